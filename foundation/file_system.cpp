@@ -1,0 +1,85 @@
+// Case-insensitive, separator-agnostic file lookup.
+#include "file_system.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace bralvo {
+
+QChar nativeSeparator() { return QDir::separator(); }
+
+QString nativePath(const QString& path)
+{
+    QString out = path;
+    const QChar sep = nativeSeparator();
+    for (QChar& c : out)
+        if (isPathSeparator(c))
+            c = sep;
+    return out;
+}
+
+QString findExistingPath(const QString& path)
+{
+    const QString native = nativePath(path);
+    if (native.isEmpty() || QFileInfo::exists(native))
+        return native;
+    const QChar sep = nativeSeparator();
+    const QStringList parts = native.split(sep);
+    QString current;
+    int first = 0;
+    if (native.startsWith(sep)) {
+        current = sep;
+        first = 1;
+    } else {
+        current = QStringLiteral(".");
+    }
+    for (int i = first; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part.isEmpty())
+            continue;
+        QString candidate = (current == sep ? current : current + sep) + part;
+        if (!QFileInfo::exists(candidate)) {
+            const QStringList entries =
+                QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            bool found = false;
+            for (const QString& e : entries) {
+                if (e.compare(part, Qt::CaseInsensitive) == 0) {
+                    candidate = (current == sep ? current : current + sep) + e;
+                    found = true;
+                    break;
+                }
+            }
+            if (!found)
+                return native;
+        }
+        current = candidate;
+    }
+    if (!native.startsWith(sep) && current.startsWith(QStringLiteral("./")))
+        current = current.mid(2);
+    return current;
+}
+
+bool fileExists(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    return QFileInfo(findExistingPath(path)).isFile();
+}
+
+bool folderExists(const QString& path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    return QFileInfo(findExistingPath(path)).isDir();
+}
+
+bool removeFile(const QString& path)
+{
+    const QString real = findExistingPath(path);
+    if (!QFileInfo::exists(real))
+        return true;
+    return QFile::remove(real);
+}
+
+} // namespace bralvo

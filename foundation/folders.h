@@ -1,0 +1,41 @@
+// The folder values of the program: where the program, its data, its system
+// settings, its other files and its temporary files live, and the stored
+// archive, PDF, DXF and export folder settings.
+#pragma once
+
+#include <QString>
+
+namespace bralvo {
+
+struct rCartelle {
+    QString Programma; // program folder, trailing separator
+    QString Dati;      // data folder "Dati", trailing separator
+    QString Sys;       // "Sys" inside the data folder
+    QString Altri;     // "Altri" inside the program folder
+    QString Tmp;       // "Tmp" inside "Altri"
+    // Stored settings, possibly relative to the data folder (leading ".").
+    QString Archivi = QStringLiteral(".Archivi");
+    QString Pdf = QStringLiteral(".Archivi\\Pdf");
+    QString Dxf = QStringLiteral(".Archivi\\Dxf");
+    QString Export = QStringLiteral(".Archivi\\Export");
+    // Photo and history folders inside the expanded archive folder.
+    QString Img;
+    QString Storico;
+};
+
+// Program-wide folder values.
+extern rCartelle Cartelle;
+
+// The program folder: the folder named by BRALVO_HOME when set, else the
+// folder of the running executable; always with a trailing separator.
+QString CartellaProgrammaAvvio();
+
+// Sets the program, data, system, other and temporary folders from a program
+// folder. When "Dati" is missing there, all four are the program folder.
+// Nothing is created here.
+void ImpostaCartelleBase(const QString& cartellaProgramma);
+
+// The folder with a separator appended when it does not end with one.
+QString ConBarraFinale(const QString& folder);
+
+} // namespace bralvo

@@ -1,0 +1,140 @@
+// Windows-1252 conversion and line-oriented file access.
+#include "text_file.h"
+
+#include "file_system.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace bralvo {
+
+namespace {
+
+// Bytes 0x80..0x9F; the undefined ones map to the C1 control with the same value.
+constexpr std::array<char16_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+int encodeChar(char16_t u)
+{
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
+        return u;
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[size_t(i)] == u)
+            return 0x80 + i;
+    return -1;
+}
+
+} // namespace
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(bytes[i]);
+        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
+    }
+    return out;
+}
+
+QByteArray encodeWindows1252(const QString& text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int c = encodeChar(text[i].unicode());
+        out[i] = char(c < 0 ? '?' : c);
+    }
+    return out;
+}
+
+bool isWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
+
+QStringList readTextLines(const QString& path, bool* ok)
+{
+    QStringList lines;
+    QFile f(findExistingPath(path));
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (ok)
+            *ok = false;
+        return lines;
+    }
+    const QByteArray all = f.readAll();
+    if (ok)
+        *ok = true;
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype nl = all.indexOf('\n', start);
+        qsizetype end = nl < 0 ? all.size() : nl;
+        qsizetype stop = end;
+        if (nl >= 0 && stop > start && all[stop - 1] == '\r')
+            --stop;
+        lines << decodeWindows1252(all.mid(start, stop - start));
+        if (nl < 0)
+            break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+TextFileReader::TextFileReader(const QString& path) { open(path); }
+
+bool TextFileReader::open(const QString& path)
+{
+    m_lines = readTextLines(path, &m_open);
+    m_next = 0;
+    return m_open;
+}
+
+QString TextFileReader::readLine()
+{
+    if (m_next >= m_lines.size()) {
+        ++m_next;
+        return {};
+    }
+    return m_lines[m_next++];
+}
+
+void TextFileWriter::writeEmptyLines(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_lines << QString();
+}
+
+bool writeTextFile(const QString& path, const QStringList& lines)
+{
+    QByteArray data;
+    for (const QString& l : lines) {
+        data += encodeWindows1252(l);
+        data += "\r\n";
+    }
+    QSaveFile f(findExistingPath(path));
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(data) != data.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool appendTextLine(const QString& path, const QString& line)
+{
+    const QString real = findExistingPath(path);
+    QFile f(real);
+    if (f.exists()) {
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+    } else if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        return false;
+    }
+    const QByteArray data = encodeWindows1252(line) + "\r\n";
+    return f.write(data) == data.size();
+}
+
+} // namespace bralvo

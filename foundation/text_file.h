@@ -1,0 +1,67 @@
+// Single-byte Windows-1252 text files with CR LF line ends: the one layer that
+// every settings and data file of the program is read and written through.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace bralvo {
+
+// Every byte maps to one character and back; the five bytes the code page
+// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to U+0081 and so on, so
+// any file read and written again keeps its bytes.
+QString decodeWindows1252(const QByteArray& bytes);
+// Characters the code page cannot hold are written as '?'.
+QByteArray encodeWindows1252(const QString& text);
+bool isWindows1252(QChar c);
+
+// The lines of a text file: CR LF, LF and a missing last line break are all
+// accepted. `ok` is false when the file cannot be opened.
+QStringList readTextLines(const QString& path, bool* ok = nullptr);
+
+// Reads a file line by line; a line read past the end is empty, which the
+// settings readers rely on for lines an older file lacks.
+class TextFileReader {
+public:
+    TextFileReader() = default;
+    explicit TextFileReader(const QString& path);
+    bool open(const QString& path);
+    bool isOpen() const { return m_open; }
+    bool atEnd() const { return m_next >= m_lines.size(); }
+    QString readLine();
+    int lineNumber() const { return int(m_next); }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+    qsizetype m_next = 0;
+    bool m_open = false;
+};
+
+// Creates the file anew, atomically: the lines go to a temporary file that
+// replaces the old one only when everything was written, so a failed save
+// leaves the old file whole. Each line ends in CR LF. Returns whether the file
+// was written.
+bool writeTextFile(const QString& path, const QStringList& lines);
+
+// Collects lines and writes them with writeTextFile.
+class TextFileWriter {
+public:
+    explicit TextFileWriter(QString path) : m_path(std::move(path)) {}
+    void writeLine(const QString& line) { m_lines << line; }
+    void writeEmptyLines(int count);
+    bool commit() { return writeTextFile(m_path, m_lines); }
+    const QStringList& lines() const { return m_lines; }
+
+private:
+    QString m_path;
+    QStringList m_lines;
+};
+
+// Appends one line (CR LF) to an existing file, or creates it when missing.
+// An existing file that cannot be opened for appending is left as it is and
+// the result is false.
+bool appendTextLine(const QString& path, const QString& line);
+
+} // namespace bralvo

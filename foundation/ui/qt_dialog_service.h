@@ -1,0 +1,20 @@
+// The dialog service of the running program: Qt windows.
+#pragma once
+
+#include "dialog_service.h"
+
+class QWidget;
+
+namespace bralvo {
+
+class QtDialogService final : public DialogService {
+public:
+    int question(const QString& title, const QString& text, bool all, bool cancel) override;
+    void notice(const QString& title, const QString& text) override;
+    void messageBox(const QString& text) override;
+    bool confirm(const QString& text) override;
+    void errorBox(const QString& text) override;
+    void beep() override;
+};
+
+} // namespace bralvo

@@ -1,0 +1,115 @@
+// The Windows-1252 file layer: every byte survives a read and a write, lines
+// end in CR LF, and readers accept LF and a missing last line break.
+#include "file_system.h"
+#include "temp_home.h"
+#include "text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+using namespace bralvo;
+
+TEST(Windows1252, EveryByteRoundTrips)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decodeWindows1252(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encodeWindows1252(text), all);
+}
+
+TEST(Windows1252, KnownCharacters)
+{
+    EXPECT_EQ(decodeWindows1252(QByteArray("\x80")), QString(QChar(0x20AC)));
+    EXPECT_EQ(decodeWindows1252(QByteArray("\xB0")), QStringLiteral("°"));
+    EXPECT_EQ(decodeWindows1252(QByteArray("\x9F")), QString(QChar(0x178)));
+    EXPECT_EQ(decodeWindows1252(QByteArray("\x81")), QString(QChar(0x81)));
+    EXPECT_EQ(encodeWindows1252(QStringLiteral("à€")), QByteArray("\xE0\x80"));
+    // Outside the code page: a question mark, one byte per character.
+    EXPECT_EQ(encodeWindows1252(QString(QChar(0x3A9))), QByteArray("?"));
+    EXPECT_FALSE(isWindows1252(QChar(0x3A9)));
+    EXPECT_TRUE(isWindows1252(QChar(0x178)));
+}
+
+TEST(TextFile, WritesCrLfAndReadsBack)
+{
+    test::TempHome home;
+    const QString path = home.path() + "a.dat";
+    ASSERT_TRUE(writeTextFile(path, {QStringLiteral("uno"), QString(), QStringLiteral("è€")}));
+    EXPECT_EQ(home.readBytes("a.dat"), QByteArray("uno\r\n\r\n\xE8\x80\r\n"));
+    bool ok = false;
+    EXPECT_EQ(readTextLines(path, &ok), (QStringList{"uno", "", "è€"}));
+    EXPECT_TRUE(ok);
+}
+
+TEST(TextFile, ReaderAcceptsLfAndMissingLastBreak)
+{
+    test::TempHome home;
+    struct Case {
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"", {}},
+        {"\r\n", {""}},
+    };
+    for (const Case& c : cases) {
+        home.writeBytes("b.dat", c.bytes);
+        EXPECT_EQ(readTextLines(home.path() + "b.dat"), c.lines) << c.bytes.toStdString();
+    }
+}
+
+TEST(TextFile, LinesPastTheEndReadEmpty)
+{
+    test::TempHome home;
+    home.writeBytes("c.dat", "1\r\n2");
+    TextFileReader r(home.path() + "c.dat");
+    ASSERT_TRUE(r.isOpen());
+    EXPECT_EQ(r.readLine(), "1");
+    EXPECT_EQ(r.readLine(), "2");
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.readLine(), "");
+    EXPECT_EQ(r.readLine(), "");
+
+    TextFileReader missing(home.path() + "none.dat");
+    EXPECT_FALSE(missing.isOpen());
+    EXPECT_EQ(missing.readLine(), "");
+}
+
+TEST(TextFile, FailedWriteKeepsOldFile)
+{
+    test::TempHome home;
+    home.writeBytes("Dati/old.dat", "old\r\n");
+    // A folder that does not exist cannot take the file; the old one stays.
+    EXPECT_FALSE(writeTextFile(home.path() + "nofolder/x.dat", {"x"}));
+    EXPECT_EQ(home.readBytes("Dati/old.dat"), QByteArray("old\r\n"));
+}
+
+TEST(TextFile, AppendCreatesThenAppends)
+{
+    test::TempHome home;
+    const QString path = home.path() + "log.tmp";
+    EXPECT_TRUE(appendTextLine(path, "one"));
+    EXPECT_TRUE(appendTextLine(path, "two"));
+    EXPECT_EQ(home.readBytes("log.tmp"), QByteArray("one\r\ntwo\r\n"));
+}
+
+TEST(FileSystem, FindsFilesIgnoringCaseAndSeparators)
+{
+    test::TempHome home;
+    home.writeBytes("Dati/Archivi/Lista.PNL", "x");
+    const QString mixed = home.path() + "dati\\ARCHIVI\\lista.pnl";
+    EXPECT_TRUE(fileExists(mixed));
+    EXPECT_TRUE(folderExists(home.path() + "DATI/archivi"));
+    EXPECT_FALSE(fileExists(home.path() + "Dati/Archivi"));
+    EXPECT_TRUE(findExistingPath(mixed).endsWith("Dati/Archivi/Lista.PNL"));
+    EXPECT_EQ(readTextLines(mixed), QStringList{"x"});
+    EXPECT_FALSE(fileExists(home.path() + "Dati/Archivi/missing.pnl"));
+    EXPECT_FALSE(fileExists("  "));
+}
