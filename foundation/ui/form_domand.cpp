@@ -1,0 +1,2 @@
+// Placeholder, replaced by the real window.
+#include "form_domand.h"
