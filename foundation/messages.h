@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 namespace bralvo {
 
 // Answer of a question: 1 "Si", 2 "No", 3 "Tutti", 0 "Annulla", closed, or
@@ -46,5 +48,18 @@ void MostraErrore3Se(bool flag, const QString& prefisso, const QString& testo, c
 QString FileLogErrori();
 void RegistraErrore(const QString& testo);
 void AggiungiRigaLog(const QString& testo, const QString& file, bool conOra);
+
+// The date and time as written in log lines: the system's short date and long
+// time formats, separated by a blank.
+QString logTimeStamp(const QDateTime& moment);
+
+// The clock behind log lines and the error repeat guard; an empty function
+// restores the system clock. Tests set it so that time can pass without
+// waiting.
+void setMessagesClock(std::function<QDateTime()> clock);
+// Forgets the last error shown, so the next error box shows whatever it is.
+void resetLastError();
+// True while a question or notice is open.
+bool isQuestionDialogOpen();
 
 } // namespace bralvo

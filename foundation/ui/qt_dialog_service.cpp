@@ -1,16 +1,65 @@
-// Placeholder: replaced by the real windows.
+// The dialog service of the running program: questions and notices in the
+// program's own window, message, confirmation and error boxes from the
+// platform's standard message box, centred on the screen.
 #include "qt_dialog_service.h"
+
+#include "form_domand.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace bralvo {
 
-int QtDialogService::question(const QString&, const QString&, bool, bool) { return 0; }
-void QtDialogService::notice(const QString&, const QString&) {}
-void QtDialogService::messageBox(const QString& text) { QMessageBox::information(nullptr, QString(), text); }
-bool QtDialogService::confirm(const QString&) { return false; }
-void QtDialogService::errorBox(const QString& text) { QMessageBox::critical(nullptr, QString(), text); }
+namespace {
+
+class ScreenCentredBox final : public QMessageBox {
+public:
+    ScreenCentredBox(Icon icon, const QString& text)
+        : QMessageBox(icon, QGuiApplication::applicationDisplayName(), text, NoButton)
+    {
+        setTextFormat(Qt::PlainText);
+    }
+
+protected:
+    // The box sizes itself only when shown, so it is centred here.
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        centreWindowOn(this, nullptr);
+    }
+};
+
+void showOkBox(QMessageBox::Icon icon, const QString& text)
+{
+    ScreenCentredBox box(icon, text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
+
+int QtDialogService::question(const QString& title, const QString& text, bool all, bool cancel)
+{
+    return mostraDomanda(title, text, all, cancel);
+}
+
+void QtDialogService::notice(const QString& title, const QString& text) { mostraAvviso(title, text); }
+
+void QtDialogService::messageBox(const QString& text) { showOkBox(QMessageBox::NoIcon, text); }
+
+bool QtDialogService::confirm(const QString& text)
+{
+    ScreenCentredBox box(QMessageBox::Question, text);
+    box.setStandardButtons(QMessageBox::No | QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::No);
+    box.exec();
+    return box.clickedButton() == box.button(QMessageBox::Ok);
+}
+
+void QtDialogService::errorBox(const QString& text) { showOkBox(QMessageBox::Critical, text); }
+
 void QtDialogService::beep() { QApplication::beep(); }
 
 } // namespace bralvo

@@ -3,8 +3,6 @@
 
 #include "dialog_service.h"
 
-class QWidget;
-
 namespace bralvo {
 
 class QtDialogService final : public DialogService {

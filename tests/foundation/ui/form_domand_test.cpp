@@ -1,1 +1,304 @@
-// Placeholder.
+// The question window and the standard boxes, opened for real under the
+// offscreen platform and answered by timers: button placement for every
+// combination of optional buttons, the answer of each button and of the close
+// box, the notice form, and where the windows open.
+#include "ui/form_domand.h"
+#include "ui/qt_dialog_service.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+using namespace bralvo;
+
+namespace {
+
+class FormDomandTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (qApp)
+            return;
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "test_foundation_ui";
+        static char* argv[] = {name, nullptr};
+        new QApplication(argc, argv);
+    }
+
+    // Runs `act` on the modal window of type W as soon as it is open. Should
+    // `act` leave it open, it is closed after five seconds and the test fails,
+    // so a fault never waits for a person.
+    template <typename W>
+    static void whenOpen(std::function<void(W&)> act)
+    {
+        QTimer::singleShot(0, [act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* window = dynamic_cast<W*>(modal);
+            if (!window) {
+                ADD_FAILURE() << "the expected window is not open";
+                if (modal)
+                    modal->close();
+                return;
+            }
+            act(*window);
+            QTimer::singleShot(5000, window, [window] {
+                ADD_FAILURE() << "the window was left open";
+                window->close();
+            });
+        });
+    }
+
+    static QPushButton* button(QWidget& form, const char* name)
+    {
+        auto* b = form.findChild<QPushButton*>(QString::fromLatin1(name));
+        EXPECT_NE(b, nullptr) << name;
+        return b;
+    }
+    static QLabel* label(QWidget& form, const char* name) { return form.findChild<QLabel*>(QString::fromLatin1(name)); }
+
+    // Whether `inner` is centred on `outer`, within a pixel of rounding.
+    static bool centredOn(const QRect& inner, const QRect& outer)
+    {
+        const QPointF d = QRectF(inner).center() - QRectF(outer).center();
+        return qAbs(d.x()) <= 1 && qAbs(d.y()) <= 1;
+    }
+    static QRect screenArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+};
+
+} // namespace
+
+TEST_F(FormDomandTest, ButtonsArePlacedWithoutAGapOnTheRight)
+{
+    struct Case {
+        bool tutti, annulla;
+        int no, tuttiLeft;
+    };
+    const Case cases[] = {
+        {false, false, 245, 167},
+        {false, true, 129, 167},
+        {true, false, 129, 245},
+        {true, true, 89, 167},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tutti " << c.tutti << ", annulla " << c.annulla);
+        const QuestionButtons layout = questionButtonLayout(c.tutti, c.annulla);
+        EXPECT_EQ(layout.si, 11);
+        EXPECT_EQ(layout.no, c.no);
+        EXPECT_EQ(layout.tutti, c.tuttiLeft);
+        EXPECT_EQ(layout.annulla, 245);
+
+        whenOpen<TFormDomand>([&c](TFormDomand& form) {
+            EXPECT_EQ(form.size(), QSize(328, 139));
+            EXPECT_EQ(button(form, "Button1_si")->pos(), QPoint(11, 8));
+            EXPECT_EQ(button(form, "Button2_no")->x(), c.no);
+            EXPECT_TRUE(button(form, "Button1_si")->isVisible());
+            EXPECT_TRUE(button(form, "Button2_no")->isVisible());
+            EXPECT_EQ(button(form, "Button3_tutti")->isVisible(), c.tutti);
+            EXPECT_EQ(button(form, "Button4_annulla")->isVisible(), c.annulla);
+            if (c.tutti) {
+                EXPECT_EQ(button(form, "Button3_tutti")->x(), c.tuttiLeft);
+            }
+            if (c.annulla) {
+                EXPECT_EQ(button(form, "Button4_annulla")->x(), 245);
+            }
+            // No visible button reaches past the window.
+            for (const QPushButton* b : form.findChildren<QPushButton*>()) {
+                if (b->isVisible()) {
+                    EXPECT_LE(b->geometry().right(), form.width() - 1) << b->objectName().toStdString();
+                }
+            }
+            button(form, "Button1_si")->click();
+        });
+        EXPECT_EQ(mostraDomanda("Titolo", "Procedo?", c.tutti, c.annulla), 1);
+    }
+}
+
+TEST_F(FormDomandTest, EachButtonGivesItsAnswerAndTheCloseBoxGivesZero)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TFormDomand&)> act;
+        int answer;
+    };
+    const Case cases[] = {
+        {"Si", [](TFormDomand& f) { QTest::mouseClick(button(f, "Button1_si"), Qt::LeftButton); }, 1},
+        {"No", [](TFormDomand& f) { QTest::mouseClick(button(f, "Button2_no"), Qt::LeftButton); }, 2},
+        {"Tutti", [](TFormDomand& f) { QTest::mouseClick(button(f, "Button3_tutti"), Qt::LeftButton); }, 3},
+        {"Annulla", [](TFormDomand& f) { QTest::mouseClick(button(f, "Button4_annulla"), Qt::LeftButton); }, 0},
+        {"close box", [](TFormDomand& f) { f.close(); }, 0},
+        {"Escape", [](TFormDomand& f) { QTest::keyClick(&f, Qt::Key_Escape); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenOpen<TFormDomand>(c.act);
+        EXPECT_EQ(mostraDomanda(QString(), "Sovrascrivo il file?", true, true), c.answer);
+    }
+    // A closed question answers 0 also when only "Si" and "No" are offered.
+    whenOpen<TFormDomand>([](TFormDomand& f) { f.close(); });
+    EXPECT_EQ(mostraDomanda(QString(), "Procedo?", false, false), 0);
+}
+
+TEST_F(FormDomandTest, QuestionWindowShowsItsTextsAndKeepsItsShape)
+{
+    whenOpen<TFormDomand>([](TFormDomand& form) {
+        EXPECT_EQ(form.windowTitle(), "Salvataggio");
+        EXPECT_TRUE(form.isModal());
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_EQ(form.minimumSize(), form.maximumSize());
+        EXPECT_EQ(label(form, "Label1")->text(), "Salvo il piano?");
+        EXPECT_EQ(label(form, "Label1")->geometry(), QRect(16, 24, 277, 73));
+        EXPECT_EQ(button(form, "Button1_si")->text(), "Si");
+        EXPECT_EQ(button(form, "Button2_no")->text(), "No");
+        EXPECT_EQ(button(form, "Button3_tutti")->text(), "Tutti");
+        EXPECT_EQ(button(form, "Button4_annulla")->text(), "Annulla");
+        EXPECT_EQ(button(form, "Button1_si")->size(), QSize(75, 25));
+        const QWidget* panel = form.findChild<QWidget*>("Panel1n");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->geometry(), QRect(0, 139 - 41, 328, 41));
+        // A short text: the icon stands right after it.
+        const QLabel* line = label(form, "Label2");
+        EXPECT_FALSE(line->isVisible());
+        const QLabel* icon = label(form, "Image1");
+        EXPECT_TRUE(icon->isVisible());
+        EXPECT_EQ(icon->size(), QSize(32, 32));
+        EXPECT_EQ(icon->pos(), QPoint(questionIconLeft(16, line->width(), 32), 5));
+        // Tab order: "Annulla", "Si", "Tutti", "No", starting from "Annulla".
+        EXPECT_EQ(form.focusWidget(), button(form, "Button4_annulla"));
+        const char* order[] = {"Button4_annulla", "Button1_si", "Button3_tutti", "Button2_no", "Button4_annulla"};
+        QWidget* current = button(form, order[0]);
+        for (const char* next : order) {
+            EXPECT_EQ(current->objectName(), next);
+            current = current->nextInFocusChain();
+            while (current->focusPolicy() == Qt::NoFocus || !current->isVisible())
+                current = current->nextInFocusChain();
+        }
+        form.close();
+    });
+    mostraDomanda("Salvataggio", "Salvo il piano?", true, true);
+
+    // A text as wide as the label keeps the icon in its corner; "<b>" is no markup.
+    whenOpen<TFormDomand>([](TFormDomand& form) {
+        EXPECT_EQ(form.windowTitle(), QString());
+        EXPECT_EQ(label(form, "Image1")->pos(), QPoint(291, 5));
+        EXPECT_EQ(label(form, "Label1")->text().left(3), "<b>");
+        EXPECT_EQ(form.focusWidget(), button(form, "Button1_si"));
+        form.close();
+    });
+    mostraDomanda(QString(), "<b>" + QString(200, u'x'), false, false);
+
+    EXPECT_EQ(questionIconLeft(16, 100, 32), 129); // 16 + 100 + 12.8
+}
+
+TEST_F(FormDomandTest, NoticeHasOneCentredOkButtonAndWidensForALongText)
+{
+    EXPECT_EQ(noticeWidth(328, 554, 277), 780);
+    EXPECT_EQ(noticeWidth(328, 277, 277), 328);
+    EXPECT_EQ(noticeWidth(328, 100, 277), 328);
+    EXPECT_EQ(centredLeft(328, 75), 126);
+    EXPECT_EQ(centredLeft(781, 75), 353);
+
+    struct Case {
+        const char* name;
+        QString text;
+    };
+    const Case cases[] = {{"short", "Attenzione: file salvato"}, {"long", "Attenzione: " + QString(120, u'm')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        whenOpen<TFormDomand>([](TFormDomand& form) {
+            const QLabel* text = label(form, "Label1");
+            const int lineWidth = label(form, "Label2")->width();
+            EXPECT_EQ(form.width(), noticeWidth(328, lineWidth, 277));
+            EXPECT_EQ(form.minimumSize(), form.maximumSize());
+            EXPECT_EQ(text->width(), form.width() - 51);
+            EXPECT_GE(text->width(), lineWidth); // the widened window holds the text on one line
+            QPushButton* ok = button(form, "Button1_si");
+            EXPECT_EQ(ok->text(), "&Ok");
+            EXPECT_EQ(ok->x(), centredLeft(form.width(), 75));
+            EXPECT_TRUE(ok->isVisible());
+            for (const char* hidden : {"Button2_no", "Button3_tutti", "Button4_annulla"})
+                EXPECT_FALSE(button(form, hidden)->isVisible()) << hidden;
+            EXPECT_FALSE(label(form, "Image1")->isVisible());
+            QTest::mouseClick(ok, Qt::LeftButton);
+        });
+        mostraAvviso(QString(), c.text);
+    }
+}
+
+TEST_F(FormDomandTest, QuestionOpensCentredOnTheActiveWindowOrTheScreen)
+{
+    {
+        QWidget main;
+        main.setGeometry(40, 60, 900, 500);
+        main.show();
+        QApplication::setActiveWindow(&main);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QRect placed;
+        whenOpen<TFormDomand>([&placed](TFormDomand& form) {
+            placed = form.frameGeometry();
+            form.close();
+        });
+        mostraDomanda(QString(), "Procedo?", false, false);
+        EXPECT_TRUE(centredOn(placed, main.frameGeometry()));
+    }
+    QApplication::setActiveWindow(nullptr);
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    QRect placed;
+    whenOpen<TFormDomand>([&placed](TFormDomand& form) {
+        placed = form.frameGeometry();
+        form.close();
+    });
+    mostraDomanda(QString(), "Procedo?", false, false);
+    EXPECT_TRUE(centredOn(placed, screenArea()));
+}
+
+TEST_F(FormDomandTest, ServiceUsesTheStandardBoxesForConfirmMessagesAndErrors)
+{
+    QtDialogService service;
+    struct Case {
+        QMessageBox::StandardButton press;
+        bool result;
+    };
+    for (const Case c : {Case{QMessageBox::Ok, true}, Case{QMessageBox::No, false}}) {
+        whenOpen<QMessageBox>([c](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "Elimino tutto?");
+            EXPECT_EQ(box.standardButtons(), QMessageBox::No | QMessageBox::Ok);
+            QTest::mouseClick(box.button(c.press), Qt::LeftButton);
+        });
+        EXPECT_EQ(service.confirm("Elimino tutto?"), c.result);
+    }
+
+    for (const bool error : {false, true}) {
+        QRect placed;
+        whenOpen<QMessageBox>([&placed](QMessageBox& box) {
+            EXPECT_EQ(box.text(), "ERRORE: <b>");
+            EXPECT_EQ(box.standardButtons(), QMessageBox::Ok);
+            placed = box.frameGeometry();
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        error ? service.errorBox("ERRORE: <b>") : service.messageBox("ERRORE: <b>");
+        EXPECT_TRUE(centredOn(placed, screenArea()));
+    }
+
+    // Questions and notices go through the question window.
+    whenOpen<TFormDomand>([](TFormDomand& f) { QTest::mouseClick(button(f, "Button2_no"), Qt::LeftButton); });
+    EXPECT_EQ(service.question("T", "Procedo?", false, true), 2);
+    whenOpen<TFormDomand>([](TFormDomand& f) {
+        EXPECT_EQ(label(f, "Label1")->text(), "Fatto");
+        f.close();
+    });
+    service.notice(QString(), "Fatto");
+}
