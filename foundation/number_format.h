@@ -32,6 +32,10 @@ QString ConvertiOrari(const QString& testo);
 int64_t OraInSecondi(const QString& testo);
 QString PercentoInFrazione(const QString& testo);
 double ParteDecimale(double x);
+// A plain number with a decimal point and an optional exponent, read the same
+// way whatever the process locale; the whole text must be used and the value
+// must be finite.
+bool LeggiRealeC(const QString& testo, double& valore);
 
 // Wrappers.
 int64_t TestoInt64Err(const QString& testo, bool& errore);
