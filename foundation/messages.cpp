@@ -5,6 +5,8 @@
 // error log.
 #include "messages.h"
 
+#include "dates.h"
+
 #include "dialog_service.h"
 #include "file_system.h"
 #include "folders.h"
@@ -157,9 +159,7 @@ void AggiungiRigaLog(const QString& testo, const QString& file, bool conOra)
 
 QString logTimeStamp(const QDateTime& moment)
 {
-    const QLocale locale = QLocale::system();
-    return locale.toString(moment.date(), QLocale::ShortFormat) + u' '
-         + locale.toString(moment.time(), QLocale::LongFormat);
+    return TestoData(moment.date()) + u' ' + TestoOra(moment.time());
 }
 
 void setMessagesClock(std::function<QDateTime()> clock) { g_orologio = std::move(clock); }

@@ -3,6 +3,7 @@
 // is open at a time, the error repeat guard and the error log.
 #include "file_system.h"
 #include "folders.h"
+#include "dates.h"
 #include "messages.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
@@ -260,8 +261,8 @@ TEST_F(MessagesTest, ErrorBoxBeepsShowsAndLogsOneLine)
     EXPECT_EQ(script.beeps(), 1);
     EXPECT_EQ(script.shownTexts(), QStringList{"ERRORE: Dati numerici errati"});
     // The log holds the text without the prefix, after the system's date and time.
-    const QString stamp = QLocale::system().toString(now.date(), QLocale::ShortFormat) + " "
-                        + QLocale::system().toString(now.time(), QLocale::LongFormat);
+    // The same date and time texts as every other date the program writes.
+    const QString stamp = TestoData(now.date()) + " " + TestoOra(now.time());
     EXPECT_EQ(logTimeStamp(now), stamp);
     EXPECT_EQ(home.readBytes("Dati/ErrorNumGlobal.tmp"), (stamp + " - Dati numerici errati\r\n").toLatin1());
 }
