@@ -400,7 +400,11 @@ QString FormaCampo(const QString& valore)
     return r + kBarra;
 }
 
-QString TagliaFino(QString& testo, const QString& separatore)
+namespace {
+// The part before the first separator; the variable keeps `resto` characters
+// from `salto` after the separator's start (-1: all of them). Without a
+// separator the whole text is returned and the variable emptied.
+QString TagliaAlSeparatore(QString& testo, const QString& separatore, qsizetype salto, qsizetype resto)
 {
     const qsizetype p = separatore.isEmpty() ? -1 : testo.indexOf(separatore);
     if (p < 0) {
@@ -409,8 +413,14 @@ QString TagliaFino(QString& testo, const QString& separatore)
         return tutto;
     }
     const QString prima = testo.left(p);
-    testo = testo.mid(p + separatore.size());
+    testo = testo.mid(p + salto, resto);
     return prima;
+}
+} // namespace
+
+QString TagliaFino(QString& testo, const QString& separatore)
+{
+    return TagliaAlSeparatore(testo, separatore, separatore.size(), -1);
 }
 
 QString TagliaFinoPulito(QString& testo, const QString& separatore)
@@ -425,15 +435,7 @@ QString TagliaFinoSenzaSpazi(QString& testo, const QString& separatore)
 
 QString EstraiFinoA(QString& testo, const QString& separatore)
 {
-    const qsizetype p = separatore.isEmpty() ? -1 : testo.indexOf(separatore);
-    if (p < 0) {
-        QString tutto = testo;
-        testo.clear();
-        return tutto;
-    }
-    const QString prima = testo.left(p);
-    testo = testo.mid(p + 1, 3000);
-    return prima;
+    return TagliaAlSeparatore(testo, separatore, 1, 3000);
 }
 
 QString EstraiCampo(QString& record) { return TagliaFino(record, QStringLiteral("|")); }
