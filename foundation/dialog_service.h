@@ -25,6 +25,11 @@ public:
     virtual void errorBox(const QString& text) = 0;
     // The system's default sound.
     virtual void beep() = 0;
+    // The language window on its language page: the chosen language number
+    // 1 to 6, or 0 when it was cancelled. Not pure, so services without such
+    // a window (the silent one, and the window-based one until the language
+    // window is built) answer 0, which leaves the language unset (Italian).
+    virtual int chooseLanguage() { return 0; }
 };
 
 // The service in use. Until one is installed, a silent one answers every

@@ -1,21 +1,178 @@
-// Translation entry points; the dictionary itself is loaded elsewhere.
+// The translation dictionary: the language choice, the phrase tables read
+// from "Dizionario.dat", the lookup behind DFT, the learning of missing
+// phrases in maintenance mode, and the saving and sorting of the file for the
+// dictionary window.
 #include "translation.h"
+
+#include "dialog_service.h"
+#include "file_system.h"
+#include "messages.h"
+#include "number_format.h"
+#include "paths.h"
+#include "program_parameters.h"
+#include "settings_startup.h"
+#include "text_file.h"
+#include "text_utils.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace bralvo {
 
 int LinguaCorrente = -1;
 bool ModoManutenzione = false;
+bool DizionarioDaRicaricare = true;
 
-QString DFT(const QString& frase) { return frase; }
+namespace {
 
-QString DFTSpaziato(const QString& frase)
+const QString kFileDizionario = QStringLiteral("Dizionario.dat");
+const QString kFileLingua = QStringLiteral("Lingua.dat");
+constexpr int kLingue = 6;
+constexpr int kMaxParte = 1000;
+
+// QHash::insert replaces; the first entry of a phrase must stay.
+void inserisciPrimo(QHash<QString, int>& h, const QString& k, int i)
 {
-    if (frase.trimmed().isEmpty())
-        return {};
-    return QStringLiteral(" ") + DFT(frase) + QStringLiteral(" ");
+    if (!h.contains(k))
+        h.insert(k, i);
 }
 
-QString DFTComponi(const QString& a, const QString& b, const QString& c) { return DFT(a) + b + DFT(c); }
+// The in-memory dictionary: three tables indexed alike, plus the first index
+// of each Italian phrase and of each key, so a lookup costs one hash probe
+// while "the first entry wins" still holds.
+struct Tabelle {
+    std::vector<QString> italiano;
+    std::vector<QString> chiavi;
+    std::vector<QString> lingua;
+    QHash<QString, int> perItaliano;
+    QHash<QString, int> perChiave;
+
+    void svuota()
+    {
+        italiano.clear();
+        chiavi.clear();
+        lingua.clear();
+        perItaliano.clear();
+        perChiave.clear();
+    }
+    int size() const { return int(italiano.size()); }
+    void aggiungi(const QString& frase, const QString& traduzione)
+    {
+        const int i = size();
+        italiano.push_back(frase);
+        chiavi.push_back(ChiaveFrase(frase));
+        lingua.push_back(traduzione);
+        if (!frase.isEmpty()) {
+            inserisciPrimo(perItaliano, frase, i);
+            inserisciPrimo(perChiave, chiavi.back(), i);
+        }
+    }
+    int cerca(const QString& frase) const
+    {
+        const int i = perItaliano.value(frase, -1);
+        return i >= 0 ? i : perChiave.value(ChiaveFrase(frase), -1);
+    }
+};
+
+Tabelle g_tabelle;
+// Set while the language or the tables are being read, so a translation asked
+// for meanwhile (by the language window, say) neither starts another reading
+// nor learns a phrase the file may already hold.
+bool g_inLettura = false;
+
+class GuardiaLettura {
+public:
+    GuardiaLettura() : m_prima(g_inLettura) { g_inLettura = true; }
+    ~GuardiaLettura() { g_inLettura = m_prima; }
+
+private:
+    bool m_prima;
+};
+// Set while the capacity error is shown: that error is itself translated, and
+// must not learn (and so report again) its own text.
+bool g_inErroreCapienza = false;
+
+// A settings file: the Sys copy when it exists, else the Dati copy.
+QString fileImpostazioni(const QString& nome)
+{
+    const QString sys = findExistingPath(FileSys(nome));
+    return fileExists(sys) ? sys : findExistingPath(FileDati(nome));
+}
+
+QString pulisciAcceleratori(const QString& frase)
+{
+    QString s = frase;
+    s.replace(QStringLiteral(" & "), QStringLiteral(" "));
+    s.remove(u'&');
+    QString r;
+    r.reserve(s.size());
+    for (QChar c : s)
+        if (c != u' ' || r.isEmpty() || r.back() != u' ')
+            r += c;
+    return r;
+}
+
+// Reads the file into the tables and, when given, the grid; the language is
+// taken as it stands.
+void leggiTabelle(GrigliaDizionario* griglia)
+{
+    GuardiaLettura guardia;
+    if (griglia) {
+        *griglia = GrigliaDizionario(CapienzaDizionario + 1, QStringList(kLingue + 1));
+        (*griglia)[0] = {QStringLiteral("N."),       QStringLiteral("Italiano"), QStringLiteral("Inglese"),
+                         QStringLiteral("Spagnolo"), QStringLiteral("Francese"), QStringLiteral("Tedesco"),
+                         QStringLiteral("Personalizzata")};
+        for (int r = 1; r <= CapienzaDizionario; ++r)
+            (*griglia)[r][0] = QString::number(r);
+    }
+    g_tabelle.svuota();
+    DizionarioDaRicaricare = false;
+
+    const QStringList righe = readTextLines(FileDizionario(false));
+    const int usate = std::min<int>(int(righe.size()), CapienzaDizionario);
+    for (int i = 0; i < usate; ++i) {
+        QString resto = righe[i];
+        QString italiano, traduzione;
+        for (int k = 1; k <= kLingue; ++k) {
+            const QString campo = EstraiCampoPulito(resto);
+            if (k == 1)
+                italiano = campo;
+            if (k == LinguaCorrente)
+                traduzione = campo;
+            if (griglia)
+                (*griglia)[i + 1][k] = campo;
+        }
+        g_tabelle.aggiungi(italiano, traduzione);
+    }
+}
+
+// Learning of a missing phrase: into the tables while there is room, into the
+// file in any case.
+void apprendi(const QString& nucleo)
+{
+    if (g_tabelle.size() >= CapienzaDizionario) {
+        g_inErroreCapienza = true;
+        MostraErrore(QStringLiteral("Superata capienza Dizionario"));
+        g_inErroreCapienza = false;
+    } else {
+        g_tabelle.aggiungi(nucleo, QString());
+    }
+    AggiungiAlDizionario(nucleo);
+}
+
+bool contieneParolaUtente(const QString& t, const QString& parola)
+{
+    const QString p = PulisciMaiuscolo(parola);
+    return !p.isEmpty() && t.contains(p);
+}
+
+} // namespace
+
+bool TraduzioneAttiva() { return ModoManutenzione || LinguaCorrente > 1; }
 
 QString LetteraSi()
 {
@@ -25,6 +182,207 @@ QString LetteraSi()
     case 5: return QStringLiteral("J");
     default: return QStringLiteral("S");
     }
+}
+
+bool LetteraFrase(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'à' || c == u'è' || c == u'é' || c == u'ì'
+        || c == u'ò' || c == u'ù';
+}
+
+QString ChiaveFrase(const QString& frase)
+{
+    QString k;
+    k.reserve(frase.size());
+    for (QChar c : frase) {
+        switch (c.unicode()) {
+        case u'à': c = u'a'; break;
+        case u'è':
+        case u'é': c = u'e'; break;
+        case u'ì': c = u'i'; break;
+        case u'ò': c = u'o'; break;
+        case u'ù': c = u'u'; break;
+        default: break;
+        }
+        if (c >= u'a' && c <= u'z')
+            k += QChar(c.unicode() - u'a' + u'A');
+        else if (c >= u'A' && c <= u'Z')
+            k += c;
+    }
+    return k;
+}
+
+ContornoFrase SeparaContorno(const QString& frase)
+{
+    ContornoFrase c;
+    // The search for the first letter stops before the last character.
+    qsizetype primo = 0;
+    while (primo < frase.size() - 1 && !LetteraFrase(frase[primo]))
+        ++primo;
+    c.inizio = frase.left(primo);
+    QString resto = frase.mid(primo);
+    if (!c.inizio.isEmpty())
+        resto.truncate(kMaxParte);
+    qsizetype ultimo = resto.size() - 1;
+    while (ultimo >= 0 && !LetteraFrase(resto[ultimo]))
+        --ultimo;
+    c.nucleo = resto.left(ultimo + 1);
+    c.fine = resto.mid(ultimo + 1, kMaxParte);
+    return c;
+}
+
+bool FraseApprendibile(const QString& frase)
+{
+    // Default captions that controls carry before they are given real ones.
+    static const char* const kDidascalie[] = {"LABEL",    "TABSHEET", "MENUITEM",   "PANEL",      "BITBTN",
+                                              "BUTTON",   "CHECKBOX", "GROUPBOX",   "RADIOGROUP", "STRINGGRID",
+                                              "JVS",      "COMBOBOX", "EDIT"};
+    const QString t = PulisciMaiuscolo(frase);
+    if (t.isEmpty())
+        return false;
+    for (const char* d : kDidascalie)
+        if (t.contains(QLatin1String(d)))
+            return false;
+    return !contieneParolaUtente(t, Parametri.NomeSingolare) && !contieneParolaUtente(t, Parametri.NomePlurale);
+}
+
+QString DFT(const QString& frase)
+{
+    if (!TraduzioneAttiva())
+        return frase;
+    const QString pulita = pulisciAcceleratori(frase);
+    if (Vuoto(pulita))
+        return {};
+    const ContornoFrase parti = SeparaContorno(pulita);
+    // A label without letters ("%", "12") has nothing to translate: it is
+    // shown as it is rather than vanishing.
+    if (parti.nucleo.isEmpty())
+        return frase;
+    if (DizionarioDaRicaricare && !g_inLettura)
+        CaricaDizionario();
+
+    const QChar c0 = parti.nucleo.front();
+    const bool maiuscola = c0 >= u'A' && c0 <= u'Z';
+    QString risultato;
+    const int i = g_tabelle.cerca(parti.nucleo);
+    if (i >= 0)
+        risultato = g_tabelle.lingua[size_t(i)];
+    else if (ModoManutenzione && !g_inErroreCapienza && !g_inLettura && FraseApprendibile(parti.nucleo))
+        apprendi(parti.nucleo);
+
+    if (risultato.isEmpty())
+        risultato = parti.nucleo;
+    else if (maiuscola && risultato.front() >= u'a' && risultato.front() <= u'z')
+        risultato[0] = QChar(risultato.front().unicode() - u'a' + u'A');
+    return parti.inizio + risultato + parti.fine;
+}
+
+QString DFTSpaziato(const QString& frase)
+{
+    if (Vuoto(frase))
+        return {};
+    return QStringLiteral(" ") + DFT(frase) + QStringLiteral(" ");
+}
+
+QString DFTComponi(const QString& a, const QString& b, const QString& c) { return DFT(a) + b + DFT(c); }
+
+void LeggiLingua()
+{
+    GuardiaLettura guardia;
+    LinguaCorrente = -1;
+    bool aperto = false;
+    const QStringList righe = readTextLines(fileImpostazioni(kFileLingua), &aperto);
+    if (aperto && !righe.isEmpty())
+        LinguaCorrente = int(std::clamp<int64_t>(TestoInt64(righe.first()), INT_MIN, INT_MAX));
+    if (LinguaCorrente >= 1)
+        return;
+    const int scelta = dialogs().chooseLanguage();
+    if (scelta < 1 || scelta > kLingue)
+        return;
+    LinguaCorrente = scelta;
+    SalvaLingua();
+    // The language just chosen is read from memory, not from the file just
+    // written: a file that could not be written must not ask again.
+    leggiTabelle(nullptr);
+}
+
+void SalvaLingua()
+{
+    writeTextFile(findExistingPath(FileSys(kFileLingua)), {QString::number(LinguaCorrente)});
+}
+
+QString FileDizionario(bool scrittura)
+{
+    const QString altri = findExistingPath(FileAltri(kFileDizionario));
+    if (scrittura || fileExists(altri))
+        return altri;
+    return findExistingPath(FileDati(kFileDizionario));
+}
+
+void CaricaDizionario(GrigliaDizionario* griglia)
+{
+    LeggiLingua();
+    leggiTabelle(griglia);
+}
+
+int VociDizionario() { return g_tabelle.size(); }
+
+void AggiungiAlDizionario(const QString& frase) { appendTextLine(FileDizionario(true), frase); }
+
+int UltimaRigaDizionario(const GrigliaDizionario& griglia)
+{
+    for (int r = int(griglia.size()) - 1; r > 1; --r)
+        if (griglia[r].size() > 1 && !Vuoto(griglia[r][1]))
+            return r;
+    return 1;
+}
+
+void SalvaDizionario(GrigliaDizionario& griglia, bool ordinato)
+{
+    const QString file = FileDizionario(true);
+    // One of ten backups, "Sv0" to "Sv9", chosen at random, so several
+    // earlier versions survive without a new file for every save.
+    if (fileExists(file)) {
+        const QString estensione = QStringLiteral("Sv") + QString::number(QRandomGenerator::global()->bounded(10));
+        CopiaFile(file, CambiaEstensione(file, estensione));
+    }
+
+    const int n = std::min<int>(UltimaRigaDizionario(griglia), int(griglia.size()) - 1);
+    std::vector<int> ordine;
+    for (int r = 1; r <= n; ++r)
+        if (griglia[r].size() > 1 && !Vuoto(griglia[r][1]))
+            ordine.push_back(r);
+    // The order goes by the Italian phrase, equal phrases keeping their rows'
+    // order. Every row with a phrase is written, whatever its column 0 holds,
+    // so a second sorted save (column 0 already emptied by the first) writes
+    // the dictionary again instead of an empty file.
+    if (ordinato) {
+        std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+            return PulisciMaiuscolo(griglia[a][1]).compare(PulisciMaiuscolo(griglia[b][1])) < 0;
+        });
+    }
+    QStringList righe;
+    for (int r : ordine) {
+        QString riga;
+        for (int k = 1; k <= kLingue; ++k)
+            riga += FormaCampo(k < griglia[r].size() ? griglia[r][k] : QString());
+        righe << riga;
+        if (ordinato)
+            griglia[r][0].clear();
+    }
+    writeTextFile(file, righe);
+}
+
+void OrdinaDizionarioSuDisco(GrigliaDizionario* griglia)
+{
+    bool aperto = false;
+    QStringList righe = readTextLines(FileDizionario(false), &aperto);
+    if (aperto) {
+        std::stable_sort(righe.begin(), righe.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        writeTextFile(FileDizionario(true), righe);
+    }
+    CaricaDizionario(griglia);
 }
 
 } // namespace bralvo

@@ -13,6 +13,7 @@ const char* kindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::MessageBox: return "message";
     case ScriptedDialogs::Kind::Confirm: return "confirm";
     case ScriptedDialogs::Kind::ErrorBox: return "error";
+    case ScriptedDialogs::Kind::Language: return "language";
     }
     return "?";
 }
@@ -53,6 +54,12 @@ ScriptedDialogs& ScriptedDialogs::expectError(const QString& t)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::expectLanguage(int a)
+{
+    m_expected.push_back({Kind::Language, QString(), a});
+    return *this;
+}
+
 int ScriptedDialogs::take(Kind kind, const QString& title, const QString& text)
 {
     m_shown << QStringLiteral("%1: %2|%3").arg(QString::fromLatin1(kindName(kind)), title, text);
@@ -79,5 +86,6 @@ void ScriptedDialogs::notice(const QString& title, const QString& text) { take(K
 void ScriptedDialogs::messageBox(const QString& text) { take(Kind::MessageBox, QString(), text); }
 bool ScriptedDialogs::confirm(const QString& text) { return take(Kind::Confirm, QString(), text) != 0; }
 void ScriptedDialogs::errorBox(const QString& text) { take(Kind::ErrorBox, QString(), text); }
+int ScriptedDialogs::chooseLanguage() { return take(Kind::Language, QString(), QString()); }
 
 } // namespace bralvo::test

@@ -15,7 +15,7 @@ namespace bralvo::test {
 
 class ScriptedDialogs final : public DialogService {
 public:
-    enum class Kind { Question, Notice, MessageBox, Confirm, ErrorBox };
+    enum class Kind { Question, Notice, MessageBox, Confirm, ErrorBox, Language };
 
     // Installs itself as the dialog service; the destructor restores the
     // silent one.
@@ -28,6 +28,8 @@ public:
     ScriptedDialogs& expectMessage(const QString& textPart);
     ScriptedDialogs& expectConfirm(const QString& textPart, bool answer);
     ScriptedDialogs& expectError(const QString& textPart);
+    // The language window, answered with a language number (0: cancelled).
+    ScriptedDialogs& expectLanguage(int answer);
 
     // Every dialog shown, as "kind: title|text" lines, for closer checks.
     const QStringList& shown() const { return m_shown; }
@@ -41,6 +43,7 @@ public:
     bool confirm(const QString& text) override;
     void errorBox(const QString& text) override;
     void beep() override { ++m_beeps; }
+    int chooseLanguage() override;
 
 private:
     struct Expected {

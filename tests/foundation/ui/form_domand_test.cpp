@@ -24,18 +24,6 @@ namespace {
 
 class FormDomandTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        if (qApp)
-            return;
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "test_foundation_ui";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);
-    }
-
     // Runs `act` on the modal window of type W as soon as it is open. Should
     // `act` leave it open, it is closed after five seconds and the test fails,
     // so a fault never waits for a person.

@@ -1,0 +1,125 @@
+// The job header record, its legacy side file and the job caption line.
+#include "job_header.h"
+
+#include "dates.h"
+#include "number_format.h"
+#include "paths.h"
+#include "program_parameters.h"
+#include "settings_files.h"
+#include "text_file.h"
+#include "text_utils.h"
+#include "translation.h"
+
+#include <cmath>
+
+namespace bralvo {
+
+rIntestazioneCommessa IntestazioneCommessa;
+QString NomeUtenteCorrente;
+
+namespace {
+
+const QString kMarcatoreNote = QStringLiteral("Vx3Ukj");
+// Lines looked through for the marker, and most note lines shown.
+constexpr int kMaxRigheNote = 1001;
+
+// The notes as multi-line text, one field per line; empty when the notes are
+// not printed.
+QString noteInRighe()
+{
+    if (!Parametri.StampaAnnotazioni)
+        return {};
+    QStringList righe;
+    QString resto = IntestazioneCommessa.Annotazioni;
+    while (!resto.isEmpty() && righe.size() < kMaxRigheNote)
+        righe << EstraiCampo(resto);
+    return righe.join(QStringLiteral("\r\n"));
+}
+
+// The job date in the short date format; empty for a value no calendar date
+// stands for (beyond the year 9999, or not a number).
+QString testoDataCommessa(double data)
+{
+    constexpr double kUltimoGiorno = 2958465; // 31 December 9999
+    if (!std::isfinite(data) || data >= kUltimoGiorno + 1)
+        return {};
+    return TestoData(DataOraDaValore(data).date());
+}
+
+} // namespace
+
+void AzzeraDatiCommessa()
+{
+    IntestazioneCommessa = rIntestazioneCommessa{};
+    IntestazioneCommessa.Operatore = NomeUtenteCorrente;
+}
+
+void CaricaDatiCommessa() { LeggiFileDatiCommessa(FileDatiCommessa()); }
+
+void LeggiFileDatiCommessa(const QString& nomeFile)
+{
+    AzzeraDatiCommessa();
+    if (Vuoto(nomeFile))
+        return;
+    TextFileReader in;
+    if (!in.open(nomeFile))
+        return;
+    rIntestazioneCommessa& h = IntestazioneCommessa;
+    h.Titolo = in.readLine();
+    h.Operatore = in.readLine();
+    bool errore = false;
+    h.Data = TestoRealeExp(in.readLine(), errore);
+    if (errore)
+        h.Data = 0;
+    bool marcatore = false;
+    for (int n = 0; n < kMaxRigheNote && !in.atEnd() && !marcatore; ++n)
+        marcatore = in.readLine() == kMarcatoreNote;
+    while (marcatore && !in.atEnd()) {
+        const QString riga = in.readLine();
+        if (riga == kMarcatoreNote)
+            break;
+        h.Annotazioni += FormaCampo(riga);
+    }
+    ErroreDatiNumericiIn(errore, nomeFile);
+}
+
+QString FileDatiCommessa()
+{
+    if (Vuoto(Ultimo.UltimaCommessa))
+        return {};
+    return FileArchivio(CambiaEstensione(Ultimo.UltimaCommessa, QStringLiteral("dtc")));
+}
+
+QString TitoloOFile()
+{
+    if (!Vuoto(IntestazioneCommessa.Titolo))
+        return IntestazioneCommessa.Titolo;
+    return Vuoto(Ultimo.UltimaCommessa) ? QString() : NomeSenzaEstensione(Ultimo.UltimaCommessa);
+}
+
+QString NomeFileCommessa() { return SoloAmmessi(TitoloOFile()); }
+
+void AggiungiParteTitolo(QString& titolo, bool flag, const QString& prefisso, const QString& parte)
+{
+    if (!flag || Vuoto(parte))
+        return;
+    if (!titolo.isEmpty() && !prefisso.isEmpty())
+        titolo += u' ' + DFT(prefisso) + u' ';
+    titolo += parte;
+}
+
+QString TitoloCommessa()
+{
+    const rIntestazioneCommessa& h = IntestazioneCommessa;
+    QString titolo;
+    AggiungiParteTitolo(titolo, Parametri.StampaTitoloCommessa, QString(), TitoloOFile());
+    if (!(h.Data <= 1000)) // a date, or a value that is not a number
+        AggiungiParteTitolo(titolo, Parametri.StampaDataCommessa, QStringLiteral("del"), testoDataCommessa(h.Data));
+    AggiungiParteTitolo(titolo, Parametri.StampaNomeOperatore, QStringLiteral("Op."), h.Operatore);
+    AggiungiParteTitolo(titolo, Parametri.StampaAnnotazioni, QStringLiteral("*"), noteInRighe());
+    if (Vuoto(titolo))
+        return {};
+    return u' ' + DFT(QStringLiteral("Commessa")) + QStringLiteral(": ") + titolo;
+}
+
+} // namespace bralvo

@@ -1,0 +1,161 @@
+// Line kinds of the settings files: how each is written and read back.
+#include "settings_lines.h"
+
+#include "number_format.h"
+#include "translation.h"
+
+namespace bralvo {
+
+namespace {
+
+// Sets the thousands separator for the length of one call.
+class SeparatorScope {
+public:
+    explicit SeparatorScope(int separator)
+        : m_saved(SeparatoreMigliaia)
+    {
+        if (separator >= 0)
+            SeparatoreMigliaia = separator;
+    }
+    ~SeparatorScope() { SeparatoreMigliaia = m_saved; }
+
+private:
+    int m_saved;
+};
+
+bool isBlank(const QString& s)
+{
+    for (QChar c : s)
+        if (c.unicode() > 32)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool ReadsAsYes(const QString& line, bool anyLanguage)
+{
+    if (line.isEmpty())
+        return false;
+    QChar c = line.front();
+    if (c >= u'a' && c <= u'z')
+        c = c.toUpper();
+    const QString yes = LetteraSi();
+    if (c == u'S' || (!yes.isEmpty() && c == yes.front().toUpper()))
+        return true;
+    return anyLanguage && (c == u'Y' || c == u'O' || c == u'J');
+}
+
+QString SettingText(const QString& value)
+{
+    QString out;
+    out.reserve(value.size());
+    for (QChar c : value)
+        if (c.unicode() >= 32)
+            out += c;
+    // Trim blanks left at both ends once the control characters are gone.
+    qsizetype b = 0, e = out.size();
+    while (b < e && out[b].unicode() <= 32)
+        ++b;
+    while (e > b && out[e - 1].unicode() <= 32)
+        --e;
+    return out.mid(b, e - b);
+}
+
+QString SettingReal(double value)
+{
+    SeparatorScope none(2);
+    return FormattaNumero(26, false, value);
+}
+
+SettingsLineReader::SettingsLineReader(const QString& path)
+    : m_file(path)
+{
+}
+
+QString SettingsLineReader::peekLine(int line) const
+{
+    const QStringList& all = m_file.lines();
+    return (line >= 1 && line <= all.size()) ? all[line - 1] : QString();
+}
+
+QString SettingsLineReader::text() { return m_file.readLine(); }
+
+int64_t SettingsLineReader::integer()
+{
+    const QString line = m_file.readLine();
+    if (isBlank(line))
+        return 0;
+    bool error = false;
+    const int64_t v = TestoInt64Err(line, error);
+    if (error) {
+        m_error = true;
+        return 0;
+    }
+    return v;
+}
+
+bool SettingsLineReader::flag() { return integer() > 0; }
+
+bool SettingsLineReader::yesNoFlag(bool anyLanguage) { return ReadsAsYes(m_file.readLine(), anyLanguage); }
+
+bool SettingsLineReader::invertedFlag()
+{
+    const QString line = m_file.readLine();
+    if (isBlank(line))
+        return true;
+    bool error = false;
+    const int64_t v = TestoInt64Err(line, error);
+    if (error) {
+        m_error = true;
+        return true;
+    }
+    return v == 0;
+}
+
+double SettingsLineReader::real()
+{
+    const QString line = m_file.readLine();
+    if (isBlank(line))
+        return 0;
+    SeparatorScope scope(m_separator);
+    bool error = false;
+    const double v = TestoRealeExp(line, error);
+    if (error) {
+        m_error = true;
+        return 0;
+    }
+    return v;
+}
+
+int64_t SettingsLineReader::coded(int64_t defaultValue)
+{
+    const int64_t v = integer();
+    if (v == 999)
+        return 0;
+    if (v == 0)
+        return defaultValue;
+    return v;
+}
+
+void SettingsLineReader::skip(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_file.readLine();
+}
+
+void SettingsLineWriter::text(const QString& value) { m_lines << SettingText(value); }
+void SettingsLineWriter::flag(bool on) { m_lines << QString(on ? u'1' : u'0'); }
+void SettingsLineWriter::yesNoFlag(bool on) { m_lines << (on ? LetteraSi() : QStringLiteral("N")); }
+void SettingsLineWriter::invertedFlag(bool on) { m_lines << QString(on ? u'0' : u'1'); }
+void SettingsLineWriter::integer(int64_t value) { m_lines << QString::number(value); }
+void SettingsLineWriter::real(double value) { m_lines << SettingReal(value); }
+void SettingsLineWriter::coded(int64_t value) { m_lines << QString::number(value == 0 ? 999 : value); }
+
+void SettingsLineWriter::emptyLines(int count)
+{
+    for (int i = 0; i < count; ++i)
+        m_lines << QString();
+}
+
+} // namespace bralvo

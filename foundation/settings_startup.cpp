@@ -1,0 +1,142 @@
+// The settings start-up and shut-down, the folder layout, and the file copy
+// that backups go through.
+#include "settings_startup.h"
+
+#include "file_system.h"
+#include "folders.h"
+#include "messages.h"
+#include "paths.h"
+#include "program_parameters.h"
+#include "settings_files.h"
+#include "text_utils.h"
+#include "translation.h"
+#include "working_mode.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <initializer_list>
+#include <utility>
+
+namespace bralvo {
+
+bool AutoImportAttivo = false;
+QString FilePannelliAvvio;
+QString FileOrdineAvvio;
+int PaginaSceltaModo = 1;
+std::function<void()> LiberaAttesaChiusura;
+
+namespace {
+
+// Creates the folders that are missing, in the order given; a failure is
+// reported by CreaCartella and the start-up goes on.
+void creaMancanti(std::initializer_list<const QString*> cartelle)
+{
+    for (const QString* c : cartelle)
+        if (!folderExists(*c))
+            CreaCartella(*c);
+}
+
+// A file name as the program means it: trimmed, a relative one inside the
+// data folder (the program never changes the current directory), the existing
+// file whatever its case.
+QString percorsoFile(const QString& nome) { return findExistingPath(EspandiPercorso(Pulisci(nome))); }
+
+// Whether two existing paths lead to the same file, however they are spelled.
+bool stessoFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+constexpr qint64 kBlocco = 512;
+
+} // namespace
+
+void CartelleArchivio(bool crea)
+{
+    const QString archivi = CartellaArchivi();
+    for (auto [cartella, nome] : {std::pair{&Cartelle.Img, "Img"}, std::pair{&Cartelle.Storico, "Storico"}}) {
+        *cartella = UnisciCartella(archivi, QString::fromLatin1(nome));
+        if (crea && !folderExists(*cartella))
+            CreaCartella(*cartella);
+        *cartella = findExistingPath(*cartella);
+    }
+}
+
+void ImpostaCartelle()
+{
+    ImpostaCartelleBase(CartellaProgrammaAvvio());
+    // Without "Dati" every data folder is the program folder, which exists.
+    creaMancanti({&Cartelle.Sys, &Cartelle.Altri, &Cartelle.Tmp});
+    const rCartelle predefinite;
+    Cartelle.Archivi = predefinite.Archivi;
+    Cartelle.Pdf = predefinite.Pdf;
+    Cartelle.Dxf = predefinite.Dxf;
+    Cartelle.Export = predefinite.Export;
+    CartelleArchivio(true);
+}
+
+void InizializzaProgramma(const QString& argomento)
+{
+    ImpostaCartelle();
+    creaMancanti({&Cartelle.Altri, &Cartelle.Tmp, &Cartelle.Sys});
+    VaiCartellaDati();
+    LeggiLingua();
+    CaricaDatiUtente();
+    CaricaDirLavoro();
+    AutoImportAttivo = Maiuscolo(argomento) == QLatin1String("AUTOIMPORT");
+    if (AutoImportAttivo)
+        CaricaAutoImport();
+    // The mode may have changed above: its words, layouts and parameters follow.
+    NomiArticolo();
+    ImpostaColonneGriglie();
+    CaricaParametri(FileParametriSistema(false));
+    CaricaUltimo();
+}
+
+void ChiudiProgramma()
+{
+    SalvaUltimo();
+    if (LiberaAttesaChiusura)
+        LiberaAttesaChiusura();
+}
+
+bool CopiaFile(const QString& sorgente, const QString& destinazione)
+{
+    const QString da = percorsoFile(sorgente);
+    const QString a = percorsoFile(destinazione);
+    // Copying a file onto itself would at best do nothing; compared by real
+    // path, so another spelling of the same file is caught too.
+    if (!fileExists(da) || stessoFile(da, a))
+        return false;
+    QFile in(da);
+    if (!in.open(QIODevice::ReadOnly)) {
+        MostraErroreTesto(QStringLiteral("Nell'apertura del file: "), sorgente);
+        return false;
+    }
+    // The copy goes to a temporary file that replaces the destination only
+    // when it is complete.
+    QSaveFile out(a);
+    bool ok = out.open(QIODevice::WriteOnly);
+    while (ok && !in.atEnd()) {
+        const QByteArray blocco = in.read(kBlocco);
+        ok = !blocco.isEmpty() && out.write(blocco) == blocco.size();
+    }
+    ok = ok && in.error() == QFileDevice::NoError && out.commit();
+    if (!ok) {
+        MostraErroreTesto(QStringLiteral("Nella copia sul file: "), destinazione);
+        return false;
+    }
+    return true;
+}
+
+void CreaFileVuoto(const QString& nome)
+{
+    QFile f(percorsoFile(nome));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.close();
+}
+
+} // namespace bralvo

@@ -1,0 +1,461 @@
+// The translation dictionary: lookups in each language, the splitting of a
+// phrase around its core, the yes letter, the language file and its window,
+// learning in maintenance mode up to the capacity, and the saving and sorting
+// of the dictionary file for the dictionary window.
+#include "file_system.h"
+#include "messages.h"
+#include "program_parameters.h"
+#include "scripted_dialogs.h"
+#include "temp_home.h"
+#include "text_utils.h"
+#include "text_file.h"
+#include "translation.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+
+using namespace bralvo;
+
+namespace {
+
+// One line of the dictionary file from its six fields.
+QString riga(const QStringList& campi)
+{
+    QString r;
+    for (const QString& c : campi)
+        r += c + u'|';
+    return r;
+}
+
+class Dictionary : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LinguaCorrente = -1;
+        ModoManutenzione = false;
+        DizionarioDaRicaricare = true;
+        Parametri.NomeSingolare.clear();
+        Parametri.NomePlurale.clear();
+        resetLastError();
+    }
+    void TearDown() override
+    {
+        LinguaCorrente = -1;
+        ModoManutenzione = false;
+        DizionarioDaRicaricare = true;
+        resetLastError();
+    }
+
+    void scriviLingua(const QString& cartella, const QString& contenuto) const
+    {
+        home.writeBytes(cartella + "/Lingua.dat", encodeWindows1252(contenuto));
+    }
+    void scriviDizionario(const QStringList& righe, const QString& cartella = "Altri") const
+    {
+        home.writeBytes(cartella + "/Dizionario.dat", encodeWindows1252(righe.join("\r\n") + "\r\n"));
+    }
+    QStringList righeDizionario() const { return readTextLines(home.path() + "Altri/Dizionario.dat"); }
+    // Sets the language through its file, as the program does.
+    void usaLingua(int lingua)
+    {
+        scriviLingua("Dati/Sys", QString::number(lingua));
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+    }
+
+    test::TempHome home;
+    test::ScriptedDialogs dialoghi;
+    const QStringList larghezza{"Larghezza", "width", "anchura", "largeur", "Breite", "Larg. mia"};
+};
+
+} // namespace
+
+TEST_F(Dictionary, EachLanguageGivesItsFieldAndYesLetter)
+{
+    scriviDizionario({riga(larghezza)});
+    // A phrase in capitals gets a capital back; one in lower case takes the
+    // field as it is.
+    struct Case {
+        int lingua;
+        bool manutenzione;
+        QString attesa;
+        QString minuscola;
+        QString si;
+    };
+    const Case cases[] = {
+        {1, false, "Larghezza", "larghezza", "S"}, // Italian: no translation at all
+        {1, true, "Larghezza", "Larghezza", "S"},  // maintenance: Italian through the dictionary
+        {2, false, "Width", "width", "Y"},
+        {3, false, "Anchura", "anchura", "S"},
+        {4, false, "Largeur", "largeur", "O"},
+        {5, false, "Breite", "Breite", "J"},
+        {6, false, "Larg. mia", "Larg. mia", "S"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lingua);
+        usaLingua(c.lingua);
+        ModoManutenzione = c.manutenzione;
+        EXPECT_EQ(TraduzioneAttiva(), c.manutenzione || c.lingua > 1);
+        EXPECT_EQ(DFT("Larghezza"), c.attesa);
+        EXPECT_EQ(DFT("larghezza"), c.minuscola);
+        EXPECT_EQ(LetteraSi(), c.si);
+    }
+    for (const int senza : {-1, 0, 7, 99}) {
+        LinguaCorrente = senza;
+        EXPECT_EQ(LetteraSi(), "S") << senza;
+    }
+    LinguaCorrente = -1;
+    EXPECT_FALSE(TraduzioneAttiva());
+}
+
+TEST_F(Dictionary, LookupCleansSplitsAndRestores)
+{
+    scriviDizionario({riga(larghezza), riga({"Taglia Cuci", "cut and sew"}), riga({"Perché", "why"}),
+                      riga({"àncora", "anchor"}), riga({"Vuota", ""}), riga({"Dati", "Data"})});
+    usaLingua(2);
+    struct Case {
+        QString frase;
+        QString attesa;
+    };
+    const Case cases[] = {
+        {"&Larghezza", "Width"},                 // accelerator mark removed
+        {"Taglia & Cuci", "Cut and sew"},        // " & " becomes one blank
+        {"Taglia  &&Cuci", "Cut and sew"},       // runs of blanks become one
+        {"  Larghezza: ", " Width: "},           // one leading blank, trailing part kept
+        {"(Larghezza)", "(Width)"},
+        {"1) Larghezza ...", "1) Width ..."},
+        {"Perche", "Why"},                       // found through the key
+        {"PERCHE?", "Why?"},
+        {"PERCHÉ?", "PERCHÉ?"},                  // É is no letter: core "PERCH", not found
+        {"àncora", "anchor"},                    // à is no capital
+        {"Vuota", "Vuota"},                      // empty translation: the Italian core
+        {"Mancante", "Mancante"},                // missing phrase: itself
+        {" Non c'è: ", " Non c'è: "},
+        {"%", "%"},                              // no letters: unchanged
+        {"12", "12"},
+        {"- 3 -", "- 3 -"},
+        {"", ""},
+        {"  &  ", ""},                           // blank after clean-up
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DFT(c.frase), c.attesa) << c.frase.toStdString();
+
+    EXPECT_EQ(DFTSpaziato("Dati"), " Data ");
+    EXPECT_EQ(DFTSpaziato("  "), "");
+    EXPECT_EQ(DFTComponi("Dati", " Dati ", "Perché"), "Data Dati Why");
+
+    usaLingua(1);
+    EXPECT_EQ(DFT("&Larghezza"), "&Larghezza") << "Italian keeps the accelerator mark";
+    EXPECT_EQ(DFT("  a  b "), "  a  b ");
+}
+
+TEST_F(Dictionary, SplittingAroundTheCore)
+{
+    struct Case {
+        QString frase, inizio, nucleo, fine;
+    };
+    const Case cases[] = {
+        {" Nome: ", " ", "Nome", ": "},
+        {"a", "", "a", ""},
+        {"12a", "12", "a", ""},
+        {"à1", "", "à", "1"},
+        {"Ä Nome Ö", "Ä ", "Nome", " Ö"}, // other accented letters are non-letters
+        {"12%", "12", "", "%"},           // no letter: all but the last character leads
+        {"%", "", "", "%"},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const ContornoFrase p = SeparaContorno(c.frase);
+        EXPECT_EQ(p.inizio, c.inizio) << c.frase.toStdString();
+        EXPECT_EQ(p.nucleo, c.nucleo) << c.frase.toStdString();
+        EXPECT_EQ(p.fine, c.fine) << c.frase.toStdString();
+    }
+    const QString lunga = "(" + QString(1500, u'x') + QString(1200, u'.');
+    const ContornoFrase p = SeparaContorno(lunga);
+    EXPECT_EQ(p.nucleo.size() + p.fine.size(), 1000) << "after a leading part the rest is cut to 1000";
+
+    EXPECT_EQ(ChiaveFrase("Perché, più 2 èà ìòù!"), "PERCHEPIUEAIOU");
+    EXPECT_EQ(ChiaveFrase("Größe"), "GRE") << "letters outside the set vanish";
+}
+
+TEST_F(Dictionary, FirstEntryWinsExactBeforeKey)
+{
+    scriviDizionario({riga({"Perche", "first"}), riga({"Perché", "second"}), riga({"Perché", "third"})});
+    usaLingua(2);
+    EXPECT_EQ(DFT("Perché"), "Second") << "the exact phrase wins over an earlier key match";
+    EXPECT_EQ(DFT("PERCHE"), "First") << "by key, the first entry";
+}
+
+TEST_F(Dictionary, FilesAndLazyReading)
+{
+    // Read from Dati while Altri has no copy; writes always go to Altri.
+    EXPECT_EQ(FileDizionario(false), QDir::toNativeSeparators(home.path() + "Dati/Dizionario.dat"));
+    EXPECT_EQ(FileDizionario(true), QDir::toNativeSeparators(home.path() + "Altri/Dizionario.dat"));
+    scriviDizionario({riga(larghezza)}, "Dati");
+    usaLingua(2);
+    EXPECT_EQ(DFT("Larghezza"), "Width");
+
+    // A copy in Altri takes over, but only once the tables are read again.
+    scriviDizionario({riga({"Larghezza", "breadth"})});
+    EXPECT_EQ(FileDizionario(false), FileDizionario(true));
+    EXPECT_EQ(DFT("Larghezza"), "Width");
+    DizionarioDaRicaricare = true;
+    EXPECT_EQ(DFT("Larghezza"), "Breadth");
+    EXPECT_FALSE(DizionarioDaRicaricare);
+
+    // No file at all: every phrase is itself.
+    removeFile(home.path() + "Altri/Dizionario.dat");
+    removeFile(home.path() + "Dati/Dizionario.dat");
+    DizionarioDaRicaricare = true;
+    EXPECT_EQ(DFT("Larghezza"), "Larghezza");
+    EXPECT_EQ(VociDizionario(), 0);
+}
+
+TEST_F(Dictionary, LanguageFileAndTheLanguageWindow)
+{
+    scriviDizionario({riga(larghezza)});
+    struct Case {
+        const char* nome;
+        QString sys;  // empty: no file
+        QString dati; // empty: no file
+        int finestra; // -1: the window must not open; else its answer
+        int attesa;
+    };
+    const Case cases[] = {
+        {"Sys", "2", "", -1, 2},
+        {"Sys before Dati", "5", "4", -1, 5},
+        {"Dati alone", "", "4", -1, 4},
+        {"blanks around", " 3 \r\nx", "", -1, 3},
+        {"zero", "0", "", 4, 4},
+        {"negative", "-2", "", 2, 2},
+        {"no number", "abc", "", 5, 5},
+        {"empty file", "\r\n", "", 6, 6},
+        {"missing", "", "", 3, 3},
+        {"cancelled", "", "", 0, -1},
+        {"out of range answer", "", "", 9, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        removeFile(home.path() + "Dati/Sys/Lingua.dat");
+        removeFile(home.path() + "Dati/Lingua.dat");
+        if (!c.sys.isEmpty())
+            scriviLingua("Dati/Sys", c.sys);
+        if (!c.dati.isEmpty())
+            scriviLingua("Dati", c.dati);
+        if (c.finestra >= 0)
+            dialoghi.expectLanguage(c.finestra);
+        DizionarioDaRicaricare = true;
+        LeggiLingua();
+        EXPECT_EQ(LinguaCorrente, c.attesa);
+        EXPECT_TRUE(dialoghi.allAnswered());
+        if (c.finestra >= 1 && c.finestra <= 6) {
+            // The choice is stored in Sys and the dictionary read in that language.
+            EXPECT_EQ(readTextLines(home.path() + "Dati/Sys/Lingua.dat"), QStringList{QString::number(c.attesa)});
+            EXPECT_FALSE(DizionarioDaRicaricare);
+            EXPECT_EQ(VociDizionario(), 1);
+        } else if (c.finestra >= 0) {
+            EXPECT_FALSE(fileExists(home.path() + "Dati/Sys/Lingua.dat")) << "nothing stored when cancelled";
+        }
+    }
+
+    // SalvaLingua writes to Sys and LeggiLingua reads it back.
+    LinguaCorrente = 4;
+    SalvaLingua();
+    EXPECT_EQ(home.readBytes("Dati/Sys/Lingua.dat"), "4\r\n");
+    LinguaCorrente = -1;
+    LeggiLingua();
+    EXPECT_EQ(LinguaCorrente, 4);
+}
+
+TEST_F(Dictionary, ReadingIntoTheWindowGrid)
+{
+    scriviDizionario({riga(larghezza), "Imparata", "", "  Spazi  | con |spazi|", "Corta|short"});
+    usaLingua(2);
+    GrigliaDizionario g;
+    CaricaDizionario(&g);
+    ASSERT_EQ(g.size(), CapienzaDizionario + 1);
+    EXPECT_EQ(g[0], QStringList({"N.", "Italiano", "Inglese", "Spagnolo", "Francese", "Tedesco", "Personalizzata"}));
+    EXPECT_EQ(g[1], QStringList({"1", "Larghezza", "width", "anchura", "largeur", "Breite", "Larg. mia"}));
+    EXPECT_EQ(g[2], QStringList({"2", "Imparata", "", "", "", "", ""})) << "a learned phrase has no separator";
+    EXPECT_EQ(g[3], QStringList({"3", "", "", "", "", "", ""}));
+    EXPECT_EQ(g[4], QStringList({"4", "Spazi", "con", "spazi", "", "", ""})) << "fields are trimmed";
+    EXPECT_EQ(g[5], QStringList({"5", "Corta", "short", "", "", "", ""})) << "missing fields are empty";
+    EXPECT_EQ(g[CapienzaDizionario][0], QString::number(CapienzaDizionario));
+    EXPECT_EQ(VociDizionario(), 5) << "every line used counts, blank ones too";
+    EXPECT_EQ(UltimaRigaDizionario(g), 5);
+    EXPECT_EQ(DFT("Spazi"), "Con");
+}
+
+TEST_F(Dictionary, LearningInMaintenanceMode)
+{
+    scriviDizionario({riga(larghezza)});
+    usaLingua(2);
+    ModoManutenzione = true;
+    Parametri.NomeSingolare = " lastra ";
+
+    EXPECT_EQ(DFT("  Altezza: "), " Altezza: ");
+    EXPECT_EQ(DFT("Altezza"), "Altezza");
+    EXPECT_EQ(DFT("Larghezza"), "Width");
+    for (const char* scartata : {"Credito", "Label12", "TabSheet3", "Pezzi per lastra", "%", "  "})
+        EXPECT_EQ(DFT(scartata).trimmed(), QString(scartata).trimmed());
+    // Learned once, as a line of its own without separators; found afterwards.
+    EXPECT_EQ(righeDizionario(), QStringList({riga(larghezza), "Altezza"}));
+    EXPECT_EQ(VociDizionario(), 2);
+
+    // The file is made when missing.
+    removeFile(home.path() + "Altri/Dizionario.dat");
+    EXPECT_EQ(DFT("Profondità"), "Profondità");
+    EXPECT_EQ(righeDizionario(), QStringList{"Profondità"});
+
+    ModoManutenzione = false;
+    EXPECT_EQ(DFT("Spessore"), "Spessore");
+    EXPECT_EQ(righeDizionario(), QStringList{"Profondità"}) << "no learning outside maintenance mode";
+}
+
+TEST_F(Dictionary, WhichPhrasesAreLearnable)
+{
+    Parametri.NomePlurale = "Lastre";
+    struct Case {
+        QString frase;
+        bool attesa;
+    };
+    const Case cases[] = {
+        {"Larghezza", true},    {"Pannello", true},     {"Lastra", true},     {"  ", false},
+        {"credito", false},     {"Button1", false},     {"jvsEdit", false},   {"Panel", false},
+        {"Le lastre", false},   {"StringGrid2", false}, {"ComboBox", false},  {"RadioGroup1", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FraseApprendibile(c.frase), c.attesa) << c.frase.toStdString();
+}
+
+TEST_F(Dictionary, CapacityAndTheLinesBeyondIt)
+{
+    // 4199 phrases, then one line beyond the capacity.
+    QStringList righe;
+    for (int i = 0; i < CapienzaDizionario - 1; ++i)
+        righe << riga({"Frase" + QString(QChar(u'a' + i % 26)) + QString(QChar(u'a' + i / 26 % 26))
+                           + QString(QChar(u'a' + i / 676)),
+                       "phrase"});
+    righe << riga({"Penultima", "last but one"}) << riga({"Oltre", "beyond"});
+    scriviDizionario(righe);
+    usaLingua(2);
+    EXPECT_EQ(DFT("Penultima"), "Last but one");
+    EXPECT_EQ(DFT("Oltre"), "Oltre") << "the 4201st line is ignored";
+    EXPECT_EQ(VociDizionario(), CapienzaDizionario);
+
+    // Learning with the tables full: the error each time, the phrase still
+    // goes to the file, the tables stay. The error text, itself translated,
+    // is not learned in turn.
+    ModoManutenzione = true;
+    dialoghi.expectError("Superata capienza Dizionario");
+    EXPECT_EQ(DFT("Nuova"), "Nuova");
+    EXPECT_EQ(VociDizionario(), CapienzaDizionario);
+    resetLastError();
+    dialoghi.expectError("Superata capienza Dizionario");
+    EXPECT_EQ(DFT("Nuova"), "Nuova");
+    const QStringList dopo = righeDizionario();
+    ASSERT_EQ(dopo.size(), CapienzaDizionario + 3);
+    EXPECT_EQ(dopo.mid(CapienzaDizionario + 1), QStringList({"Nuova", "Nuova"}));
+    EXPECT_TRUE(dialoghi.allAnswered());
+}
+
+TEST_F(Dictionary, LearningFillsTheTablesUpToTheCapacity)
+{
+    QStringList righe;
+    for (int i = 0; i < CapienzaDizionario - 2; ++i)
+        righe << riga({"Voce" + QString(QChar(u'a' + i % 26)) + QString(QChar(u'a' + i / 26 % 26))
+                           + QString(QChar(u'a' + i / 676)),
+                       ""});
+    scriviDizionario(righe);
+    usaLingua(2);
+    ModoManutenzione = true;
+    EXPECT_EQ(DFT("Alfa"), "Alfa");
+    EXPECT_EQ(DFT("Beta"), "Beta");
+    EXPECT_EQ(VociDizionario(), CapienzaDizionario);
+    EXPECT_EQ(DFT("Alfa"), "Alfa") << "a learned phrase is found, not learned again";
+    dialoghi.expectError("Superata capienza Dizionario");
+    EXPECT_EQ(DFT("Gamma"), "Gamma");
+    EXPECT_EQ(righeDizionario().mid(CapienzaDizionario - 2), QStringList({"Alfa", "Beta", "Gamma"}));
+}
+
+TEST_F(Dictionary, SavingTheWindowGrid)
+{
+    scriviDizionario({riga(larghezza), riga({"altezza", "height"}), riga({"Base", "base"}), "",
+                      riga({"Altezza", "Height 2"})});
+    usaLingua(2);
+    GrigliaDizionario g;
+    CaricaDizionario(&g);
+    g[3][6] = "con | barra";
+
+    SalvaDizionario(g, false);
+    EXPECT_EQ(righeDizionario(), QStringList({riga(larghezza), riga({"altezza", "height", "", "", "", ""}),
+                                              riga({"Base", "base", "", "", "", "con   barra"}),
+                                              riga({"Altezza", "Height 2", "", "", "", ""})}))
+        << "blank rows are dropped, a \"|\" inside a phrase becomes a blank";
+    const QStringList copie = QDir(home.path() + "Altri").entryList({"Dizionario.Sv?"}, QDir::Files);
+    EXPECT_EQ(copie.size(), 1) << "a backup copy before the save";
+
+    const QStringList ordinate{riga({"altezza", "height", "", "", "", ""}), riga({"Altezza", "Height 2", "", "", "", ""}),
+                               riga({"Base", "base", "", "", "", "con   barra"}), riga(larghezza)};
+    SalvaDizionario(g, true);
+    EXPECT_EQ(righeDizionario(), ordinate) << "by upper-cased phrase, equal phrases in row order";
+    EXPECT_EQ(g[1][0], "") << "column 0 of written rows is emptied";
+    EXPECT_EQ(g[4][0], "4") << "a blank row keeps its number";
+    SalvaDizionario(g, true);
+    EXPECT_EQ(righeDizionario(), ordinate) << "a second sorted save writes the dictionary again";
+
+    GrigliaDizionario vuota(1, QStringList(7));
+    EXPECT_EQ(UltimaRigaDizionario(vuota), 1);
+}
+
+TEST_F(Dictionary, SortingTheFile)
+{
+    scriviDizionario({riga({"beta", "b"}), "Alfa", riga({"Gamma", "g"}), riga({"alfa", "a"})}, "Dati");
+    usaLingua(2);
+    GrigliaDizionario g;
+    OrdinaDizionarioSuDisco(&g);
+    EXPECT_EQ(righeDizionario(), QStringList({"Alfa", riga({"alfa", "a"}), riga({"beta", "b"}), riga({"Gamma", "g"})}));
+    EXPECT_EQ(g[2][1], "alfa") << "the grid is read again from the sorted file";
+    EXPECT_EQ(DFT("Gamma"), "G");
+}
+
+// The dictionary shipped with the program: readable, one phrase per line with
+// its English field, and the texts the program passes through DFT found.
+TEST_F(Dictionary, TheShippedDictionary)
+{
+    const QString sorgenti = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath("../..");
+    bool letto = false;
+    const QStringList righe = readTextLines(sorgenti + "/resources/Dizionario.dat", &letto);
+    ASSERT_TRUE(letto);
+    EXPECT_EQ(readTextLines(sorgenti + "/examples/Altri/Dizionario.dat"), righe);
+    QSet<QString> frasi;
+    for (const QString& r : righe) {
+        EXPECT_EQ(r.count(u'|'), 6) << r.toStdString();
+        EXPECT_FALSE(CampoN(r, 1).trimmed().isEmpty()) << r.toStdString();
+        EXPECT_FALSE(frasi.contains(CampoN(r, 0))) << "a phrase no lookup reaches: " << r.toStdString();
+        frasi.insert(CampoN(r, 0));
+    }
+
+    scriviDizionario(righe);
+    usaLingua(2);
+    struct Case {
+        QString frase, attesa;
+    };
+    const Case cases[] = {
+        {"ERRORE", "ERROR"},
+        {"Attenzione: ", "Warning: "},
+        {"Nome File Vuoto \"", "Empty File Name \""},
+        {"Nella creazione della directory: ", "While creating the folder: "},
+        {"L’ottimizzazione selezionata calcola il numero di ", "The selected optimisation computes the number of "},
+        {"&Si", "Yes"},
+        {"Annulla", "Cancel"},
+        {"Dicembre", "December"},
+        {"Op.", "Op."},
+        {"manca \")\"", "missing \")\""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DFT(c.frase), c.attesa) << c.frase.toStdString();
+}
