@@ -27,9 +27,38 @@ public:
     virtual void beep() = 0;
     // The language window on its language page: the chosen language number
     // 1 to 6, or 0 when it was cancelled. Not pure, so services without such
-    // a window (the silent one, and the window-based one until the language
-    // window is built) answer 0, which leaves the language unset (Italian).
+    // a window (the silent one) answer 0, which leaves the language unset
+    // (Italian).
     virtual int chooseLanguage() { return 0; }
+    // The mode chooser, opened on `pagina` (0 linear, 1 rectangular): true
+    // when the user confirmed, with `pagina` the page chosen. Services without
+    // that window answer false and leave `pagina` as it is.
+    virtual bool chooseMode(int& pagina)
+    {
+        (void)pagina;
+        return false;
+    }
+    // The platform's open and save dialogs, starting in `folder` with
+    // `fileName` proposed and `filter` in Qt's form ("Commesse (*.ord)"): the
+    // chosen path, or an empty text when cancelled. The save dialog does not
+    // ask before overwriting: the caller may still change the name it gets.
+    virtual QString chooseOpenFile(const QString& /*title*/, const QString& /*folder*/, const QString& /*fileName*/,
+                                   const QString& /*filter*/)
+    {
+        return {};
+    }
+    virtual QString chooseSaveFile(const QString& /*title*/, const QString& /*folder*/, const QString& /*fileName*/,
+                                   const QString& /*filter*/)
+    {
+        return {};
+    }
+    // The colour dialog with its custom colours shown, starting at `color`
+    // (0x00BBGGRR, the program's colour values): the chosen colour, -1 when
+    // cancelled; any other value outside 0..0xFFFFFF means the dialog failed.
+    virtual int chooseColor(int /*color*/) { return -1; }
+    // Hands a file to the program the desktop associates with it; false when
+    // that could not be done.
+    virtual bool openDocument(const QString& /*path*/) { return false; }
 };
 
 // The service in use. Until one is installed, a silent one answers every

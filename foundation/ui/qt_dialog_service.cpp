@@ -3,7 +3,11 @@
 // platform's standard message box, centred on the screen.
 #include "qt_dialog_service.h"
 
+#include "file_dialogs.h"
 #include "form_domand.h"
+#include "language_window.h"
+#include "mode_chooser.h"
+#include "translation.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,5 +65,25 @@ bool QtDialogService::confirm(const QString& text)
 void QtDialogService::errorBox(const QString& text) { showOkBox(QMessageBox::Critical, text); }
 
 void QtDialogService::beep() { QApplication::beep(); }
+
+int QtDialogService::chooseLanguage() { return ScegliLingua() ? LinguaCorrente : 0; }
+
+bool QtDialogService::chooseMode(int& pagina) { return MostraSceltaModo(pagina); }
+
+QString QtDialogService::chooseOpenFile(const QString& title, const QString& folder, const QString& fileName,
+                                        const QString& filter)
+{
+    return runFileDialog(false, title, folder, fileName, filter);
+}
+
+QString QtDialogService::chooseSaveFile(const QString& title, const QString& folder, const QString& fileName,
+                                        const QString& filter)
+{
+    return runFileDialog(true, title, folder, fileName, filter);
+}
+
+int QtDialogService::chooseColor(int color) { return runColorDialog(color); }
+
+bool QtDialogService::openDocument(const QString& path) { return openWithAssociatedProgram(path); }
 
 } // namespace bralvo

@@ -13,6 +13,16 @@ public:
     bool confirm(const QString& text) override;
     void errorBox(const QString& text) override;
     void beep() override;
+    // The language window on its language page (ScegliLingua).
+    int chooseLanguage() override;
+    // The mode chooser window.
+    bool chooseMode(int& pagina) override;
+    QString chooseOpenFile(const QString& title, const QString& folder, const QString& fileName,
+                           const QString& filter) override;
+    QString chooseSaveFile(const QString& title, const QString& folder, const QString& fileName,
+                           const QString& filter) override;
+    int chooseColor(int color) override;
+    bool openDocument(const QString& path) override;
 };
 
 } // namespace bralvo

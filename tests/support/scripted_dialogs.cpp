@@ -14,6 +14,11 @@ const char* kindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::Confirm: return "confirm";
     case ScriptedDialogs::Kind::ErrorBox: return "error";
     case ScriptedDialogs::Kind::Language: return "language";
+    case ScriptedDialogs::Kind::OpenFile: return "open";
+    case ScriptedDialogs::Kind::SaveFile: return "save";
+    case ScriptedDialogs::Kind::Color: return "colour";
+    case ScriptedDialogs::Kind::OpenDocument: return "document";
+    case ScriptedDialogs::Kind::Mode: return "mode";
     }
     return "?";
 }
@@ -87,5 +92,62 @@ void ScriptedDialogs::messageBox(const QString& text) { take(Kind::MessageBox, Q
 bool ScriptedDialogs::confirm(const QString& text) { return take(Kind::Confirm, QString(), text) != 0; }
 void ScriptedDialogs::errorBox(const QString& text) { take(Kind::ErrorBox, QString(), text); }
 int ScriptedDialogs::chooseLanguage() { return take(Kind::Language, QString(), QString()); }
+
+ScriptedDialogs& ScriptedDialogs::expectMode(int page, bool confirmed)
+{
+    m_expected.push_back({Kind::Mode, QString(), confirmed ? 1 : 0, QString(), page});
+    return *this;
+}
+
+bool ScriptedDialogs::chooseMode(int& pagina)
+{
+    const bool atteso = !m_expected.empty() && m_expected.front().kind == Kind::Mode;
+    const int page = atteso ? m_expected.front().page : pagina;
+    const bool confirmed = take(Kind::Mode, QString(), QString::number(pagina)) != 0;
+    pagina = page;
+    return confirmed;
+}
+
+ScriptedDialogs& ScriptedDialogs::expectOpenFile(const QString& answer)
+{
+    m_expected.push_back({Kind::OpenFile, QString(), 1, answer});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::expectSaveFile(const QString& answer)
+{
+    m_expected.push_back({Kind::SaveFile, QString(), 1, answer});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::expectColor(int answer)
+{
+    m_expected.push_back({Kind::Color, QString(), answer});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::expectOpenDocument(const QString& pathPart)
+{
+    m_expected.push_back({Kind::OpenDocument, pathPart, 1});
+    return *this;
+}
+
+// The answer is read before take() consumes the expectation; a dialog that
+// was not the one expected fails the test there and answers "cancelled".
+QString ScriptedDialogs::takeText(Kind kind, const QString& title, const QString& text)
+{
+    const QString answer = m_expected.empty() ? QString() : m_expected.front().textAnswer;
+    return take(kind, title, text) != 0 ? answer : QString();
+}
+
+QString ScriptedDialogs::chooseOpenFile(const QString& title, const QString& folder, const QString& fileName,
+                                        const QString& filter)
+{
+    return takeText(Kind::OpenFile, title, folder + u'|' + fileName + u'|' + filter);
+}
+QString ScriptedDialogs::chooseSaveFile(const QString& title, const QString& folder, const QString& fileName,
+                                        const QString& filter)
+{
+    return takeText(Kind::SaveFile, title, folder + u'|' + fileName + u'|' + filter);
+}
+int ScriptedDialogs::chooseColor(int color) { return take(Kind::Color, QString(), QString::number(color)); }
+bool ScriptedDialogs::openDocument(const QString& path) { return take(Kind::OpenDocument, QString(), path) != 0; }
 
 } // namespace bralvo::test

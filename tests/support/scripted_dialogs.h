@@ -15,7 +15,19 @@ namespace bralvo::test {
 
 class ScriptedDialogs final : public DialogService {
 public:
-    enum class Kind { Question, Notice, MessageBox, Confirm, ErrorBox, Language };
+    enum class Kind {
+        Question,
+        Notice,
+        MessageBox,
+        Confirm,
+        ErrorBox,
+        Language,
+        OpenFile,
+        SaveFile,
+        Color,
+        OpenDocument,
+        Mode,
+    };
 
     // Installs itself as the dialog service; the destructor restores the
     // silent one.
@@ -30,6 +42,20 @@ public:
     ScriptedDialogs& expectError(const QString& textPart);
     // The language window, answered with a language number (0: cancelled).
     ScriptedDialogs& expectLanguage(int answer);
+    // The mode chooser, answered with a page (0 linear, 1 rectangular) and
+    // whether it was confirmed; recorded with the page it opened on as text.
+    ScriptedDialogs& expectMode(int page, bool confirmed);
+    // The open and save dialogs, answered with the chosen path (empty:
+    // cancelled); each is recorded as "open: title|folder|name|filter" (or
+    // "save: ...") in shown().
+    ScriptedDialogs& expectOpenFile(const QString& answer);
+    ScriptedDialogs& expectSaveFile(const QString& answer);
+    // The colour dialog, answered with a colour (-1: cancelled; other values
+    // outside 0..0xFFFFFF: the dialog failed).
+    ScriptedDialogs& expectColor(int answer);
+    // A document handed to its associated program; `pathPart` must be part
+    // of its path (empty: any).
+    ScriptedDialogs& expectOpenDocument(const QString& pathPart);
 
     // Every dialog shown, as "kind: title|text" lines, for closer checks.
     const QStringList& shown() const { return m_shown; }
@@ -44,14 +70,24 @@ public:
     void errorBox(const QString& text) override;
     void beep() override { ++m_beeps; }
     int chooseLanguage() override;
+    bool chooseMode(int& pagina) override;
+    QString chooseOpenFile(const QString& title, const QString& folder, const QString& fileName,
+                           const QString& filter) override;
+    QString chooseSaveFile(const QString& title, const QString& folder, const QString& fileName,
+                           const QString& filter) override;
+    int chooseColor(int color) override;
+    bool openDocument(const QString& path) override;
 
 private:
     struct Expected {
         Kind kind;
         QString textPart;
         int answer;
+        QString textAnswer = {}; // the path a file dialog answers with
+        int page = 0;            // the page the mode chooser answers with
     };
     int take(Kind kind, const QString& title, const QString& text);
+    QString takeText(Kind kind, const QString& title, const QString& text);
 
     std::deque<Expected> m_expected;
     QStringList m_shown;

@@ -1,0 +1,49 @@
+// The platform's file and colour dialogs and the desktop's document opening.
+#include "file_dialogs.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QUrl>
+
+namespace bralvo {
+
+std::unique_ptr<QFileDialog> prepareFileDialog(QWidget* parent, bool save, const QString& title,
+                                               const QString& folder, const QString& fileName,
+                                               const QString& filter)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, title, folder, filter);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite, save);
+    if (!fileName.isEmpty())
+        dialog->selectFile(fileName);
+    return dialog;
+}
+
+QString runFileDialog(bool save, const QString& title, const QString& folder, const QString& fileName,
+                      const QString& filter)
+{
+    const auto dialog = prepareFileDialog(QApplication::activeWindow(), save, title, folder, fileName, filter);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+QColor toQColor(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+int fromQColor(const QColor& color) { return color.red() | color.green() << 8 | color.blue() << 16; }
+
+int runColorDialog(int color)
+{
+    QColorDialog dialog(toQColor(color), QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
+        return -1;
+    const QColor chosen = dialog.selectedColor();
+    return chosen.isValid() ? fromQColor(chosen) : -2;
+}
+
+bool openWithAssociatedProgram(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+} // namespace bralvo

@@ -1,0 +1,39 @@
+// The platform's open, save and colour dialogs and the desktop's "open with
+// the associated program", as the window-based dialog service shows them. The
+// rules on names, folders and filters are applied before these are called
+// (foundation/file_choice.h); here they are only shown.
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+
+class QFileDialog;
+class QWidget;
+
+namespace bralvo {
+
+// A file dialog ready to be shown: title, starting folder, proposed name and
+// filter (Qt's form) set; the save dialog never asks before overwriting,
+// since the caller may still change the name it gets.
+std::unique_ptr<QFileDialog> prepareFileDialog(QWidget* parent, bool save, const QString& title,
+                                               const QString& folder, const QString& fileName,
+                                               const QString& filter);
+// Shows the dialog modally over the active window: the chosen path, or an
+// empty text when cancelled.
+QString runFileDialog(bool save, const QString& title, const QString& folder, const QString& fileName,
+                      const QString& filter);
+
+// The program's colour values (0x00BBGGRR) and Qt's colours.
+QColor toQColor(int color);
+int fromQColor(const QColor& color);
+// The colour dialog starting at `color`: the chosen colour, -1 when
+// cancelled, -2 when the dialog gave no valid colour.
+int runColorDialog(int color);
+
+// Asks the desktop to open the file with its associated program; false when
+// it could not be handed over.
+bool openWithAssociatedProgram(const QString& path);
+
+} // namespace bralvo

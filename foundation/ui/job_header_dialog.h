@@ -1,0 +1,75 @@
+// The job-header dialog "Dati Commessa": title, operator, date and notes of
+// the job, edited in place of the program-wide header and written back only
+// when confirmed.
+#pragma once
+
+#include "job_header.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <functional>
+
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace bralvo {
+
+// Most note lines the notes box is filled with.
+constexpr int MaxRigheAnnotazioni = 1001;
+
+// The notes as the lines of the notes box: one per field, at least one, at
+// most MaxRigheAnnotazioni.
+QStringList RigheAnnotazioni(const QString& annotazioni);
+// The notes rebuilt from the text of the notes box, each line one field (a
+// "|" in it becomes a blank); a final line break adds no empty field.
+QString AnnotazioniDaTesto(const QString& testo);
+
+// The choice of an operator from the operators' value table ("TabNomeOp.tab",
+// titled "Nome operatore"), starting from `valore`: true with the chosen name
+// in `valore`. The value tables are not part of the program yet, so by
+// default nothing is installed and the operator button does nothing.
+extern std::function<bool(QString& valore)> ScegliValoreOperatore;
+
+class TFormDatCom final : public QDialog {
+public:
+    static constexpr int kClientWidth = 460;
+    static constexpr int kClientHeight = 416;
+
+    explicit TFormDatCom(QWidget* parent = nullptr);
+
+    void carica(const rIntestazioneCommessa& intestazione);
+    // The values of the boxes, as they would be stored.
+    rIntestazioneCommessa valori() const;
+    bool confermato() const { return m_confermato; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QGroupBox* GroupBox1;
+    QGroupBox* GroupBox2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Edit_Titolo;
+    QLineEdit* Edit_Operatore;
+    QToolButton* Button_Operatore;
+    QDateEdit* DateTimePicker1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button_OK;
+    QPushButton* Button_Annulla;
+    bool m_confermato = false;
+    bool m_scalata = false;
+};
+
+// Shows the dialog on the job header: true when confirmed with "OK", the
+// header then holding the dialog's values; otherwise it is left untouched.
+bool DatiCommessa();
+
+} // namespace bralvo

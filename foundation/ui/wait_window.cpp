@@ -1,0 +1,212 @@
+// The wait window and the look the small windows share.
+#include "wait_window.h"
+
+#include "form_domand.h"
+#include "settings_files.h"
+#include "settings_startup.h"
+#include "working_mode.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <vector>
+
+namespace bralvo {
+
+// ---- Look shared by the small windows ----
+
+int ValoreScalato(int valore, int percentuale) { return int(std::lround(double(valore) * percentuale / 100.0)); }
+
+namespace {
+
+QFont fontScalato(QFont font, int percentuale)
+{
+    if (font.pixelSize() > 0)
+        font.setPixelSize(ValoreScalato(font.pixelSize(), percentuale));
+    else if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percentuale / 100.0);
+    return font;
+}
+
+// Qt's own inner widgets (tab bars, spin-box editors, viewports) are placed
+// by the widget that holds them.
+bool controlloInterno(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
+
+void scalaMisureFisse(QWidget* w, int p)
+{
+    if (w->minimumWidth() == w->maximumWidth())
+        w->setFixedWidth(ValoreScalato(w->maximumWidth(), p));
+    if (w->minimumHeight() == w->maximumHeight())
+        w->setFixedHeight(ValoreScalato(w->maximumHeight(), p));
+}
+
+} // namespace
+
+void ScalaFinestra(QWidget* finestra)
+{
+    if (!ScalaAttiva())
+        return;
+    const int p = int(DirLavoro.PercentualeScala);
+    const QList<QWidget*> controlli = finestra->findChildren<QWidget*>();
+
+    // Fonts: the window's, and those of the controls that set a size of
+    // their own (the others follow their parent). All are read before any is
+    // changed, so none is scaled twice.
+    std::vector<std::pair<QWidget*, QFont>> fonts{{finestra, fontScalato(finestra->font(), p)}};
+    for (QWidget* w : controlli)
+        if (w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved))
+            fonts.emplace_back(w, fontScalato(w->font(), p));
+    for (auto& [w, font] : fonts)
+        w->setFont(font);
+
+    for (QWidget* w : controlli) {
+        if (w->isWindow() || controlloInterno(w))
+            continue;
+        scalaMisureFisse(w, p);
+        const QWidget* genitore = w->parentWidget();
+        if (genitore && !genitore->layout()) {
+            const QRect g = w->geometry();
+            w->setGeometry(ValoreScalato(g.x(), p), ValoreScalato(g.y(), p), ValoreScalato(g.width(), p),
+                           ValoreScalato(g.height(), p));
+        }
+    }
+    const QSize scalata(ValoreScalato(finestra->width(), p), ValoreScalato(finestra->height(), p));
+    if (finestra->minimumSize() == finestra->maximumSize())
+        finestra->setFixedSize(scalata);
+    else
+        finestra->resize(scalata);
+}
+
+SchemaColori SchemaColoriCorrente()
+{
+    return {QColor(240, 240, 240), QColor(0xF2, 0xF4, 0xF8), QColor(0xC4, 0xCC, 0xD8)};
+}
+
+void ApplicaColoreFinestra(QWidget* finestra)
+{
+    QPalette palette = finestra->palette();
+    palette.setColor(QPalette::Window, SchemaColoriCorrente().finestra);
+    finestra->setPalette(palette);
+    finestra->setAutoFillBackground(true);
+}
+
+void PannelloGradiente::paintEvent(QPaintEvent*)
+{
+    const SchemaColori schema = SchemaColoriCorrente();
+    QPainter painter(this);
+    QLinearGradient gradiente(0, 0, 0, height());
+    gradiente.setColorAt(0, schema.gradienteAlto);
+    gradiente.setColorAt(1, schema.gradienteBasso);
+    painter.fillRect(rect(), gradiente);
+}
+
+// ---- The wait window ----
+
+TFormMessaggio::TFormMessaggio()
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("FormMessaggio"));
+    // Left showing, it must not keep the program running.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setCursor(Qt::WaitCursor);
+    resize(kClientWidth, kClientHeight);
+
+    LabelTitolo = new QLabel(this);
+    LabelTitolo->setObjectName(QStringLiteral("LabelTitolo"));
+    QFont grassetto = LabelTitolo->font();
+    grassetto.setBold(true);
+    grassetto.setPointSizeF(grassetto.pointSizeF() * 1.25);
+    LabelTitolo->setFont(grassetto);
+    QPalette blu = LabelTitolo->palette();
+    blu.setColor(QPalette::WindowText, Qt::blue);
+    LabelTitolo->setPalette(blu);
+
+    LabelMessaggio = new QLabel(this);
+    LabelMessaggio->setObjectName(QStringLiteral("LabelMessaggio"));
+    for (QLabel* label : {LabelTitolo, LabelMessaggio}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+    }
+    LabelTitolo->setContentsMargins(8, 12, 8, 4);
+    LabelMessaggio->setContentsMargins(8, 4, 8, 8);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, MassimoBarraAttesa);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setFixedHeight(kBarHeight);
+    // From sky blue to navy.
+    ProgressBar1->setStyleSheet(QStringLiteral(
+        "QProgressBar { border: 1px solid #808080; background: white; }"
+        "QProgressBar::chunk { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+        " stop:0 #A6CAF0, stop:1 #000080); }"));
+
+    auto* colonna = new QVBoxLayout(this);
+    colonna->setContentsMargins(0, 0, 0, 0);
+    colonna->setSpacing(0);
+    colonna->addWidget(LabelTitolo);
+    colonna->addWidget(LabelMessaggio, 1);
+    colonna->addWidget(ProgressBar1);
+
+    ScalaFinestra(this);
+}
+
+TFormMessaggio::~TFormMessaggio() { cursoreAttesa(false); }
+
+void TFormMessaggio::impostaTesti(const QString& didascalia, const QString& titolo, const QString& messaggio)
+{
+    setWindowTitle(didascalia);
+    LabelTitolo->setText(titolo);
+    LabelMessaggio->setText(messaggio);
+}
+
+void TFormMessaggio::impostaMessaggio(const QString& messaggio) { LabelMessaggio->setText(messaggio); }
+
+void TFormMessaggio::mostraBarra(bool visibile) { ProgressBar1->setVisible(visibile); }
+
+int TFormMessaggio::posizioneBarra() const { return ProgressBar1->value(); }
+
+void TFormMessaggio::impostaPosizioneBarra(int posizione) { ProgressBar1->setValue(posizione); }
+
+void TFormMessaggio::mostra() { show(); }
+
+void TFormMessaggio::nascondi() { hide(); }
+
+void TFormMessaggio::ridisegna() { repaint(); }
+
+void TFormMessaggio::cursoreAttesa(bool attivo)
+{
+    // One busy cursor however often it is asked for, so one restore ends it.
+    if (attivo == m_cursore)
+        return;
+    m_cursore = attivo;
+    if (attivo)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFormMessaggio::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    centreWindowOn(this, nullptr);
+}
+
+void TFormMessaggio::closeEvent(QCloseEvent* event) { event->ignore(); }
+
+void InstallaFinestraAttesa()
+{
+    ImpostaCreatoreAttesa([] { return std::make_unique<TFormMessaggio>(); });
+    ImpostaElaborazioneEventi([] { QApplication::processEvents(QEventLoop::AllEvents); });
+    LiberaAttesaChiusura = LiberaAttesa;
+}
+
+} // namespace bralvo

@@ -1,0 +1,135 @@
+// Stored geometry applied to and taken from real windows.
+#include "window_placement.h"
+
+#include "wait_window.h"
+#include "working_mode.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+namespace bralvo {
+
+namespace {
+
+QPointer<QWidget> g_principale;
+
+// Placement coordinates start at the primary screen's top-left corner.
+QPoint origine()
+{
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    return schermo ? schermo->geometry().topLeft() : QPoint();
+}
+
+// Restores a window's geometry when it is first shown and stores it each time
+// it is hidden. The window is scaled once only: scaling again at a later
+// showing would enlarge its controls and fonts every time.
+class GeometryKeeper final : public QObject {
+public:
+    GeometryKeeper(QWidget* finestra, QString nome)
+        : QObject(finestra)
+        , m_nome(std::move(nome))
+    {
+    }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        auto* finestra = qobject_cast<QWidget*>(oggetto);
+        if (!finestra || evento->spontaneous())
+            return false;
+        if (evento->type() == QEvent::Show && !m_ripristinata) {
+            m_stato = RipristinaPosForm(finestra, m_nome);
+            m_ripristinata = true;
+        } else if (evento->type() == QEvent::Hide && m_ripristinata) {
+            if (MemorizzaPosForm(finestra, m_nome, m_stato))
+                LeggiFilePos(m_nome, m_stato.GeometriaApplicata); // what the next hide compares with
+        }
+        return false;
+    }
+
+private:
+    QString m_nome;
+    StatoPosForm m_stato;
+    bool m_ripristinata = false;
+};
+
+} // namespace
+
+void ImpostaFinestraPrincipale(QWidget* finestra) { g_principale = finestra; }
+
+QWidget* FinestraPrincipale()
+{
+    if (g_principale)
+        return g_principale;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w))
+            return w;
+    return nullptr;
+}
+
+bool PosizioniApplicabili() { return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland")); }
+
+MetricheSchermo LeggiMetricheSchermo()
+{
+    MetricheSchermo m;
+    const QScreen* schermo = QGuiApplication::primaryScreen();
+    if (!schermo)
+        return m;
+    const QPoint o = origine();
+    m.schermo = schermo->geometry().size();
+    m.desktop = schermo->virtualGeometry().translated(-o);
+    const QWidget* principale = FinestraPrincipale();
+    m.principale = principale ? QRect(principale->pos() - o, principale->size()) : QRect(QPoint(), m.schermo);
+    return m;
+}
+
+rPosForm GeometriaFinestra(const QWidget* finestra)
+{
+    const QPoint p = finestra->pos() - origine();
+    return {finestra->width(), finestra->height(), p.y(), p.x()};
+}
+
+void ApplicaGeometria(QWidget* finestra, const rPosForm& pos)
+{
+    finestra->resize(pos.Larghezza, pos.Altezza);
+    if (PosizioniApplicabili())
+        finestra->move(QPoint(pos.Sinistra, pos.Alto) + origine());
+}
+
+rFattoriScala ScalaConFattori(QWidget* finestra)
+{
+    if (!ScalaAttiva())
+        return {};
+    const QSize applicata = finestra->size();
+    ScalaFinestra(finestra);
+    return CalcolaFattoriScala(applicata, finestra->size());
+}
+
+StatoPosForm RipristinaPosForm(QWidget* finestra, const QString& nomeFinestra)
+{
+    StatoPosForm stato;
+    LeggiPosForm(nomeFinestra, LeggiMetricheSchermo(), finestra == FinestraPrincipale(), stato.GeometriaApplicata);
+    ApplicaGeometria(finestra, stato.GeometriaApplicata);
+    stato.FattoriScala = ScalaConFattori(finestra);
+    return stato;
+}
+
+bool MemorizzaPosForm(const QWidget* finestra, const QString& nomeFinestra, const StatoPosForm& stato)
+{
+    rPosForm attuale = GeometriaFinestra(finestra);
+    if (!PosizioniApplicabili()) {
+        attuale.Alto = stato.GeometriaApplicata.Alto;
+        attuale.Sinistra = stato.GeometriaApplicata.Sinistra;
+    }
+    return SalvaPosForm(nomeFinestra, attuale, stato.GeometriaApplicata, stato.FattoriScala);
+}
+
+void RicordaPosForm(QWidget* finestra, const QString& nomeFinestra)
+{
+    finestra->installEventFilter(new GeometryKeeper(finestra, nomeFinestra));
+}
+
+} // namespace bralvo
