@@ -1,8 +1,15 @@
-// Program entry: creates the application and the main window, then runs the
-// message loop until the main window closes.
-#include "folders.h"
+// Program entry: creates the application and the long-lived windows in their
+// order (the main window, whose creation reads the settings, then the
+// materials window, the text-report window, the availability summary and the
+// print-template editor), then runs the message loop until the main window
+// closes.
+#include "availability_window.h"
 #include "main_window.h"
+#include "materials_window.h"
+#include "template_editor_window.h"
+#include "text_report_window.h"
 #include "ui/qt_dialog_service.h"
+#include "ui/wait_window.h"
 
 #include <QApplication>
 
@@ -13,11 +20,18 @@ int main(int argc, char* argv[])
 
     bralvo::QtDialogService dialogs;
     bralvo::setDialogService(&dialogs);
-    bralvo::ImpostaCartelleBase(bralvo::CartellaProgrammaAvvio());
+    bralvo::InstallaFinestraAttesa();
 
-    bralvo::TForm1 mainWindow;
-    mainWindow.show();
-    const int rc = app.exec();
+    int rc = 0;
+    {
+        bralvo::TForm1 form1(app.arguments().mid(1));
+        bralvo::TFormTabMat formTabMat;
+        bralvo::TFormAnteprimaSt formAnteprimaSt;
+        bralvo::TFormRiepil formRiepil;
+        bralvo::TFormModPdP formModPdP;
+        form1.show();
+        rc = app.exec();
+    }
     bralvo::setDialogService(nullptr);
     return rc;
 }

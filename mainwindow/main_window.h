@@ -1,14 +1,126 @@
-// The program's main window.
+// The program's main window: its menus, the tool bar with the mode letter,
+// the four pages and the status bar, and the window events that run the
+// program's start-up, activation and close (mainwindow/startup.h). Controls
+// carry the names the rest of the program knows them by, so the commands and
+// the settings can address them.
 #pragma once
 
+#include "ui/window_placement.h"
+
 #include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QToolBar;
 
 namespace bralvo {
+
+// Properties the menus, items and pages are built with: the Italian caption,
+// an untranslated prefix put before its translation, and whether the
+// translation is framed by a blank on each side. The captions are translated
+// from them (ImpostaDidascalie), so a caption is never translated twice.
+inline constexpr char ProprietaDidascalia[] = "didascalia";
+inline constexpr char ProprietaPrefisso[] = "prefisso";
+inline constexpr char ProprietaSpaziata[] = "spaziata";
+
+// The option boxes, choices and sizes of the Tagli and Totali pages, kept as
+// values until those pages are built: the start-up sets them from the
+// settings and the close stores them back.
+struct rOpzioniRisultati {
+    bool Raggruppa = false;         // "Raggruppa" of both result views (CheckBox1_Raggr, CheckBox1_TgRis)
+    bool NonUltimoPannello = false; // "Non considerare l'ultimo pannello" (CheckBox_NoUltm)
+    bool NonUltimoResto = false;    // "Non considerare l'ultimo resto" (CheckBox_NoRst)
+    bool PercentualePezzi = false;  // "Calcolo % sui pezzi prodotti" (CheckBox_ppp)
+    int ElencoTotali = 0;           // stock items listed in the totals (ComboBox2)
+    int TabellaPiano = 0;           // result table of the plan view (RadioGroup1)
+    int TipologiaTotali = 0;        // result type of the totals page (RadioGroup2)
+    int AltezzaPannelloTagli = 0;   // height of the plan-drawing panel (Panel_Tg)
+};
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // Runs the creation sequence; `argomenti` are the command-line arguments
+    // after the program's own name.
+    explicit TForm1(const QStringList& argomenti, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const QStringList& Argomenti() const { return m_argomenti; }
+    // The first argument, empty when there is none.
+    QString PrimoArgomento() const;
+
+    // Pages by their tag: 1 Dati, 2 Tagli, 3 Totali, 4 Help.
+    QWidget* Scheda(int tag) const;
+    int SchedaCorrente() const;
+    bool SchedaVisibile(int tag) const;
+    void MostraScheda(int tag, bool visibile);
+    // Makes the page current when its tab is visible.
+    void AttivaScheda(int tag);
+
+    // Whether the close sequence has run.
+    bool Chiusa() const { return m_chiusa; }
+
+    // Menus and the items the program's life uses.
+    QMenu* File1;
+    QMenu* Pianoditaglio1;
+    QAction* NuovoPianoditaglio1;
+    QAction* Esci1;
+    QMenu* Ottimizza1;
+    QAction* AvviaOttimizzazione1;
+    QAction* Standard1;
+    QAction* Elaborata1;
+    QAction* Automatica1;
+    QAction* StopOttimizzazione1;
+    QMenu* Progetto1;
+    QAction* Nuovo2;
+    QAction* Dati1;
+    QAction* aglio1;
+    QAction* otali1;
+    QMenu* Utilit1;
+    QAction* Lingua1;
+    QAction* MettiinPausa1;
+    QAction* OttLineareRettangolare1;
+
+    // Tool bar with the mode letter at its right end.
+    QToolBar* ToolBar1;
+    QLabel* Label28;
+
+    // The pages.
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1_Dat;
+    QWidget* TabSheet2_Tagl;
+    QWidget* TabSheet3_Tot;
+    QWidget* TabSheet4_Help;
+    QLabel* Image3; // the picture of the Help page
+
+    // Status bar panels: unit of measure; waste and remnants; run settings.
+    std::array<QLabel*, 3> StatusBar1;
+
+    rOpzioniRisultati Opzioni;
+    // Geometry as applied when shown, kept for the close.
+    StatoPosForm Posizione;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void creaMenu();
+    void creaPagine();
+
+    QStringList m_argomenti;
+    bool m_mostrata = false;
+    bool m_chiusa = false;
 };
+
+// The main window of the run, set by its constructor; null before it exists
+// and after it is destroyed.
+extern TForm1* Form1;
 
 } // namespace bralvo

@@ -1,0 +1,195 @@
+// The services the main window's life calls in the parts of the program that
+// are not built yet: the run state and run control, the plan lists, the
+// stock and order tables, the result views, the job files, the window's
+// captions and settings, the login and access log, the text viewer, and the
+// windows of the other subsystems. Each does the least its caller relies on
+// and says what it will become; the parts that build them replace these.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace bralvo {
+
+class TForm1;
+
+// ---- Run state and run control ----
+
+// Stop flag of the run: raised by "Stop Ottimizzazione", "Esci" and the close
+// of the main window; the run loops test it at their checkpoints.
+extern bool StopOttimizzazione;
+// True while an optimisation runs (the run control keeps it).
+extern bool OttimizzazioneInCorso;
+// Closing flag: raised when the main window starts closing.
+extern bool ChiusuraInCorso;
+// Starts a run of the kind (0 Standard, 1 Elaborata, 3 Automatica...), or a
+// quick run. Will become the run control.
+void AvviaOttimizzazione(int64_t tipo, bool rapida);
+// Starts the automatic test. Will become the run control's automatic test.
+void TestAutomatico();
+// The temporary strategy files of this run: the run prefix, "_" and 1 to 6,
+// or "_Tmp", with the plan extension of the mode, in the data folder.
+QString NomeFileStrategia(int strategia);
+QString NomeFileTemporaneo();
+// Deletes the six strategy files and the "_Tmp" file of this run.
+void CancellaFileTemporanei();
+
+// ---- Plan lists ----
+
+// Number of plans (stock items used) of the current result.
+extern int64_t NumeroPiani;
+// Frees the plan lists, the available stock, the name table and the
+// description lists. Will free the lists once they exist.
+void LiberaListe();
+// True while the produced-pieces or used-stock list is empty. Will test the
+// plan lists.
+bool ListeRisultatiVuote();
+// Number of records of the used-stock list. Will count them.
+int64_t ContaPianiUtilizzati();
+// Marks the distinct pieces of each plan. Will walk the plan lists.
+void MarcaPezziDistinti();
+
+// ---- Stock and order tables ----
+
+// Modified flags of the stock table, the order table and the plan.
+extern bool PannelliModificati;
+extern bool CommessaModificata;
+extern bool PianoModificato;
+// Total piece count of the order.
+extern int64_t PezziTotaliCommessa;
+// Empties both tables from row 1 on and renumbers them. Will clear the grids.
+void SvuotaTabelle(TForm1& f);
+// Whether the stock table (true) or the order table has a row with a
+// quantity. Will look through the grid.
+bool TabellaConQuantita(TForm1& f, bool pannelli);
+// Searches the available stock for the order. Will fill the stock table.
+void CercaPannelliDisponibili(TForm1& f);
+// Row summaries and photos of both tables. Will refresh them.
+void AggiornaRiepiloghiTabelle(TForm1& f);
+// Start-up state of both table frames: photo boxes hidden, the captions of the
+// order commands that name the current column, the grid style and the
+// stored column widths of the four grids. Will set them.
+void PreparaTabelle(TForm1& f);
+// Lays out the four grids for the mode, keeping their data. Will rebuild
+// their columns and headers.
+void ImpostaTabelle(TForm1& f);
+// Header of the order table's reference column. Will set it.
+void ImpostaColonnaRiferimento(TForm1& f);
+// Widths of the two photo panels into the last-run state. Will read the
+// panels once they exist; until then the stored widths stay as read.
+void LarghezzeFotoInUltimo(TForm1& f);
+
+// ---- Captions, menus and settings of the main window ----
+
+// Sets every caption of the window from its Italian source. Will also set the
+// hints, the item lists and the captions composed with the item words.
+void ImpostaDidascalie(TForm1& f);
+// The title text: "Ottimizzazione del Taglio" (translated), the program
+// file's date and the edition suffix in brackets.
+QString TitoloFinestra();
+// Rebuilds the window caption: "Bralvo", a blank and the title. Will also
+// carry the name of the current plan.
+void AggiornaTitolo(TForm1& f);
+// Makes "Standard", "Elaborata" and "Automatica" of the Ottimizza menu
+// visible.
+void VisibilitaTipiOttimizzazione(TForm1& f);
+// Applies the settings to the menus, tool bars and panels. Will show and
+// hide every command the settings govern.
+void ApplicaParametriInterfaccia(TForm1& f);
+// Shows the Tagli and Totali tabs and enables the result commands when there
+// is a solution with produced pieces and used stock. Will enable every
+// result command and tool button and the commands of both tables.
+void AbilitaComandiRisultati(TForm1& f, bool soluzione);
+// Status bar: the unit of measure and the run settings. The middle panel will
+// show the waste percentage written with the totals.
+void AggiornaBarraStato(TForm1& f);
+// The mode letter and its hint. Will also follow the program picture and
+// place the buttons of the Help page.
+void AggiornaIndicatoreModo(TForm1& f);
+// Rebuilds the captions when the item words changed. Will also retitle the
+// item columns of the result tables.
+void AggiornaTerminologia(TForm1& f);
+// Visibility of the drawing option boxes that depend on others. Will set it.
+void AggiornaOpzioniDisegno(TForm1& f);
+// Gives the stock side of the Dati tab half of its width. Will size it.
+void DividiSchedaDati(TForm1& f);
+// Shows the results panel only when the drawing panel is taller than 123
+// pixels; the window and gradient colours; the Help menu entries. Will set
+// them.
+void PreparaPannelli(TForm1& f);
+// Restores the window's size and position and scales it; stores them.
+void RipristinaPosizioneFinestra(TForm1& f);
+void SalvaPosizioneFinestra(TForm1& f);
+
+// ---- Result views and plan view ----
+
+// The text of the previous run's percentage. Will clear its label.
+void AzzeraPercentualePrecedente(TForm1& f);
+// Drawing area in its normal state with the piece table shown. Will set it.
+void ModoDisegnoNormale(TForm1& f);
+// The result selector for single plans. Will set it.
+void SelettoreRisultatiSingoli(TForm1& f);
+// Fills the material selector of the plan view. Will fill it.
+void RiempiSelettoreMateriali(TForm1& f);
+// Shows plan `n`. Will draw it and fill the plan table.
+void MostraPiano(TForm1& f, int64_t n);
+// The result labels. Will refresh them.
+void EtichetteRisultati(TForm1& f);
+// Resets the plan view. Will reset zoom and position.
+void AzzeraVistaPiano(TForm1& f);
+
+// ---- Job files ----
+
+// Reads a cutting plan, a stock list or an order into the window. Will read
+// the files into the tables and lists; true when the file was read.
+bool CaricaPianoDiTaglio(TForm1& f, const QString& file);
+bool CaricaListaPannelli(TForm1& f, const QString& file);
+bool CaricaCommessa(TForm1& f, const QString& file);
+// Asks to save a modified plan. Will ask and save.
+void ChiediSalvataggioPiano(TForm1& f);
+// Saves the plan and both tables under `nome` and makes it the current plan.
+// Will write the solutions file.
+void SalvaPianoDiTaglio(TForm1& f, const QString& nome);
+// Clears the current plan name and with it the stock-list and order names.
+// Will also clear the names shown and the title suffix.
+void AzzeraPianoCorrente();
+// Drawing option boxes from the settings, and back. Will set and read the
+// boxes; until they exist the stored options stay as read.
+void OpzioniDisegnoDaImpostazioni(TForm1& f);
+void OpzioniDisegnoInImpostazioni(TForm1& f);
+// The recent-plan menu of the mode. Will rebuild its twelve items.
+void MenuRecenti(TForm1& f);
+
+// ---- Access control ----
+
+// Logs the user in: at start (`dopoOttimizzazione` false) or in pause mode.
+// Will show the login dialog; until then the user is let in, and a login
+// that would have been asked is logged.
+bool LoginUtente(bool dopoOttimizzazione);
+// Appends one line to the access log "BrvLog.dat" in the archive folder.
+void ScriviLogAccessi(const QString& testo);
+
+// ---- Text viewer ----
+
+// Shows a document under a caption; a missing file is reported. Hands it to
+// the desktop until the text viewer window is built.
+void MostraTestoFile(const QString& file, const QString& didascalia);
+
+// ---- Other subsystems ----
+
+// Loads the materials table of the mode. Will become the materials table.
+void CaricaTabellaMateriali();
+// Imports the configured text file into the stock (true) or order table at
+// once. Will become the text import; false: nothing imported.
+bool ImportaDatiTesto(TForm1& f, bool pannelli, QString& fileParametri);
+// The program-parameters dialog on a group (4: units of measure). Will
+// become the dialog.
+void ApriParametri(int gruppo);
+// The about box; true when left through its automatic-test button. Will
+// become the about box.
+bool MostraVersione();
+// The date of the program's own file as a date text; empty when not found.
+QString DataProgramma();
+
+} // namespace bralvo

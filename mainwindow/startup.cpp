@@ -1,0 +1,422 @@
+// The main window's life: creation, first showing, activation, close, new
+// plan, results shown, pause, and the language and mode commands.
+#include "startup.h"
+
+#include "dates.h"
+#include "dialog_service.h"
+#include "file_system.h"
+#include "folders.h"
+#include "job_header.h"
+#include "messages.h"
+#include "number_format.h"
+#include "paths.h"
+#include "program_parameters.h"
+#include "services.h"
+#include "settings_files.h"
+#include "settings_startup.h"
+#include "text_file.h"
+#include "text_utils.h"
+#include "translation.h"
+#include "ui/language_window.h"
+#include "ui/mode_chooser.h"
+#include "wait.h"
+#include "window_geometry.h"
+#include "working_mode.h"
+
+#include "main_window.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace bralvo {
+
+QString PrefissoTemporanei;
+bool PrimaAttivazione = true;
+bool EventiOpzioni = true;
+
+namespace {
+
+// Tags of the pages.
+constexpr int kDati = 1;
+constexpr int kTagli = 2;
+constexpr int kHelp = 4;
+
+// Whether this run started without a stored language: the very first run,
+// which asks for the language and the mode.
+bool g_primoAvvio = false;
+
+// Whether "Lingua.dat" (the Sys copy, else the Dati copy) holds a language.
+// Read before the settings start-up, which asks for a missing language at
+// once: the first showing must still know that this is the first run.
+bool linguaMemorizzata()
+{
+    ImpostaCartelleBase(CartellaProgrammaAvvio());
+    const QString nome = QStringLiteral("Lingua.dat");
+    QString file = findExistingPath(FileSys(nome));
+    if (!fileExists(file))
+        file = findExistingPath(FileDati(nome));
+    const QStringList righe = readTextLines(file);
+    return !righe.isEmpty() && TestoInt64(righe.first()) >= 1;
+}
+
+// Reopens the last work: the current plan when its file exists (a bare name
+// is looked up in the archive folder), otherwise the last stock list and
+// order, each when named. A missing plan is not reported.
+void riapriUltimoLavoro(TForm1& f)
+{
+    const QString piano = FileCorrente();
+    if (!Vuoto(piano) && fileExists(findExistingPath(FileArchivio(piano)))) {
+        CaricaPianoDiTaglio(f, FileArchivio(piano));
+        return;
+    }
+    if (!Vuoto(Ultimo.UltimaListaPannelli))
+        CaricaListaPannelli(f, Ultimo.UltimaListaPannelli);
+    if (!Vuoto(Ultimo.UltimaCommessa))
+        CaricaCommessa(f, Ultimo.UltimaCommessa);
+}
+
+// The import configured to run at start-up.
+void importazioneAvvio(TForm1& f)
+{
+    if (!(Ultimo.ImportaPannelliAvvio || Ultimo.ImportaCommessaAvvio) || !AvvioAutomaticoConsentito())
+        return;
+    NuovoPianoDiTaglio(f);
+    if (Ultimo.LeggiParamAuto)
+        CaricaParamAuto();
+    if (Ultimo.ImportaPannelliAvvio)
+        ImportaDatiTesto(f, true, Ultimo.ImportPannelli);
+    if (Ultimo.ImportaCommessaAvvio) {
+        ImportaDatiTesto(f, false, Ultimo.ImportCommessa);
+        if (Ultimo.CercaPannelliDopoImport)
+            CercaPannelliDisponibili(f);
+    }
+}
+
+// The very first run asks for the language (a second time only when it was
+// cancelled at creation) and the mode; English also opens the units of
+// measure, once.
+void primoAvvio(TForm1& f)
+{
+    if (!g_primoAvvio)
+        return;
+    const bool chiediLingua = LinguaCorrente < 1;
+    if (chiediLingua)
+        Lingua1Click(f);
+    OttLineareRettangolare1Click(f);
+    if (!chiediLingua && LinguaCorrente == 2)
+        ApriParametri(4);
+}
+
+// The update notes, once per date of the program file. An installation
+// without notes starts quietly: a missing notes file is no error.
+void mostraNoteAggiornamento()
+{
+    const QString data = DataProgramma();
+    const QString note = FileProgramma(QStringLiteral("TgAggior.rtf"));
+    if (data != Ultimo.VersioneAggiornamenti && fileExists(note))
+        MostraTestoFile(note, DFT(QStringLiteral("Ultimi aggiornamenti")));
+    Ultimo.VersioneAggiornamenti = data;
+}
+
+// The automatic run after the start-up import; true when the window must
+// close afterwards.
+bool ottimizzazioneAutomatica(TForm1& f)
+{
+    if (!Ultimo.ImportaCommessaAvvio || !Ultimo.OttimizzaDopoImport || !TabellaConQuantita(f, true)
+        || !TabellaConQuantita(f, false) || !AvvioAutomaticoConsentito())
+        return false;
+    AvviaOttimizzazione(Parametri.TipoOttimizzazione, false);
+    return Ultimo.ChiudiDopoOttimizzazione;
+}
+
+// A kept selector index within a selector of `voci` items.
+int indiceModulo(int64_t indice, int voci) { return int(((indice % voci) + voci) % voci); }
+
+} // namespace
+
+QString CalcolaPrefissoTemporanei(const QDateTime& momento)
+{
+    const double giorno = momento.time().msecsSinceStartOfDay() / 86400000.0;
+    return QStringLiteral("Slz_") + QString::number(qint64(std::nearbyint(giorno * 9999999.0)));
+}
+
+int AltezzaPannelloTagli(int memorizzata, int altezzaScheda)
+{
+    return std::max(132, std::min(memorizzata, int(std::lround(altezzaScheda * 0.8))));
+}
+
+void NomeDaArgomenti(const QStringList& argomenti)
+{
+    if (argomenti.size() != 1 || argomenti.first() == QLatin1String("2"))
+        return;
+    const QString nome = argomenti.first();
+    const QString estensione = EstensioneFile(nome);
+    if (estensione == EstPdt())
+        ImpostaFileCorrente(nome);
+    else if (estensione == EstOrd())
+        Ultimo.UltimaCommessa = nome;
+    else if (estensione == EstPnl())
+        Ultimo.UltimaListaPannelli = nome;
+}
+
+bool AvvioAutomaticoConsentito() { return !fileExists(findExistingPath(FileDati(QStringLiteral("StopAuto.txt")))); }
+
+bool CaricaImmagineDistributore(TForm1& f)
+{
+    const QString file = findExistingPath(FileProgramma(QStringLiteral("ImgDistrib.png")));
+    QPixmap immagine;
+    if (!fileExists(file) || !immagine.load(file))
+        return false;
+    f.Image3->setPixmap(immagine);
+    return true;
+}
+
+void AbilitaMenuPrincipali(TForm1& f, bool attivi)
+{
+    for (QMenu* m : {f.File1, f.Ottimizza1, f.Progetto1, f.Utilit1})
+        m->menuAction()->setEnabled(attivi);
+}
+
+void CreazioneFinestra(TForm1& f)
+{
+    AggiornaOggi();
+    PrimaAttivazione = true;
+    ChiusuraInCorso = false;
+    ImpostaArgomentiPosizioni(f.Argomenti());
+    PrefissoTemporanei = CalcolaPrefissoTemporanei(Adesso());
+    f.MostraScheda(kTagli, false);
+    g_primoAvvio = !linguaMemorizzata();
+    InizializzaProgramma(f.PrimoArgomento());
+    f.Opzioni.Raggruppa = DirLavoro.RaggruppaVociUguali;
+    ImpostaDidascalie(f);
+    VisibilitaTipiOttimizzazione(f);
+    ApplicaParametriInterfaccia(f);
+}
+
+bool PrimaVisualizzazione(TForm1& f)
+{
+    PannelliModificati = CommessaModificata = PianoModificato = false;
+    RipristinaPosizioneFinestra(f);
+    f.PageControl1->setCurrentIndex(0);
+    f.Dati1->setEnabled(false);
+    f.AttivaScheda(kDati);
+    f.Opzioni.AltezzaPannelloTagli = AltezzaPannelloTagli(int(Ultimo.AltezzaPannelloTagli), f.TabSheet2_Tagl->height());
+    ModoDisegnoNormale(f);
+    ImpostaTabelle(f);
+    ImpostaArgomentiPosizioni(f.Argomenti());
+    NomeDaArgomenti(f.Argomenti());
+    AlgoritmoCorrente = Parametri.TipoOttimizzazione;
+    riapriUltimoLavoro(f);
+    importazioneAvvio(f);
+    if (AutoImportAttivo) {
+        NuovoPianoDiTaglio(f);
+        CaricaListaPannelli(f, FilePannelliAvvio);
+        CaricaCommessa(f, FileOrdineAvvio);
+    }
+
+    AbilitaComandiRisultati(f, true);
+    SelettoreRisultatiSingoli(f);
+    AggiornaBarraStato(f);
+    f.StopOttimizzazione1->setEnabled(false);
+
+    EventiOpzioni = false;
+    OpzioniDisegnoDaImpostazioni(f);
+    f.Opzioni.NonUltimoPannello = Ultimo.NonConsiderareUltimoPannello;
+    f.Opzioni.NonUltimoResto = true;
+    f.Opzioni.PercentualePezzi = Ultimo.CalcoloPercentualePezzi && DirLavoro.PercentualiPezziProdotti;
+    primoAvvio(f);
+    EventiOpzioni = true;
+
+    if (CaricaImmagineDistributore(f)) {
+        f.AttivaScheda(kHelp);
+        Parametri.TipoOttimizzazione = 3;
+        AlgoritmoCorrente = 3;
+    } else {
+        f.AttivaScheda(kDati);
+    }
+
+    AggiornaOggi();
+    AggiornaTitolo(f);
+    AggiornaBarraStato(f);
+    AbilitaMenuPrincipali(f, false);
+    if (!LoginUtente(false) || !CartellePresenti())
+        return false;
+    AbilitaMenuPrincipali(f, true);
+
+    AggiornaOpzioniDisegno(f);
+    DividiSchedaDati(f);
+    mostraNoteAggiornamento();
+
+    // The job files' save dialog is given the archive folder at every call,
+    // so it needs no starting folder here.
+    AggiornaRiepiloghiTabelle(f);
+    PreparaPannelli(f);
+    f.Opzioni.ElencoTotali = int(Ultimo.ElencoTotali);
+    MenuRecenti(f);
+    AggiornaIndicatoreModo(f);
+    PreparaTabelle(f);
+
+    return !ottimizzazioneAutomatica(f);
+}
+
+void AttivazioneFinestra(TForm1& f)
+{
+    // Questions close their window before they return, so none can be left
+    // half-open to block the next one.
+    AggiornaOggi();
+    AggiornaTitolo(f);
+    AggiornaBarraStato(f);
+    if (PrimaAttivazione && Ultimo.MostraVersioneAvvio && MostraVersione())
+        TestAutomatico();
+    PrimaAttivazione = false;
+}
+
+bool ChiusuraConsentita(TForm1&)
+{
+    ChiusuraInCorso = true;
+    StopOttimizzazione = true;
+    // A run still on the stack would go on filling lists and views the close
+    // sequence has already saved and torn down: it ends at its next
+    // checkpoint on the stop flag, and the close follows then.
+    return !OttimizzazioneInCorso;
+}
+
+void ChiusuraFinestra(TForm1& f)
+{
+    if (DirLavoro.SalvaAllUscita)
+        SalvaPianoDiTaglio(f, QStringLiteral("Ultimo.") + EstPdt());
+
+    EventiOpzioni = false;
+    OpzioniDisegnoInImpostazioni(f);
+    Ultimo.NonConsiderareUltimoPannello = f.Opzioni.NonUltimoPannello;
+    EventiOpzioni = true;
+    Ultimo.CalcoloPercentualePezzi = f.Opzioni.PercentualePezzi;
+    Ultimo.ElencoTotali = f.Opzioni.ElencoTotali;
+
+    if (DirLavoro.GestioneFoto)
+        LarghezzeFotoInUltimo(f);
+    Ultimo.AltezzaPannelloTagli = f.Opzioni.AltezzaPannelloTagli;
+
+    SalvaPosizioneFinestra(f);
+    ChiudiProgramma();
+    ScriviLogAccessi(QStringLiteral("Fine:  ") + Ultimo.UltimoUtente);
+    CancellaFileTemporanei();
+}
+
+void OttimizzazioneTerminata(TForm1& f)
+{
+    OttimizzazioneInCorso = false;
+    if (ChiusuraInCorso && !f.Chiusa())
+        f.close();
+}
+
+void NuovoPianoDiTaglio(TForm1& f)
+{
+    ChiediSalvataggioPiano(f);
+    AzzeraPianoCorrente();
+    AzzeraPercentualePrecedente(f);
+    SvuotaTabelle(f);
+    LiberaListe();
+    AbilitaComandiRisultati(f, false);
+    AzzeraDatiCommessa();
+    f.AttivaScheda(kDati);
+    // A new plan always starts from the parameters of the mode as stored.
+    CaricaParametri(FileParametriSistema(false));
+    AggiornaTerminologia(f);
+    AggiornaRiepiloghiTabelle(f);
+    AggiornaBarraStato(f);
+    StatoPreventivo = 1;
+    PezziTotaliCommessa = 0;
+    ImpostaColonnaRiferimento(f);
+    ApplicaParametriInterfaccia(f);
+    AzzeraVistaPiano(f);
+}
+
+void MostraRisultati(TForm1& f)
+{
+    NumeroPiani = ContaPianiUtilizzati();
+    RiempiSelettoreMateriali(f);
+    // Both selectors offer the six result types.
+    f.Opzioni.TabellaPiano = indiceModulo(Ultimo.TabellaRisultati, 6);
+    f.Opzioni.TipologiaTotali = indiceModulo(Ultimo.TipologiaTotali, 6);
+    AbilitaComandiRisultati(f, true);
+    MarcaPezziDistinti();
+    MostraPiano(f, 1);
+    ChiudiAttesa();
+    if (f.SchedaVisibile(kTagli))
+        f.AttivaScheda(kTagli);
+    else if (NumeroPiani > 0)
+        ErroreUnaVolta(DFTComponi(QStringLiteral("Non è possibile produrre i pezzi con "),
+                                  ParoleArticolo.IPluraleTradotto, QStringLiteral(" disponibili")));
+    AggiornaBarraStato(f);
+    EtichetteRisultati(f);
+}
+
+void MettiInPausa(TForm1& f)
+{
+    const int scheda = f.SchedaCorrente();
+    f.AttivaScheda(kHelp);
+    AbilitaMenuPrincipali(f, false);
+    if (LoginUtente(true))
+        AbilitaMenuPrincipali(f, true);
+    else
+        f.close();
+    f.AttivaScheda(scheda);
+}
+
+void Lingua1Click(TForm1& f)
+{
+    const int prima = LinguaCorrente;
+    const int scelta = dialogs().chooseLanguage();
+    if (scelta < 1 || scelta > NumeroLingue)
+        return;
+    // The language window stores its choice itself; a choice that reached
+    // here some other way is stored and its dictionary read the same way.
+    if (scelta != LinguaCorrente) {
+        LinguaCorrente = scelta;
+        SalvaLingua();
+        DizionarioDaRicaricare = true;
+    }
+    NomiArticolo();
+    ImpostaDidascalie(f);
+    AggiornaTitolo(f);
+    ImpostaTabelle(f);
+    if (LinguaCorrente == 2 && prima != 2)
+        ApriParametri(4);
+}
+
+void OttLineareRettangolare1Click(TForm1& f)
+{
+    if (OttimizzazioneInCorso || !SceltaLinRct())
+        return;
+    NuovoPianoDiTaglio(f);
+    ImpostaModoBarre(PaginaSceltaModo == PaginaLineare);
+    // The mode lives in the working-folders file: a switch that could not be
+    // stored would silently come back at the next start.
+    if (!SalvaDirLavoro())
+        MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("DirLavoro.DAT")));
+    NomiArticolo();
+    ImpostaColonneGriglie();
+    CaricaTabellaMateriali();
+    ImpostaDidascalie(f);
+    ImpostaTabelle(f);
+    NuovoPianoDiTaglio(f);
+    AggiornaIndicatoreModo(f);
+    ApplicaParametriInterfaccia(f);
+    MenuRecenti(f);
+}
+
+void Esci1Click(TForm1& f)
+{
+    ChiusuraInCorso = true;
+    StopOttimizzazione = true;
+    f.close();
+}
+
+} // namespace bralvo

@@ -1,0 +1,197 @@
+// The main window after start: its pages, menus and status bar, captions
+// translated from their Italian source whenever the language changes, the
+// option boxes set from and stored to the settings, the new plan and the
+// display of results.
+#include "program_start.h"
+#include "scripted_dialogs.h"
+
+#include "program_parameters.h"
+#include "settings_files.h"
+#include "startup.h"
+#include "text_file.h"
+#include "working_mode.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::ProgramStart;
+using test::ScriptedDialogs;
+
+QStringList titoliSchede(const TForm1& f)
+{
+    QStringList titoli;
+    for (int i = 0; i < f.PageControl1->count(); ++i)
+        titoli << f.PageControl1->tabText(i);
+    return titoli;
+}
+
+// A started program whose update notes have been seen, so the start asks
+// nothing.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        p.MemorizzaLingua(1);
+        UltimoPredefinito();
+        Ultimo.VersioneAggiornamenti = DataProgramma();
+        ASSERT_TRUE(SalvaUltimo());
+    }
+
+    ProgramStart p;
+    ScriptedDialogs d;
+};
+
+TEST_F(MainWindowTest, AfterStartTheResultTabsAreHiddenAndStopIsDisabled)
+{
+    auto f = ProgramStart::Avvia();
+    EXPECT_EQ(titoliSchede(*f), (QStringList{"Dati", "Tagli", "Totali", "Help"}));
+    EXPECT_TRUE(f->SchedaVisibile(1));
+    EXPECT_FALSE(f->SchedaVisibile(2));
+    EXPECT_FALSE(f->SchedaVisibile(3));
+    EXPECT_TRUE(f->SchedaVisibile(4));
+    EXPECT_EQ(f->SchedaCorrente(), 1);
+    EXPECT_FALSE(f->Dati1->isEnabled());
+    EXPECT_FALSE(f->aglio1->isEnabled());
+    EXPECT_FALSE(f->StopOttimizzazione1->isEnabled());
+    for (QAction* tipo : {f->Standard1, f->Elaborata1, f->Automatica1})
+        EXPECT_TRUE(tipo->isVisible());
+    for (QMenu* m : {f->File1, f->Ottimizza1, f->Progetto1, f->Utilit1})
+        EXPECT_TRUE(m->menuAction()->isEnabled());
+    EXPECT_TRUE(f->windowTitle().startsWith(QLatin1String("Bralvo Ottimizzazione del Taglio (")));
+    EXPECT_EQ(f->StatusBar1[0]->text(), QLatin1String(" U.M. mm"));
+    EXPECT_TRUE(f->StatusBar1[2]->text().startsWith(QLatin1String("Ottimizzazione Combinata - Limitatori: T=")));
+    EXPECT_EQ(f->Label28->text(), QLatin1String(" R"));
+
+    f->AttivaScheda(4);
+    EXPECT_TRUE(f->Dati1->isEnabled());
+    f->Dati1->trigger();
+    EXPECT_EQ(f->SchedaCorrente(), 1);
+    EXPECT_FALSE(f->Dati1->isEnabled());
+
+    AbilitaMenuPrincipali(*f, false);
+    for (QMenu* m : {f->File1, f->Ottimizza1, f->Progetto1, f->Utilit1})
+        EXPECT_FALSE(m->menuAction()->isEnabled());
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(MainWindowTest, CaptionsAreTranslatedFromTheirItalianSourceAtEveryLanguageChange)
+{
+    const QStringList dizionario = {
+        QStringLiteral("Dati|Data|||||"),          QStringLiteral("Tagli|Cuts|||||"),
+        QStringLiteral("Totali|Totals|||||"),      QStringLiteral("File|File|||||"),
+        QStringLiteral("Utilità|Utilities|||||"),  QStringLiteral("Lingua|Language|||||"),
+        QStringLiteral("Standard|Standard|||||"),  QStringLiteral("Ottimizzazione|Optimisation|||||"),
+        QStringLiteral("Ottimizzazione del Taglio|Cutting Optimisation|||||"),
+    };
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")), dizionario));
+    p.MemorizzaLingua(2);
+    auto f = ProgramStart::Avvia();
+    EXPECT_EQ(titoliSchede(*f), (QStringList{"Data", "Cuts", "Totals", "Help"}));
+    EXPECT_EQ(f->Utilit1->title(), QString::fromUtf8(" Utilities "));
+    EXPECT_EQ(f->Lingua1->text(), QLatin1String("Language"));
+    EXPECT_EQ(f->Standard1->text(), QLatin1String("\"          \"   Standard"));
+    EXPECT_TRUE(f->windowTitle().startsWith(QLatin1String("Bralvo Cutting Optimisation (")));
+
+    for (const int lingua : {1, 2}) {
+        d.expectLanguage(lingua);
+        Lingua1Click(*f);
+        EXPECT_EQ(LinguaCorrente, lingua);
+        EXPECT_EQ(f->Lingua1->text(), lingua == 1 ? QLatin1String("Lingua") : QLatin1String("Language"));
+        EXPECT_EQ(f->Utilit1->title(), lingua == 1 ? QString::fromUtf8(" Utilità ") : QString::fromUtf8(" Utilities "));
+        EXPECT_EQ(f->PageControl1->tabText(0), lingua == 1 ? QLatin1String("Dati") : QLatin1String("Data"));
+    }
+    EXPECT_EQ(p.leggi(p.sysRelativo(QStringLiteral("Lingua.dat"))), "2\r\n");
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(MainWindowTest, PercentageOnProducedPiecesNeedsBothTheStateAndTheSetting)
+{
+    for (const bool impostazione : {false, true}) {
+        SCOPED_TRACE(impostazione);
+        DirLavoro = rDirLavoro();
+        DirLavoro.PercentualiPezziProdotti = impostazione;
+        ASSERT_TRUE(SalvaDirLavoro());
+        CaricaUltimo();
+        Ultimo.CalcoloPercentualePezzi = true;
+        Ultimo.NonConsiderareUltimoPannello = false;
+        Ultimo.AltezzaPannelloTagli = 50;
+        ASSERT_TRUE(SalvaUltimo());
+        auto f = ProgramStart::Avvia();
+        EXPECT_EQ(f->Opzioni.PercentualePezzi, impostazione);
+        EXPECT_FALSE(f->Opzioni.NonUltimoPannello);
+        EXPECT_TRUE(f->Opzioni.NonUltimoResto);
+        EXPECT_EQ(f->Opzioni.AltezzaPannelloTagli, 132);
+        ProgramStart::Chiudi(*f);
+        CaricaUltimo();
+        EXPECT_EQ(Ultimo.CalcoloPercentualePezzi, impostazione);
+        EXPECT_EQ(Ultimo.AltezzaPannelloTagli, 132);
+    }
+}
+
+TEST_F(MainWindowTest, DistributorPictureOpensOnTheHelpPageWithTheAutomaticKind)
+{
+    QImage immagine(40, 30, QImage::Format_RGB32);
+    immagine.fill(Qt::blue);
+    ASSERT_TRUE(immagine.save(p.percorso(QStringLiteral("ImgDistrib.png"))));
+    auto f = ProgramStart::Avvia();
+    EXPECT_EQ(f->SchedaCorrente(), 4);
+    EXPECT_FALSE(f->Image3->pixmap().isNull());
+    EXPECT_EQ(Parametri.TipoOttimizzazione, 3);
+    EXPECT_EQ(AlgoritmoCorrente, 3);
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(MainWindowTest, NewPlanStartsFromTheStoredParametersOfTheMode)
+{
+    auto f = ProgramStart::Avvia();
+    Parametri.Spessore = 12;
+    StatoPreventivo = 2;
+    ImpostaFileCorrente(QStringLiteral("Lavoro.pdt"));
+    Ultimo.UltimaListaPannelli = QStringLiteral("Lavoro.pnl");
+    f->AttivaScheda(4);
+    f->Nuovo2->trigger();
+    EXPECT_EQ(Parametri.Spessore, 5);
+    EXPECT_EQ(StatoPreventivo, 1);
+    EXPECT_TRUE(FileCorrente().isEmpty());
+    EXPECT_TRUE(Ultimo.UltimaListaPannelli.isEmpty());
+    EXPECT_EQ(f->SchedaCorrente(), 1);
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(MainWindowTest, ResultsWithoutPlansKeepTheDataPageAndWrapTheKeptSelectors)
+{
+    auto f = ProgramStart::Avvia();
+    Ultimo.TabellaRisultati = 7;
+    Ultimo.TipologiaTotali = -1;
+    MostraRisultati(*f);
+    EXPECT_FALSE(f->SchedaVisibile(2));
+    EXPECT_EQ(f->SchedaCorrente(), 1);
+    EXPECT_EQ(f->Opzioni.TabellaPiano, 1);
+    EXPECT_EQ(f->Opzioni.TipologiaTotali, 5);
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(MainWindowTest, ExitRaisesTheStopFlagAndRunsTheCloseOnce)
+{
+    auto f = ProgramStart::Avvia();
+    f->Esci1->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(StopOttimizzazione);
+    EXPECT_TRUE(ChiusuraInCorso);
+    EXPECT_TRUE(f->Chiusa());
+    const QByteArray log = p.leggi("Dati/Archivi/BrvLog.dat");
+    f->close();
+    EXPECT_EQ(p.leggi("Dati/Archivi/BrvLog.dat"), log);
+    EXPECT_EQ(log.count("Fine:"), 1);
+}
+
+} // namespace
+} // namespace bralvo

@@ -1,0 +1,85 @@
+// A temporary program folder the whole program can start in, headless: the
+// archive, PDF, DXF and export folders exist (so no start asks about them),
+// and the main window is created, shown and closed the way the message loop
+// would, without running it.
+#pragma once
+
+#include "job_header.h"
+#include "main_window.h"
+#include "program_state.h"
+#include "services.h"
+#include "temp_home.h"
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <memory>
+
+namespace bralvo::test {
+
+class ProgramStart {
+public:
+    explicit ProgramStart(bool conDati = true)
+        : m_home(conDati)
+        , m_dati(conDati ? QStringLiteral("Dati/") : QString())
+    {
+        for (const char* cartella : {"Archivi/Pdf", "Archivi/Dxf", "Archivi/Export"})
+            QDir().mkpath(m_home.path() + m_dati + QString::fromLatin1(cartella));
+        DimenticaTutto();
+    }
+    ~ProgramStart()
+    {
+        DimenticaTutto();
+        NomeUtenteCorrente.clear();
+    }
+
+    TempHome& home() { return m_home; }
+    // A path relative to the program folder, and one inside the data folder.
+    QString percorso(const QString& relativo) const { return m_home.path() + relativo; }
+    QString dati(const QString& relativo) const { return percorso(m_dati + relativo); }
+    // The system folder: "Dati/Sys", or the program folder without "Dati".
+    QString sysRelativo(const QString& nome) const
+    {
+        return m_dati.isEmpty() ? nome : m_dati + QStringLiteral("Sys/") + nome;
+    }
+    QString sys(const QString& nome) const { return percorso(sysRelativo(nome)); }
+    QByteArray leggi(const QString& relativo) const { return m_home.readBytes(relativo); }
+
+    // Stores a language, so the start is not the first run.
+    void MemorizzaLingua(int lingua) const
+    {
+        m_home.writeBytes(sysRelativo(QStringLiteral("Lingua.dat")), QByteArray::number(lingua) + "\r\n");
+    }
+
+    // What a new process would have in memory before its settings are read.
+    static void DimenticaTutto()
+    {
+        LinguaCorrente = -1;
+        DizionarioDaRicaricare = true;
+        StopOttimizzazione = false;
+        OttimizzazioneInCorso = false;
+        ChiusuraInCorso = false;
+    }
+
+    // Creates and shows the main window and lets the pending events run.
+    static std::unique_ptr<TForm1> Avvia(const QStringList& argomenti = {})
+    {
+        auto f = std::make_unique<TForm1>(argomenti);
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }
+    static void Chiudi(TForm1& f)
+    {
+        f.close();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    ProgramStateGuard m_guard;
+    TempHome m_home;
+    QString m_dati;
+};
+
+} // namespace bralvo::test
