@@ -8,6 +8,8 @@
 #include "materials_window.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
+#include "ui/grid_dialogs.h"
+#include "ui/grid_view.h"
 #include "ui/qt_dialog_service.h"
 #include "ui/wait_window.h"
 
@@ -21,6 +23,8 @@ int main(int argc, char* argv[])
     bralvo::QtDialogService dialogs;
     bralvo::setDialogService(&dialogs);
     bralvo::InstallaFinestraAttesa();
+    bralvo::InstallaFinestreGriglia();
+    bralvo::InstallaServiziGriglia();
 
     int rc = 0;
     {

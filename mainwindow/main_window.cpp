@@ -5,6 +5,7 @@
 #include "program_parameters.h"
 #include "services.h"
 #include "startup.h"
+#include "table_view.h"
 #include "translation.h"
 #include "working_mode.h"
 
@@ -56,8 +57,14 @@ constexpr const char* kRientroViste = "      \"        ";
 
 TForm1::TForm1(const QStringList& argomenti, QWidget* parent)
     : QMainWindow(parent)
+    , StringGrid_pan(7, 301, QStringLiteral("StringGrid_pan"))
+    , StringGrid_ord(7, 1001, QStringLiteral("StringGrid_ord"))
     , m_argomenti(argomenti)
 {
+    StringGrid_pan.TipoGriglia = StringGrid::TipoPannelli;
+    StringGrid_ord.TipoGriglia = StringGrid::TipoCommessa;
+    Tabelle.Pannelli = &StringGrid_pan;
+    Tabelle.Commessa = &StringGrid_ord;
     Form1 = this;
     ImpostaFinestraPrincipale(this);
     setObjectName(QStringLiteral("Form1"));
@@ -74,6 +81,9 @@ TForm1::TForm1(const QStringList& argomenti, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    // The table widgets watch the grids, which go before the child widgets.
+    delete VistaDati;
+    VistaDati = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
     if (FinestraPrincipale() == this)
@@ -161,6 +171,10 @@ void TForm1::creaPagine()
         return p;
     };
     TabSheet1_Dat = pagina("TabSheet1_Dat", "Dati");
+    VistaDati = new VistaTabelleDati(Tabelle, TabSheet1_Dat);
+    auto* datiLayout = new QVBoxLayout(TabSheet1_Dat);
+    datiLayout->setContentsMargins(0, 0, 0, 0);
+    datiLayout->addWidget(VistaDati);
     TabSheet2_Tagl = pagina("TabSheet2_Tagl", "Tagli");
     TabSheet3_Tot = pagina("TabSheet3_Tot", "Totali");
     TabSheet4_Help = pagina("TabSheet4_Help", "Help");

@@ -5,6 +5,8 @@
 // the settings can address them.
 #pragma once
 
+#include "string_grid.h"
+#include "tables.h"
 #include "ui/window_placement.h"
 
 #include <QMainWindow>
@@ -19,6 +21,8 @@ class QTabWidget;
 class QToolBar;
 
 namespace bralvo {
+
+class VistaTabelleDati;
 
 // Properties the menus, items and pages are built with: the Italian caption,
 // an untranslated prefix put before its translation, and whether the
@@ -100,6 +104,14 @@ public:
 
     // Status bar panels: unit of measure; waste and remnants; run settings.
     std::array<QLabel*, 3> StatusBar1;
+
+    // The stock and order tables: the whole input of a run, kept as plain
+    // grids with what the window remembers of them, and the widgets of the
+    // Dati page that show them.
+    StringGrid StringGrid_pan;
+    StringGrid StringGrid_ord;
+    rTabelleDati Tabelle;
+    VistaTabelleDati* VistaDati = nullptr;
 
     rOpzioniRisultati Opzioni;
     // Geometry as applied when shown, kept for the close.

@@ -15,14 +15,18 @@
 #include "translation.h"
 #include "working_mode.h"
 
+#include "grid_ops.h"
 #include "main_window.h"
 #include "startup.h"
+#include "table_columns.h"
+#include "tables.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QTabWidget>
 
 namespace bralvo {
@@ -70,21 +74,70 @@ bool CommessaModificata = false;
 bool PianoModificato = false;
 int64_t PezziTotaliCommessa = 0;
 
-void SvuotaTabelle(TForm1&) {}
+void SvuotaTabelle(TForm1& f)
+{
+    for (StringGrid* g : {&f.StringGrid_pan, &f.StringGrid_ord}) {
+        AzzeraGriglia(*g, 1);
+        NumeraRighe(*g, true);
+    }
+}
 
-bool TabellaConQuantita(TForm1&, bool) { return false; }
+bool TabellaConQuantita(TForm1& f, bool pannelli)
+{
+    return UltimaRigaUsata3(pannelli ? f.StringGrid_pan : f.StringGrid_ord) > 0;
+}
 
 void CercaPannelliDisponibili(TForm1&) {}
 
-void AggiornaRiepiloghiTabelle(TForm1&) {}
+void AggiornaRiepiloghiTabelle(TForm1& f) { AggiornaTabelleDati(f.Tabelle); }
 
-void PreparaTabelle(TForm1&) {}
+void PreparaTabelle(TForm1& f)
+{
+    DidascalieComandiCommessa(f.Tabelle);
+    StileTutteGriglie(f.Tabelle);
+    LeggiLarghezzeTabelle(f.Tabelle);
+}
 
-void ImpostaTabelle(TForm1&) {}
+void ImpostaTabelle(TForm1& f) { ConfiguraGriglie(f.Tabelle, true); }
 
-void ImpostaColonnaRiferimento(TForm1&) {}
+void ImpostaColonnaRiferimento(TForm1& f) { TitoloRiferimento(f.Tabelle); }
 
-void LarghezzeFotoInUltimo(TForm1&) {}
+void LarghezzeFotoInUltimo(TForm1& f)
+{
+    Ultimo.LarghezzaFotoPannelli = f.Tabelle.Pan.LarghezzaFoto;
+    Ultimo.LarghezzaFotoCommessa = f.Tabelle.Ord.LarghezzaFoto;
+}
+
+// ---- Services of the materials table ----
+
+namespace {
+QString nessunMateriale(const QString&) { return {}; }
+} // namespace
+
+std::function<QString(const QString&)> RotazioneMateriale = nessunMateriale;
+std::function<QString(const QString&)> ColoreMateriale = nessunMateriale;
+std::function<QString(const QString&)> UnitaFattoreMateriale = nessunMateriale;
+
+std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {
+    QString nome;
+    for (QChar c : codice)
+        if (c >= u' ' && !QStringLiteral("\\/:*?\"<>|").contains(c))
+            nome += c;
+    return FileImmagini(nome + QStringLiteral(".jpg"));
+};
+
+std::function<void(QWidget*, const QString&)> LeggiFoto = [](QWidget* cornice, const QString& foto) {
+    auto* etichetta = qobject_cast<QLabel*>(cornice);
+    if (!etichetta)
+        return;
+    QPixmap immagine;
+    if (foto.isEmpty() || !immagine.load(findExistingPath(foto))) {
+        etichetta->clear();
+        return;
+    }
+    etichetta->setAlignment(Qt::AlignCenter);
+    etichetta->setPixmap(immagine.scaled(etichetta->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+};
 
 // ---- Captions, menus and settings of the main window ----
 

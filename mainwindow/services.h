@@ -9,6 +9,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
+
+class QWidget;
 
 namespace bralvo {
 
@@ -50,7 +53,7 @@ int64_t ContaPianiUtilizzati();
 // Marks the distinct pieces of each plan. Will walk the plan lists.
 void MarcaPezziDistinti();
 
-// ---- Stock and order tables ----
+// ---- Stock and order tables (mainwindow/tables.h) ----
 
 // Modified flags of the stock table, the order table and the plan.
 extern bool PannelliModificati;
@@ -58,27 +61,47 @@ extern bool CommessaModificata;
 extern bool PianoModificato;
 // Total piece count of the order.
 extern int64_t PezziTotaliCommessa;
-// Empties both tables from row 1 on and renumbers them. Will clear the grids.
+// Empties both tables from row 1 on and renumbers their rows.
 void SvuotaTabelle(TForm1& f);
 // Whether the stock table (true) or the order table has a row with a
-// quantity. Will look through the grid.
+// quantity.
 bool TabellaConQuantita(TForm1& f, bool pannelli);
 // Searches the available stock for the order. Will fill the stock table.
 void CercaPannelliDisponibili(TForm1& f);
-// Row summaries and photos of both tables. Will refresh them.
+// Totals and photos of both tables.
 void AggiornaRiepiloghiTabelle(TForm1& f);
-// Start-up state of both table frames: photo boxes hidden, the captions of the
-// order commands that name the current column, the grid style and the
-// stored column widths of the four grids. Will set them.
+// Start-up state of both tables: the captions of the order commands that
+// name the current column, the grid style and the stored column widths of the
+// order and stock grids (the result grids once they exist).
 void PreparaTabelle(TForm1& f);
-// Lays out the four grids for the mode, keeping their data. Will rebuild
-// their columns and headers.
+// Lays out the four grids for the mode and the options, keeping their data,
+// and refreshes the totals and photos.
 void ImpostaTabelle(TForm1& f);
-// Header of the order table's reference column. Will set it.
+// Title of the order table's reference column and the reference-code
+// commands.
 void ImpostaColonnaRiferimento(TForm1& f);
-// Widths of the two photo panels into the last-run state. Will read the
-// panels once they exist; until then the stored widths stay as read.
+// Widths of the two photo panels into the last-run state.
 void LarghezzeFotoInUltimo(TForm1& f);
+
+// ---- Services of the materials table ----
+
+// What the tables ask the materials table about a material code. They are
+// hooks a test may seed; the materials table will install its own. Until
+// then no material is known: rotation, colour and unit give an empty text.
+// The rotation flag of the material ("S" or "N"; empty in linear mode).
+extern std::function<QString(const QString& materiale)> RotazioneMateriale;
+// The RGB value, as decimal text, of the material's colour or grain mark
+// (empty in linear mode).
+extern std::function<QString(const QString& materiale)> ColoreMateriale;
+// The material's second unit and its conversion factor, each followed by
+// "|" (the form SommaPesoVolume reads).
+extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
+// The full path of the material's photo: the code without the characters a
+// file name cannot hold, ".jpg", in the photo folder.
+extern std::function<QString(const QString& codice)> FileFotoArticolo;
+// The photo frame: shows the picture file in the frame, fitted and centred;
+// an empty or unreadable file leaves the frame empty.
+extern std::function<void(QWidget* cornice, const QString& foto)> LeggiFoto;
 
 // ---- Captions, menus and settings of the main window ----
 

@@ -3,6 +3,7 @@
 // program's own chooser, the overwrite question, PDF names, colours and
 // documents, answered through scripted dialogs. Then the real Qt dialogs and
 // the stored geometry on real windows under the offscreen platform.
+#include "widget_helpers.h"
 #include "file_choice.h"
 #include "file_system.h"
 #include "folders.h"
@@ -31,6 +32,7 @@
 #include <functional>
 
 using namespace bralvo;
+using namespace bralvo::test;
 
 namespace {
 
@@ -313,28 +315,6 @@ TEST_F(FileChoice, CreatedDocumentIsOfferedOnlyWhenItExists)
 }
 
 // ---- The Qt dialogs ----
-
-// Runs `act` on the modal window of type W as soon as it is open; should it
-// stay open, it is closed after five seconds and the test fails.
-template <typename W>
-void whenOpen(std::function<void(W&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* window = dynamic_cast<W*>(modal);
-        if (!window) {
-            ADD_FAILURE() << "the expected window is not open";
-            if (modal)
-                modal->close();
-            return;
-        }
-        act(*window);
-        QTimer::singleShot(5000, window, [window] {
-            ADD_FAILURE() << "the window was left open";
-            window->close();
-        });
-    });
-}
 
 class QtDialogs : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 // offscreen platform and answered by timers: button placement for every
 // combination of optional buttons, the answer of each button and of the close
 // box, the notice form, and where the windows open.
+#include "widget_helpers.h"
 #include "ui/form_domand.h"
 #include "ui/qt_dialog_service.h"
 
@@ -19,34 +20,12 @@
 #include <functional>
 
 using namespace bralvo;
+using bralvo::test::whenOpen;
 
 namespace {
 
 class FormDomandTest : public ::testing::Test {
 protected:
-    // Runs `act` on the modal window of type W as soon as it is open. Should
-    // `act` leave it open, it is closed after five seconds and the test fails,
-    // so a fault never waits for a person.
-    template <typename W>
-    static void whenOpen(std::function<void(W&)> act)
-    {
-        QTimer::singleShot(0, [act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* window = dynamic_cast<W*>(modal);
-            if (!window) {
-                ADD_FAILURE() << "the expected window is not open";
-                if (modal)
-                    modal->close();
-                return;
-            }
-            act(*window);
-            QTimer::singleShot(5000, window, [window] {
-                ADD_FAILURE() << "the window was left open";
-                window->close();
-            });
-        });
-    }
-
     static QPushButton* button(QWidget& form, const char* name)
     {
         auto* b = form.findChild<QPushButton*>(QString::fromLatin1(name));

@@ -2,6 +2,7 @@
 // driven by timers: the wait window (showing, progress, closing, and the
 // pending events it lets through), the mode chooser and the routine asking
 // for a change of mode, the language window, and the job-header dialog.
+#include "widget_helpers.h"
 #include "dates.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
@@ -39,48 +40,9 @@
 #include <functional>
 
 using namespace bralvo;
+using namespace bralvo::test;
 
 namespace {
-
-// Runs `act` on the modal window of type W as soon as it is open. Should
-// `act` leave it open, it is closed after five seconds and the test fails, so
-// a fault never waits for a person.
-template <typename W>
-void whenOpen(std::function<void(W&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        auto* window = dynamic_cast<W*>(modal);
-        if (!window) {
-            ADD_FAILURE() << "the expected window is not open";
-            if (modal)
-                modal->close();
-            return;
-        }
-        act(*window);
-        QTimer::singleShot(5000, window, [window] {
-            ADD_FAILURE() << "the window was left open";
-            window->close();
-        });
-    });
-}
-
-template <typename T>
-T* child(QWidget& form, const char* name)
-{
-    auto* c = form.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-}
-
-void click(QWidget& form, const char* name) { QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton); }
-
-// A radio button is hit on its indicator, at its left end.
-void clickRadio(QWidget& form, const char* name)
-{
-    auto* radio = child<QRadioButton>(form, name);
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
-}
 
 // ---- Wait window ----
 
@@ -414,7 +376,7 @@ protected:
     {
         whenOpen<TFormInterprete>([radio, closing](TFormInterprete& form) {
             if (radio)
-                clickRadio(form, radio);
+                clickBox(form, radio);
             click(form, closing);
         });
     }
@@ -449,15 +411,15 @@ TEST_F(LanguageWindow, CheckingALanguageCaptionsThePageInIt)
     TFormInterprete form;
     auto* tabs = child<QTabWidget>(form, "PageControl1");
     EXPECT_EQ(tabs->count(), 1);
-    clickRadio(form, "RadioButton4");
+    clickBox(form, "RadioButton4");
     EXPECT_EQ(form.windowTitle(), "Personnaliser Programme");
     EXPECT_EQ(tabs->tabText(0), "Langue");
     EXPECT_EQ(child<QRadioButton>(form, "RadioButton3")->text(), "Espagnol");
     EXPECT_EQ(child<QPushButton>(form, "Button_Annulla")->text(), "Annule");
-    clickRadio(form, "RadioButton3");
+    clickBox(form, "RadioButton3");
     EXPECT_EQ(child<QRadioButton>(form, "RadioButton2")->text(), "Inglés");
     EXPECT_EQ(child<QPushButton>(form, "Button_Annulla")->text(), "Annula");
-    clickRadio(form, "RadioButton6");
+    clickBox(form, "RadioButton6");
     EXPECT_EQ(tabs->tabText(0), "Lingua");
     EXPECT_EQ(child<QRadioButton>(form, "RadioButton6")->text(), "Personalizzata");
     EXPECT_EQ(form.linguaSelezionata(), 6);

@@ -1,0 +1,235 @@
+// The widgets of the "Dati" page and the events that reach the table rules.
+#include "table_view.h"
+
+#include "settings_files.h"
+#include "table_columns.h"
+#include "translation.h"
+#include "ui/grid_view.h"
+#include "working_mode.h"
+
+#include "services.h"
+
+#include <QAbstractItemDelegate>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace bralvo {
+
+namespace {
+
+// The order's colour column keeps the row's colour in the current row too,
+// so the colour mark of the row being edited stays visible.
+class DelegatoCommessa : public GridDelegate {
+public:
+    explicit DelegatoCommessa(GridView* vista) : GridDelegate(vista), m_vista(vista) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const GridModel* m = m_vista->gridModel();
+        const int col = m->gridCol(index.column()), row = m->gridRow(index.row());
+        const StringGrid& g = m_vista->grid();
+        if (col == ColonneGriglie.ColOrdColore && row == g.row() && ValoreColore(g, row) >= 0) {
+            painter->fillRect(option.rect, ColoreQt(ValoreColore(g, row)));
+            return;
+        }
+        GridDelegate::paint(painter, option, index);
+    }
+
+private:
+    GridView* m_vista;
+};
+
+// A title as the window writes it: two blanks, then every character followed
+// by a blank.
+QString TitoloSpaziato(const QString& testo)
+{
+    QString titolo = QStringLiteral("  ");
+    for (QChar c : testo)
+        titolo += c + QStringLiteral(" ");
+    return titolo;
+}
+
+QLabel* etichetta(QWidget* padre, const char* nome)
+{
+    auto* l = new QLabel(padre);
+    l->setObjectName(QString::fromLatin1(nome));
+    return l;
+}
+
+} // namespace
+
+VistaTabelleDati::VistaTabelleDati(rTabelleDati& tabelle, QWidget* parent) : QWidget(parent), m_tabelle(tabelle)
+{
+    setObjectName(QStringLiteral("VistaTabelleDati"));
+    Splitter1 = new QSplitter(Qt::Horizontal, this);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(Splitter1);
+    creaLato(false);
+    creaLato(true);
+    Splitter1->setStretchFactor(0, 1);
+    Splitter1->setStretchFactor(1, 1);
+    m_tabelle.Avvisa = [this] { Aggiorna(); };
+    Aggiorna();
+}
+
+VistaTabelleDati::~VistaTabelleDati() { m_tabelle.Avvisa = nullptr; }
+
+void VistaTabelleDati::creaLato(bool commessa)
+{
+    StringGrid& griglia = *m_tabelle.Griglia(commessa ? TabCommessa : TabPannelli);
+    auto* pannello = new QWidget(Splitter1);
+    pannello->setObjectName(commessa ? QStringLiteral("Panel2") : QStringLiteral("Panel1"));
+    auto* colonna = new QVBoxLayout(pannello);
+    colonna->setContentsMargins(2, 2, 2, 2);
+    colonna->setSpacing(2);
+
+    // Title bar: the file name shown and the table's title.
+    auto* barra = new QHBoxLayout;
+    QLabel* nomeFile = etichetta(pannello, commessa ? "StaticText_nf_ord" : "StaticText_nf_pan");
+    QLabel* titolo = etichetta(pannello, commessa ? "Label2" : "Label1");
+    QFont grassetto = titolo->font();
+    grassetto.setBold(true);
+    titolo->setFont(grassetto);
+    barra->addWidget(titolo);
+    barra->addStretch(1);
+    barra->addWidget(nomeFile);
+    colonna->addLayout(barra);
+
+    auto* vista = new GridView(griglia, pannello);
+    vista->setObjectName(griglia.name());
+    const TabellaDati tabella = commessa ? TabCommessa : TabPannelli;
+    vista->setCellStyle([this, tabella](const StringGrid&, int c, int r) {
+        return StileCellaTabella(m_tabelle, tabella, c, r);
+    });
+    if (commessa)
+        vista->setItemDelegate(new DelegatoCommessa(vista));
+    colonna->addWidget(vista, 1);
+
+    // Bottom: the side panel and the photo frame, and under them the totals.
+    auto* fondo = new QWidget(pannello);
+    fondo->setObjectName(commessa ? QStringLiteral("Panel5_ord") : QStringLiteral("Panel5"));
+    fondo->setFixedHeight(110);
+    auto* basso = new QSplitter(Qt::Horizontal, fondo);
+    basso->setObjectName(commessa ? QStringLiteral("Splitter_Ord") : QStringLiteral("Splitter_Pan"));
+    basso->setChildrenCollapsible(false);
+    auto* fondoLayout = new QHBoxLayout(fondo);
+    fondoLayout->setContentsMargins(0, 0, 0, 0);
+    fondoLayout->addWidget(basso);
+    auto* testo = new QPlainTextEdit(basso);
+    testo->setObjectName(commessa ? QStringLiteral("RichEdit_ord") : QStringLiteral("RichEdit_pan"));
+    testo->setReadOnly(true);
+    QLabel* foto = etichetta(basso, commessa ? "FrameVsFt1_Ord" : "FrameVsFt1_pan");
+    foto->setAlignment(Qt::AlignCenter);
+    foto->setFrameShape(QFrame::StyledPanel);
+    foto->setMinimumWidth(20);
+    foto->installEventFilter(this);
+    basso->setStretchFactor(0, 1);
+    colonna->addWidget(fondo);
+    QLabel* totali = etichetta(pannello, commessa ? "Label_RpOrd" : "Label_RpPan");
+    totali->setFrameShape(QFrame::StyledPanel);
+    colonna->addWidget(totali);
+
+    const auto clic = [this, commessa] {
+        commessa ? StringGrid_ordClick(m_tabelle) : StringGrid_panClick(m_tabelle);
+    };
+    connect(vista, &GridView::currentCellChanged, this, clic);
+    connect(vista, &GridView::cellClicked, this, clic);
+    connect(vista, &GridView::focusLeft, this, [this, commessa] {
+        commessa ? StringGrid_ordExit(m_tabelle) : StringGrid_panExit(m_tabelle);
+    });
+    // A value typed into a cell changes the table.
+    connect(vista->itemDelegate(), &QAbstractItemDelegate::commitData, this,
+            [commessa] { (commessa ? CommessaModificata : PannelliModificati) = true; });
+
+    (commessa ? Panel2 : Panel1) = pannello;
+    (commessa ? StaticText_nf_ord : StaticText_nf_pan) = nomeFile;
+    (commessa ? Label2 : Label1) = titolo;
+    (commessa ? StringGrid_ord : StringGrid_pan) = vista;
+    (commessa ? Panel5_ord : Panel5) = fondo;
+    (commessa ? Splitter_Ord : Splitter_Pan) = basso;
+    (commessa ? RichEdit_ord : RichEdit_pan) = testo;
+    (commessa ? FrameVsFt1_Ord : FrameVsFt1_pan) = foto;
+    (commessa ? Label_RpOrd : Label_RpPan) = totali;
+    statoFoto(commessa);
+}
+
+// The photo frame's visibility and width, which decide whether photos load.
+void VistaTabelleDati::statoFoto(bool commessa)
+{
+    const QLabel* foto = commessa ? FrameVsFt1_Ord : FrameVsFt1_pan;
+    rStatoTabella& s = m_tabelle.Stato(commessa);
+    s.FotoVisibile = !foto->isHidden();
+    s.LarghezzaFoto = foto->width();
+}
+
+bool VistaTabelleDati::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::Resize || tipo == QEvent::Show || tipo == QEvent::Hide) {
+        if (oggetto == FrameVsFt1_pan)
+            statoFoto(false);
+        else if (oggetto == FrameVsFt1_Ord)
+            statoFoto(true);
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+// The photo frames are shown with the photo setting. They get their width
+// once the page has its size: the stored
+// width within 63 pixels and three quarters of the bottom panel, or, when
+// none is stored, the larger of 30 % of that panel and a 4:3 picture of its
+// height.
+void VistaTabelleDati::showEvent(QShowEvent* evento)
+{
+    QWidget::showEvent(evento);
+    FrameVsFt1_pan->setVisible(DirLavoro.GestioneFoto);
+    FrameVsFt1_Ord->setVisible(DirLavoro.GestioneFoto);
+    if (m_fotoDimensionate || !DirLavoro.GestioneFoto)
+        return;
+    m_fotoDimensionate = true;
+    const int larghezza = Panel5->width();
+    const int altezza = Panel5->height();
+    const int64_t salvate[2] = {Ultimo.LarghezzaFotoPannelli, Ultimo.LarghezzaFotoCommessa};
+    for (int i = 0; i < 2; ++i) {
+        const int64_t salvata = salvate[i];
+        const int foto = salvata < 60 ? std::max<int>(std::lround(0.3 * larghezza), std::lround(4.0 * altezza / 3))
+                                      : int(std::clamp<int64_t>(salvata, 63, std::max<int64_t>(63, std::lround(0.75 * larghezza))));
+        QSplitter* basso = i == 0 ? Splitter_Pan : Splitter_Ord;
+        const int totale = basso->width();
+        basso->setSizes({std::max(0, totale - foto - basso->handleWidth()), foto});
+    }
+}
+
+void VistaTabelleDati::Aggiorna()
+{
+    Label1->setText(TitoloSpaziato(ParoleArticolo.PluraleTradotto));
+    Label2->setText(TitoloSpaziato(DFT(QStringLiteral("Commessa"))));
+    Label2->setToolTip(DFT(QStringLiteral("Commessa contenente i pezzi da produrre")));
+    for (const bool commessa : {false, true}) {
+        const rStatoTabella& s = m_tabelle.Stato(commessa);
+        (commessa ? StaticText_nf_ord : StaticText_nf_pan)->setText(s.NomeFile);
+        (commessa ? Label_RpOrd : Label_RpPan)->setText(s.Totali);
+        QPlainTextEdit* testo = commessa ? RichEdit_ord : RichEdit_pan;
+        testo->setToolTip(DFT(QStringLiteral("Fare doppio clic per ingrandire l'help")));
+        if (testo->toPlainText() != s.Pannello.Testo)
+            testo->setPlainText(s.Pannello.Testo);
+        QString& caricata = m_fotoCaricata[commessa ? 1 : 0];
+        if (caricata != s.FotoMostrata) {
+            caricata = s.FotoMostrata;
+            LeggiFoto(commessa ? FrameVsFt1_Ord : FrameVsFt1_pan, caricata);
+        }
+    }
+}
+
+} // namespace bralvo

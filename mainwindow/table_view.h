@@ -1,0 +1,67 @@
+// The "Dati" page of the main window: the stock table on the left and the
+// order table on the right, each with its title bar, its grid, its side
+// panel (column help or order summary) beside the photo of the current
+// material, and its totals line. The widgets only show the grids and what
+// rTabelleDati keeps of them; a change of the current cell, a click and the
+// loss of focus reach the rules of mainwindow/tables.h.
+#pragma once
+
+#include "tables.h"
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+class QSplitter;
+
+namespace bralvo {
+
+class GridView;
+
+class VistaTabelleDati : public QWidget {
+    Q_OBJECT
+public:
+    explicit VistaTabelleDati(rTabelleDati& tabelle, QWidget* parent = nullptr);
+    ~VistaTabelleDati() override;
+
+    // Shows the totals, side panels, photos, file names and titles kept in
+    // the tables; called whenever they change.
+    void Aggiorna();
+
+    QSplitter* Splitter1 = nullptr;
+    // Stock side.
+    QWidget* Panel1 = nullptr;
+    QLabel* StaticText_nf_pan = nullptr;
+    QLabel* Label1 = nullptr;
+    GridView* StringGrid_pan = nullptr;
+    QWidget* Panel5 = nullptr; // bottom panel: side panel and photo
+    QSplitter* Splitter_Pan = nullptr;
+    QPlainTextEdit* RichEdit_pan = nullptr;
+    QLabel* FrameVsFt1_pan = nullptr; // the photo frame in the photo panel
+    QLabel* Label_RpPan = nullptr;
+    // Order side.
+    QWidget* Panel2 = nullptr;
+    QLabel* StaticText_nf_ord = nullptr;
+    QLabel* Label2 = nullptr;
+    GridView* StringGrid_ord = nullptr;
+    QWidget* Panel5_ord = nullptr;
+    QSplitter* Splitter_Ord = nullptr;
+    QPlainTextEdit* RichEdit_ord = nullptr;
+    QLabel* FrameVsFt1_Ord = nullptr;
+    QLabel* Label_RpOrd = nullptr;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void creaLato(bool commessa);
+    void statoFoto(bool commessa);
+
+    rTabelleDati& m_tabelle;
+    QString m_fotoCaricata[2];
+    bool m_fotoDimensionate = false;
+};
+
+} // namespace bralvo

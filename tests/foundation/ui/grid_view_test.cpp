@@ -1,0 +1,222 @@
+// The grid on screen: the model follows the grid (header row and number
+// column in the headers), typing into a cell reaches the grid when the cell
+// is left, the current cell moves both ways, the table look and the cell
+// colours are drawn, and the clipboard, text measuring and busy cursor hooks
+// work through Qt.
+#include "grid_ops.h"
+#include "program_state.h"
+#include "scripted_dialogs.h"
+#include "settings_files.h"
+#include "translation.h"
+#include "ui/grid_view.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace bralvo;
+
+namespace {
+
+class GridViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LinguaCorrente = -1;
+        griglia.setCell(0, 0, "N");
+        griglia.setCell(1, 0, "Desc");
+        griglia.setCell(2, 0, "Q");
+        griglia.setCell(3, 0, "L");
+        for (int r = 1; r < griglia.rowCount(); ++r)
+            griglia.setCell(0, r, QString::number(r));
+        griglia.setCell(1, 1, "Anta");
+        griglia.setCell(2, 1, "2");
+    }
+    void TearDown() override
+    {
+        LeggiAppunti = {};
+        ScriviAppunti = {};
+        MisuraTestoGriglia = {};
+        CursoreOccupato = {};
+    }
+
+    test::ProgramStateGuard stato;
+    test::ScriptedDialogs dialoghi;
+    StringGrid griglia{4, 6, "StringGrid_prova"};
+};
+
+QColor pixel(GridView& view, const QRect& r)
+{
+    const QImage img = view.viewport()->grab().toImage();
+    return img.pixelColor(r.center());
+}
+
+} // namespace
+
+TEST_F(GridViewTest, ModelShowsTheGridWithHeaderRowAndNumberColumn)
+{
+    GridModel m(griglia);
+    EXPECT_EQ(m.rowCount(), 5);
+    EXPECT_EQ(m.columnCount(), 3);
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Desc");
+    EXPECT_EQ(m.headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "1");
+    EXPECT_EQ(m.data(m.indexForCell(1, 1), Qt::DisplayRole).toString(), "Anta");
+
+    QSignalSpy cambi(&m, &QAbstractItemModel::dataChanged);
+    QSignalSpy testate(&m, &QAbstractItemModel::headerDataChanged);
+    QSignalSpy reset(&m, &QAbstractItemModel::modelReset);
+    griglia.setCell(2, 3, "9");
+    griglia.setCell(0, 2, "*2");
+    EXPECT_EQ(cambi.size(), 1);
+    EXPECT_EQ(testate.size(), 1) << "a mark in column 0 changes the row header";
+    griglia.setRowCount(20);
+    EXPECT_EQ(reset.size(), 1);
+    EXPECT_EQ(m.rowCount(), 19);
+
+    EXPECT_TRUE(m.flags(m.indexForCell(1, 1)).testFlag(Qt::ItemIsEditable));
+    griglia.editable = false;
+    EXPECT_FALSE(m.flags(m.indexForCell(1, 1)).testFlag(Qt::ItemIsEditable));
+
+    griglia.setFixedCols(0);
+    EXPECT_EQ(m.columnCount(), 4) << "without fixed columns column 0 is a cell column";
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::DisplayRole).toString(), "1");
+}
+
+TEST_F(GridViewTest, TypingIntoACellReachesTheGridWhenTheCellIsLeft)
+{
+    QWidget finestra;
+    auto* layout = new QVBoxLayout(&finestra);
+    auto* view = new GridView(griglia);
+    auto* altro = new QLineEdit;
+    layout->addWidget(view);
+    layout->addWidget(altro);
+    finestra.resize(400, 250);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    QSignalSpy cambi(view, &GridView::currentCellChanged);
+    QSignalSpy uscite(view, &GridView::focusLeft);
+
+    griglia.setCurrent(1, 2);
+    EXPECT_EQ(view->currentIndex(), view->indexForCell(1, 2)) << "the view follows the grid";
+    view->setFocus();
+    QTest::keyClick(view, 'F'); // the first key opens the editor
+    ASSERT_NE(QApplication::focusWidget(), view);
+    QTest::keyClicks(QApplication::focusWidget(), "ianco");
+    EXPECT_EQ(griglia.cell(1, 2), "") << "nothing reaches the grid while the cell is edited";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(griglia.cell(1, 2), "Fianco");
+    EXPECT_EQ(std::pair(griglia.col(), griglia.row()), std::pair(2, 2)) << "the grid follows the view";
+    ASSERT_FALSE(cambi.isEmpty());
+    EXPECT_EQ(cambi.last(), QList<QVariant>({2, 2, 1, 2}));
+    EXPECT_TRUE(uscite.isEmpty()) << "the cell editor is part of the table";
+
+    // Tab has opened the editor of the next cell.
+    QTest::keyClicks(QApplication::focusWidget(), "4");
+    QString allUscita;
+    QObject::connect(view, &GridView::focusLeft, [&] { allUscita = griglia.cell(2, 2); });
+    altro->setFocus();
+    EXPECT_EQ(uscite.size(), 1);
+    EXPECT_EQ(allUscita, "4") << "leaving the table hands the edited text to the grid first";
+}
+
+TEST_F(GridViewTest, LookAndColoursAreDrawn)
+{
+    DirLavoro.AltezzaRighe = 24;
+    DirLavoro.AumentoCarattere = 4;
+    DirLavoro.ColoreCellaAttiva = 0x0000FF;  // red
+    DirLavoro.ColoreRigaAttiva = 0x00FF00;   // green
+    DirLavoro.ColoreCelleFisse = 0xFF0000;   // blue
+    DirLavoro.EvidenziaRigaAttiva = true;
+    StileGriglia(griglia);
+    griglia.setColWidth(1, 120);
+
+    GridView view(griglia);
+    view.setCellStyle([](const StringGrid&, int col, int row) {
+        rStileCella s;
+        if (col == 3 && row == 4)
+            s.ColoreSfondo = 0x00FFFF; // yellow
+        return s;
+    });
+    view.resize(500, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    griglia.setCurrent(1, 2);
+
+    EXPECT_EQ(view.verticalHeader()->defaultSectionSize(), 24);
+    EXPECT_EQ(view.cellFont().family(), "Arial");
+    EXPECT_EQ(view.cellFont().pointSize(), 12);
+    EXPECT_EQ(view.columnWidth(0), 120);
+
+    EXPECT_EQ(pixel(view, view.cellRect(1, 2)), QColor(Qt::red));
+    EXPECT_EQ(pixel(view, view.cellRect(2, 2)), QColor(Qt::green));
+    EXPECT_EQ(pixel(view, view.cellRect(3, 4)), QColor(Qt::yellow));
+    EXPECT_EQ(pixel(view, view.cellRect(2, 3)), QColor(Qt::white));
+    const QImage testa = view.horizontalHeader()->grab().toImage();
+    EXPECT_EQ(testa.pixelColor(view.horizontalHeader()->sectionViewportPosition(1) + 5, 3), QColor(Qt::blue));
+
+    view.horizontalHeader()->resizeSection(1, 77);
+    EXPECT_EQ(griglia.colWidth(2), 77) << "a column resized on screen keeps its width in the grid";
+    EXPECT_GT(griglia.clientWidth(), 300);
+}
+
+TEST_F(GridViewTest, PlatformHooksGoThroughQt)
+{
+    GridView view(griglia);
+    dialoghi.expectMessage("Tabella copiata");
+    CopiaGrigliaInAppunti(griglia, {}, 0, true);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().section("\r\n", 1, 1), "1\tAnta\t2\t");
+
+    QGuiApplication::clipboard()->setText("x\ty\r\n");
+    IncollaInGriglia(griglia, false);
+    EXPECT_EQ(griglia.cell(1, 1), "x");
+    EXPECT_EQ(griglia.cell(2, 1), "y");
+
+    const int piccolo = MisuraTestoGriglia(griglia, "Descrizione");
+    griglia.setFont("Arial", 30);
+    EXPECT_GT(MisuraTestoGriglia(griglia, "Descrizione"), piccolo);
+
+    OrdinaGriglia(griglia, 1, 1, 1, 1, false, true);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(GridHelpers, CheckListsRadioGroupsAndCheckBoxes)
+{
+    test::ProgramStateGuard stato;
+    LinguaCorrente = -1;
+    QListWidget lista;
+    for (const char* v : {"uno", "due", "tre"}) {
+        auto* item = new QListWidgetItem(v, &lista);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    ImpostaSpunte(&lista, "SN");
+    EXPECT_EQ(StatoSpunte(&lista), "SNN");
+    ImpostaSpunteSN(&lista, "");
+    EXPECT_EQ(SpunteLista(&lista), std::vector<bool>({true, true, true}));
+    SpuntaTutti(&lista, false);
+    EXPECT_EQ(StatoSpunte(&lista), "NNN");
+
+    QGroupBox gruppo("Ordine");
+    auto* layout = new QVBoxLayout(&gruppo);
+    for (const char* v : {"No", "Crescente", "Decrescente"})
+        layout->addWidget(new QRadioButton(v, &gruppo));
+    EXPECT_EQ(TestoRadioGroup(&gruppo), "Ordine > Crescente > Decrescente");
+
+    QWidget finestra;
+    auto* casella = new QCheckBox(&finestra);
+    casella->setChecked(true);
+    EXPECT_TRUE(CheckAttivo(casella));
+    casella->hide();
+    EXPECT_FALSE(CheckAttivo(casella));
+}

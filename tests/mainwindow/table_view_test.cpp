@@ -1,0 +1,192 @@
+// The tables on the "Dati" page: typing into the order table and leaving the
+// cell applies the cell check, and the page of the main window shows both
+// tables with their totals, help and colours.
+#include "program_start.h"
+#include "scripted_dialogs.h"
+#include "table_support.h"
+
+#include "settings_files.h"
+#include "startup.h"
+#include "table_view.h"
+#include "ui/grid_view.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::Colonna;
+using test::Marche;
+using test::Riga;
+using test::TabelleDiProva;
+
+// Types into whatever has the focus: the first key opens the cell editor.
+void Scrivi(QWidget* vista, const QString& testo)
+{
+    for (QChar c : testo) {
+        QWidget* w = QApplication::focusWidget() ? QApplication::focusWidget() : vista;
+        QTest::keyClick(w, c.toLatin1());
+    }
+}
+
+void Tasto(QWidget* vista, Qt::Key tasto)
+{
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vista, tasto);
+    QCoreApplication::processEvents(); // Enter commits the editor through a queued call
+}
+
+class VistaTest : public TabelleDiProva {
+protected:
+    VistaTest()
+    {
+        vista.resize(1200, 500);
+        vista.show();
+        vista.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&vista));
+        ConfiguraGriglie(t, true);
+    }
+    VistaTabelleDati vista{t};
+};
+
+TEST_F(VistaTest, TypingIntoTheOrderAndLeavingTheCellChecksIt)
+{
+    Parametri.MaterialePredefinito = QStringLiteral("MDF");
+    Parametri.CodiceBarreRiferimento = true;
+    Ultimo.ProgressivoCodiceBarre = 21000001;
+    double codice = 21000001;
+    ASSERT_TRUE(EanSuccessivo(codice));
+
+    GridView* v = vista.StringGrid_ord;
+    v->setFocus();
+    v->setCurrentIndex(v->indexForCell(1, 1));
+    Scrivi(v, QStringLiteral("cb anta"));
+    Tasto(v, Qt::Key_Tab);
+    EXPECT_EQ(ord.cell(1, 1), QString::number(int64_t(codice)) + QStringLiteral(" anta"));
+    EXPECT_EQ(ord.cell(2, 1), "MDF");
+    EXPECT_EQ(ord.col(), 2);
+    EXPECT_TRUE(CommessaModificata);
+    EXPECT_FALSE(PannelliModificati);
+
+    // The editor of the next cell is open with its text: typing replaces it.
+    Scrivi(v, QStringLiteral("abete"));
+    Tasto(v, Qt::Key_Tab);
+    Scrivi(v, QStringLiteral("2"));
+    Tasto(v, Qt::Key_Tab);
+    Scrivi(v, QStringLiteral("1000,0"));
+    Tasto(v, Qt::Key_Tab);
+    EXPECT_EQ(ord.cell(2, 1), "ABETE");
+    EXPECT_EQ(ord.cell(4, 1), "1000");
+    EXPECT_TRUE(vista.Label_RpOrd->text().startsWith(QStringLiteral("Totale: 2 Pz")))
+        << vista.Label_RpOrd->text().toStdString();
+    EXPECT_EQ(t.Ord.Comandi.Ordina, QStringLiteral("Ordina (") + TitoloDimensione2() + u')');
+}
+
+TEST_F(VistaTest, LeavingTheTableChecksTheCellLeft)
+{
+    GridView* v = vista.StringGrid_pan;
+    v->setFocus();
+    v->setCurrentIndex(v->indexForCell(3, 1));
+    Scrivi(v, QStringLiteral("4+"));
+    Tasto(v, Qt::Key_Return); // the value is in, the cell still current
+    EXPECT_EQ(pan.cell(3, 1), "4+");
+    vista.StringGrid_ord->setFocus();
+    EXPECT_EQ(pan.cell(3, 1), "4+"); // the cell was never left
+    v->setFocus();
+    v->setCurrentIndex(v->indexForCell(4, 1));
+    EXPECT_EQ(pan.cell(3, 1), "4000");
+    EXPECT_TRUE(PannelliModificati);
+}
+
+TEST_F(VistaTest, SidePanelAndTotalsFollowTheTables)
+{
+    home.writeBytes(QStringLiteral("Help/Form_pan02.rtf"), "Codice del materiale");
+    GridView* v = vista.StringGrid_pan;
+    Riga(pan, 1, {"Fondo", "MDF", "3", "2800", "2070"});
+    v->setFocus();
+    v->setCurrentIndex(v->indexForCell(2, 1));
+    EXPECT_EQ(vista.RichEdit_pan->toPlainText(), "Codice del materiale");
+    EXPECT_EQ(vista.Label_RpPan->text(), t.Pan.Totali);
+    EXPECT_TRUE(t.Pan.Totali.startsWith(QStringLiteral("Totale: 3 Pz")));
+    v->setCurrentIndex(v->indexForCell(7, 1));
+    EXPECT_EQ(vista.RichEdit_pan->toPlainText(), "");
+}
+
+// The main window with both tables filled, drawn off screen. With the
+// environment variable BRALVO_SCHERMATA set, the picture is kept there.
+class FinestraTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        p.MemorizzaLingua(1);
+        UltimoPredefinito();
+        Ultimo.VersioneAggiornamenti = DataProgramma();
+        ASSERT_TRUE(SalvaUltimo());
+    }
+    test::ProgramStart p;
+    test::ScriptedDialogs d;
+};
+
+TEST_F(FinestraTest, TheDataPageShowsBothTables)
+{
+    auto f = test::ProgramStart::Avvia();
+    f->resize(1280, 720);
+    StringGrid& pan = f->StringGrid_pan;
+    StringGrid& ord = f->StringGrid_ord;
+    const QStringList stock[] = {{"Pannello grezzo", "MDF 18", "10", "2800", "2070", "1", "scaffale A"},
+                                 {"Truciolare nobilitato", "TRUCIOLARE", "6", "2800", "2070", "", ""},
+                                 {"Compensato", "MULTISTRATO", "4", "2500", "1250", "2", "fondo magazzino"}};
+    for (int r = 0; r < 3; ++r)
+        Riga(pan, r + 1, stock[r]);
+    pan.setCell(0, 3, QStringLiteral("*3"));
+    const QStringList pezzi[] = {{"Anta sinistra #LH", "MDF 18", "2", "716", "396", "S", "cucina", "255"},
+                                 {"Fianco", "MDF 18", "4", "720", "560", "N", "", "65280"},
+                                 {"Ripiano #N", "TRUCIOLARE", "6", "764", "540", "S", "", ""},
+                                 {"Schienale", "MULTISTRATO", "1", "1200", "800", "N", "da verificare", ""}};
+    for (int r = 0; r < 4; ++r)
+        Riga(ord, r + 1, pezzi[r]);
+    ord.setCell(0, 4, QStringLiteral("*4"));
+    AggiornaRiepiloghiTabelle(*f);
+    LarghezzeTutteGriglie(f->Tabelle);
+    f->VistaDati->StringGrid_ord->setCurrentIndex(f->VistaDati->StringGrid_ord->indexForCell(1, 2));
+    QCoreApplication::processEvents();
+
+    EXPECT_TRUE(f->VistaDati->Label_RpOrd->text().startsWith(QStringLiteral("Totale: 12 Pz")));
+    EXPECT_TRUE(f->VistaDati->Label_RpPan->text().startsWith(QStringLiteral("Totale: 16 Pz")));
+    EXPECT_EQ(ord.cell(1, 0), "Riferimento-bordatura");
+    EXPECT_TRUE(TabellaConQuantita(*f, true));
+
+    const QImage schermata = f->grab().toImage();
+    const QString file = qEnvironmentVariable("BRALVO_SCHERMATA");
+    if (!file.isEmpty())
+        schermata.save(file);
+    // The inactive stock row and the colour marks of the pieces are drawn.
+    const auto presente = [&schermata](const QColor& colore) {
+        for (int y = 0; y < schermata.height(); ++y)
+            for (int x = 0; x < schermata.width(); ++x)
+                if (schermata.pixelColor(x, y) == colore)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(presente(QColor(255, 164, 164)));
+    EXPECT_TRUE(presente(QColor(0, 255, 0)));
+    EXPECT_TRUE(presente(QColor(255, 0, 0)));
+
+    // A new plan empties both tables; closing keeps the photo widths.
+    NuovoPianoDiTaglio(*f);
+    EXPECT_FALSE(TabellaConQuantita(*f, true));
+    EXPECT_FALSE(TabellaConQuantita(*f, false));
+    EXPECT_EQ(pan.cell(0, 3), "3");
+    EXPECT_EQ(ord.cell(1, 1), "");
+    const int foto = f->VistaDati->FrameVsFt1_pan->width();
+    test::ProgramStart::Chiudi(*f);
+    EXPECT_EQ(Ultimo.LarghezzaFotoPannelli, foto);
+}
+
+} // namespace
+} // namespace bralvo
