@@ -57,15 +57,11 @@ void CancellaFileTemporanei()
 
 // ---- Plan lists ----
 
-int64_t NumeroPiani = 0;
+void LiberaListe() { LiberaListePiano(true); }
 
-void LiberaListe() {}
+bool ListeRisultatiVuote() { return ListePiano.ListaProdotti.Vuota() || ListePiano.ListaUtilizzati.Vuota(); }
 
-bool ListeRisultatiVuote() { return true; }
-
-int64_t ContaPianiUtilizzati() { return 0; }
-
-void MarcaPezziDistinti() {}
+int64_t ContaPianiUtilizzati() { return ContaNodi(ListePiano.ListaUtilizzati); }
 
 // ---- Stock and order tables ----
 

@@ -6,6 +6,7 @@
 // and says what it will become; the parts that build them replace these.
 #pragma once
 
+#include "plan_queries.h"
 #include <QString>
 
 #include <cstdint>
@@ -39,19 +40,16 @@ QString NomeFileTemporaneo();
 void CancellaFileTemporanei();
 
 // ---- Plan lists ----
+// The plan count (`NumeroPiani`) and `MarcaPezziDistinti` are those of the
+// cutting model (cutting/plan_queries.h).
 
-// Number of plans (stock items used) of the current result.
-extern int64_t NumeroPiani;
 // Frees the plan lists, the available stock, the name table and the
-// description lists. Will free the lists once they exist.
+// description lists.
 void LiberaListe();
-// True while the produced-pieces or used-stock list is empty. Will test the
-// plan lists.
+// True while the produced-pieces or used-stock list is empty.
 bool ListeRisultatiVuote();
-// Number of records of the used-stock list. Will count them.
+// Number of records of the used-stock list.
 int64_t ContaPianiUtilizzati();
-// Marks the distinct pieces of each plan. Will walk the plan lists.
-void MarcaPezziDistinti();
 
 // ---- Stock and order tables (mainwindow/tables.h) ----
 

@@ -1,0 +1,329 @@
+// The data model of a cutting plan: the plan-node record, the seven plan lists
+// that hold everything the placement produces, the name table that turns
+// material codes into numbers and the two description lists of the input rows.
+//
+// The placement inserts and removes records millions of times, so each list is
+// a pool of records in one contiguous vector, chained in list order through
+// handles (indexes into that vector). Freed slots are reused before the vector
+// grows, so creating a record allocates nothing beyond amortised vector growth.
+// Handles stay valid until their record is deleted (a deleted slot may later
+// hold a new record); references to records are invalidated by any creation in
+// the same list (the vector may grow), so hold handles, not references, across
+// creations. Twin links are handles into the same list.
+//
+// Every list is kept in descending key order, ties newest first. Complexity:
+// - creation by key: O(k), k = number of records walked from the head before
+//   the insertion point (those with a strictly larger key); O(1) in lists whose
+//   keys are all equal (placed pieces, used stock, waste, cut lines), because
+//   the new record then goes at the head;
+// - appending (cut lines with a negative code, reading a file): O(1);
+// - deletion of a record by handle: O(1) (lists are also linked backwards);
+// - access by handle, count of records: O(1).
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <iterator>
+#include <vector>
+
+namespace bralvo {
+
+// Handle of a record inside its list; NessunNodo is "no record".
+using Nodo = int32_t;
+inline constexpr Nodo NessunNodo = -1;
+
+// Key kinds of CreaNodo: 1 pieces (area or random), 2 stock and free areas
+// (compactness or random); any other value becomes the key itself (0 placed
+// pieces, used stock and waste; -1 cut lines; a priority value for stock rows).
+inline constexpr int64_t ChiavePezzi = 1;
+inline constexpr int64_t ChiavePannelli = 2;
+inline constexpr int64_t ChiaveZero = 0;
+inline constexpr int64_t ChiaveTaglio = -1;
+
+// Twin roles.
+inline constexpr int64_t SenzaGemello = 0;
+inline constexpr int64_t PrimoGemello = 1;
+inline constexpr int64_t GemelloRuotato = 2;
+
+// One record of a plan list. Lengths in internal units; sizes include one kerf.
+struct rNodoPiano {
+    int64_t idMat = 0;      // material id in the name table (0 = none)
+    int64_t Larg = 0;       // first size, one kerf included
+    int64_t Altz = 0;       // second size, one kerf included
+    int64_t idRiga = 0;     // row id of the stock/order row; negated for a rotated twin
+    int64_t X = 0;          // corner along the first axis, from the usable corner
+    int64_t Y = 0;          // corner along the second axis
+    int64_t Piano = 0;      // plan number; 0 or less = not part of a plan
+    int64_t Quantita = 0;   // number of items the record stands for
+    double Chiave = 0;      // ordering key; -1 for cut lines and given-up items
+    Nodo Succ = NessunNodo; // next record of the list (maintained by the list)
+    int64_t RuoloGemello = SenzaGemello; // 0 none, 1 first of a pair, 2 rotated twin
+    Nodo Gemello = NessunNodo;           // the other record of the pair
+    int64_t LargNetta = 0;  // Larg - kerf
+    int64_t AltzNetta = 0;  // Altz - kerf
+    int64_t CoppiaA = 0;    // size pair, first value
+    int64_t CoppiaB = 0;    // size pair, second value
+    int64_t Codice = 0;     // colour/grain mark; for cut lines the cut number and marks
+    int64_t Lavoro1 = 0;    // scratch values of the algorithms
+    int64_t Lavoro2 = 0;
+    bool MarcaLavoro = false; // scratch flag of plan repetition
+
+    // Maintained by the list: previous record, and whether the slot is in use.
+    Nodo Prec = NessunNodo;
+    bool InUso = false;
+};
+
+// One plan list: a pool of records chained in list order.
+class rListaPiano {
+public:
+    rNodoPiano& operator[](Nodo n) { return m_nodi[static_cast<size_t>(n)]; }
+    const rNodoPiano& operator[](Nodo n) const { return m_nodi[static_cast<size_t>(n)]; }
+
+    Nodo Testa() const { return m_testa; }
+    Nodo Coda() const { return m_coda; }
+    Nodo Successivo(Nodo n) const { return m_nodi[static_cast<size_t>(n)].Succ; }
+    // Number of records (O(1)).
+    int64_t Conta() const { return m_conta; }
+    bool Vuota() const { return m_testa == NessunNodo; }
+    // True when the handle names a live record of this list.
+    bool Contiene(Nodo n) const;
+    // Makes room for n records without further allocation.
+    void Riserva(size_t n) { m_nodi.reserve(n); }
+
+    // Walks the records in list order: for (rNodoPiano& r : lista).
+    template <typename Lista, typename Record>
+    class Iteratore {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = rNodoPiano;
+        using difference_type = std::ptrdiff_t;
+        using pointer = Record*;
+        using reference = Record&;
+        Iteratore() = default;
+        Iteratore(Lista* l, Nodo n) : m_l(l), m_n(n) {}
+        Record& operator*() const { return (*m_l)[m_n]; }
+        Record* operator->() const { return &(*m_l)[m_n]; }
+        Iteratore& operator++() { m_n = (*m_l)[m_n].Succ; return *this; }
+        Iteratore operator++(int) { Iteratore t = *this; ++*this; return t; }
+        bool operator==(const Iteratore& o) const { return m_n == o.m_n; }
+        Nodo Handle() const { return m_n; }
+    private:
+        Lista* m_l = nullptr;
+        Nodo m_n = NessunNodo;
+    };
+    using iterator = Iteratore<rListaPiano, rNodoPiano>;
+    using const_iterator = Iteratore<const rListaPiano, const rNodoPiano>;
+    iterator begin() { return {this, m_testa}; }
+    iterator end() { return {this, NessunNodo}; }
+    const_iterator begin() const { return {this, m_testa}; }
+    const_iterator end() const { return {this, NessunNodo}; }
+
+private:
+    friend struct AccessoPiano; // the list operations of plan_lists.cpp
+
+    std::vector<rNodoPiano> m_nodi;
+    Nodo m_testa = NessunNodo;
+    Nodo m_coda = NessunNodo;
+    Nodo m_liberi = NessunNodo; // chain of free slots through Succ
+    int64_t m_conta = 0;
+};
+
+// One node of the name table.
+struct rNome {
+    int64_t id = 0;
+    QString nome; // upper-cased material code, at most LunghezzaMaxNome characters
+};
+
+inline constexpr int LunghezzaMaxNome = 100;
+
+// The name table: material codes to identifiers 1, 2, 3, ... in order of first
+// use. Nodes are kept head first (the newest at the head); lookups find the
+// first equal node from the head in O(1).
+class rTabellaNomi {
+public:
+    // Nodes from the head.
+    const std::deque<rNome>& Nodi() const { return m_nodi; }
+    int64_t Conta() const { return static_cast<int64_t>(m_nodi.size()); }
+    bool Vuota() const { return m_nodi.empty(); }
+
+private:
+    friend struct AccessoPiano;
+
+    std::deque<rNome> m_nodi;
+    // Indexes of the first node from the head for each name and each id.
+    QHash<QString, int64_t> m_idPerNome;
+    QHash<int64_t, QString> m_nomePerId;
+};
+
+// The description of one input row (stock or order).
+struct rProdIniz {
+    int64_t idP = 0;    // row identifier
+    int64_t nPez3i = 0; // quantity as entered
+    int64_t nPez4t = 0; // quantity to produce / available
+    int64_t nPez5p = 0; // second copy of nPez4t
+    int64_t Larg = 0;   // first size, kerf included
+    int64_t Altz = 0;   // second size, kerf included
+    QString sRif3;      // reference (order rows) or description (stock rows)
+    QString sMat;       // material code as written in the table
+    QString sNote;      // note of the row
+    int64_t rmLarg = 0; // remnant limits of a stock row (0 = program parameters)
+    int64_t rmAltz = 0;
+    int64_t rmArea = 0;
+    int64_t rmMinD = 0;
+};
+
+// A description list, head first.
+using ListaProdIniz = std::deque<rProdIniz>;
+
+// The seven plan lists (in the fixed order of the solutions file), the name
+// table and the two description lists.
+struct rListePiano {
+    rListaPiano ListaDaProdurre;   // 1 pieces still to produce (and rotated twins)
+    rListaPiano ListaRimanenti;    // 2 stock still to cut, free areas, remnants
+    rListaPiano ListaDisponibili;  // 3 stock as read from the stock table
+    rListaPiano ListaProdotti;     // 4 placed pieces
+    rListaPiano ListaUtilizzati;   // 5 one record per cutting plan
+    rListaPiano ListaSfridi;       // 6 waste areas
+    rListaPiano ListaTagli;        // 7 cut lines
+    rTabellaNomi TabellaNomi;
+    ListaProdIniz ListaDescrPannelli;
+    ListaProdIniz ListaDescrPezzi;
+
+    static constexpr int NumeroListe = 7;
+    // List i = 1 .. 7 in the fixed order above.
+    rListaPiano& Lista(int i);
+    const rListaPiano& Lista(int i) const;
+};
+
+// The program-wide plan lists.
+extern rListePiano ListePiano;
+
+// ---- Records ----
+
+// Direction of a cut line, given by the code that makes the cut. A vertical
+// cut runs along the second axis (its thickness is in its width), a
+// horizontal cut along the first axis (thickness in its height).
+enum class DirezioneTaglio {
+    DaMisure,    // deduced from the sizes: vertical when the net width is no
+                 // larger than the kerf, else horizontal when the net height is
+                 // (ambiguous when both are: pass the direction for such cuts)
+    Verticale,
+    Orizzontale,
+};
+
+// Creates a record and inserts it by key (see the kinds above). Kerf from the
+// program parameters. A cut line (kind -1) with a code of 0 or more was given
+// a thickness of twice the kerf across the cut and is moved back by one kerf
+// across the cut; a cut line with a negative code is appended at the end.
+Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz,
+              int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y,
+              int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
+              DirezioneTaglio direzione = DirezioneTaglio::DaMisure);
+// A new record in `lista` with the values of `nodo` (which may belong to the
+// same list) and a fresh key of the given kind; no twin, no cut adjustment.
+Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave);
+// Appends a copy of `nodo` at the end of the list as it is (key, work fields
+// and net sizes included; next and twin link cleared). For reading a file.
+Nodo AccodaNodo(rListaPiano& lista, const rNodoPiano& nodo);
+// Links two records of a list as a pair: `primo` gets role 1, `ruotato` role 2.
+void CollegaGemelli(rListaPiano& lista, Nodo primo, Nodo ruotato);
+// The key kind 1 or 2 (or literal key) for a record of these sizes; draws from
+// the run's generator when the random settings ask for it.
+double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz);
+
+// ---- Deletion and purges ----
+
+// Unlinks and frees the record and sets `nodo` to NessunNodo; the partner of a
+// twin pair loses its twin link. False (nothing done) when the record is not a
+// live record of the list.
+bool EliminaDaListaPezzi(rListaPiano& lista, Nodo& nodo);
+// Deletes records with net width or net height of 0 or less; with the guard
+// does nothing while the kerf is 0 or less.
+void EliminaNodiVuoti(rListaPiano& lista, bool guardia);
+// Deletes records with net width, net height or quantity of 0 or less.
+void EliminaNodiNulli(rListaPiano& lista);
+// Deletes the rotated twins (role 2).
+void EliminaGemelliRuotati(rListaPiano& lista);
+// Deletes records with quantity 0 or less, or with both net sizes no larger
+// than the kerf.
+void EliminaNodiSottili(rListaPiano& lista);
+// Frees every record (the storage is kept for reuse).
+void LiberaLista(rListaPiano& lista);
+// Frees the run lists; with `tutto` also ListaDisponibili, the name table and
+// the two description lists.
+void LiberaListePiano(rListePiano& liste, bool tutto);
+void LiberaListePiano(bool tutto);
+// Twice the kerf: the thickness of a cut line record across its cut.
+int64_t DoppioSpessore();
+
+// ---- Mirroring a plan ----
+
+// Mirrors, in `lista`, the records of the plan of the used-stock record
+// `utilizzato` across its net height (vertical) or net width.
+void ScambiaSuGiuListaH(rListaPiano& lista, const rNodoPiano& utilizzato, bool verticale);
+// Plan ordinal n >= 1: the plan of record (count - n + 1) of `utilizzati`;
+// n <= 0: the plans of every record of `utilizzati`.
+void ScambiaSuGiuLista(rListaPiano& lista, const rListaPiano& utilizzati, int64_t n, bool verticale);
+// Mirrors ListaProdotti, ListaSfridi, ListaTagli and ListaRimanenti; a
+// vertical mirror does nothing in linear mode.
+void ScambiaSuGiuListe(rListePiano& liste, int64_t n, bool verticale);
+void ScambiaSuGiuListe(int64_t n, bool verticale);
+
+// ---- Name table ----
+
+// The identifier of the material code (upper-cased, cut to LunghezzaMaxNome
+// characters: the same key is stored and compared), added at the head when new.
+int64_t IdDaNome(rTabellaNomi& tabella, const QString& nome);
+int64_t IdDaNome(const QString& nome);
+// 0 when absent.
+int64_t CercaIdNome(const rTabellaNomi& tabella, const QString& nome);
+int64_t CercaIdNome(const QString& nome);
+// Empty when absent.
+QString NomeDaId(const rTabellaNomi& tabella, int64_t id);
+QString NomeDaId(int64_t id);
+// Appends a node at the end as it is (name cut to LunghezzaMaxNome). For
+// reading a file.
+void AccodaNome(rTabellaNomi& tabella, int64_t id, const QString& nome);
+void LiberaNomi(rTabellaNomi& tabella);
+
+// ---- Description records ----
+
+// The run's switch: stock rows carry per-row remnant limits to parse (set
+// before the run when some materials row holds a limit).
+extern bool LimitiRestoPerRiga;
+// Raised by LeggiLimitiResto when some stock row has a remnant width limit.
+extern bool PannelliConLimitiResto;
+
+// Makes a record and puts it at the head of the list; returns it.
+rProdIniz& CreaProdIniz(ListaProdIniz& lista, const QString& riferimento, const QString& materiale,
+                        const QString& testoLimiti, const QString& nota, int64_t altz, int64_t larg,
+                        int64_t daProdurre, int64_t inseriti, int64_t idRiga);
+// Reads rmLarg, rmAltz, rmArea, rmMinD from the text.
+void LeggiLimitiResto(rProdIniz& record, const QString& testo);
+// Takes the first blank-separated measure off the text (0 when empty).
+int64_t EstraiPrimaMisura(QString& testo);
+// The record with this idP (the first from the head), nullptr when absent.
+rProdIniz* CercaProdIniz(ListaProdIniz& lista, int64_t id);
+const rProdIniz* CercaProdIniz(const ListaProdIniz& lista, int64_t id);
+int64_t ValoreAssoluto(int64_t valore);
+
+// Values set by DatiProdotto for the result tables and labels.
+struct rDatiProdotto {
+    QString Quantita;      // nPez4t as text
+    QString Nota;          // sNote
+    int64_t LargNetta = 0; // Larg - kerf
+    int64_t AltzNetta = 0; // Altz - kerf
+};
+extern rDatiProdotto DatiProdottoCorrente;
+
+// Lookups by |row id|, so a rotated twin finds its order row.
+QString DatiProdotto(const ListaProdIniz& lista, int64_t idRiga);
+QString MaterialeRiferimento(const ListaProdIniz& lista, int64_t idRiga);
+QString NotaProdotto(const ListaProdIniz& lista, int64_t idRiga);
+// The reference shortened to the reference-length setting.
+QString RiferimentoBreve(const ListaProdIniz& lista, int64_t idRiga);
+
+} // namespace bralvo

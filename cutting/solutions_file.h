@@ -1,0 +1,47 @@
+// The solutions file ("pdt" in rectangular mode, "Ldt" in linear mode): one
+// complete cutting plan as line-oriented text. It holds the plan's own copy of
+// the program parameters with a few values of the run, of the costing and of
+// the drawing, the seven plan lists, the name table and the two description
+// lists. The job files save and open plans in it and the run control keeps its
+// best results in temporary ones.
+//
+// The file is written without thousands separators and with its texts kept
+// on one line each, so it reads back the same under every separator setting;
+// the separator line of the file is applied before any number is read, so
+// files written with "." grouping still read. A file is read into temporaries
+// and replaces the lists and settings in memory only when it was read whole: a
+// truncated file, or one that is no solutions file, is refused with a message
+// and changes nothing.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace bralvo {
+
+// Values the file keeps whose owners are not built yet; they move to their
+// owners (the run control, the cost parameters) when those exist.
+struct rValoriSoluzioni {
+    QString Miglioramenti;   // settings line 8: the plan's improvements text ("|"-terminated entries)
+    int64_t Riservato27 = 0; // settings line 27: a value of the run, kept as read
+    bool Riservato28 = false; // settings line 28: a flag of the run, kept as read
+    QString CostiAggiuntivi; // settings line 103: the extra-cost text of the cost parameters
+};
+extern rValoriSoluzioni ValoriSoluzioni;
+
+// Writes the plan lists and the settings. A bare file name goes into the
+// archive folder; a name with a drive or a folder is used as it stands. False,
+// after the error box "Salvataggio Soluzioni:", when the file cannot be
+// written (an existing file is then left whole).
+bool SalvataggioSoluzioni(const QString& nomeFile);
+
+// Reads a solutions file into the plan lists and the settings (same rule for
+// the name). True when the file was read and replaced them; a bad number reads
+// as 0 and shows "Dati numerici errati" once. False, with an error box and the
+// lists and settings as they were, when the file cannot be opened, is
+// truncated or is no solutions file. In every case the working remnant
+// minimums and the default unit words are refreshed from the settings.
+bool LetturaSoluzioni(const QString& nomeFile);
+
+} // namespace bralvo
