@@ -536,7 +536,6 @@ void CaricaParamAuto()
     if (cambioModo) {
         // A change of mode is completed as the main window completes one, so
         // nothing of the old mode stays in force.
-        NomiArticolo();
         ImpostaColonneGriglie();
         CaricaParametri(FileParametriSistema(false));
     }
@@ -555,6 +554,10 @@ void CaricaParamAuto()
     const qlonglong valore = spessore.toLongLong(&ok);
     if (!spessore.isEmpty() && TuttoCifre(spessore) && ok)
         Parametri.Spessore = valore;
+    // The item words of the new mode come from the parameters now in force,
+    // which may hold the user's own words: the old mode's would be wrong.
+    if (cambioModo)
+        NomiArticolo();
 }
 
 } // namespace bralvo

@@ -306,9 +306,9 @@ void LeggiLingua()
     leggiTabelle(nullptr);
 }
 
-void SalvaLingua()
+bool SalvaLingua()
 {
-    writeTextFile(findExistingPath(FileSys(kFileLingua)), {QString::number(LinguaCorrente)});
+    return writeTextFile(findExistingPath(FileSys(kFileLingua)), {QString::number(LinguaCorrente)});
 }
 
 QString FileDizionario(bool scrittura)

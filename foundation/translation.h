@@ -61,9 +61,9 @@ bool FraseApprendibile(const QString& frase);
 
 // The language: LeggiLingua reads "Lingua.dat" (Sys copy, else Dati) and,
 // when it holds no language, asks for one through the language window;
-// SalvaLingua writes it to the Sys copy.
+// SalvaLingua writes it to the Sys copy; false when it could not be written.
 void LeggiLingua();
-void SalvaLingua();
+bool SalvaLingua();
 
 // The dictionary grid of the dictionary window, kept apart from any widget:
 // rows of 7 cells, row 0 the headers ("N." and the six languages), column 0

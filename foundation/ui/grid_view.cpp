@@ -6,6 +6,7 @@
 #include "text_utils.h"
 #include "translation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -211,6 +212,15 @@ GridView::GridView(StringGrid& griglia, QWidget* parent)
     connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_syncing = true; });
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_syncing = false; });
     setItemDelegate(new GridDelegate(this));
+    // With a fixed header row and column, the title of the row-number column
+    // (cell 0, 0) sits in the corner between the headers.
+    m_angolo = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    if (m_angolo) {
+        m_angolo->installEventFilter(this);
+        const auto aggiorna = [this] { m_angolo->update(); };
+        connect(m_model, &QAbstractItemModel::headerDataChanged, m_angolo, aggiorna);
+        connect(m_model, &QAbstractItemModel::modelReset, m_angolo, aggiorna);
+    }
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
@@ -326,6 +336,22 @@ void GridView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
     updateClientWidth();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_angolo && event->type() == QEvent::Paint && m_model->headerRows() && m_model->headerCols()) {
+        QPainter painter(m_angolo);
+        const QRect rect = m_angolo->rect();
+        const rStileCella s = cellStyle(0, 0);
+        DisegnaCella(painter, m_grid, 0, 0, -1, s.ColoreTesto, s.ColoreSfondo, rect, s.ADestra, s.Centrato,
+                     cellFont());
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        return true;
+    }
+    return QTableView::eventFilter(watched, event);
 }
 
 // The cells area of the grid: the row-number column and the viewport, that

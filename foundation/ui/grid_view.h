@@ -146,6 +146,9 @@ signals:
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Paints the cell of row 0 and column 0 (the title of the row-number
+    // column) on the corner between the two headers.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void updateClientWidth();
@@ -153,6 +156,7 @@ private:
 
     StringGrid& m_grid;
     GridModel* m_model;
+    QWidget* m_angolo = nullptr; // the corner between the headers
     StileCella m_stile;
     bool m_syncing = false;
     int m_previousCol = -1;

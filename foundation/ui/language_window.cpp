@@ -6,6 +6,7 @@
 
 #include "dialog_service.h"
 #include "messages.h"
+#include "paths.h"
 #include "translation.h"
 #include "wait_window.h"
 #include "window_placement.h"
@@ -241,8 +242,12 @@ void TFormInterprete::ImpostaDidascalieLingua(int lingua)
 void TFormInterprete::conferma()
 {
     LinguaCorrente = linguaSelezionata();
-    SalvaLingua();
+    const bool memorizzata = SalvaLingua();
     rileggiDizionario(LinguaCorrente);
+    // The language is in force for this run all the same; the user is told,
+    // in it, that the next start will not find it.
+    if (!memorizzata)
+        MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("Lingua.dat")));
     m_confermato = true;
     accept();
 }

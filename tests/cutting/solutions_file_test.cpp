@@ -544,6 +544,36 @@ TEST_F(SolutionsFileTest, GroupedNumbersOfEarlierVersionsRead)
     }
 }
 
+// An older file keeps its settings after the lists: its separator line (the
+// 125th line of that block) still applies before the lists' numbers are read.
+TEST_F(SolutionsFileTest, OlderFileWithGroupedNumbersReadsItsSeparatorFirst)
+{
+    QStringList r;
+    r << QStringList{"2.805", "2.070", "1", "3", "99.999.999", "0", "0", "0", "1", "0", "0", "0", "0"}
+      << QString() << Marca << Fine;
+    for (int i = 0; i < 6; ++i)
+        r << Fine;
+    r << QStringList{"ABET", "1", QString(), Marca} << Fine << Fine << Fine;
+    QStringList impostazioni(148); // settings lines 3 .. 150
+    impostazioni[17 - 3] = QStringLiteral("2.800");  // maximum cutting height
+    impostazioni[127 - 3] = QStringLiteral("1");     // "." groups thousands
+    r << impostazioni;
+    scrivi(r);
+    for (int inVigore : {0, 1, 2}) {
+        SCOPED_TRACE(inVigore);
+        SeparatoreMigliaia = inVigore;
+        ASSERT_TRUE(LetturaSoluzioni(percorso()));
+        EXPECT_TRUE(dialogs.shown().isEmpty()) << dialogs.shown().join(u'\n').toStdString();
+        const rNodoPiano& n = ListePiano.ListaDaProdurre[ListePiano.ListaDaProdurre.Testa()];
+        EXPECT_EQ(n.Larg, 2805);
+        EXPECT_EQ(n.Altz, 2070);
+        EXPECT_EQ(n.Quantita, 3);
+        EXPECT_DOUBLE_EQ(n.Chiave, 99999999);
+        EXPECT_EQ(Parametri.MaxAltezzaTaglio, 2800);
+        EXPECT_EQ(SeparatoreMigliaia, 1) << "the plan's separator is in force after reading";
+    }
+}
+
 // ---- Bad numbers and refused files ----
 
 TEST_F(SolutionsFileTest, BadNumbersReadAsZeroWithOneMessage)

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 using namespace bralvo;
@@ -426,7 +425,7 @@ TEST_F(Dictionary, SortingTheFile)
 // its English field, and the texts the program passes through DFT found.
 TEST_F(Dictionary, TheShippedDictionary)
 {
-    const QString sorgenti = QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath("../..");
+    const QString sorgenti = QStringLiteral(BRALVO_SOURCE_DIR);
     bool letto = false;
     const QStringList righe = readTextLines(sorgenti + "/resources/Dizionario.dat", &letto);
     ASSERT_TRUE(letto);

@@ -851,6 +851,34 @@ TEST_F(ParamAutoTest, ModeChangeIsCompleted)
     EXPECT_EQ(Parametri.CaratteriRiferimento, 23);
 }
 
+// The item words of the new mode follow its own parameters: the user's words
+// of the mode left behind must not name the stock items of the new one.
+TEST_F(ParamAutoTest, ItemWordsFollowTheParametersOfTheNewMode)
+{
+    Parametri.NomeSingolare = QStringLiteral("Lastra");
+    Parametri.NomePlurale = QStringLiteral("Lastre");
+    ASSERT_TRUE(SalvaParametri(file("Dati/Sys/Tg_Sys.dat")));
+    Parametri.NomeSingolare = QStringLiteral("Barra");
+    Parametri.NomePlurale = QStringLiteral("Barre");
+    ASSERT_TRUE(SalvaParametri(file("Dati/Sys/Tg_SysL.dat")));
+    CaricaParametri(FileParametriSistema(false));
+    NomiArticolo();
+    ASSERT_EQ(ParoleArticolo.Singolare, "Lastra");
+
+    run({"4", "S"});
+    EXPECT_TRUE(ModoBarre);
+    EXPECT_EQ(ParoleArticolo.Singolare, "Barra");
+    EXPECT_EQ(ParoleArticolo.PluraleTradotto, "Barre");
+
+    // A named set of the new mode names its own words.
+    Parametri.NomeSingolare = QStringLiteral("Lamiera");
+    ASSERT_TRUE(SalvaParametri(file("Dati/Lamiere.poL")));
+    run({"4", "N"});
+    EXPECT_EQ(ParoleArticolo.Singolare, "Lastra");
+    run({"4", "S", "", "", "Lamiere.poL"});
+    EXPECT_EQ(ParoleArticolo.Singolare, "Lamiera");
+}
+
 // The mode unchanged: the parameters in force (perhaps a plan's own) stay.
 TEST_F(ParamAutoTest, SameModeKeepsTheParametersInForce)
 {

@@ -10,6 +10,7 @@
 #include "translation.h"
 #include "ui/grid_view.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -168,6 +169,33 @@ TEST_F(GridViewTest, LookAndColoursAreDrawn)
     view.horizontalHeader()->resizeSection(1, 77);
     EXPECT_EQ(griglia.colWidth(2), 77) << "a column resized on screen keeps its width in the grid";
     EXPECT_GT(griglia.clientWidth(), 300);
+}
+
+// The title of the row-number column (cell 0, 0) is drawn in the corner
+// between the two headers, as a fixed cell, and follows its text.
+TEST_F(GridViewTest, TheCornerShowsTheTitleOfTheNumberColumn)
+{
+    DirLavoro.ColoreCelleFisse = 0x00FFFF; // yellow
+    GridView view(griglia);
+    view.resize(400, 200);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    auto* angolo = view.findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(angolo, nullptr);
+    ASSERT_GT(angolo->width(), 10);
+    const auto pixelScuri = [&] {
+        const QImage img = angolo->grab().toImage();
+        int scuri = 0;
+        for (int y = 1; y < img.height() - 1; ++y)
+            for (int x = 1; x < img.width() - 1; ++x)
+                scuri += qGray(img.pixel(x, y)) < 40;
+        return scuri;
+    };
+    EXPECT_EQ(angolo->grab().toImage().pixelColor(2, 2), QColor(Qt::yellow)) << "a fixed cell";
+    EXPECT_GT(pixelScuri(), 0) << "its title is written";
+    griglia.setCell(0, 0, "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pixelScuri(), 0) << "and follows the cell";
 }
 
 TEST_F(GridViewTest, PlatformHooksGoThroughQt)

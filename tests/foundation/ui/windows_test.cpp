@@ -484,12 +484,15 @@ TEST_F(LanguageWindow, ChangingFromAnotherLanguageThanItalianAsksForARestart)
     }
 }
 
-TEST_F(LanguageWindow, ALanguageThatCannotBeStoredIsStillLoadedWithoutAskingAgain)
+TEST_F(LanguageWindow, ALanguageThatCannotBeStoredIsReportedAndStillLoadedWithoutAskingAgain)
 {
     QDir(home.path() + "Dati/Sys").removeRecursively();
     test::ScriptedDialogs dialogs; // a second language question would fail here
+    dialogs.expectError("Impossibile salvare il file: ");
     answer("RadioButton3", "Button_OK");
     EXPECT_TRUE(ScegliLingua());
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(dialogs.shown().last().contains("Lingua.dat")) << dialogs.shown().last().toStdString();
     EXPECT_EQ(LinguaCorrente, 3);
     EXPECT_EQ(DFT("Salva"), "Guardar");
 }
