@@ -6,10 +6,12 @@
 #include "availability_window.h"
 #include "main_window.h"
 #include "materials_window.h"
+#include "optimisation_type_window.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "ui/grid_dialogs.h"
 #include "ui/grid_view.h"
+#include "ui/named_config_window.h"
 #include "ui/qt_dialog_service.h"
 #include "ui/wait_window.h"
 
@@ -25,6 +27,8 @@ int main(int argc, char* argv[])
     bralvo::InstallaFinestraAttesa();
     bralvo::InstallaFinestreGriglia();
     bralvo::InstallaServiziGriglia();
+    bralvo::InstallaFinestraConfigurazioni();
+    bralvo::InstallaFinestraTipoOttimizzazione();
 
     int rc = 0;
     {

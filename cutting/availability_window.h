@@ -1,16 +1,82 @@
-// The availability summary "Riepilogo". The program entry creates it once,
-// fourth, and it lives for the whole run; for now it is an empty shell that
-// holds its place in that order until the run control is built.
+// The two windows beside the run control: the availability summary
+// "Disponibilità dei Materiali" (TFormRiepil), created once at program start,
+// which shows the summary of availability.h with its header and footer bars
+// and the warning; and the choice of the material to optimise
+// (TFormAttMat). Both only show data and hand the choice back; the rules are
+// in availability.h.
 #pragma once
 
+#include "string_grid.h"
+
 #include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
 
 namespace bralvo {
+
+class GridView;
+
+// ---- Availability summary ----
 
 class TFormRiepil final : public QDialog {
     Q_OBJECT
 public:
+    // Installs itself as the window of RiepilogoDisponibilita
+    // (MostraDisponibilita) for as long as it lives.
     explicit TFormRiepil(QWidget* parent = nullptr);
+    ~TFormRiepil() override;
+
+    // `MostraDisponibilita`: captions, fitted columns, the calculation for
+    // all materials, then the window, modal.
+    void Mostra();
+
+    GridView* StringGrid1;
+    QLabel* Label_Attenzione; // "Attenzione! " + plural stock word + " insufficienti"
+    QPushButton* BitBtn1;     // "Chiudi"
+    // The sections of the bar over the grid and of the totals bar under it.
+    std::vector<QLabel*> Intestazioni;
+    std::vector<QLabel*> Piede;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // `IntestazioniRiepilogo`: the sections laid over the columns they name.
+    void IntestazioniRiepilogo();
+
+    QWidget* m_testata;
+    QWidget* m_piede;
 };
+
+// ---- Choice of the material to optimise ----
+
+class TFormAttMat final : public QDialog {
+    Q_OBJECT
+public:
+    // The first item is "all materials", then one per material of the grid.
+    explicit TFormAttMat(const StringGrid& griglia, QWidget* parent = nullptr);
+
+    // The chosen item's text; empty for "all materials".
+    QString Scelta() const;
+
+    QGroupBox* RadioGroup1;
+    std::vector<QRadioButton*> Voci;
+    QPushButton* BitBtn1; // "OK"
+    QPushButton* BitBtn2; // "Annulla"
+};
+
+// `ScegliMaterialeDaOttimizzare`: true when the window was confirmed, with
+// `scelta` the chosen item ("MATERIALE -> descrizione") or empty for all
+// materials. The caller keeps the text before " -> ".
+bool ScegliMaterialeDaOttimizzare(const StringGrid& griglia, QString& scelta);
 
 } // namespace bralvo

@@ -34,7 +34,7 @@ public:
 
     // Next raw 64-bit output.
     uint64_t Prossimo();
-    // Uniform whole number 0 .. n-1 (the Parts' "random number 0 … n-1");
+    // Uniform whole number 0 .. n-1 (what the placements call a random number 0 … n-1);
     // 0 when n <= 0.
     int64_t Intero(int64_t n);
     // Uniform real in [0, 1).

@@ -23,8 +23,10 @@ extern QString DocumentoCreato;
 // "Gestire l'apertura e il salvataggio dei file con le finestre di dialogo di
 // Windows " is off: it receives the translated title, text A, the file name,
 // the save flag, text B, the filter, the extension and the folder, sets
-// FileScelto itself and answers whether a file was chosen. While none is
-// installed the platform dialogs serve in every case.
+// FileScelto itself and answers whether a file was chosen. Installing the
+// named-configuration window (ImpostaFinestraConfigurazioni, named_config.h)
+// installs it as this chooser; while none is installed the platform dialogs
+// serve in every case.
 using FileChooser = std::function<bool(const QString& titolo, const QString& testoA, const QString& nomeFile,
                                        bool salva, const QString& testoB, const QString& filtro,
                                        const QString& estensione, const QString& cartella)>;

@@ -33,7 +33,6 @@ namespace bralvo {
 
 // ---- Run state and run control ----
 
-bool StopOttimizzazione = false;
 bool OttimizzazioneInCorso = false;
 bool ChiusuraInCorso = false;
 

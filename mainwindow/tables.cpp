@@ -122,50 +122,6 @@ StringGrid* cellaDati(const rTabelleDati& t, TabellaDati tabella, int c, int r)
 
 } // namespace
 
-// ---- Reference codes: edge banding ----
-
-bool BordaturaAttiva() { return ModoPannelli && Parametri.GestioneBordatura; }
-
-double LunghezzaBordatura(const QString& riferimento, bool accumula, int64_t quantita, int64_t misura2,
-                          int64_t misura1)
-{
-    const double la = double(quantita) * double(misura1);
-    const double lh = double(quantita) * double(misura2);
-    const int64_t ra = arrotonda(la);
-    const int64_t rh = arrotonda(lh);
-    const qsizetype cancelletto = riferimento.indexOf(u'#');
-    if (cancelletto < 0) {
-        if (accumula)
-            for (LatoBordo lato : {LatoL, LatoH, Latol, Latoh})
-                TotaliBordatura(lato, lato == LatoL || lato == Latol ? ra : rh, quantita);
-        return 2 * (la + lh);
-    }
-    const QString codice = PrimaParola(riferimento.mid(cancelletto + 1));
-    if (codice == QLatin1String("N") || codice == QLatin1String("n"))
-        return 0;
-    double risultato = 0;
-    bool errato = codice.size() >= 5;
-    int lettereL = 0, lettereH = 0;
-    if (!errato) {
-        for (QChar c : codice) {
-            const bool l = c == u'L' || c == u'l';
-            const bool h = c == u'H' || c == u'h';
-            if ((!l && !h) || (l && ++lettereL > 2) || (h && ++lettereH > 2)) {
-                errato = true;
-                continue;
-            }
-            risultato += l ? la : lh;
-            if (accumula) {
-                const LatoBordo lato = c == u'L' ? LatoL : c == u'l' ? Latol : c == u'H' ? LatoH : Latoh;
-                TotaliBordatura(lato, l ? ra : rh, quantita);
-            }
-        }
-    }
-    if (errato)
-        MostraErroreTesto(QStringLiteral("Nella decodifica della bordatura"), QStringLiteral(" #") + codice);
-    return risultato;
-}
-
 // ---- Cell check ----
 
 void CambioCellaPannelli(rTabelleDati& t) { cambioCella(t, false); }

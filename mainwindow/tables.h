@@ -7,6 +7,7 @@
 #pragma once
 
 #include "grid_edit.h"
+#include "reference_codes.h" // BordaturaAttiva, LunghezzaBordatura
 #include "string_grid.h"
 #include "working_mode.h"
 
@@ -16,19 +17,6 @@
 #include <functional>
 
 namespace bralvo {
-
-// ---- Reference codes: edge banding ----
-
-// Edge banding is worked out: rectangular mode with "Gestire il calcolo della
-// bordatura dei pezzi" on.
-bool BordaturaAttiva();
-// The edge length of `quantita` pieces by the banding code at the end of the
-// reference ("#" and the letters L, H, l, h; "N" none; no "#" all four
-// sides). With `accumula` each banded side adds its rounded length and the
-// quantity to TotaliBordi. A code that breaks the rules is reported and read
-// as far as it is valid.
-double LunghezzaBordatura(const QString& riferimento, bool accumula, int64_t quantita, int64_t misura2,
-                          int64_t misura1);
 
 // ---- Program-wide values ----
 

@@ -1,0 +1,613 @@
+// The Elaborata placement (see elaborata_placement.h).
+#include "elaborata_placement.h"
+
+#include "plan_queries.h"
+#include "run_random.h"
+#include "standard_placement.h"
+
+#include "dates.h"
+#include "messages.h"
+#include "number_format.h"
+#include "paths.h"
+#include "program_parameters.h"
+#include "translation.h"
+#include "working_mode.h"
+
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+
+namespace bralvo {
+
+rStatoRicerca StatoRicerca;
+bool ElaborataDeterministica = true;
+
+// ---- Histories ----
+
+rStoria rStoria::DaTesto(const QString& testo)
+{
+    rStoria storia;
+    QStringView resto(testo);
+    if (resto.startsWith(u'|'))
+        resto = resto.mid(1);
+    while (!resto.isEmpty()) {
+        const qsizetype fine = resto.indexOf(u'|');
+        const QStringView campo = fine < 0 ? resto : resto.left(fine);
+        resto = fine < 0 ? QStringView() : resto.mid(fine + 1);
+        if (campo == u"o")
+            storia.AggiungiDirezione(true);
+        else if (campo == u"v")
+            storia.AggiungiDirezione(false);
+        else {
+            bool ok = false;
+            const qlonglong id = campo.toLongLong(&ok);
+            if (ok && id != 0)
+                storia.AggiungiPezzo(id);
+            else
+                storia.AggiungiVuoto();
+        }
+    }
+    return storia;
+}
+
+QString rStoria::Testo() const
+{
+    QString testo(QStringLiteral("|"));
+    for (const rCampo& c : m_campi) {
+        switch (c.tipo) {
+        case Campo::Pezzo: testo += QString::number(c.id); break;
+        case Campo::Orizzontale: testo += u'o'; break;
+        case Campo::Verticale: testo += u'v'; break;
+        case Campo::Vuoto: testo += u'f'; break;
+        }
+        testo += u'|';
+    }
+    return testo;
+}
+
+int64_t ContaInStoria(const rStoria& storia, int64_t id)
+{
+    return std::count_if(storia.Campi().begin(), storia.Campi().end(), [id](const rStoria::rCampo& c) {
+        return c.tipo == rStoria::Campo::Pezzo && c.id == id;
+    });
+}
+
+bool PezzoDisponibile(const rNodoPiano& pezzo, const rStoria& storia)
+{
+    int64_t resto = pezzo.Quantita - ContaInStoria(storia, pezzo.idRiga);
+    if (pezzo.RuoloGemello > SenzaGemello && resto > 0)
+        resto -= ContaInStoria(storia, -pezzo.idRiga);
+    return resto > 0;
+}
+
+int64_t LeggiIdStoria(const rStoria& storia, size_t& posizione)
+{
+    if (posizione >= storia.Dimensione())
+        return 0;
+    const rStoria::rCampo& c = storia.Campi()[posizione++];
+    return c.tipo == rStoria::Campo::Pezzo ? c.id : 0;
+}
+
+namespace {
+
+// The next field as a direction: 1 across, 2 along, 0 anything else.
+int LeggiDirezioneStoria(const rStoria& storia, size_t& posizione)
+{
+    if (posizione >= storia.Dimensione())
+        return 0;
+    switch (storia.Campi()[posizione++].tipo) {
+    case rStoria::Campo::Orizzontale: return 1;
+    case rStoria::Campo::Verticale: return 2;
+    default: return 0;
+    }
+}
+
+// Skips the layout of a piece whose row id was just read: its direction and,
+// when there is one, the histories of its two rest rectangles.
+void SaltaStoriaPezzo(const rStoria& storia, size_t& posizione)
+{
+    if (LeggiDirezioneStoria(storia, posizione) == 0)
+        return;
+    for (int i = 0; i < 2; ++i)
+        if (LeggiIdStoria(storia, posizione) != 0)
+            SaltaStoriaPezzo(storia, posizione);
+}
+
+// Rounding of the optimisation: halves to the even neighbour.
+int64_t Arrotonda(double x)
+{
+    int64_t n = 0;
+    return RealeInInt64Pari(x, n) ? n : 0;
+}
+
+// A span of days written as a time of day.
+QString OraDaGiorni(double giorni)
+{
+    const double ms = std::fmod(std::round(std::max(0.0, giorni) * 86400000.0), 86400000.0);
+    return TestoOra(QTime::fromMSecsSinceStartOfDay(std::isfinite(ms) ? int(ms) : 0));
+}
+
+// ---- The search ----
+
+// Tokens of the search's history stack: a piece is its index among the
+// candidates (0 or more); the other fields are negative.
+constexpr int32_t TokenVuoto = -1;
+constexpr int32_t TokenOrizzontale = -2;
+constexpr int32_t TokenVerticale = -3;
+
+// A piece the search may offer: a record of ListaDaProdurre of the item's
+// material, not given up and still wanted, in list order.
+struct rCandidato {
+    int64_t larg = 0, altz = 0; // kerf included
+    int64_t area = 0;           // net width x net height
+    int64_t idRiga = 0;
+    int64_t quantita = 0;
+    int32_t gemello = -1; // index of its twin among the candidates, -1 when none
+};
+
+// The depth-first search over one stock item. The history of the current path
+// is a stack of tokens, with the placements of each candidate on it counted,
+// so that the availability of a piece is two lookups. A node keeps the
+// histories of its last "o" and last "v" branches (beyond its own prefix) in
+// two stacks of saved suffixes, and leaves the better one on the path when it
+// returns, as its caller continues from it. The buffers live from search to
+// search, so a search allocates nothing once they have grown.
+class MotoreRicerca {
+public:
+    int64_t Esegui(const rListePiano& liste, const rNodoPiano& pannello);
+
+private:
+    int64_t Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso);
+    void Foglia(int64_t A);
+    bool Disponibile(size_t i) const
+    {
+        const rCandidato& c = m_candidati[i];
+        int64_t resto = c.quantita - m_conteggi[i];
+        if (c.gemello >= 0)
+            resto -= m_conteggi[size_t(c.gemello)];
+        return resto > 0;
+    }
+    void Spingi(int32_t token)
+    {
+        m_percorso.push_back(token);
+        if (token >= 0)
+            ++m_conteggi[size_t(token)];
+    }
+    void Tronca(size_t lunghezza)
+    {
+        for (size_t i = lunghezza; i < m_percorso.size(); ++i)
+            if (m_percorso[i] >= 0)
+                --m_conteggi[size_t(m_percorso[i])];
+        m_percorso.resize(lunghezza);
+    }
+    bool LimiteProveNodo(int64_t inizioNodo, double obiettivoNodo) const;
+    void ControlloRicerca();
+
+    std::vector<rCandidato> m_candidati;
+    std::vector<Nodo> m_nodi;         // their records, to link the twins
+    std::vector<int64_t> m_conteggi;  // placements of each candidate on the path
+    std::vector<int32_t> m_percorso;  // history of the path
+    std::vector<int32_t> m_salvatiO;  // saved "o" branches of the open nodes
+    std::vector<int32_t> m_salvatiV;  // saved "v" branches of the open nodes
+    std::vector<int32_t> m_migliore;  // the best history found
+    int64_t m_inSospeso = 0;          // second rectangles of pairs not yet begun
+    int64_t m_spessore = 0;
+    double m_copertura = 0;
+};
+
+MotoreRicerca Motore;
+
+bool MotoreRicerca::LimiteProveNodo(int64_t inizioNodo, double obiettivoNodo) const
+{
+    if (!Parametri.FissareMassimoProve)
+        return false;
+    const double quota = DividiReale(obiettivoNodo, double(StatoRicerca.AreaObiettivo));
+    return ProveCiclo - inizioNodo >= Arrotonda(quota * 1.22 * LimiteProve);
+}
+
+void MotoreRicerca::ControlloRicerca()
+{
+    ControlloElaborazione(QStringLiteral("Elb: ") + AvanzamentoRun.Strategia + ParoleArticolo.PluraleTradotto
+                          + u'=' + QString::number(StatoRicerca.PannelliEsaminati) + QStringLiteral("   "));
+    if (StopOttimizzazione)
+        StatoRicerca.Interrompi = true;
+}
+
+void MotoreRicerca::Foglia(int64_t A)
+{
+    Spingi(TokenVuoto);
+    rStatoRicerca& s = StatoRicerca;
+    if (A <= s.AreaMigliore)
+        return;
+    s.AreaMigliore = A;
+    s.ProveUltimoMiglioramento = ProveCiclo;
+    // The rectangles still waiting on the path are empty in this layout:
+    // written out, the history is complete and replays the same.
+    m_migliore.assign(m_percorso.begin(), m_percorso.end());
+    m_migliore.insert(m_migliore.end(), size_t(m_inSospeso), TokenVuoto);
+    if (A >= s.AreaObiettivo || A >= s.AreaMateriale)
+        s.Interrompi = true;
+}
+
+// One rectangle of H x W (kerf included) with the area A covered so far on
+// the path. On return the path holds the history of the branch whose area is
+// returned (the last piece's better direction).
+int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
+{
+    rStatoRicerca& s = StatoRicerca;
+    const int64_t k = m_spessore;
+    chiuso = W <= k || H < k;
+    if (s.Interrompi || StopOttimizzazione)
+        return A;
+    // Trials without improvement: tested at every node, so the search ends
+    // exactly at its limit.
+    if (double(ProveCiclo - s.ProveUltimoMiglioramento) >= LimiteProve) {
+        s.Interrompi = true;
+        return A;
+    }
+    const int64_t inizioNodo = ++ProveCiclo;
+    int64_t risultato = A;
+    bool provato = false;
+
+    if (W >= s.Minimi.Larghezza && H >= s.Minimi.Altezza && W * H >= s.Minimi.Area) {
+        const double obiettivoNodo = double(Arrotonda(double(W - k) * double(H - k) * m_copertura / 100.0));
+        const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
+        const bool ammessoV = H - k <= MaxAltezzaEffettiva;   // first cut along the whole height
+        const size_t prefisso = m_percorso.size();
+        const size_t baseO = m_salvatiO.size(), baseV = m_salvatiV.size();
+        int64_t Ro = 0, Rv = 0;
+        bool conO = false, conV = false;
+        bool fatto = false;
+
+        // A pair: the piece with its direction, the first rest rectangle,
+        // then the second from where the first left the path; the branch is
+        // saved and the path goes back to this node's prefix.
+        auto coppia = [&](size_t i, bool orizzontale) {
+            const rCandidato& c = m_candidati[i];
+            Spingi(int32_t(i));
+            Spingi(orizzontale ? TokenOrizzontale : TokenVerticale);
+            bool chiuso1 = false, chiuso2 = false;
+            ++m_inSospeso;
+            const int64_t r1 = orizzontale ? Rettangolo(c.altz, W - c.larg, A + c.area, chiuso1)
+                                           : Rettangolo(H - c.altz, c.larg, A + c.area, chiuso1);
+            --m_inSospeso;
+            const int64_t r = orizzontale ? Rettangolo(H - c.altz, W, r1, chiuso2)
+                                          : Rettangolo(H, W - c.larg, r1, chiuso2);
+            std::vector<int32_t>& salvati = orizzontale ? m_salvatiO : m_salvatiV;
+            salvati.resize(orizzontale ? baseO : baseV);
+            salvati.insert(salvati.end(), m_percorso.begin() + std::ptrdiff_t(prefisso), m_percorso.end());
+            Tronca(prefisso);
+            (orizzontale ? Ro : Rv) = r;
+            (orizzontale ? conO : conV) = true;
+            if (double(r - A) >= obiettivoNodo || (chiuso1 && chiuso2) || LimiteProveNodo(inizioNodo, obiettivoNodo))
+                fatto = true;
+        };
+
+        for (size_t i = 0; i < m_candidati.size() && !fatto && !s.Interrompi; ++i) {
+            const rCandidato& c = m_candidati[i];
+            if (c.larg > W || c.altz > H || !Disponibile(i))
+                continue;
+            fatto = double(c.area) >= obiettivoNodo || LimiteProveNodo(inizioNodo, obiettivoNodo);
+            if (!ModoBarre && Parametri.PrioritaTaglio > 0) {
+                s.OrizzontalePrima = Parametri.PrioritaTaglio == 1;
+            } else if (s.DirezioneCasuale) {
+                s.OrizzontalePrima = CasualeRun.Intero(30) > 14;
+                ElaborataDeterministica = false;
+            }
+            // The second direction is tried when the node is not yet done and
+            // it makes another layout (a piece as wide or as high as the
+            // rectangle makes the same one both ways), or when the first
+            // direction was not allowed at all.
+            const bool prima = s.OrizzontalePrima ? ammessoO : ammessoV;
+            const bool seconda = s.OrizzontalePrima ? ammessoV : ammessoO;
+            if (prima)
+                coppia(i, s.OrizzontalePrima);
+            if (seconda && !s.Interrompi && (!prima || (!fatto && c.larg != W && c.altz != H)))
+                coppia(i, !s.OrizzontalePrima);
+            if (fatto)
+                chiuso = true;
+        }
+
+        provato = conO || conV;
+        if (provato && !s.Interrompi) {
+            const bool lungo = conV && (!conO || Ro < Rv);
+            risultato = lungo ? Rv : Ro;
+            const std::vector<int32_t>& salvati = lungo ? m_salvatiV : m_salvatiO;
+            for (size_t j = lungo ? baseV : baseO; j < salvati.size(); ++j)
+                Spingi(salvati[j]);
+        }
+        m_salvatiO.resize(baseO);
+        m_salvatiV.resize(baseV);
+    }
+
+    // A rectangle in which no piece could be laid is left empty.
+    if (!provato && !s.Interrompi && !StopOttimizzazione)
+        Foglia(A);
+    if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
+        ControlloRicerca();
+    return risultato;
+}
+
+int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannello)
+{
+    m_spessore = Parametri.Spessore;
+    m_copertura = Parametri.CoperturaOttimale;
+    m_candidati.clear();
+    const rListaPiano& pezzi = liste.ListaDaProdurre;
+    std::vector<Nodo>& nodi = m_nodi;
+    nodi.clear();
+    for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+        const rNodoPiano& q = *it;
+        if (q.idMat != pannello.idMat || !(q.Chiave >= 0) || q.Quantita <= 0)
+            continue;
+        m_candidati.push_back({q.Larg, q.Altz, q.LargNetta * q.AltzNetta, q.idRiga, q.Quantita, -1});
+        nodi.push_back(it.Handle());
+    }
+    for (size_t i = 0; i < m_candidati.size(); ++i) {
+        const rNodoPiano& q = pezzi[nodi[i]];
+        if (q.RuoloGemello <= SenzaGemello)
+            continue;
+        const auto gemello = std::find(nodi.begin(), nodi.end(), q.Gemello);
+        if (q.Gemello != NessunNodo && gemello != nodi.end())
+            m_candidati[i].gemello = int32_t(gemello - nodi.begin());
+    }
+    m_conteggi.assign(m_candidati.size(), 0);
+    m_percorso.clear();
+    m_salvatiO.clear();
+    m_salvatiV.clear();
+    m_migliore.clear();
+    m_inSospeso = 0;
+
+    bool chiuso = false;
+    Rettangolo(pannello.Altz, pannello.Larg, 0, chiuso);
+
+    rStoria& storia = StatoRicerca.StoriaMigliore;
+    storia.Svuota();
+    for (size_t j = 0; j < m_migliore.size(); ++j) {
+        const int32_t t = m_migliore[j];
+        if (t >= 0)
+            storia.AggiungiPezzo(m_candidati[size_t(t)].idRiga);
+        else if (t == TokenVuoto)
+            storia.AggiungiVuoto();
+        else
+            storia.AggiungiDirezione(t == TokenOrizzontale);
+    }
+    return StatoRicerca.AreaMigliore;
+}
+
+// ---- Replay ----
+
+// The record of ListaDaProdurre a history field names, when it may be laid
+// in a rectangle of altz x larg of the material.
+Nodo PezzoPosabile(const rListePiano& liste, int64_t id, int64_t idMat, int64_t altz, int64_t larg)
+{
+    const Nodo q = id == 0 ? NessunNodo : CercaRiga(liste.ListaDaProdurre, id);
+    return q != NessunNodo && PezzoEntra(liste.ListaDaProdurre[q], altz, larg, idMat) ? q : NessunNodo;
+}
+
+// The cut after a piece of gross length `pezzo` in a rectangle of gross
+// length `rettangolo`: a full band (twice the kerf, moved back onto the
+// piece's kerf by CreaNodo; made also with no kerf) when the piece ends at
+// least one kerf inside, the remaining thickness when it ends less than a kerf
+// inside, none when it ends at the edge (the rectangle's own boundary is cut
+// already, or is the item's edge).
+struct rSpessore {
+    int64_t valore = 0;
+    bool taglia = false;
+};
+rSpessore SpessoreTaglio(int64_t rettangolo, int64_t pezzo)
+{
+    const int64_t k = Parametri.Spessore;
+    if (rettangolo <= pezzo)
+        return {};
+    if (rettangolo - k >= pezzo)
+        return {DoppioSpessore(), true};
+    return {rettangolo - pezzo + k, true};
+}
+
+void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& q, int64_t x, int64_t y, int64_t larg,
+            int64_t altz, DirezioneTaglio direzione)
+{
+    CreaNodo(liste.ListaTagli, ChiaveTaglio, larg, altz, p.idRiga, 1, p.Piano, x, y, p.idMat, q.CoppiaA, q.CoppiaB,
+             q.Codice, direzione);
+}
+
+} // namespace
+
+int64_t DecodificaStoria(rListePiano& liste, const rNodoPiano& p, const rStoria& storia, size_t& posizione,
+                         int64_t y, int64_t x, int64_t altz, int64_t larg)
+{
+    const int64_t id = LeggiIdStoria(storia, posizione);
+    const Nodo qn = PezzoPosabile(liste, id, p.idMat, altz, larg);
+    if (qn == NessunNodo) {
+        if (id != 0)
+            SaltaStoriaPezzo(storia, posizione);
+        CreaArea(liste, true, p.CoppiaA, p.CoppiaB, p.idMat, y, x, p.Piano, p.idRiga, altz, larg);
+        return 0;
+    }
+    rListaPiano& pezzi = liste.ListaDaProdurre;
+    pezzi[qn].Quantita -= 1;
+    if (pezzi[qn].RuoloGemello > SenzaGemello && pezzi.Contiene(pezzi[qn].Gemello))
+        pezzi[pezzi[qn].Gemello].Quantita -= 1;
+    const rNodoPiano q = pezzi[qn];
+    CreaNodo(liste.ListaProdotti, ChiaveZero, q.Larg, q.Altz, ValoreAssoluto(q.idRiga), 1, p.Piano, x, y, p.idMat,
+             q.CoppiaA, q.CoppiaB, q.Codice);
+
+    const rSpessore accanto = SpessoreTaglio(larg, q.Larg);
+    const rSpessore sotto = SpessoreTaglio(altz, q.Altz);
+    int64_t posati = 1;
+    switch (LeggiDirezioneStoria(storia, posizione)) {
+    case 1: // across: the rest beside the piece, then the whole width below
+        if (accanto.taglia)
+            Taglio(liste, p, q, x + q.Larg, y, accanto.valore, q.Altz, DirezioneTaglio::Verticale);
+        if (sotto.taglia)
+            Taglio(liste, p, q, x, y + q.Altz, larg, sotto.valore, DirezioneTaglio::Orizzontale);
+        posati += DecodificaStoria(liste, p, storia, posizione, y, x + q.Larg, q.Altz, larg - q.Larg);
+        posati += DecodificaStoria(liste, p, storia, posizione, y + q.Altz, x, altz - q.Altz, larg);
+        break;
+    case 2: // along: the rest below the piece, then the whole height beside
+        if (accanto.taglia)
+            Taglio(liste, p, q, x + q.Larg, y, accanto.valore, altz, DirezioneTaglio::Verticale);
+        if (sotto.taglia)
+            Taglio(liste, p, q, x, y + q.Altz, q.Larg, sotto.valore, DirezioneTaglio::Orizzontale);
+        posati += DecodificaStoria(liste, p, storia, posizione, y + q.Altz, x, altz - q.Altz, q.Larg);
+        posati += DecodificaStoria(liste, p, storia, posizione, y, x + q.Larg, altz, larg - q.Larg);
+        break;
+    default: // no direction: nothing more for this rectangle
+        break;
+    }
+    return posati;
+}
+
+int64_t DecodificaStoria(rListePiano& liste, const rNodoPiano& pannello, const rStoria& storia)
+{
+    size_t posizione = 0;
+    return DecodificaStoria(liste, pannello, storia, posizione, pannello.Y, pannello.X, pannello.Altz,
+                            pannello.Larg);
+}
+
+// ---- Search entry points ----
+
+void PreparaRicerca(const rListePiano& liste, const rNodoPiano& p)
+{
+    rStatoRicerca& s = StatoRicerca;
+    s.PannelliEsaminati += 1;
+    s.AreaNetta = p.LargNetta * p.AltzNetta;
+    s.AreaObiettivo = Arrotonda(double(s.AreaNetta) * Parametri.CoperturaOttimale / 100.0);
+    s.AreaMateriale = AreaMateriale(liste.ListaDaProdurre, p.idMat);
+    s.AreaMigliore = 0;
+    s.StoriaMigliore.Svuota();
+    s.Interrompi = false;
+    s.ProveUltimoMiglioramento = ProveCiclo;
+    s.OrizzontalePrima = false;
+    s.DirezioneCasuale = !ModoBarre && DividiReale(double(s.AreaMateriale), double(s.AreaNetta)) > 0.8;
+    s.Minimi = MinimiPezzi(liste.ListaDaProdurre, p.idMat);
+}
+
+int64_t RicercaTagli(const rListePiano& liste, const rNodoPiano& pannello)
+{
+    return Motore.Esegui(liste, pannello);
+}
+
+void InizializzaElaborata()
+{
+    Parametri.CoperturaOttimale = std::clamp(Parametri.CoperturaOttimale, 30.0, 100.0);
+    CancellaVisDebug();
+    StatoRicerca.Interrompi = false;
+    StopOttimizzazione = false;
+    StatoRicerca.PannelliEsaminati = 0;
+}
+
+Nodo ScegliPannelloElaborata(rListePiano& liste, std::optional<rStoria>& storia, int64_t altz, int64_t larg,
+                             int64_t idMat)
+{
+    storia.reset();
+    rListaPiano& rimanenti = liste.ListaRimanenti;
+    auto candidato = [&](const rNodoPiano& r) {
+        return r.Chiave >= 0 && r.Quantita > 0 && r.idMat == idMat && r.Larg >= larg && (ModoBarre || r.Altz >= altz);
+    };
+    if (AlgoritmoCorrente != 2
+        || std::count_if(rimanenti.begin(), rimanenti.end(), candidato) < 2)
+        return PrendiPannello(liste, altz, larg, idMat);
+
+    // Every candidate is searched; the least waste wins, measured with the
+    // best area each search found.
+    Nodo scelto = NessunNodo;
+    int64_t sfridoMigliore = 0;
+    for (auto it = rimanenti.begin(); it != rimanenti.end(); ++it) {
+        if (!candidato(*it))
+            continue;
+        const rNodoPiano p = *it;
+        PreparaRicerca(liste, p);
+        const int64_t coperta = RicercaTagli(liste, p);
+        const int64_t sfrido = p.Larg * p.Altz - coperta;
+        if (scelto == NessunNodo || sfrido < sfridoMigliore) {
+            scelto = it.Handle();
+            sfridoMigliore = sfrido;
+            storia = StatoRicerca.StoriaMigliore;
+            if (coperta >= Arrotonda(double(p.Larg) * double(p.Altz) * Parametri.CoperturaOttimale / 100.0))
+                break;
+        }
+    }
+    if (rimanenti[scelto].Quantita == 1)
+        return scelto;
+    rimanenti[scelto].Quantita -= 1;
+    const Nodo uno = CopiaNodo(rimanenti, rimanenti[scelto], ChiavePannelli);
+    rimanenti[uno].Quantita = 1;
+    return uno;
+}
+
+bool TagliaPannelloElaborata(rListePiano& liste, Nodo pannello, const rStoria* storia)
+{
+    rListaPiano& rimanenti = liste.ListaRimanenti;
+    if (!rimanenti.Contiene(pannello))
+        return false;
+    rNodoPiano p = rimanenti[pannello]; // a copy: the replay creates records
+    const bool nuovo = p.Piano <= 0;
+    PreparaRicerca(liste, p);
+    if (!storia) {
+        if (RicercaTagli(liste, p) <= 0)
+            return false;
+        storia = &StatoRicerca.StoriaMigliore;
+    }
+    // A layout that places nothing leaves the item as it was: no plan, no
+    // waste, the item still in stock (the caller gives it up).
+    size_t inizio = 0;
+    if (PezzoPosabile(liste, LeggiIdStoria(*storia, inizio), p.idMat, p.Altz, p.Larg) == NessunNodo)
+        return false;
+    if (nuovo) {
+        p.Piano = NuovoNumeroPiano();
+        rimanenti[pannello].Piano = p.Piano;
+    }
+    DecodificaStoria(liste, p, *storia);
+    // Only the rows used up go: a piece thinner than the kerf both ways is
+    // still wanted when it was not placed.
+    rListaPiano& pezzi = liste.ListaDaProdurre;
+    for (Nodo n = pezzi.Testa(); n != NessunNodo;) {
+        Nodo usato = n;
+        n = pezzi.Successivo(n);
+        if (pezzi[usato].Quantita <= 0)
+            EliminaDaListaPezzi(pezzi, usato);
+    }
+    if (nuovo)
+        CopiaNodo(liste.ListaUtilizzati, p, ChiaveZero);
+    rimanenti[pannello].Quantita -= 1;
+    return true;
+}
+
+bool TagliaPannelloElaborata(Nodo pannello, const rStoria* storia)
+{
+    return TagliaPannelloElaborata(ListePiano, pannello, storia);
+}
+
+void OttimizzaElaborata(rListePiano& liste, double limiteProve)
+{
+    const double limiteRun = LimiteProve;
+    LimiteProve = limiteProve;
+    InizializzaElaborata();
+    std::optional<rStoria> storia;
+    for (Nodo q = PrimoPezzoDaProdurre(liste); q != NessunNodo && !StopOttimizzazione;
+         q = PrimoPezzoDaProdurre(liste)) {
+        const rNodoPiano pezzo = liste.ListaDaProdurre[q];
+        const Nodo r = ScegliPannelloElaborata(liste, storia, pezzo.Altz, pezzo.Larg, pezzo.idMat);
+        if (r == NessunNodo) {
+            liste.ListaDaProdurre[q].Chiave = -1; // fits no stock
+        } else if (TagliaPannelloElaborata(liste, r, storia ? &*storia : nullptr)) {
+            if (Parametri.PrioritaPianiUguali)
+                RipetiPiano(liste, CercaPiano(liste.ListaUtilizzati, liste.ListaRimanenti[r].Piano));
+        } else {
+            liste.ListaRimanenti[r].Chiave = -1; // takes no piece
+        }
+    }
+    if (TempoMassimoRaggiunto)
+        MessaggioTesto(QStringLiteral("Raggiunto il tempo massimo di elaborazione "), OraDaGiorni(LimiteTempo));
+    LimiteProve = limiteRun;
+}
+
+void OttimizzaElaborata(double limiteProve)
+{
+    OttimizzaElaborata(ListePiano, limiteProve);
+}
+
+} // namespace bralvo

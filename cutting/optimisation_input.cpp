@@ -1,0 +1,710 @@
+// Turning the stock and order tables into the plan lists, the checks before a
+// run, the split of pieces too large for their stock, and the undoing of the
+// stock tricks after a run.
+#include "optimisation_input.h"
+
+#include "grid_ops.h"
+#include "messages.h"
+#include "number_format.h"
+#include "paths.h"
+#include "program_parameters.h"
+#include "reference_codes.h"
+#include "text_utils.h"
+#include "translation.h"
+#include "wait.h"
+#include "working_mode.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace bralvo {
+
+int64_t QuantitaTotalePezzi = 0;
+int64_t LunghezzaTotalePezzi = 0;
+std::unordered_set<int64_t> RigheRotolo;
+QString MaterialeChiave;
+bool PiuRigheMateriale = false;
+std::function<QString(const rNodoPiano& pannello, const QString& materiale)> LimitiRestoMateriale;
+
+namespace {
+
+// Codes longer than this are not numbers a row can carry: a fresh number
+// above them would leave the 64-bit range.
+constexpr int kCifreMaxCodice = 15;
+
+// The number of a row code (digits only), 0 when it has none.
+int64_t numeroCodice(const QString& testo)
+{
+    const QString cifre = SoloCifre(testo);
+    if (cifre.isEmpty() || cifre.size() > kCifreMaxCodice)
+        return 0;
+    return cifre.toLongLong();
+}
+
+bool attiva(const StringGrid& g, int riga) { return !RigaEsclusa(g.cell(0, riga)); }
+
+// The one-metre second size of linear mode, in internal units.
+int64_t unMetro() { return MisuraDaTesto(SecondaMisuraModo(QString())); }
+
+// Size of a stock row after its trims (first size: a roll counts as the
+// order's length).
+int64_t rifili1() { return Parametri.MargineSxPannelli + Parametri.MargineDxPannelli; }
+int64_t rifili2() { return ModoPannelli ? Parametri.MargineSopraPannelli + Parametri.MargineSottoPannelli : 0; }
+
+int64_t arrotonda(double x)
+{
+    int64_t n = 0;
+    return RealeInInt64Pari(x, n) ? n : 0;
+}
+
+// The smallest positive size pair among the pieces of the material still to
+// produce (0 when there is none).
+std::pair<int64_t, int64_t> minimoCoppia(const rListaPiano& pezzi, int64_t idMat)
+{
+    int64_t a = 0, b = 0;
+    for (const rNodoPiano& p : pezzi) {
+        if (p.idMat != idMat)
+            continue;
+        if (p.CoppiaA > 0 && (a == 0 || p.CoppiaA < a))
+            a = p.CoppiaA;
+        if (p.CoppiaB > 0 && (b == 0 || p.CoppiaB < b))
+            b = p.CoppiaB;
+    }
+    return {a, b};
+}
+
+// A record that cannot be cut goes at the end of its list with key -1, so
+// that the placement passes it by and it stays as not produced or not used.
+Nodo accodaRinunciato(rListaPiano& lista, int64_t larg, int64_t altz, int64_t idRiga, int64_t quantita,
+                      int64_t idMat, int64_t codice)
+{
+    rNodoPiano r;
+    r.idMat = idMat;
+    r.Larg = larg;
+    r.Altz = altz;
+    r.idRiga = idRiga;
+    r.Quantita = quantita;
+    r.Chiave = -1;
+    r.LargNetta = larg - Parametri.Spessore;
+    r.AltzNetta = altz - Parametri.Spessore;
+    r.Codice = codice;
+    return AccodaNodo(lista, r);
+}
+
+bool rinunciato(int64_t larg, int64_t altz, int64_t quantita)
+{
+    return larg - Parametri.Spessore <= 0 || altz - Parametri.Spessore <= 0 || quantita < 0;
+}
+
+bool datoNullo(const rNodoPiano& r) { return r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0; }
+
+// ---- The availability check ----
+
+// Sizes of the piece of an order row as the stock must hold it.
+struct rMisurePezzo {
+    int64_t m1 = 0;
+    int64_t m2 = 0;
+    int64_t c1 = 0; // corrections of the reference code
+    int64_t c2 = 0;
+};
+
+rMisurePezzo misurePezzo(const StringGrid& commessa, int riga, bool& errore)
+{
+    const QString rif = commessa.cell(1, riga);
+    rMisurePezzo p;
+    p.c1 = CorrezioneLarghezza(rif);
+    p.m1 = LeggiMisura(commessa.cell(4, riga), errore) + p.c1;
+    if (ModoPannelli) {
+        p.c2 = CorrezioneAltezza(rif);
+        p.m2 = LeggiMisura(commessa.cell(ColonneGriglie.ColOrdMisura2, riga), errore) + p.c2;
+    }
+    return p;
+}
+
+// Net sizes of a stock row.
+std::pair<int64_t, int64_t> misurePannello(const StringGrid& pannelli, int riga, bool& errore)
+{
+    const int64_t n1 = LunghezzaRotolo(LeggiMisura(pannelli.cell(4, riga), errore)) - rifili1();
+    const int64_t n2 =
+        ModoPannelli ? LeggiMisura(pannelli.cell(ColonneGriglie.ColPanMisura2, riga), errore) - rifili2() : 0;
+    return {n1, n2};
+}
+
+// One availability check: the split question is asked at most once.
+struct rControllo {
+    StringGrid& pannelli;
+    StringGrid& commessa;
+    int ultimaPannelli = 0;
+    int risposta = -1; // -1 not asked yet, else 0 no / 1 yes
+    bool errore = false;
+};
+
+bool consentiSuddivisione(rControllo& c)
+{
+    if (Parametri.SpezzettaPezzi == 2)
+        return true;
+    if (Parametri.SpezzettaPezzi != 1)
+        return false;
+    if (c.risposta < 0) {
+        ChiudiAttesa();
+        c.risposta = Chiedi(QStringLiteral("Vi sono pezzi da produrre troppo grandi posso suddividerli")) ? 1 : 0;
+    }
+    return c.risposta == 1;
+}
+
+// A code for a row added to the order table: its own number when no other
+// row has it, else a fresh number above every code of the table.
+QString codiceNuovaRiga(const StringGrid& g, int riga)
+{
+    int64_t massimo = 0;
+    QSet<int64_t> presi;
+    for (int r = 1; r < g.rowCount(); ++r) {
+        if (r == riga)
+            continue;
+        const int64_t n = numeroCodice(g.cell(0, r));
+        if (n > 0) {
+            presi.insert(n);
+            massimo = std::max(massimo, n);
+        }
+    }
+    const int64_t proprio = numeroCodice(g.cell(0, riga));
+    return QString::number(proprio > 0 && !presi.contains(proprio) ? proprio : massimo + 1);
+}
+
+// `AggiungiRigaResto`: the remainder of a split along one size, as a new row
+// after the last order row with a quantity. `colonna` is the size column
+// split, `testoPrima` the size text before the split.
+void aggiungiRigaResto(StringGrid& commessa, int divisa, int colonna, int64_t resto, const QString& testoPrima)
+{
+    const bool lungoMisura1 = colonna == 4;
+    int nuova = UltimaRigaUsata(commessa, 3) + 1;
+    if (nuova > commessa.lastRow())
+        commessa.setRowCount(commessa.rowCount() + 30);
+    commessa.copyRow(divisa, nuova, 1);
+    commessa.setCell(0, nuova, codiceNuovaRiga(commessa, nuova));
+    commessa.setCell(colonna, nuova, TestoLunghezza(resto));
+    const QString etichetta = lungoMisura1 ? QStringLiteral(" [UL") : QStringLiteral(" [UH");
+    const QString misura = (lungoMisura1 ? QStringLiteral(" L=") : QStringLiteral(" H=")) + testoPrima + u']';
+    const int note = ColonneGriglie.ColOrdNote;
+    commessa.setCell(note, nuova, commessa.cell(note, nuova) + etichetta + commessa.cell(0, divisa) + misura);
+    commessa.setCell(note, divisa, commessa.cell(note, divisa) + etichetta + commessa.cell(0, nuova) + misura);
+    QString rifDivisa = commessa.cell(1, divisa);
+    QString rifNuova = commessa.cell(1, nuova);
+    if (BordaturaAttiva())
+        AggiornaCodiciBordo(rifDivisa, rifNuova, lungoMisura1);
+    else if (Taglio45Attivo() && lungoMisura1 && rifDivisa.contains(u'#'))
+        AggiornaCodiciTaglio45(rifDivisa, rifNuova);
+    commessa.setCell(1, divisa, rifDivisa);
+    commessa.setCell(1, nuova, rifNuova);
+}
+
+// `SuddividiPezzo`: splits the piece of the order row along the sizes in which
+// the first stock row of its material that is too small falls short. A size
+// is split only when the remainder comes out smaller than the piece, so that
+// every split makes progress (an overlap margin as large as the stock would
+// otherwise add an equal remainder for ever).
+bool suddividiPezzo(rControllo& c, int riga)
+{
+    StringGrid& commessa = c.commessa;
+    const QString materiale = commessa.cell(2, riga);
+    const int64_t margine = Parametri.MargineSovrapposizione;
+    rMisurePezzo p = misurePezzo(commessa, riga, c.errore);
+    for (int s = 1; s <= c.ultimaPannelli; ++s) {
+        if (!attiva(c.pannelli, s) || c.pannelli.cell(2, s) != materiale)
+            continue;
+        const auto [n1, n2] = misurePannello(c.pannelli, s, c.errore);
+        bool diviso = false;
+        if (n1 < p.m1 && n1 > margine && n1 - p.c1 > 0 && consentiSuddivisione(c)) {
+            const QString prima = commessa.cell(4, riga);
+            commessa.setCell(4, riga, TestoLunghezzaVuota(n1 - p.c1));
+            aggiungiRigaResto(commessa, riga, 4, p.m1 - n1 + margine, prima);
+            // The shortened piece fills the stock with the code it has now.
+            commessa.setCell(4, riga, TestoLunghezzaVuota(n1 - CorrezioneLarghezza(commessa.cell(1, riga))));
+            p.m1 = n1;
+            diviso = true;
+        }
+        if (ModoPannelli && n2 < p.m2 && n2 > margine && n2 - p.c2 > 0 && consentiSuddivisione(c)) {
+            const int colonna = ColonneGriglie.ColOrdMisura2;
+            const QString prima = commessa.cell(colonna, riga);
+            commessa.setCell(colonna, riga, TestoLunghezzaVuota(n2 - p.c2));
+            aggiungiRigaResto(commessa, riga, colonna, p.m2 - n2 + margine, prima);
+            commessa.setCell(colonna, riga, TestoLunghezzaVuota(n2 - CorrezioneAltezza(commessa.cell(1, riga))));
+            p.m2 = n2;
+            diviso = true;
+        }
+        if (diviso)
+            return true;
+    }
+    return false;
+}
+
+void maiuscoloMateriali(StringGrid& g, int ultima)
+{
+    StringGrid::Batch batch(g);
+    for (int r = 1; r <= ultima; ++r) {
+        const QString m = PulisciMaiuscolo(g.cell(2, r));
+        if (m != g.cell(2, r))
+            g.setCell(2, r, m);
+    }
+}
+
+bool righeConQuantita(const StringGrid& g, int riga) { return attiva(g, riga) && NonVuoto(g.cell(3, riga)); }
+
+QString parolaSingolare() { return ParoleArticolo.SingolareTradotto; }
+
+} // namespace
+
+// ---- Row identifiers ----
+
+std::vector<int64_t> IdRigheTabella(const StringGrid& griglia)
+{
+    std::vector<int64_t> id(size_t(griglia.rowCount()), 0);
+    int64_t massimo = 0;
+    for (int r = 1; r < griglia.rowCount(); ++r)
+        massimo = std::max(massimo, numeroCodice(griglia.cell(0, r)));
+    QSet<int64_t> presi;
+    for (int r = 1; r < griglia.rowCount(); ++r) {
+        if (!attiva(griglia, r))
+            continue;
+        const int64_t n = numeroCodice(griglia.cell(0, r));
+        const int64_t scelto = n > 0 && !presi.contains(n) ? n : ++massimo;
+        presi.insert(scelto);
+        id[size_t(r)] = scelto;
+    }
+    return id;
+}
+
+void NumeraCodiciVuoti(StringGrid& griglia)
+{
+    int64_t massimo = 0;
+    QSet<int64_t> presi;
+    for (int r = 1; r < griglia.rowCount(); ++r) {
+        const int64_t n = numeroCodice(griglia.cell(0, r));
+        if (n > 0) {
+            presi.insert(n);
+            massimo = std::max(massimo, n);
+        }
+    }
+    StringGrid::Batch batch(griglia);
+    for (int r = 1; r < griglia.rowCount(); ++r) {
+        if (!Vuoto(griglia.cell(0, r)))
+            continue;
+        const int64_t n = presi.contains(r) ? ++massimo : r;
+        presi.insert(n);
+        massimo = std::max(massimo, n);
+        griglia.setCell(0, r, QString::number(n));
+    }
+}
+
+void CompattaENumeraTabelle(StringGrid& pannelli, StringGrid& commessa)
+{
+    for (StringGrid* g : {&pannelli, &commessa}) {
+        CompattaGriglia(*g);
+        NumeraCodiciVuoti(*g);
+    }
+}
+
+// ---- Building the lists ----
+
+int64_t LunghezzaRotolo(int64_t misura)
+{
+    return Parametri.CalcoloLunghezzaRotoli && misura <= 0 ? LunghezzaTotalePezzi : misura;
+}
+
+void PreparaPezzi(const StringGrid& commessa, const FiltroMateriale& materiale, bool descrizioni,
+                  rListePiano& liste)
+{
+    if (!materiale)
+        descrizioni = true;
+    QuantitaTotalePezzi = LunghezzaTotalePezzi = 0;
+    const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
+    const rColonneGriglie& col = ColonneGriglie;
+    const int64_t kerf = Parametri.Spessore;
+    const int64_t metro = ModoBarre ? unMetro() : 0;
+    const int ultima = UltimaRigaValida(commessa, 3);
+    const std::vector<int64_t> ids = IdRigheTabella(commessa);
+    bool errore = false;
+    for (int r = 1; r <= ultima; ++r) {
+        if (!attiva(commessa, r))
+            continue;
+        const QString mat = commessa.cell(2, r);
+        if (materiale && mat != *materiale)
+            continue;
+        const int64_t inseriti = TestoInt64Err(commessa.cell(3, r), errore);
+        const int64_t m1 = LeggiMisura(commessa.cell(4, r), errore);
+        const int64_t m2 = ModoPannelli ? LeggiMisura(commessa.cell(col.ColOrdMisura2, r), errore) : metro;
+        if (inseriti == 0 || m1 == 0 || m2 == 0)
+            continue;
+        const QString rif = commessa.cell(1, r);
+        const int64_t larg = m1 + CorrezioneLarghezza(rif) + kerf;
+        const int64_t altz = m2 + (ModoPannelli ? CorrezioneAltezza(rif) : 0) + kerf;
+        const int64_t id = ids[size_t(r)];
+        const int64_t quantita = arrotonda(fattore * double(inseriti));
+        const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
+        const int64_t colore = TestoInt64(commessa.cell(col.ColOrdColore, r));
+        rListaPiano& pezzi = liste.ListaDaProdurre;
+        if (rinunciato(larg, altz, quantita)) {
+            accodaRinunciato(pezzi, larg, altz, id, quantita, idMat, colore);
+        } else {
+            LunghezzaTotalePezzi += larg * quantita;
+            QuantitaTotalePezzi += quantita;
+            const Nodo primo = CreaNodo(pezzi, ChiavePezzi, larg, altz, id, quantita, 0, 0, 0, idMat, 0, 0, colore);
+            // The colour or grain mark does not stop a piece from turning: the
+            // placement keeps the mark with the piece either way.
+            if (ModoPannelli && larg != altz && EVero(commessa.cell(col.ColOrdRot, r)))
+                CollegaGemelli(pezzi, primo,
+                               CreaNodo(pezzi, ChiavePezzi, altz, larg, -id, quantita, 0, 0, 0, idMat, 0, 0, colore));
+        }
+        if (descrizioni)
+            CreaProdIniz(liste.ListaDescrPezzi, rif, mat, QString(), commessa.cell(col.ColOrdNote, r), altz, larg,
+                         quantita, inseriti, id);
+    }
+    ErroreDatiNumerici(errore);
+}
+
+void PreparaPannelli(const StringGrid& pannelli, const FiltroMateriale& materiale, bool descrizioni,
+                     rListePiano& liste)
+{
+    if (!materiale)
+        descrizioni = true;
+    const rColonneGriglie& col = ColonneGriglie;
+    const rParametriProgramma& par = Parametri;
+    const int64_t kerf = par.Spessore;
+    const int64_t metro = ModoBarre ? unMetro() : 0;
+    bool errore = false;
+
+    // The "Elaborata" placement takes the stock rows by their priority when
+    // some row has one.
+    bool priorita = false;
+    if (AlgoritmoCorrente == 1 || AlgoritmoCorrente == 2)
+        for (int r = 1; r < pannelli.rowCount() && !priorita; ++r)
+            priorita = TestoInt64(pannelli.cell(col.ColPanPr, r)) != 0;
+
+    const int ultima = UltimaRigaValida(pannelli, 3);
+    const std::vector<int64_t> ids = IdRigheTabella(pannelli);
+    for (int r = 1; r <= ultima; ++r) {
+        if (!attiva(pannelli, r))
+            continue;
+        const QString mat = pannelli.cell(2, r);
+        if (materiale && mat != *materiale)
+            continue;
+        const int64_t quantita = TestoInt64Err(pannelli.cell(3, r), errore);
+        const int64_t m1 = LeggiMisura(pannelli.cell(4, r), errore);
+        const int64_t m2 = ModoPannelli ? LeggiMisura(pannelli.cell(col.ColPanMisura2, r), errore) : metro;
+        if ((!par.CalcoloPannelliOccorrenti && quantita == 0) || (!par.CalcoloLunghezzaRotoli && m1 == 0) || m2 == 0)
+            continue;
+        const int64_t id = ids[size_t(r)];
+        if (par.CalcoloLunghezzaRotoli && m1 <= 0)
+            RigheRotolo.insert(id);
+        else
+            RigheRotolo.erase(id);
+        const int64_t larg = LunghezzaRotolo(m1) - rifili1() + kerf;
+        const int64_t altz = m2 - rifili2() + kerf;
+        const QString descrizione = pannelli.cell(1, r);
+        const bool resto = descrizione.contains(QLatin1String("{R}"));
+        const int64_t disponibili = quantita + (par.CalcoloPannelliOccorrenti && !resto ? QuantitaIllimitata : 0);
+        const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
+        const auto [coppiaA, coppiaB] = minimoCoppia(liste.ListaDaProdurre, idMat);
+        int64_t chiave = ChiavePannelli;
+        if (priorita) {
+            const int64_t pr = TestoInt64(pannelli.cell(col.ColPanPr, r));
+            // Kinds 1 and 2 would mean "by area" and "by compactness".
+            if (pr > 0)
+                chiave = std::max<int64_t>(3, arrotonda(100000000.0 / double(pr)));
+        }
+        const bool scartato = rinunciato(larg, altz, quantita);
+        const auto crea = [&](rListaPiano& lista) {
+            return scartato ? accodaRinunciato(lista, larg, altz, id, disponibili, idMat, 0)
+                            : CreaNodo(lista, chiave, larg, altz, id, disponibili, 0, 0, 0, idMat, coppiaA, coppiaB, 0);
+        };
+        if (descrizioni) {
+            const Nodo n = crea(liste.ListaDisponibili);
+            const QString limiti =
+                LimitiRestoMateriale ? PrimoCampo(LimitiRestoMateriale(liste.ListaDisponibili[n], mat)) : QString();
+            CreaProdIniz(liste.ListaDescrPannelli, descrizione, mat, limiti, pannelli.cell(col.ColPanNote, r), altz,
+                         larg, quantita, quantita, id);
+        }
+        crea(liste.ListaRimanenti);
+    }
+    ErroreDatiNumerici(errore);
+}
+
+// ---- Checks ----
+
+bool ControllaDatiOttimizzazione(const rListePiano& liste)
+{
+    ChiudiAttesa();
+    const rListaPiano& pezzi = liste.ListaDaProdurre;
+    const rListaPiano& pannelli = liste.ListaRimanenti;
+    const QString plurale = ParoleArticolo.PluraleTradotto;
+    if (pezzi.Vuota()) {
+        MostraErrore(QStringLiteral("Non esistono pezzi da produrre"));
+        return false;
+    }
+    if (pannelli.Vuota()) {
+        MostraErrore3(QStringLiteral("Non esistono "), plurale, QStringLiteral(" da utilizzare per la produzione"));
+        return false;
+    }
+    const int64_t kerf = Parametri.Spessore;
+    const int64_t maxL = MaxLarghezzaEffettiva;
+    const int64_t maxH = MaxAltezzaEffettiva;
+    const bool contaL = maxL > kerf;
+    const bool contaH = maxH > kerf;
+    const bool compatibile = std::any_of(pannelli.begin(), pannelli.end(), [&](const rNodoPiano& p) {
+        return p.Altz <= maxH || p.Larg <= maxL;
+    });
+    if (!compatibile) {
+        MostraErrore3(QStringLiteral("Non esistono "), plurale,
+                      QStringLiteral(" compatibili con la max larghezza/altezza del taglio"));
+        return false;
+    }
+    const auto oltreL = [&](int64_t misura) { return contaL && misura > maxL; };
+    const auto oltreH = [&](int64_t misura) { return contaH && misura > maxH; };
+    for (const rNodoPiano& p : pezzi) {
+        if (p.RuoloGemello == GemelloRuotato || p.Chiave < 0)
+            continue;
+        const bool gemello = p.RuoloGemello == PrimoGemello;
+        if (oltreH(p.Altz) && (!gemello || oltreL(p.Altz))) {
+            MostraErrore(QStringLiteral("Si vogliono produrre pezzi incompatibili con la max altezza del taglio"));
+            return false;
+        }
+    }
+    for (const rNodoPiano& p : pezzi) {
+        if (p.RuoloGemello == GemelloRuotato || p.Chiave < 0)
+            continue;
+        const bool gemello = p.RuoloGemello == PrimoGemello;
+        if (oltreL(p.Larg) && (!gemello || oltreH(p.Larg))) {
+            MostraErrore(QStringLiteral("Si vogliono produrre pezzi incompatibili con la max larghezza del taglio"));
+            return false;
+        }
+    }
+    if (!Parametri.CalcoloPannelliOccorrenti) {
+        double richiesto = 0, disponibile = 0;
+        for (const rNodoPiano& p : pezzi)
+            if (p.RuoloGemello != GemelloRuotato && p.Chiave >= 0)
+                richiesto += double(p.Quantita) * double(p.Larg) * double(p.Altz);
+        for (const rNodoPiano& p : pannelli)
+            if (p.Chiave >= 0)
+                disponibile += double(p.Quantita) * double(p.Larg) * double(p.Altz);
+        if (richiesto > disponibile
+            && !SiNo(ParoleArticolo.IPluraleTradotto
+                     + DFT(QStringLiteral(" a disposizione non sono sufficienti per evadere la commessa. Continuo"))))
+            return false;
+    }
+    const QString prefisso = QStringLiteral("Attenzione. Vi è un ");
+    const QString suffisso = QStringLiteral(" con quantità nulla. Continuo");
+    if (std::any_of(pannelli.begin(), pannelli.end(), datoNullo)
+        && !ChiediTesto3(prefisso, parolaSingolare(), suffisso))
+        return false;
+    if (std::any_of(pezzi.begin(), pezzi.end(), datoNullo)
+        && !ChiediTesto3(prefisso, DFT(QStringLiteral("pezzo della commessa")), suffisso))
+        return false;
+    return true;
+}
+
+bool PezzoProducibile(const StringGrid& pannelli, const StringGrid& commessa, int riga, bool& errore)
+{
+    const rMisurePezzo p = misurePezzo(commessa, riga, errore);
+    const QString materiale = commessa.cell(2, riga);
+    const bool ruota = ModoPannelli && EVero(commessa.cell(ColonneGriglie.ColOrdRot, riga));
+    const int ultima = UltimaRigaValida(pannelli, 3);
+    for (int s = 1; s <= ultima; ++s) {
+        if (!attiva(pannelli, s) || pannelli.cell(2, s) != materiale)
+            continue;
+        const auto [n1, n2] = misurePannello(pannelli, s, errore);
+        if (ModoBarre) {
+            if (n1 >= p.m1)
+                return true;
+            continue;
+        }
+        if ((n1 >= p.m1 && n2 >= p.m2) || (ruota && n1 >= p.m2 && n2 >= p.m1))
+            return true;
+    }
+    return false;
+}
+
+bool ControllaDisponibilita(rTabelleInput& tabelle)
+{
+    StringGrid& pannelli = *tabelle.Pannelli;
+    StringGrid& commessa = *tabelle.Commessa;
+    QuantitaPannelliUno(pannelli);
+    rControllo c{pannelli, commessa};
+    c.ultimaPannelli = UltimaRigaValida(pannelli, 3);
+    maiuscoloMateriali(pannelli, c.ultimaPannelli);
+    maiuscoloMateriali(commessa, UltimaRigaValida(commessa, 3));
+
+    const auto errore = [](const QString& testo) {
+        ChiudiAttesa();
+        Errore(testo);
+        return false;
+    };
+    const int ultimaCommessa = UltimaRigaValida(commessa, 3);
+    QSet<QString> materialiPannelli;
+    for (int s = 1; s <= c.ultimaPannelli; ++s)
+        if (attiva(pannelli, s) && NonVuoto(pannelli.cell(2, s)))
+            materialiPannelli.insert(pannelli.cell(2, s));
+    for (int r = 1; r <= ultimaCommessa; ++r)
+        if (righeConQuantita(commessa, r) && Vuoto(commessa.cell(2, r)))
+            return errore(DFTComponi(QStringLiteral("Il pezzo della commessa alla riga "), QString::number(r),
+                                     QStringLiteral(" non ha il codice materiale.")));
+    for (int r = 1; r <= ultimaCommessa; ++r)
+        if (righeConQuantita(commessa, r) && !materialiPannelli.contains(commessa.cell(2, r)))
+            return errore(DFT(QStringLiteral("Non esiste un ")) + parolaSingolare()
+                          + DFTComponi(QStringLiteral(" con lo stesso codice Materiale del pezzo contenuto nella riga "),
+                                       QString::number(r), QStringLiteral(" della commessa.")));
+
+    bool suddiviso = false;
+    int rigaFallita = 0;
+    // Each split row is followed by a remainder that is strictly smaller,
+    // so the passes end; the cap only guards against a table gone wild.
+    for (int passo = 0; passo < 100000; ++passo) {
+        rigaFallita = 0;
+        const int ultima = UltimaRigaValida(commessa, 3);
+        for (int r = 1; r <= ultima && rigaFallita == 0; ++r)
+            if (righeConQuantita(commessa, r) && !PezzoProducibile(pannelli, commessa, r, c.errore))
+                rigaFallita = r;
+        if (rigaFallita == 0 || Parametri.SpezzettaPezzi < 1 || Parametri.SpezzettaPezzi > 2
+            || !suddividiPezzo(c, rigaFallita))
+            break;
+        suddiviso = true;
+    }
+    if (rigaFallita != 0 && !suddiviso)
+        return errore(DFT(QStringLiteral("Non esiste un ")) + parolaSingolare()
+                      + DFTComponi(QStringLiteral(" di grandezza sufficiente a produrre il pezzo a riga "),
+                                   QString::number(rigaFallita), QStringLiteral(" della commessa.")));
+    if (rigaFallita == 0)
+        ErroreDatiNumerici(c.errore);
+    if (suddiviso && tabelle.CommessaCambiata)
+        tabelle.CommessaCambiata();
+    return (rigaFallita == 0 || suddiviso) && !c.errore;
+}
+
+// ---- Table helpers of the run ----
+
+void QuantitaPannelliUno(StringGrid& pannelli)
+{
+    if (!Parametri.CalcoloLunghezzaRotoli && !Parametri.CalcoloPannelliOccorrenti)
+        return;
+    StringGrid::Batch batch(pannelli);
+    for (int r = 1; r < pannelli.rowCount(); ++r)
+        if (NonVuoto(pannelli.cell(2, r)) && TestoInt64(pannelli.cell(3, r)) == 0)
+            pannelli.setCell(3, r, QStringLiteral("1"));
+}
+
+QString PrimoMaterialeAttivo(const StringGrid& commessa)
+{
+    MaterialeChiave.clear();
+    for (int r = 1; r < commessa.rowCount(); ++r)
+        if (attiva(commessa, r) && NonVuoto(commessa.cell(2, r))) {
+            MaterialeChiave = SoloAmmessi(PulisciMaiuscolo(commessa.cell(2, r)));
+            break;
+        }
+    return MaterialeChiave;
+}
+
+bool PiuRigheStessoMateriale(const StringGrid& pannelli, const FiltroMateriale& materiale)
+{
+    QSet<QString> visti;
+    PiuRigheMateriale = false;
+    for (int r = 1; r < pannelli.rowCount() && !PiuRigheMateriale; ++r) {
+        const QString mat = pannelli.cell(2, r);
+        if (!attiva(pannelli, r) || Vuoto(mat) || (materiale && mat != *materiale))
+            continue;
+        PiuRigheMateriale = visti.contains(mat);
+        visti.insert(mat);
+    }
+    return PiuRigheMateriale;
+}
+
+bool CommessaMultiMateriale(const StringGrid& commessa)
+{
+    std::optional<QString> primo;
+    for (int r = 1; r < commessa.rowCount(); ++r) {
+        if (!attiva(commessa, r) || RigaVuota(commessa, r))
+            continue;
+        if (!primo)
+            primo = commessa.cell(2, r);
+        else if (commessa.cell(2, r) != *primo)
+            return true;
+    }
+    return false;
+}
+
+QString MaterialiCommessa(const StringGrid& commessa)
+{
+    QString elenco;
+    QSet<QString> visti;
+    const int ultima = UltimaRigaValida(commessa, 3);
+    for (int r = 1; r <= ultima; ++r) {
+        const QString mat = commessa.cell(2, r);
+        if (!righeConQuantita(commessa, r) || Vuoto(mat) || visti.contains(mat))
+            continue;
+        visti.insert(mat);
+        elenco += FormaCampo(mat);
+    }
+    return elenco;
+}
+
+// ---- After a run ----
+
+void RipristinaQuantitaPannelli(rListePiano& liste)
+{
+    for (rNodoPiano& p : liste.ListaRimanenti)
+        if (p.Quantita > QuantitaIllimitata / 2)
+            p.Quantita -= QuantitaIllimitata;
+}
+
+void AccorciaRotoli(rListePiano& liste)
+{
+    const int64_t totale = LunghezzaTotalePezzi;
+    rListaPiano& rimanenti = liste.ListaRimanenti;
+    std::vector<Nodo> daTogliere;
+    for (rNodoPiano& u : liste.ListaUtilizzati) {
+        if (!RigheRotolo.count(u.idRiga))
+            continue;
+        // The tail of the roll: the longest remaining area of its plan that
+        // spans the roll's whole second size.
+        Nodo coda = NessunNodo;
+        for (auto it = rimanenti.begin(); it != rimanenti.end(); ++it)
+            if (it->Piano == u.Piano && it->Altz == u.Altz && it->Larg > 0
+                && (coda == NessunNodo || it->Larg > rimanenti[coda].Larg))
+                coda = it.Handle();
+        if (coda != NessunNodo) {
+            rNodoPiano& c = rimanenti[coda];
+            const int64_t taglio = c.LargNetta;
+            c.Larg = c.Altz = c.LargNetta = c.AltzNetta = 0;
+            daTogliere.push_back(coda);
+            u.Larg -= taglio;
+            u.LargNetta -= taglio;
+        }
+        for (rNodoPiano& d : liste.ListaDisponibili)
+            if (d.Altz == u.Altz && d.idRiga == u.idRiga) {
+                d.Larg = u.Larg;
+                d.LargNetta = u.LargNetta;
+            }
+        for (rNodoPiano& r : rimanenti)
+            if (r.Altz == u.Altz && r.Piano == u.Piano && r.Larg >= totale) {
+                r.Larg = u.Larg;
+                r.LargNetta = u.LargNetta;
+            }
+        for (rProdIniz& d : liste.ListaDescrPannelli)
+            if (d.idP == u.idRiga)
+                d.Larg = u.Larg;
+    }
+    // Rolls never cut leave the remaining stock.
+    for (auto it = rimanenti.begin(); it != rimanenti.end(); ++it)
+        if (RigheRotolo.count(it->idRiga) && it->Larg >= totale && it->Larg > 0) {
+            it->Larg = it->Altz = it->LargNetta = it->AltzNetta = 0;
+            daTogliere.push_back(it.Handle());
+        }
+    std::sort(daTogliere.begin(), daTogliere.end());
+    daTogliere.erase(std::unique(daTogliere.begin(), daTogliere.end()), daTogliere.end());
+    for (Nodo n : daTogliere)
+        EliminaDaListaPezzi(rimanenti, n);
+}
+
+} // namespace bralvo

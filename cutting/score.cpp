@@ -1,0 +1,271 @@
+// The score of a placement and the waste statistics of a result (see score.h).
+//
+// One pass gathers the areas of every list by plan: the used stock items are
+// indexed by plan number once (sorted), and each record of the other lists is
+// added to its plan's sums by a binary search. The per-plan sums live in a
+// per-thread buffer, so scoring a result after every placement allocates
+// nothing once the buffer has grown.
+#include "score.h"
+
+#include "number_format.h"
+#include "plan_queries.h"
+#include "program_parameters.h"
+#include "working_mode.h"
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace bralvo {
+
+namespace {
+
+// The area a record adds to a sum: nothing when it has no extent. (A free
+// area the placement left with two negative sizes must not count as a
+// positive area.)
+int64_t Area(const rNodoPiano& r)
+{
+    if (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0)
+        return 0;
+    return r.LargNetta * r.AltzNetta * r.Quantita;
+}
+
+// The area of a used stock item as it was entered: with the stock trims
+// around its usable size, when there are any.
+int64_t AreaComeInserita(const rNodoPiano& u)
+{
+    if (u.LargNetta <= 0 || u.AltzNetta <= 0 || u.Quantita <= 0)
+        return 0;
+    if (NessunRifilo())
+        return Area(u);
+    const rParametriProgramma& p = Parametri;
+    return (u.LargNetta + p.MargineSxPannelli + p.MargineDxPannelli)
+        * (u.AltzNetta + p.MargineSopraPannelli + p.MargineSottoPannelli) * u.Quantita;
+}
+
+// One used stock item with the sums of its plan.
+struct Voce {
+    int64_t piano = 0;
+    Nodo utilizzato = NessunNodo;
+    bool contato = true;  // summed (not the last item of its material when that is left out)
+    bool ultimo = false;  // the last item of its material
+    int64_t R = 0, W = 0, C = 0, P = 0;
+};
+
+struct Memoria {
+    std::vector<Voce> voci;          // in ListaUtilizzati order
+    std::vector<int32_t> perPiano;   // indexes of voci sorted by plan
+    std::vector<int64_t> materiali;  // materials met so far
+    struct Posizione {
+        int64_t piano, pos, misura;
+    };
+    std::vector<Posizione> posizioni; // PianoAccettabile
+};
+Memoria& M()
+{
+    static thread_local Memoria m;
+    return m;
+}
+
+// Adds the records of `lista` to the sums of their plans.
+void Somma(const rListaPiano& lista, std::vector<Voce>& v, const std::vector<int32_t>& perPiano,
+           int64_t Voce::*campo)
+{
+    for (const rNodoPiano& r : lista) {
+        if (r.Piano <= 0)
+            continue;
+        const int64_t a = Area(r);
+        if (a == 0)
+            continue;
+        auto it = std::lower_bound(perPiano.begin(), perPiano.end(), r.Piano,
+                                   [&](int32_t i, int64_t piano) { return v[i].piano < piano; });
+        // Every item of the plan holds the plan's records (one, in a sound plan).
+        for (; it != perPiano.end() && v[*it].piano == r.Piano; ++it)
+            v[*it].*campo += a;
+    }
+}
+
+// More than one stock row of the material takes part in the run.
+bool PiuRighe(const rListePiano& liste, int64_t idMat)
+{
+    int conta = 0;
+    for (const rNodoPiano& r : liste.ListaDisponibili)
+        if (r.idMat == idMat && ++conta > 1)
+            return true;
+    return false;
+}
+
+// The share of the last item: how much of what its plan left over is one
+// large remnant.
+double QuotaUltimo(const rListePiano& liste, const rNodoPiano& u, const Voce& v)
+{
+    // Neither remnant nor waste: the item is filled exactly, the best a last
+    // item can be.
+    if (v.W + v.R == 0)
+        return 100;
+    int64_t altzE = 0, largE = 0;
+    const int64_t e = NodoMaggiorePiano(liste.ListaRimanenti, u.Altz, v.piano, altzE, largE);
+    double l = double(e) / double(v.W + v.R) * 100;
+    if (ModoBarre || PiuRighe(liste, u.idMat)) {
+        const int64_t netta = Area(u);
+        l = ((netta > 0 ? double(e) / double(netta) * 100 : 0) + l) / 2;
+    }
+    if (u.AltzNetta > altzE)
+        l *= 0.6;
+    return l;
+}
+
+} // namespace
+
+rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bool senzaUltimoResto,
+                                int64_t filtroMateriale)
+{
+    rStatistiche s;
+    const bool modoUltimoResto = conPezzi && senzaUltimoResto && !escludiUltimo;
+    if (modoUltimoResto)
+        escludiUltimo = true;
+
+    Memoria& m = M();
+    std::vector<Voce>& voci = m.voci;
+    voci.clear();
+    m.materiali.clear();
+    const rListaPiano& utilizzati = liste.ListaUtilizzati;
+    for (auto it = utilizzati.begin(); it != utilizzati.end(); ++it) {
+        Voce v;
+        v.piano = it->Piano;
+        v.utilizzato = it.Handle();
+        // From the head the newest plan comes first: the first item of each
+        // material is the last one cut from it.
+        if (std::find(m.materiali.begin(), m.materiali.end(), it->idMat) == m.materiali.end()) {
+            m.materiali.push_back(it->idMat);
+            v.ultimo = true;
+        }
+        v.contato = !(escludiUltimo && v.ultimo);
+        voci.push_back(v);
+    }
+    std::vector<int32_t>& perPiano = m.perPiano;
+    perPiano.resize(voci.size());
+    for (int32_t i = 0; i < static_cast<int32_t>(perPiano.size()); ++i)
+        perPiano[i] = i;
+    std::sort(perPiano.begin(), perPiano.end(),
+              [&](int32_t a, int32_t b) { return std::tie(voci[a].piano, a) < std::tie(voci[b].piano, b); });
+    Somma(liste.ListaRimanenti, voci, perPiano, &Voce::R);
+    Somma(liste.ListaSfridi, voci, perPiano, &Voce::W);
+    Somma(liste.ListaTagli, voci, perPiano, &Voce::C);
+    if (conPezzi)
+        Somma(liste.ListaProdotti, voci, perPiano, &Voce::P);
+
+    const auto escluso = [&](const rNodoPiano& u) { return filtroMateriale > 0 && u.idMat != filtroMateriale; };
+    for (const Voce& v : voci) {
+        const rNodoPiano& u = utilizzati[v.utilizzato];
+        if (escluso(u))
+            continue;
+        if (v.contato || modoUltimoResto) {
+            s.AreaUtilizzata += AreaComeInserita(u);
+            s.Pannelli += 1;
+            s.AreaRimanente += v.R;
+            s.AreaSfridi += v.W;
+            s.AreaTagli += v.C;
+            if (conPezzi)
+                s.AreaProdotti += v.P;
+        } else if (!conPezzi) {
+            s.QuotaUltimo = QuotaUltimo(liste, u, v);
+        }
+    }
+
+    if (modoUltimoResto) {
+        // The largest remnant of the last item of each material is stock
+        // still to use, not part of the plan's consumption.
+        const bool unPiano = voci.size() == 1;
+        for (const Voce& v : voci) {
+            const rNodoPiano& u = utilizzati[v.utilizzato];
+            if (escluso(u) || !(v.ultimo || unPiano))
+                continue;
+            int64_t altzE = 0, largE = 0;
+            const int64_t e = NodoMaggiorePiano(liste.ListaRimanenti, u.Altz, v.piano, altzE, largE);
+            if (largE >= Parametri.UltimoRestoLarghezza && altzE >= Parametri.UltimoRestoAltezza
+                && e < s.AreaRimanente) {
+                s.AreaRimanente -= e;
+                s.AreaUtilizzata -= e;
+            }
+        }
+    }
+    return s;
+}
+
+rStatistiche CalcolaStatistiche(bool conPezzi, bool escludiUltimo, bool senzaUltimoResto, int64_t filtroMateriale)
+{
+    return CalcolaStatistiche(ListePiano, conPezzi, escludiUltimo, senzaUltimoResto, filtroMateriale);
+}
+
+double PunteggioSoluzione(const rListePiano& liste)
+{
+    const rStatistiche s = CalcolaStatistiche(liste, false, true, false, FiltroMaterialeRisultati);
+    if (ContaNodi(liste.ListaUtilizzati) <= 1) {
+        const double obiettivo = Parametri.CoperturaOttimale >= 100 ? 99 : Parametri.CoperturaOttimale;
+        return s.QuotaUltimo / 100 + (obiettivo - 1);
+    }
+    const double n = double(ContaNodi(liste.ListaRimanenti));
+    int64_t r1 = 0;
+    if (!RealeInInt64Pari(double(s.AreaRimanente) * (1 - Parametri.PesoResti / 100), r1))
+        r1 = s.AreaRimanente;
+    const double r2 = Parametri.PrioritaResti ? double(r1) / 2 : double(r1);
+    const double u = double(s.AreaUtilizzata);
+    const double w = double(s.AreaSfridi);
+    const double c = double(s.AreaTagli);
+    double punteggio = u != 0 ? 100 * (u - r2 - w - 3 * c) / u : 0;
+    punteggio += 0.005 * s.QuotaUltimo;
+    if (double(r1) + w != 0)
+        punteggio += 0.0005 * double(r1) / (double(r1) + w);
+    if (n != 0)
+        punteggio += 0.004 * (n + 1) / n;
+    return punteggio;
+}
+
+double PunteggioSoluzione() { return PunteggioSoluzione(ListePiano); }
+
+double PercentualeSfrido(const rListePiano& liste)
+{
+    const rStatistiche s =
+        CalcolaStatistiche(liste, false, ContaNodi(liste.ListaUtilizzati) > 1, false, FiltroMaterialeRisultati);
+    if (s.AreaUtilizzata == 0)
+        return 0;
+    return double(s.AreaRimanente + s.AreaSfridi + s.AreaTagli) / double(s.AreaUtilizzata) * 100;
+}
+
+double PercentualeSfrido() { return PercentualeSfrido(ListePiano); }
+
+int64_t ResaStrategia(const rListePiano& liste)
+{
+    int64_t resa = 0;
+    RealeInInt64Pari((100 - PercentualeSfrido(liste)) * 10000, resa);
+    return resa;
+}
+
+int64_t ResaStrategia() { return ResaStrategia(ListePiano); }
+
+bool PianoAccettabile(const rListePiano& liste)
+{
+    const int64_t priorita = Parametri.PrioritaTaglio;
+    if (ModoBarre || (priorita != 1 && priorita != 2))
+        return true;
+    // Horizontal priority: pieces on one line across the first axis (the same
+    // y) have one height; vertical: pieces at the same x have one width.
+    const bool orizzontale = priorita == 1;
+    std::vector<Memoria::Posizione>& p = M().posizioni;
+    p.clear();
+    for (const rNodoPiano& r : liste.ListaProdotti)
+        if (r.RuoloGemello != GemelloRuotato)
+            p.push_back({r.Piano, orizzontale ? r.Y : r.X, orizzontale ? r.AltzNetta : r.LargNetta});
+    std::sort(p.begin(), p.end(), [](const Memoria::Posizione& a, const Memoria::Posizione& b) {
+        return std::tie(a.piano, a.pos) < std::tie(b.piano, b.pos);
+    });
+    for (size_t i = 1; i < p.size(); ++i)
+        if (p[i].piano == p[i - 1].piano && p[i].pos == p[i - 1].pos && p[i].misura != p[i - 1].misura)
+            return false;
+    return true;
+}
+
+bool PianoAccettabile() { return PianoAccettabile(ListePiano); }
+
+} // namespace bralvo

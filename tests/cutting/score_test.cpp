@@ -1,0 +1,321 @@
+// Tests of the score of a placement and the waste statistics: the share of
+// the last stock item (an exact fit included), the score of one plan and of
+// several, the weights of remnants, waste and cuts, the statistics with and
+// without the last item of each material, the last remnant taken off, the
+// waste percentage and yield, and the check of the first-cut priority.
+//
+// Plans are built with the plan builder (kerf 4) and their free areas placed
+// by hand; sizes are net sizes.
+#include "score.h"
+
+#include "plan_builder.h"
+#include "plan_lists.h"
+#include "plan_queries.h"
+
+#include "program_parameters.h"
+#include "working_mode.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace bralvo {
+namespace {
+
+using test::PlanBuilder;
+
+class Score : public ::testing::Test {
+protected:
+    void TearDown() override { m_lists.reset(); }
+
+    PlanBuilder& Lists()
+    {
+        m_lists.emplace(4);
+        ImpostaModoBarre(false);
+        rParametriProgramma& p = Parametri;
+        p.CoperturaOttimale = 95;
+        p.PesoResti = 0;
+        p.PrioritaResti = false;
+        p.UtilizzoRotoli = false;
+        p.UltimoRestoLarghezza = p.UltimoRestoAltezza = 0;
+        p.PrioritaTaglio = 0;
+        p.MargineSxPannelli = p.MargineDxPannelli = p.MargineSopraPannelli = p.MargineSottoPannelli = 0;
+        return *m_lists;
+    }
+
+    // A remnant (or, with `waste`, a waste area) of net w x h in the plan.
+    void area(int64_t plan, int64_t w, int64_t h, bool waste = false, int64_t x = 0, int64_t y = 0)
+    {
+        PlanBuilder& b = *m_lists;
+        const rNodoPiano& u = b.used(plan);
+        CreaArea(b.lists(), waste, 0, 0, u.idMat, y, x, plan, u.idRiga, h + 4, w + 4);
+    }
+    // A cut of net w x h at (x, y) in the plan.
+    void cut(int64_t plan, int64_t w, int64_t h, int64_t x = 0, int64_t y = 0)
+    {
+        PlanBuilder& b = *m_lists;
+        const rNodoPiano& u = b.used(plan);
+        CreaNodo(b.lists().ListaTagli, ChiaveTaglio, w + 4, h + 4, u.idRiga, 1, plan, x, y, u.idMat, 0, 0, -1);
+    }
+    // The lists as the run scores them: records used up are gone.
+    rListePiano& Scored()
+    {
+        rListePiano& l = m_lists->lists();
+        EliminaNodiNulli(l.ListaRimanenti);
+        return l;
+    }
+
+    std::optional<PlanBuilder> m_lists;
+};
+
+// One stock item 2000 x 1000, target 95: the score is 94 plus a hundredth of
+// the item's share L, whatever the waste. L is the largest remnant over
+// remnants and waste (E / (W + R)); times 0.6 when the remnant is lower than
+// the item; averaged with E over the item in linear mode or when the
+// material has more than one stock row; 100 for an item filled exactly
+// (nothing left over: no 0 / 0), so that a single exact fit reaches the
+// target.
+TEST_F(Score, OneStockItem)
+{
+    struct Case {
+        const char* name;
+        int64_t remnantW, remnantH, wasteW, wasteH;
+        bool linear, secondStockRow;
+        double target, share;
+    };
+    const Case cases[] = {
+        {"remnant and waste", 1000, 1000, 500, 200, false, false, 95, 1e8 / 1.1e6},
+        {"lower remnant", 1000, 800, 500, 200, false, false, 95, 8e7 / 9e5 * 0.6},
+        {"waste only", 0, 0, 500, 200, false, false, 95, 0},
+        {"exact fit", 0, 0, 0, 0, false, false, 95, 100},
+        {"exact fit, target 100", 0, 0, 0, 0, false, false, 100, 100},
+        {"two stock rows", 1000, 1000, 500, 200, false, true, 95, (50.0 + 1e8 / 1.1e6) / 2},
+        {"linear", 500, 1000, 100, 1000, true, false, 95, (25.0 + 500.0 / 6) / 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanBuilder& b = Lists();
+        ImpostaModoBarre(c.linear);
+        Parametri.CoperturaOttimale = c.target;
+        b.stock(1, 2000, 1000);
+        if (c.secondStockRow)
+            b.stock(2, 3000, 1500);
+        const int64_t p = b.open(1);
+        if (c.remnantW > 0)
+            area(p, c.remnantW, c.remnantH);
+        if (c.wasteW > 0)
+            area(p, c.wasteW, c.wasteH, true);
+        rListePiano& l = Scored();
+
+        const rStatistiche s = CalcolaStatistiche(l, false, true);
+        EXPECT_EQ(s.Pannelli, 0);
+        EXPECT_EQ(s.AreaUtilizzata, 0);
+        EXPECT_NEAR(s.QuotaUltimo, c.share, 1e-9);
+        const double target = c.target >= 100 ? 99 : c.target;
+        EXPECT_NEAR(PunteggioSoluzione(l), target - 1 + c.share / 100, 1e-9);
+    }
+}
+
+// Two plans: the older one is scored, the newer (the last item of the
+// material, filled exactly here, L = 100) adds only its share. Plan 1 is an
+// item of 1000 x 1000:
+//   100 x (U - R'' - W - 3 C) / U + 0.005 L + 0.0005 R' / (R' + W) + 0.004 (n + 1) / n
+// with R' the remnants by their weight, R'' halved with the priority to
+// remnants, n the records of remaining stock (0 without any: no bonus).
+TEST_F(Score, SeveralPlans)
+{
+    struct Case {
+        const char* name;
+        int64_t remnant, waste, cutLength; // areas of plan 1: remnant and waste 1000 high, a cut 4 thick
+        double weight;
+        bool remnantsFirst;
+        double score;
+    };
+    const Case cases[] = {
+        {"one remnant", 500, 0, 0, 0, false, 50 + 0.5 + 0.0005 + 0.008},
+        {"no remnant at all", 0, 500, 0, 0, false, 50 + 0.5},
+        {"remnants weigh fully", 500, 0, 0, 100, false, 100 + 0.5 + 0.008},
+        {"remnants half", 500, 0, 0, 50, false, 75 + 0.5 + 0.0005 + 0.008},
+        {"remnants before waste", 500, 0, 0, 0, true, 75 + 0.5 + 0.0005 + 0.008},
+        {"remnant and waste", 300, 200, 0, 0, false, 50 + 0.5 + 0.0005 * 0.6 + 0.008},
+        {"cuts count thrice", 500, 0, 1000, 0, false, 100 * (1e6 - 5e5 - 3 * 4000) / 1e6 + 0.5 + 0.0005 + 0.008},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanBuilder& b = Lists();
+        Parametri.PesoResti = c.weight;
+        Parametri.PrioritaResti = c.remnantsFirst;
+        b.stock(1, 1000, 1000, 2);
+        const int64_t older = b.open(1);
+        b.open(1); // the last item, filled exactly
+        if (c.remnant > 0)
+            area(older, c.remnant, 1000);
+        if (c.waste > 0)
+            area(older, c.waste, 1000, true);
+        if (c.cutLength > 0)
+            cut(older, c.cutLength, 4);
+        EXPECT_NEAR(PunteggioSoluzione(Scored()), c.score, 1e-9);
+    }
+}
+
+// The statistics of the totals. Three items of one material, 1000 x 1000,
+// 1000 x 800 and 500 x 500 (the last); each plan holds pieces, a remnant, a
+// waste area and a cut. Leaving the last item out ("Non considerare l'ultimo
+// pannello") sums the two older plans; the stock trims count in the used area.
+TEST_F(Score, StatisticsOverTheUsedItems)
+{
+    PlanBuilder& b = Lists();
+    b.stock(1, 1000, 1000);
+    b.stock(2, 1000, 800);
+    b.stock(3, 500, 500);
+    b.order(9, 96, 96, 30);
+    for (const int64_t row : {1, 2, 3}) {
+        const int64_t p = b.open(row);
+        b.place(p, 9, 0, 0);
+        b.place(p, 9, 100, 0);
+        area(p, 100 * row, 100, false, 0, 200);
+        area(p, 10 * row, 10, true, 0, 400);
+        cut(p, 100, 4, 0, 150);
+    }
+    rListePiano& l = Scored();
+
+    struct Case {
+        const char* name;
+        bool excludeLast;
+        int64_t trim;
+        rStatistiche expected;
+    };
+    const Case cases[] = {
+        {"every item", false, 0, {1000000 + 800000 + 250000, 60000, 600, 1200, 6 * 9216, 3, 0}},
+        {"without the last", true, 0, {1000000 + 800000, 30000, 300, 800, 4 * 9216, 2, 0}},
+        {"with trims", true, 10, {1020 * 1020 + 1020 * 820, 30000, 300, 800, 4 * 9216, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parametri.MargineSxPannelli = Parametri.MargineDxPannelli = c.trim;
+        Parametri.MargineSopraPannelli = Parametri.MargineSottoPannelli = c.trim;
+        const rStatistiche s = CalcolaStatistiche(l, true, c.excludeLast);
+        EXPECT_EQ(s.AreaUtilizzata, c.expected.AreaUtilizzata);
+        EXPECT_EQ(s.AreaRimanente, c.expected.AreaRimanente);
+        EXPECT_EQ(s.AreaSfridi, c.expected.AreaSfridi);
+        EXPECT_EQ(s.AreaTagli, c.expected.AreaTagli);
+        EXPECT_EQ(s.AreaProdotti, c.expected.AreaProdotti);
+        EXPECT_EQ(s.Pannelli, c.expected.Pannelli);
+        EXPECT_EQ(s.QuotaUltimo, 0);
+    }
+    EXPECT_TRUE(b.sound());
+}
+
+// The last item of each material is the newest plan of that material; a
+// material filter keeps the items of one material only.
+TEST_F(Score, LastItemOfEachMaterialAndTheFilter)
+{
+    PlanBuilder& b = Lists();
+    b.stock(1, 1000, 1000, 2, QStringLiteral("MDF"));
+    b.stock(2, 1000, 500, 2, QStringLiteral("PINO"));
+    for (const int64_t row : {1, 2, 1, 2})
+        b.open(row);
+    rListePiano& l = Scored();
+    const int64_t pino = CercaIdNome(l.TabellaNomi, QStringLiteral("PINO"));
+
+    EXPECT_EQ(CalcolaStatistiche(l, true, true).AreaUtilizzata, 1000000 + 500000);
+    EXPECT_EQ(CalcolaStatistiche(l, true, false, false, pino).AreaUtilizzata, 2 * 500000);
+    EXPECT_EQ(CalcolaStatistiche(l, true, true, false, pino).AreaUtilizzata, 500000);
+}
+
+// With "Non considerare l'ultimo resto" every item is summed, but the
+// largest remnant of the last item of each material, when it reaches the
+// minimum sizes of the last remnant, is stock still to use: it comes off the
+// remnants and off the used area.
+TEST_F(Score, LastRemnantTakenOff)
+{
+    struct Case {
+        const char* name;
+        int64_t minW, minH;
+        bool takenOff;
+    };
+    const Case cases[] = {
+        {"no minimum", 0, 0, true},
+        {"minimum reached", 600, 1000, true},
+        {"too narrow", 601, 0, false},
+        {"too low", 0, 1001, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanBuilder& b = Lists();
+        Parametri.UltimoRestoLarghezza = c.minW;
+        Parametri.UltimoRestoAltezza = c.minH;
+        b.stock(1, 2000, 1000, 2);
+        const int64_t older = b.open(1), last = b.open(1);
+        area(older, 300, 1000);
+        area(last, 600, 1000);
+        area(last, 100, 100, false, 700, 0);
+        rListePiano& l = Scored();
+        const rStatistiche s = CalcolaStatistiche(l, true, false, true);
+        const int64_t off = c.takenOff ? 600000 : 0;
+        EXPECT_EQ(s.AreaRimanente, 300000 + 600000 + 10000 - off);
+        EXPECT_EQ(s.AreaUtilizzata, 2 * 2000000 - off);
+        EXPECT_EQ(s.Pannelli, 2);
+    }
+}
+
+// The waste percentage leaves the last item out only when there are more
+// plans; the yield of a strategy is 100 less it, times 10000, rounded.
+TEST_F(Score, WastePercentageAndYield)
+{
+    PlanBuilder& b = Lists();
+    b.stock(1, 1000, 1000, 2);
+    const int64_t first = b.open(1);
+    area(first, 250, 1000, true);
+    rListePiano& l = Scored();
+    EXPECT_DOUBLE_EQ(PercentualeSfrido(l), 25);
+    EXPECT_EQ(ResaStrategia(l), 750000);
+
+    const int64_t second = b.open(1);
+    area(second, 1000, 1000, true); // the last item: left out
+    area(first, 1000, 1, false, 0, 900);
+    EXPECT_DOUBLE_EQ(PercentualeSfrido(Scored()), 25.1);
+    EXPECT_EQ(ResaStrategia(l), 749000);
+}
+
+// With a first-cut priority the pieces of a plan lie in clean strips: with
+// the horizontal priority pieces at one y have one height, with the vertical
+// one pieces at one x have one width. No priority, linear mode, or pieces of
+// different plans: always acceptable.
+TEST_F(Score, FirstCutPriorityAcceptance)
+{
+    struct Case {
+        const char* name;
+        int64_t priority;
+        bool linear, samePlan;
+        int64_t secondX, secondY, secondRow; // second piece; row 1 is 296 x 196, row 2 296 x 96, row 3 196 x 196
+        bool acceptable;
+    };
+    const Case cases[] = {
+        {"horizontal, one height in the row", 1, false, true, 300, 0, 1, true},
+        {"horizontal, two heights in the row", 1, false, true, 300, 0, 2, false},
+        {"horizontal, different rows", 1, false, true, 0, 200, 2, true},
+        {"vertical, one width in the column", 2, false, true, 0, 200, 2, true},
+        {"vertical, two widths in the column", 2, false, true, 0, 200, 3, false},
+        {"horizontal, other plan", 1, false, false, 300, 0, 2, true},
+        {"no priority", 0, false, true, 300, 0, 2, true},
+        {"linear", 1, true, true, 300, 0, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanBuilder& b = Lists();
+        ImpostaModoBarre(c.linear);
+        Parametri.PrioritaTaglio = c.priority;
+        b.stock(1, 1000, 1000, 2);
+        b.order(1, 296, 196, 2);
+        b.order(2, 296, 96);
+        b.order(3, 196, 196);
+        const int64_t p = b.open(1), other = b.open(1);
+        b.place(p, 1, 0, 0);
+        b.place(c.samePlan ? p : other, c.secondRow, c.secondX, c.secondY);
+        EXPECT_EQ(PianoAccettabile(b.lists()), c.acceptable);
+    }
+}
+
+} // namespace
+} // namespace bralvo
