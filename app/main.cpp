@@ -7,6 +7,8 @@
 #include "main_window.h"
 #include "materials_window.h"
 #include "optimisation_type_window.h"
+#include "photo_services.h"
+#include "services.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "ui/grid_dialogs.h"
@@ -29,6 +31,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaServiziGriglia();
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();
+    bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo, bralvo::LeggiFoto);
 
     int rc = 0;
     {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace bralvo {
 
@@ -49,6 +50,13 @@ public:
     }
     virtual QString chooseSaveFile(const QString& /*title*/, const QString& /*folder*/, const QString& /*fileName*/,
                                    const QString& /*filter*/)
+    {
+        return {};
+    }
+    // The open dialog with multiple selection of existing files: the chosen
+    // paths in the dialog's order, or an empty list when cancelled.
+    virtual QStringList chooseOpenFiles(const QString& /*title*/, const QString& /*folder*/,
+                                        const QString& /*filter*/)
     {
         return {};
     }

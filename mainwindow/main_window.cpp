@@ -2,7 +2,12 @@
 // start-up, activation and close sequences.
 #include "main_window.h"
 
+#include "plan_navigation.h"
+#include "plan_view_glue.h"
+#include "print_printer.h"
+#include "result_tables.h"
 #include "program_parameters.h"
+#include "result_view.h"
 #include "services.h"
 #include "startup.h"
 #include "table_view.h"
@@ -48,6 +53,27 @@ QMenu* menu(QWidget* padre, const char* nome, const char* didascalia, bool spazi
     return m;
 }
 
+// What the print and PDF commands take from the window: the plans in output
+// order, the plan shown, the material of the totals page, the order's name
+// and the view boxes of the Tagli page.
+rSorgentePiani SorgentePianiDi(const TForm1& f)
+{
+    rSorgentePiani s;
+    s.TuttiIPiani = [](bool raggruppa, int64_t filtro) {
+        std::vector<rPianoInStampa> piani;
+        for (const rUscitaPiano& u : PianiDaStampare(ListePiano, raggruppa, filtro))
+            piani.push_back({u.Piano, u.Titolo, u.Conteggio});
+        return piani;
+    };
+    s.NumeroPiani = ListePiano.ListaUtilizzati.Conta();
+    s.PianoCorrente = NumeroPianoCorrente;
+    s.TitoloCorrente = QString::number(PosizionePianoCorrente) + u'/' + QString::number(s.NumeroPiani);
+    s.MaterialeScelto = Risultati.FiltroMateriale;
+    s.NomeCommessa = Ultimo.UltimaCommessa;
+    s.Opzioni = OpzioniDisegnoTagli(f);
+    return s;
+}
+
 // The kinds of the Ottimizza menu and the two views of the Piano di taglio
 // menu are shown indented by these fixed, untranslated prefixes.
 constexpr const char* kRientroTipi = "\"          \"   ";
@@ -73,6 +99,7 @@ TForm1::TForm1(const QStringList& argomenti, QWidget* parent)
     resize(1024, 700);
     creaMenu();
     creaPagine();
+    VistaPiano = CreaVistaPiano(*this);
     CreazioneFinestra(*this);
     // The stored caption, until the first showing builds the title; the
     // language is known only once the settings have been read.
@@ -84,6 +111,8 @@ TForm1::~TForm1()
     // The table widgets watch the grids, which go before the child widgets.
     delete VistaDati;
     VistaDati = nullptr;
+    delete VistaRis;
+    VistaRis = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
     if (FinestraPrincipale() == this)
@@ -98,6 +127,26 @@ void TForm1::creaMenu()
     Pianoditaglio1 = menu(File1, "Pianoditaglio1", "Piano di taglio", false);
     File1->addMenu(Pianoditaglio1);
     NuovoPianoditaglio1 = voce(Pianoditaglio1, "NuovoPianoditaglio1", "Nuovo");
+    ApriPianoditaglio1 = voce(Pianoditaglio1, "ApriPianoditaglio1", "Apri");
+    SalvaPianoditaglio1 = voce(Pianoditaglio1, "SalvaPianoditaglio1", "Salva");
+    SalvaconNome2 = voce(Pianoditaglio1, "SalvaconNome2", "Salva con Nome");
+    ApriStorico1 = voce(Pianoditaglio1, "ApriStorico1", "Apri da Storico");
+    Pannelli2 = menu(File1, "Pannelli2", "Pannelli", false);
+    File1->addMenu(Pannelli2);
+    Nuovo_pan3 = voce(Pannelli2, "Nuovo_pan3", "Nuovo");
+    ApriPannelli1 = voce(Pannelli2, "ApriPannelli1", "Apri");
+    ApriAggiungiPannelli1 = voce(Pannelli2, "ApriAggiungiPannelli1", "Apri ed aggiungi");
+    SalvaPannelli1 = voce(Pannelli2, "SalvaPannelli1", "Salva");
+    SalvaconNomePannelli1 = voce(Pannelli2, "SalvaconNomePannelli1", "Salva con Nome");
+    Commessa2 = menu(File1, "Commessa2", "Commessa", false);
+    File1->addMenu(Commessa2);
+    Nuovo_ord3 = voce(Commessa2, "Nuovo_ord3", "Nuova");
+    ApriOrdine1 = voce(Commessa2, "ApriOrdine1", "Apri");
+    ApriAggiungiOrdine1 = voce(Commessa2, "ApriAggiungiOrdine1", "Apri ed aggiungi");
+    Apriconselezionemultipla1 =
+        voce(Commessa2, "Apriconselezionemultipla1", "Apri e carica più commesse", Qt::SHIFT | Qt::Key_F3);
+    SalvaOrdine1 = voce(Commessa2, "SalvaOrdine1", "Salva");
+    SalvaconNomeOrdine1 = voce(Commessa2, "SalvaconNomeOrdine1", "Salva con Nome");
     File1->addSeparator();
     Esci1 = voce(File1, "Esci1", "Esci");
 
@@ -113,6 +162,28 @@ void TForm1::creaMenu()
 
     Progetto1 = menu(this, "Progetto1", "Piano di taglio", false);
     Nuovo2 = voce(Progetto1, "Nuovo2", "Nuovo");
+    Apri1 = voce(Progetto1, "Apri1", "Apri", Qt::Key_F3);
+    Recenti1 = menu(Progetto1, "Recenti1", "Recenti ...", false);
+    Progetto1->addMenu(Recenti1);
+    for (size_t i = 0; i < RCN.size(); ++i) {
+        RCN[i] = Recenti1->addAction(QStringLiteral("RCN"));
+        RCN[i]->setObjectName(QStringLiteral("RCN%1").arg(i + 1));
+        RCN[i]->setVisible(false);
+    }
+    Salva2 = voce(Progetto1, "Salva2", "Salva", Qt::Key_F2);
+    SalvaconNome1 = voce(Progetto1, "SalvaconNome1", "Salva con Nome", Qt::Key_F9);
+    SalvaComeTagli = voce(Progetto1, "SalvaComeTagli", "Salva come");
+    SalvaComeTotali = voce(Progetto1, "SalvaComeTotali", "Salva come");
+    SalvaComeTagli->setVisible(false);
+    SalvaComeTotali->setVisible(false);
+    Progetto1->addSeparator();
+    QAction* stampa1 = voce(Progetto1, "Stampa1", "Stampa");
+    StampaRiepilogo1 = voce(Progetto1, "StampaRiepilogo1", "Riepilogo", Qt::SHIFT | Qt::Key_F4);
+    QAction* creaPdf1 = voce(Progetto1, "CreaPDF1", "Crea PDF");
+    Etichette1 = voce(Progetto1, "Etichette1", "Etichette per i Pezzi Prodotti");
+    EtichetteperiResti1 = voce(Progetto1, "EtichetteperiResti1", "Etichette per i Resti");
+    AggiornaRimanenzenellaTabellaMateriali1 = voce(Progetto1, "AggiornaRimanenzenellaTabellaMateriali1",
+                                                   "Aggiorna Rimanenze nella Tabella Materiali");
     Progetto1->addSeparator();
     Dati1 = voce(Progetto1, "Dati1", "Visualizza Dati", Qt::Key_F5);
     aglio1 = voce(Progetto1, "aglio1", "Tagli", Qt::Key_F6, kRientroViste);
@@ -129,6 +200,40 @@ void TForm1::creaMenu()
 
     connect(NuovoPianoditaglio1, &QAction::triggered, this, [this] { NuovoPianoDiTaglio(*this); });
     connect(Nuovo2, &QAction::triggered, this, [this] { NuovoPianoDiTaglio(*this); });
+    for (QAction* a : {ApriPianoditaglio1, Apri1})
+        connect(a, &QAction::triggered, this, [this] { ApriPianoDiTaglio(*this, false); });
+    connect(ApriStorico1, &QAction::triggered, this, [this] { ApriPianoDiTaglio(*this, true); });
+    for (QAction* a : {SalvaPianoditaglio1, Salva2})
+        connect(a, &QAction::triggered, this, [this] { SalvaPianoFinestra(*this, false); });
+    for (QAction* a : {SalvaconNome2, SalvaconNome1})
+        connect(a, &QAction::triggered, this, [this] { SalvaPianoFinestra(*this, true); });
+    for (size_t i = 0; i < RCN.size(); ++i)
+        connect(RCN[i], &QAction::triggered, this, [this, i] { ApriRecente(*this, int(i)); });
+    connect(Nuovo_pan3, &QAction::triggered, this, [this] { NuovaTabella(*this, false); });
+    connect(Nuovo_ord3, &QAction::triggered, this, [this] { NuovaTabella(*this, true); });
+    connect(ApriPannelli1, &QAction::triggered, this, [this] { ApriTabella(*this, false, false); });
+    connect(ApriAggiungiPannelli1, &QAction::triggered, this, [this] { ApriTabella(*this, false, true); });
+    connect(ApriOrdine1, &QAction::triggered, this, [this] { ApriTabella(*this, true, false); });
+    connect(ApriAggiungiOrdine1, &QAction::triggered, this, [this] { ApriTabella(*this, true, true); });
+    connect(SalvaPannelli1, &QAction::triggered, this, [this] { SalvaTabella(*this, false, false); });
+    connect(SalvaconNomePannelli1, &QAction::triggered, this, [this] { SalvaTabella(*this, false, true); });
+    connect(SalvaOrdine1, &QAction::triggered, this, [this] { SalvaTabella(*this, true, false); });
+    connect(SalvaconNomeOrdine1, &QAction::triggered, this, [this] { SalvaTabella(*this, true, true); });
+    connect(SalvaComeTagli, &QAction::triggered, this, [this] { SalvaComeRisultati(*this, false); });
+    connect(SalvaComeTotali, &QAction::triggered, this, [this] { SalvaComeRisultati(*this, true); });
+    connect(Apriconselezionemultipla1, &QAction::triggered, this, [this] { ApriCommesseMultiple(*this); });
+    connect(StampaRiepilogo1, &QAction::triggered, this, [this] { StampaRiepilogo(*this); });
+    // Printed and PDF plans (reports/print_printer.h): what they print is
+    // what the window shows.
+    SorgentePianiFinestra = [this] { return SorgentePianiDi(*this); };
+    TestiTotaliStampa = {[] { return Risultati.TotaliRisultato; }, [] { return TestoTotaliCommessa; }};
+    connect(stampa1, &QAction::triggered, this, [this] { StampaTuttiIDisegni(SorgentePianiDi(*this)); });
+    connect(creaPdf1, &QAction::triggered, this,
+            [this] { AvviaCreaPdf(true, false, false, SorgentePianiDi(*this)); });
+    connect(Etichette1, &QAction::triggered, this, [this] { EtichetteRisultati(*this, 1); });
+    connect(EtichetteperiResti1, &QAction::triggered, this, [this] { EtichetteRisultati(*this, 0); });
+    connect(AggiornaRimanenzenellaTabellaMateriali1, &QAction::triggered, this,
+            [this] { AggiornaRimanenzeMateriali(*this); });
     connect(Esci1, &QAction::triggered, this, [this] { Esci1Click(*this); });
     connect(AvviaOttimizzazione1, &QAction::triggered, this,
             [] { AvviaOttimizzazione(Parametri.TipoOttimizzazione, false); });
@@ -177,6 +282,7 @@ void TForm1::creaPagine()
     datiLayout->addWidget(VistaDati);
     TabSheet2_Tagl = pagina("TabSheet2_Tagl", "Tagli");
     TabSheet3_Tot = pagina("TabSheet3_Tot", "Totali");
+    CreaVistaRisultati(*this);
     TabSheet4_Help = pagina("TabSheet4_Help", "Help");
     Image3 = new QLabel(TabSheet4_Help);
     Image3->setObjectName(QStringLiteral("Image3"));

@@ -23,6 +23,8 @@ class QToolBar;
 namespace bralvo {
 
 class VistaTabelleDati;
+struct VistaRisultati;
+class VistaPianoTagli;
 
 // Properties the menus, items and pages are built with: the Italian caption,
 // an untranslated prefix put before its translation, and whether the
@@ -32,11 +34,14 @@ inline constexpr char ProprietaDidascalia[] = "didascalia";
 inline constexpr char ProprietaPrefisso[] = "prefisso";
 inline constexpr char ProprietaSpaziata[] = "spaziata";
 
-// The option boxes, choices and sizes of the Tagli and Totali pages, kept as
-// values until those pages are built: the start-up sets them from the
-// settings and the close stores them back.
+// The option boxes, choices and sizes of the Tagli and Totali pages: the
+// start-up sets them from the settings, the boxes change them, the result
+// views read them and the close stores them back.
 struct rOpzioniRisultati {
-    bool Raggruppa = false;         // "Raggruppa" of both result views (CheckBox1_Raggr, CheckBox1_TgRis)
+    bool Raggruppa = false;         // "Raggruppa" of the totals table (CheckBox1_Raggr)
+    bool RaggruppaTagli = false;    // "Raggruppa" of the plan table (CheckBox1_TgRis)
+    bool PerPannello = false;       // "x Pannello" (CheckBox_RgxPan)
+    bool Singolo = false;           // plan table of the current plan only (CheckBox_VisSing)
     bool NonUltimoPannello = false; // "Non considerare l'ultimo pannello" (CheckBox_NoUltm)
     bool NonUltimoResto = false;    // "Non considerare l'ultimo resto" (CheckBox_NoRst)
     bool PercentualePezzi = false;  // "Calcolo % sui pezzi prodotti" (CheckBox_ppp)
@@ -73,6 +78,23 @@ public:
     QMenu* File1;
     QMenu* Pianoditaglio1;
     QAction* NuovoPianoditaglio1;
+    QAction* ApriPianoditaglio1;
+    QAction* SalvaPianoditaglio1;
+    QAction* SalvaconNome2;
+    QAction* ApriStorico1;
+    QMenu* Pannelli2;
+    QAction* Nuovo_pan3;
+    QAction* ApriPannelli1;
+    QAction* ApriAggiungiPannelli1;
+    QAction* SalvaPannelli1;
+    QAction* SalvaconNomePannelli1;
+    QMenu* Commessa2;
+    QAction* Nuovo_ord3;
+    QAction* ApriOrdine1;
+    QAction* ApriAggiungiOrdine1;
+    QAction* Apriconselezionemultipla1; // "Apri e carica più commesse"
+    QAction* SalvaOrdine1;
+    QAction* SalvaconNomeOrdine1;
     QAction* Esci1;
     QMenu* Ottimizza1;
     QAction* AvviaOttimizzazione1;
@@ -82,6 +104,17 @@ public:
     QAction* StopOttimizzazione1;
     QMenu* Progetto1;
     QAction* Nuovo2;
+    QAction* Apri1;
+    QMenu* Recenti1;
+    std::array<QAction*, 12> RCN{};
+    QAction* Salva2;
+    QAction* SalvaconNome1;
+    QAction* SalvaComeTagli;  // "Salva come" of the plan table
+    QAction* SalvaComeTotali; // "Salva come" of the totals table
+    QAction* StampaRiepilogo1;    // "Riepilogo": the summary of the cutting plans
+    QAction* Etichette1;          // labels of the produced pieces
+    QAction* EtichetteperiResti1; // labels of the remnants
+    QAction* AggiornaRimanenzenellaTabellaMateriali1;
     QAction* Dati1;
     QAction* aglio1;
     QAction* otali1;
@@ -112,6 +145,10 @@ public:
     StringGrid StringGrid_ord;
     rTabelleDati Tabelle;
     VistaTabelleDati* VistaDati = nullptr;
+    // The widgets of the Tagli and Totali pages.
+    VistaRisultati* VistaRis = nullptr;
+    // The drawing of the Tagli page (a child of the window).
+    VistaPianoTagli* VistaPiano = nullptr;
 
     rOpzioniRisultati Opzioni;
     // Geometry as applied when shown, kept for the close.

@@ -1,10 +1,12 @@
 // The least each unbuilt part does for the main window's life; see
 // services.h for what each will become.
 #include "services.h"
+#include "plan_view_glue.h"
 
 #include "dates.h"
 #include "file_choice.h"
 #include "file_system.h"
+#include "folders.h"
 #include "job_header.h"
 #include "messages.h"
 #include "number_format.h"
@@ -20,8 +22,20 @@
 #include "startup.h"
 #include "table_columns.h"
 #include "tables.h"
+#include "job_files.h"
+#include "plan_navigation.h"
+#include "result_tables.h"
+#include "result_view.h"
+#include "table_view.h"
+#include "ui/grid_view.h"
+#include "text_utils.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QListWidget>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -33,26 +47,9 @@ namespace bralvo {
 
 // ---- Run state and run control ----
 
-bool OttimizzazioneInCorso = false;
 bool ChiusuraInCorso = false;
 
-void AvviaOttimizzazione(int64_t, bool) {}
-
 void TestAutomatico() {}
-
-QString NomeFileStrategia(int strategia)
-{
-    return FileDati(PrefissoTemporanei + u'_' + QString::number(strategia) + u'.' + EstPdt());
-}
-
-QString NomeFileTemporaneo() { return FileDati(PrefissoTemporanei + QStringLiteral("_Tmp.") + EstPdt()); }
-
-void CancellaFileTemporanei()
-{
-    for (int strategia = 1; strategia <= 6; ++strategia)
-        CancellaFile(NomeFileStrategia(strategia));
-    CancellaFile(NomeFileTemporaneo());
-}
 
 // ---- Plan lists ----
 
@@ -168,7 +165,7 @@ QString TitoloFinestra()
         + u')';
 }
 
-void AggiornaTitolo(TForm1& f) { f.setWindowTitle(QStringLiteral("Bralvo ") + TitoloFinestra()); }
+void AggiornaTitolo(TForm1& f) { f.setWindowTitle(QStringLiteral("Bralvo ") + TitoloFinestra() + SuffissoTitolo); }
 
 void VisibilitaTipiOttimizzazione(TForm1& f)
 {
@@ -176,7 +173,13 @@ void VisibilitaTipiOttimizzazione(TForm1& f)
         tipo->setVisible(true);
 }
 
-void ApplicaParametriInterfaccia(TForm1&) {}
+void ApplicaParametriInterfaccia(TForm1& f)
+{
+    // The remnants command is offered when they are returned by hand; an
+    // automatic return needs none.
+    f.AggiornaRimanenzenellaTabellaMateriali1->setVisible(Ultimo.GestioneRimanenze == 1
+                                                         || Ultimo.GestioneRimanenze == 2);
+}
 
 void AbilitaComandiRisultati(TForm1& f, bool soluzione)
 {
@@ -185,6 +188,12 @@ void AbilitaComandiRisultati(TForm1& f, bool soluzione)
     f.MostraScheda(3, risultati);
     f.aglio1->setEnabled(risultati);
     f.otali1->setEnabled(risultati);
+    f.SalvaComeTagli->setVisible(risultati);
+    f.SalvaComeTotali->setVisible(risultati);
+    f.SalvaComeTagli->setEnabled(TipoSalvabile(f.Opzioni.TabellaPiano));
+    f.SalvaComeTotali->setEnabled(TipoSalvabile(f.Opzioni.TipologiaTotali));
+    for (QAction* a : {f.StampaRiepilogo1, f.Etichette1, f.EtichetteperiResti1})
+        a->setEnabled(risultati);
 }
 
 void AggiornaBarraStato(TForm1& f)
@@ -234,44 +243,235 @@ void SalvaPosizioneFinestra(TForm1& f) { MemorizzaPosForm(&f, f.objectName(), f.
 
 // ---- Result views and plan view ----
 
-void AzzeraPercentualePrecedente(TForm1&) {}
+void AzzeraPercentualePrecedente(TForm1& f)
+{
+    ImpostaPercentualePrecedente(Risultati, QString());
+    if (f.VistaRis)
+        f.VistaRis->Label12_Prec->clear();
+}
 
-void ModoDisegnoNormale(TForm1&) {}
+void ModoDisegnoNormale(TForm1& f)
+{
+    if (f.VistaRis)
+        f.VistaRis->StringGrid_TgRis->parentWidget()->show();
+}
 
-void SelettoreRisultatiSingoli(TForm1&) {}
+void SelettoreRisultatiSingoli(TForm1& f) { MostraStatoRisultati(f); }
 
-void RiempiSelettoreMateriali(TForm1&) {}
+void RiempiSelettoreMateriali(TForm1& f) { ElencoMaterialiRisultati(f); }
 
-void MostraPiano(TForm1&, int64_t) {}
+void MostraPiano(TForm1& f, int64_t n) { VisualizzaPianoDiTaglio(f, true, n); }
 
-void EtichetteRisultati(TForm1&) {}
+void MostraTotaliRisultati(TForm1& f)
+{
+    IntestazioneRisultati(f);
+    RiempiTabellaTotali(f, -1, -1);
+}
 
-void AzzeraVistaPiano(TForm1&) {}
+void AzzeraVistaPiano(TForm1& f)
+{
+    AzzeraZoom(Zoom);
+    DimenticaPosizionePiano();
+    NumeroPiani = 0;
+    ListaMiglioramenti.clear();
+    Risultati.Materiali.clear();
+    Risultati.MaterialeScelto = 0;
+    AzzeraCelle(Risultati.Tagli, 1, 0);
+    AzzeraCelle(Risultati.Totali, 1, 0);
+    if (f.VistaRis) {
+        f.VistaRis->Label3->setText(QStringLiteral("0/0"));
+        f.VistaRis->StatusBar2[0]->clear();
+        f.VistaRis->StatusBar2[1]->clear();
+        f.VistaRis->ComboBox_Opt->clear();
+        MostraStatoRisultati(f);
+        RidisegnaPianoTagliPoi(f);
+    }
+}
 
 // ---- Job files ----
 
-bool CaricaPianoDiTaglio(TForm1&, const QString&) { return false; }
-
-bool CaricaListaPannelli(TForm1&, const QString&) { return false; }
-
-bool CaricaCommessa(TForm1&, const QString&) { return false; }
-
-void ChiediSalvataggioPiano(TForm1&) {}
-
-void SalvaPianoDiTaglio(TForm1&, const QString&) {}
-
-void AzzeraPianoCorrente()
+void AggiornaNomiLavoro(TForm1& f)
 {
-    ImpostaFileCorrente(QString());
-    Ultimo.UltimaListaPannelli.clear();
-    Ultimo.UltimaCommessa.clear();
+    MenuRecenti(f);
+    AggiornaTitolo(f);
+    if (f.VistaDati)
+        f.VistaDati->Aggiorna();
 }
 
-void OpzioniDisegnoDaImpostazioni(TForm1&) {}
+bool CaricaPianoDiTaglio(TForm1& f, const QString& file)
+{
+    if (Vuoto(file))
+        return false;
+    AzzeraZoom(Zoom);
+    if (!ChiediSalvataggioPiano(f))
+        return false;
+    if (!LeggiPianoDiTaglio(f.Tabelle, file)) {
+        AggiornaNomiLavoro(f);
+        return false;
+    }
+    AggiornaTerminologia(f);
+    TitoliDimensioni(f.Tabelle);
+    MostraRisultati(f);
+    AggiornaRiepiloghiTabelle(f);
+    ImpostaColonnaRiferimento(f);
+    OpzioniDisegnoDaImpostazioni(f);
+    ApplicaParametriInterfaccia(f);
+    AggiornaNomiLavoro(f);
+    return true;
+}
 
-void OpzioniDisegnoInImpostazioni(TForm1&) {}
+bool CaricaListaPannelli(TForm1& f, const QString& file)
+{
+    const bool letto = CaricaPannelli(f.Tabelle, file, false);
+    AggiornaNomiLavoro(f);
+    return letto;
+}
 
-void MenuRecenti(TForm1&) {}
+bool CaricaCommessa(TForm1& f, const QString& file)
+{
+    const bool letto = CaricaCommessa(f.Tabelle, file, false);
+    AggiornaNomiLavoro(f);
+    return letto;
+}
+
+bool ChiediSalvataggioPiano(TForm1& f)
+{
+    OpzioniDisegnoInImpostazioni(f);
+    const bool avanti = ChiediSalvataggio(f.Tabelle);
+    AggiornaNomiLavoro(f);
+    return avanti;
+}
+
+bool SalvaPianoDiTaglio(TForm1& f, const QString& nome)
+{
+    const bool salvato = SalvaPianoDiTaglio(f.Tabelle, nome);
+    AggiornaNomiLavoro(f);
+    return salvato;
+}
+
+void AzzeraPianoCorrente(TForm1& f)
+{
+    ImpostaPianoCorrente(f.Tabelle, QString());
+    AggiornaNomiLavoro(f);
+}
+
+void OpzioniDisegnoDaImpostazioni(TForm1& f)
+{
+    if (f.VistaRis)
+        MostraStatoRisultati(f);
+}
+
+void OpzioniDisegnoInImpostazioni(TForm1& f)
+{
+    if (!f.VistaRis)
+        return;
+    const VistaRisultati& v = *f.VistaRis;
+    Ultimo.VisPezzi = v.CheckBox_VisPez->isChecked();
+    Ultimo.VisTagli = v.CheckBox_VisTgl->isChecked();
+    Ultimo.VisScritte = v.CheckBox_VisScr->isChecked();
+    Ultimo.VisResti = v.CheckBox_VisRes->isChecked();
+    Ultimo.VisColori = v.CheckBox_VisCol->isChecked();
+    Ultimo.VisFoto = v.CheckBox_VisFto->isChecked();
+}
+
+void MenuRecenti(TForm1& f)
+{
+    const QStringList voci = VociMenuRecenti();
+    bool alcuna = false;
+    for (size_t i = 0; i < f.RCN.size(); ++i) {
+        const QString nome = i < size_t(voci.size()) ? voci.at(int(i)) : QString();
+        f.RCN[i]->setText(nome);
+        f.RCN[i]->setToolTip(nome);
+        f.RCN[i]->setVisible(!nome.isEmpty());
+        alcuna = alcuna || !nome.isEmpty();
+    }
+    f.Recenti1->menuAction()->setVisible(alcuna);
+}
+
+void ApriPianoDiTaglio(TForm1& f, bool storico)
+{
+    const QString scelto = ScegliPianoDaAprire(storico ? Cartelle.Storico : CartellaArchivi());
+    if (!scelto.isEmpty())
+        CaricaPianoDiTaglio(f, scelto);
+}
+
+void SalvaPianoFinestra(TForm1& f, bool conNome)
+{
+    OpzioniDisegnoInImpostazioni(f);
+    if (conNome)
+        SalvaPianoDiTaglioConNome(f.Tabelle);
+    else
+        SalvaPiano(f.Tabelle);
+    AggiornaNomiLavoro(f);
+    AbilitaComandiRisultati(f, true);
+}
+
+void ApriRecente(TForm1& f, int voce)
+{
+    if (voce >= 0 && voce < int(f.RCN.size()))
+        CaricaPianoDiTaglio(f, f.RCN[size_t(voce)]->toolTip());
+}
+
+void NuovaTabella(TForm1& f, bool commessa)
+{
+    // A job without an order is a new job.
+    if (PrimeRigheVuote(f.StringGrid_ord, 29) && !commessa) {
+        NuovoPianoDiTaglio(f);
+        return;
+    }
+    if (commessa && PrimeRigheVuote(f.StringGrid_pan, 29)) {
+        NuovoPianoDiTaglio(f);
+        return;
+    }
+    if (!(commessa ? ChiediSalvataggioCommessa(f.Tabelle) : ChiediSalvataggioPannelli(f.Tabelle)))
+        return;
+    if (commessa) {
+        SvuotaCommessa(f.Tabelle);
+        ImpostaColonnaRiferimento(f);
+    } else {
+        SvuotaPannelli(f.Tabelle);
+    }
+    AggiornaNomiLavoro(f);
+    f.AttivaScheda(1);
+}
+
+void ApriTabella(TForm1& f, bool commessa, bool aggiungi)
+{
+    if (!aggiungi && !(commessa ? ChiediSalvataggioCommessa(f.Tabelle) : ChiediSalvataggioPannelli(f.Tabelle)))
+        return;
+    const QString scelto = commessa ? ScegliCommessaDaAprire() : ScegliPannelliDaAprire();
+    if (scelto.isEmpty())
+        return;
+    const bool letto = commessa ? CaricaCommessa(f.Tabelle, scelto, aggiungi) : CaricaPannelli(f.Tabelle, scelto, aggiungi);
+    if (letto)
+        (commessa ? CommessaModificata : PannelliModificati) = aggiungi;
+    AggiornaNomiLavoro(f);
+}
+
+void SalvaTabella(TForm1& f, bool commessa, bool conNome)
+{
+    if (commessa)
+        conNome ? SalvaCommessaConNome(f.Tabelle) : SalvaCommessa(f.Tabelle);
+    else
+        conNome ? SalvaPannelliConNome(f.Tabelle) : SalvaPannelli(f.Tabelle);
+    AggiornaNomiLavoro(f);
+}
+
+void SalvaComeRisultati(TForm1& f, bool totali)
+{
+    SalvaTabellaRisultati(totali ? Risultati.Totali : Risultati.Tagli,
+                          totali ? Risultati.TipoTotali : Risultati.TipoTagli);
+}
+
+void ApriCommesseMultiple(TForm1& f)
+{
+    if (ChiediSalvataggioCommessa(f.Tabelle)) {
+        const QStringList scelte = ScegliCommesseDaAprire();
+        if (!scelte.isEmpty() && CaricaCommesseMultiple(f.Tabelle, scelte))
+            CommessaModificata = true;
+    }
+    AggiornaNomiLavoro(f);
+}
 
 // ---- Access control ----
 
@@ -306,6 +506,26 @@ void MostraTestoFile(const QString& file, const QString&)
 }
 
 // ---- Other subsystems ----
+
+std::function<void(const StringGrid&, bool)> StampaEtichette;
+
+std::function<void(const QString&)> MostraRiepilogo;
+
+std::function<double(const QString&, int, double)> LeggiNumero = [](const QString& richiesta, int codice,
+                                                                    double predefinito) {
+    bool confermato = false;
+    const QString proposto = NonZero(predefinito) ? FormattaNumero(codice, false, predefinito) : QString();
+    const QString testo = QInputDialog::getText(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
+                                                richiesta, QLineEdit::Normal, proposto, &confermato);
+    if (!confermato)
+        return predefinito;
+    double valore = 0;
+    if (!TestoNumero(testo, valore, codice)) {
+        MostraErrore(QStringLiteral("Valore numerico errato"));
+        return 0.0;
+    }
+    return valore;
+};
 
 void CaricaTabellaMateriali() {}
 

@@ -7,6 +7,8 @@
 #pragma once
 
 #include "plan_queries.h"
+#include "run_glue.h" // the run state and AvviaOttimizzazione
+#include "string_grid.h"
 #include <QString>
 
 #include <cstdint>
@@ -23,21 +25,10 @@ class TForm1;
 // Stop flag of the run: raised by "Stop Ottimizzazione", "Esci" and the close
 // of the main window; the run loops test it at their checkpoints.
 extern bool StopOttimizzazione;
-// True while an optimisation runs (the run control keeps it).
-extern bool OttimizzazioneInCorso;
 // Closing flag: raised when the main window starts closing.
 extern bool ChiusuraInCorso;
-// Starts a run of the kind (0 Standard, 1 Elaborata, 3 Automatica...), or a
-// quick run. Will become the run control.
-void AvviaOttimizzazione(int64_t tipo, bool rapida);
 // Starts the automatic test. Will become the run control's automatic test.
 void TestAutomatico();
-// The temporary strategy files of this run: the run prefix, "_" and 1 to 6,
-// or "_Tmp", with the plan extension of the mode, in the data folder.
-QString NomeFileStrategia(int strategia);
-QString NomeFileTemporaneo();
-// Deletes the six strategy files and the "_Tmp" file of this run.
-void CancellaFileTemporanei();
 
 // ---- Plan lists ----
 // The plan count (`NumeroPiani`) and `MarcaPezziDistinti` are those of the
@@ -143,44 +134,60 @@ void PreparaPannelli(TForm1& f);
 void RipristinaPosizioneFinestra(TForm1& f);
 void SalvaPosizioneFinestra(TForm1& f);
 
-// ---- Result views and plan view ----
+// ---- Result views and plan view (mainwindow/result_view.h) ----
 
-// The text of the previous run's percentage. Will clear its label.
+// Clears the previous run's percentage.
 void AzzeraPercentualePrecedente(TForm1& f);
-// Drawing area in its normal state with the piece table shown. Will set it.
+// The drawing area with the piece table shown.
 void ModoDisegnoNormale(TForm1& f);
-// The result selector for single plans. Will set it.
+// The view boxes of the plan table and the caption of its first type.
 void SelettoreRisultatiSingoli(TForm1& f);
-// Fills the material selector of the plan view. Will fill it.
+// The material list of the totals page.
 void RiempiSelettoreMateriali(TForm1& f);
-// Shows plan `n`. Will draw it and fill the plan table.
+// Shows the plan at position `n`, forced.
 void MostraPiano(TForm1& f, int64_t n);
-// The result labels. Will refresh them.
-void EtichetteRisultati(TForm1& f);
-// Resets the plan view. Will reset zoom and position.
+// The results header, the totals table and the summary labels.
+void MostraTotaliRisultati(TForm1& f);
+// Back to no plan: zoom, position, tables, labels.
 void AzzeraVistaPiano(TForm1& f);
 
-// ---- Job files ----
+// ---- Job files (mainwindow/job_files.h) ----
 
-// Reads a cutting plan, a stock list or an order into the window. Will read
-// the files into the tables and lists; true when the file was read.
+// Opens a plan: asks to save the current work first, reads the plan whole,
+// then shows it. False when asked to stop or the plan could not be read.
 bool CaricaPianoDiTaglio(TForm1& f, const QString& file);
+// The stock list or the order, replacing the table, without asking.
 bool CaricaListaPannelli(TForm1& f, const QString& file);
 bool CaricaCommessa(TForm1& f, const QString& file);
-// Asks to save a modified plan. Will ask and save.
-void ChiediSalvataggioPiano(TForm1& f);
+// The save question of the plan; false: stop the action that asked.
+bool ChiediSalvataggioPiano(TForm1& f);
 // Saves the plan and both tables under `nome` and makes it the current plan.
-// Will write the solutions file.
-void SalvaPianoDiTaglio(TForm1& f, const QString& nome);
-// Clears the current plan name and with it the stock-list and order names.
-// Will also clear the names shown and the title suffix.
-void AzzeraPianoCorrente();
-// Drawing option boxes from the settings, and back. Will set and read the
-// boxes; until they exist the stored options stay as read.
+bool SalvaPianoDiTaglio(TForm1& f, const QString& nome);
+// Clears the current plan name and with it the stock-list and order names,
+// the names shown and the title suffix.
+void AzzeraPianoCorrente(TForm1& f);
+// Drawing option boxes from the settings, and back.
 void OpzioniDisegnoDaImpostazioni(TForm1& f);
 void OpzioniDisegnoInImpostazioni(TForm1& f);
-// The recent-plan menu of the mode. Will rebuild its twelve items.
+// The recent-plan menu of the mode.
 void MenuRecenti(TForm1& f);
+// The commands: "Apri" (or "Apri da Storico"), "Salva" / "Salva con Nome",
+// a recent item, "Nuovo", "Apri" (or "Apri ed aggiungi"), "Salva" / "Salva
+// con Nome" of a table, "Salva come" of a result table.
+void ApriPianoDiTaglio(TForm1& f, bool storico);
+void SalvaPianoFinestra(TForm1& f, bool conNome);
+void ApriRecente(TForm1& f, int voce);
+void NuovaTabella(TForm1& f, bool commessa);
+void ApriTabella(TForm1& f, bool commessa, bool aggiungi);
+void SalvaTabella(TForm1& f, bool commessa, bool conNome);
+void SalvaComeRisultati(TForm1& f, bool totali);
+// "Apri e carica più commesse": after the order's save question, several
+// orders chosen at once, the first replacing the table and the others
+// appended; the order is then marked modified.
+void ApriCommesseMultiple(TForm1& f);
+// Names, captions, title and recent menu shown again after a job file
+// changed them.
+void AggiornaNomiLavoro(TForm1& f);
 
 // ---- Access control ----
 
@@ -198,6 +205,20 @@ void ScriviLogAccessi(const QString& testo);
 void MostraTestoFile(const QString& file, const QString& didascalia);
 
 // ---- Other subsystems ----
+
+// The label window on the rows of a result grid, with its print command
+// offered when `stampa` is set. Will become the label printing; empty:
+// nothing is shown.
+extern std::function<void(const StringGrid& griglia, bool stampa)> StampaEtichette;
+// The summary of the cutting plans, shown and printed with the summary text
+// (TestoRiepilogo) as the title of its prints. Will become the summary
+// window; empty: nothing is shown.
+extern std::function<void(const QString& testo)> MostraRiepilogo;
+// The one-number input: the prompt, the rounding code and the number
+// proposed; the number entered (an expression is worked out), or the number
+// proposed when cancelled. Until the number window is built, a plain text
+// input read by the number parser.
+extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
 
 // Loads the materials table of the mode. Will become the materials table.
 void CaricaTabellaMateriali();

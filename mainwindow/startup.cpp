@@ -23,7 +23,11 @@
 #include "window_geometry.h"
 #include "working_mode.h"
 
+#include "job_files.h"
 #include "main_window.h"
+#include "plan_navigation.h"
+#include "result_tables.h"
+#include "result_view.h"
 
 #include <QAction>
 #include <QLabel>
@@ -36,7 +40,6 @@
 
 namespace bralvo {
 
-QString PrefissoTemporanei;
 bool PrimaAttivazione = true;
 bool EventiOpzioni = true;
 
@@ -65,6 +68,31 @@ bool linguaMemorizzata()
     return !righe.isEmpty() && TestoInt64(righe.first()) >= 1;
 }
 
+// What the reopening of the last work would tell in a notice or an error box
+// goes to the error log during an unattended start, and any question is
+// answered "Annulla": nothing may wait for a person there. The service in
+// use before is restored when this goes.
+class SenzaAttesa final : public DialogService {
+public:
+    SenzaAttesa()
+        : m_prima(&dialogs())
+    {
+        setDialogService(this);
+    }
+    ~SenzaAttesa() override { setDialogService(m_prima); }
+
+    int question(const QString&, const QString&, bool, bool) override { return 0; }
+    void notice(const QString&, const QString& text) override { RegistraErrore(text); }
+    void messageBox(const QString& text) override { RegistraErrore(text); }
+    bool confirm(const QString&) override { return false; }
+    // The error box writes its own log line.
+    void errorBox(const QString&) override {}
+    void beep() override {}
+
+private:
+    DialogService* m_prima;
+};
+
 // Reopens the last work: the current plan when its file exists (a bare name
 // is looked up in the archive folder), otherwise the last stock list and
 // order, each when named. A missing plan is not reported.
@@ -75,18 +103,23 @@ void riapriUltimoLavoro(TForm1& f)
         CaricaPianoDiTaglio(f, FileArchivio(piano));
         return;
     }
-    if (!Vuoto(Ultimo.UltimaListaPannelli))
+    // Names of files that are gone leave the empty tables of the start.
+    const auto esiste = [](const QString& nome) { return !Vuoto(nome) && fileExists(findExistingPath(FileArchivio(nome))); };
+    if (esiste(Ultimo.UltimaListaPannelli))
         CaricaListaPannelli(f, Ultimo.UltimaListaPannelli);
-    if (!Vuoto(Ultimo.UltimaCommessa))
+    if (esiste(Ultimo.UltimaCommessa))
         CaricaCommessa(f, Ultimo.UltimaCommessa);
 }
 
-// The import configured to run at start-up.
+// The import configured to run at start-up. An "AUTOIMPORT" start loads its
+// own lists instead, into tables it empties anyway.
 void importazioneAvvio(TForm1& f)
 {
-    if (!(Ultimo.ImportaPannelliAvvio || Ultimo.ImportaCommessaAvvio) || !AvvioAutomaticoConsentito())
+    if (AutoImportAttivo || !(Ultimo.ImportaPannelliAvvio || Ultimo.ImportaCommessaAvvio)
+        || !AvvioAutomaticoConsentito())
         return;
-    NuovoPianoDiTaglio(f);
+    if (!NuovoPianoDiTaglio(f))
+        return;
     if (Ultimo.LeggiParamAuto)
         CaricaParamAuto();
     if (Ultimo.ImportaPannelliAvvio)
@@ -114,9 +147,12 @@ void primoAvvio(TForm1& f)
 }
 
 // The update notes, once per date of the program file. An installation
-// without notes starts quietly: a missing notes file is no error.
+// without notes starts quietly: a missing notes file is no error. An
+// unattended start leaves them, date and all, for the next start by a person.
 void mostraNoteAggiornamento()
 {
+    if (AutoImportAttivo)
+        return;
     const QString data = DataProgramma();
     const QString note = FileProgramma(QStringLiteral("TgAggior.rtf"));
     if (data != Ultimo.VersioneAggiornamenti && fileExists(note))
@@ -193,7 +229,7 @@ void CreazioneFinestra(TForm1& f)
     f.MostraScheda(kTagli, false);
     g_primoAvvio = !linguaMemorizzata();
     InizializzaProgramma(f.PrimoArgomento());
-    f.Opzioni.Raggruppa = DirLavoro.RaggruppaVociUguali;
+    f.Opzioni.Raggruppa = f.Opzioni.RaggruppaTagli = DirLavoro.RaggruppaVociUguali;
     ImpostaDidascalie(f);
     VisibilitaTipiOttimizzazione(f);
     ApplicaParametriInterfaccia(f);
@@ -212,12 +248,16 @@ bool PrimaVisualizzazione(TForm1& f)
     ImpostaArgomentiPosizioni(f.Argomenti());
     NomeDaArgomenti(f.Argomenti());
     AlgoritmoCorrente = Parametri.TipoOttimizzazione;
-    riapriUltimoLavoro(f);
-    importazioneAvvio(f);
     if (AutoImportAttivo) {
-        NuovoPianoDiTaglio(f);
-        CaricaListaPannelli(f, FilePannelliAvvio);
-        CaricaCommessa(f, FileOrdineAvvio);
+        const SenzaAttesa silenzio;
+        riapriUltimoLavoro(f);
+    } else {
+        riapriUltimoLavoro(f);
+    }
+    importazioneAvvio(f);
+    if (AutoImportAttivo && NuovoPianoDiTaglio(f)) {
+        ImportaListeAvvio(f.Tabelle, FilePannelliAvvio, FileOrdineAvvio);
+        AggiornaNomiLavoro(f);
     }
 
     AbilitaComandiRisultati(f, true);
@@ -272,7 +312,8 @@ void AttivazioneFinestra(TForm1& f)
     AggiornaOggi();
     AggiornaTitolo(f);
     AggiornaBarraStato(f);
-    if (PrimaAttivazione && Ultimo.MostraVersioneAvvio && MostraVersione())
+    // An unattended start shows nothing that waits for a person.
+    if (PrimaAttivazione && Ultimo.MostraVersioneAvvio && !AutoImportAttivo && MostraVersione())
         TestAutomatico();
     PrimaAttivazione = false;
 }
@@ -290,7 +331,9 @@ bool ChiusuraConsentita(TForm1&)
 void ChiusuraFinestra(TForm1& f)
 {
     if (DirLavoro.SalvaAllUscita)
-        SalvaPianoDiTaglio(f, QStringLiteral("Ultimo.") + EstPdt());
+        SalvaPianoDiTaglio(f, FileUltimo());
+    Ultimo.TabellaRisultati = f.Opzioni.TabellaPiano;
+    Ultimo.TipologiaTotali = f.Opzioni.TipologiaTotali;
 
     EventiOpzioni = false;
     OpzioniDisegnoInImpostazioni(f);
@@ -316,10 +359,11 @@ void OttimizzazioneTerminata(TForm1& f)
         f.close();
 }
 
-void NuovoPianoDiTaglio(TForm1& f)
+bool NuovoPianoDiTaglio(TForm1& f)
 {
-    ChiediSalvataggioPiano(f);
-    AzzeraPianoCorrente();
+    if (!ChiediSalvataggioPiano(f))
+        return false;
+    AzzeraPianoCorrente(f);
     AzzeraPercentualePrecedente(f);
     SvuotaTabelle(f);
     LiberaListe();
@@ -336,17 +380,24 @@ void NuovoPianoDiTaglio(TForm1& f)
     ImpostaColonnaRiferimento(f);
     ApplicaParametriInterfaccia(f);
     AzzeraVistaPiano(f);
+    return true;
 }
 
 void MostraRisultati(TForm1& f)
 {
     NumeroPiani = ContaPianiUtilizzati();
+    // A finished run lists the optimisations that improved its result; an
+    // opened plan brought its own list.
+    if (OttimizzazioneInCorso)
+        ListaMiglioramenti = StatoOttimizzazione.Miglioramenti;
     RiempiSelettoreMateriali(f);
     // Both selectors offer the six result types.
     f.Opzioni.TabellaPiano = indiceModulo(Ultimo.TabellaRisultati, 6);
     f.Opzioni.TipologiaTotali = indiceModulo(Ultimo.TipologiaTotali, 6);
+    MostraStatoRisultati(f);
     AbilitaComandiRisultati(f, true);
     MarcaPezziDistinti();
+    DimenticaPosizionePiano();
     MostraPiano(f, 1);
     ChiudiAttesa();
     if (f.SchedaVisibile(kTagli))
@@ -355,8 +406,21 @@ void MostraRisultati(TForm1& f)
         ErroreUnaVolta(DFTComponi(QStringLiteral("Non è possibile produrre i pezzi con "),
                                   ParoleArticolo.IPluraleTradotto, QStringLiteral(" disponibili")));
     AggiornaBarraStato(f);
-    EtichetteRisultati(f);
+    MostraTotaliRisultati(f);
 }
+
+void PercentualePrecedenteInizioRun(TForm1&)
+{
+    ImpostaPercentualePrecedente(Risultati, ListeRisultatiVuote() ? QString() : Risultati.Etichette.Label12);
+}
+
+bool CopiaStoricoRun(TForm1& f)
+{
+    OpzioniDisegnoInImpostazioni(f);
+    return SalvaStorico(f.Tabelle);
+}
+
+void RiportaRimanenzeRun(TForm1& f) { AggiornaRimanenzeMateriali(f); }
 
 void MettiInPausa(TForm1& f)
 {
@@ -380,8 +444,10 @@ void Lingua1Click(TForm1& f)
     // here some other way is stored and its dictionary read the same way.
     if (scelta != LinguaCorrente) {
         LinguaCorrente = scelta;
-        SalvaLingua();
+        const bool salvata = SalvaLingua();
         DizionarioDaRicaricare = true;
+        if (!salvata)
+            MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("Lingua.dat")));
     }
     NomiArticolo();
     ImpostaDidascalie(f);
@@ -395,7 +461,8 @@ void OttLineareRettangolare1Click(TForm1& f)
 {
     if (OttimizzazioneInCorso || !SceltaLinRct())
         return;
-    NuovoPianoDiTaglio(f);
+    if (!NuovoPianoDiTaglio(f))
+        return;
     ImpostaModoBarre(PaginaSceltaModo == PaginaLineare);
     // The mode lives in the working-folders file: a switch that could not be
     // stored would silently come back at the next start.

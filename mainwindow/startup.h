@@ -62,12 +62,27 @@ void ChiusuraFinestra(TForm1& f);
 // the run is carried out now.
 void OttimizzazioneTerminata(TForm1& f);
 
-// A new empty cutting plan with the parameters of the mode read again.
-void NuovoPianoDiTaglio(TForm1& f);
+// A new empty cutting plan with the parameters of the mode read again; false
+// when the save question stopped it (nothing changed).
+bool NuovoPianoDiTaglio(TForm1& f);
 // The state part of showing a finished run or a loaded plan.
 void MostraRisultati(TForm1& f);
 // Pause with a new login; a failed login closes the window.
 void MettiInPausa(TForm1& f);
+
+// What a run asks of the window around it (the run control's environment
+// calls these):
+// at its start, the total percentage of the result shown is kept to stand
+// beside the new one (empty when no result is shown);
+void PercentualePrecedenteInizioRun(TForm1& f);
+// after a run that produced a result and was not a quick run, with the
+// history setting on: the drawing options stored and the history copy "PT_"
+// written, names and modified flags unchanged; false when a file could not be
+// written;
+bool CopiaStoricoRun(TForm1& f);
+// after a run that produced a result, with the remnants returned
+// automatically: the remnants back to the materials table.
+void RiportaRimanenzeRun(TForm1& f);
 
 // Commands of the Utilità and File menus.
 void Lingua1Click(TForm1& f);

@@ -10,6 +10,7 @@
 #include "translation.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -80,6 +81,15 @@ QString QtDialogService::chooseSaveFile(const QString& title, const QString& fol
                                         const QString& filter)
 {
     return runFileDialog(true, title, folder, fileName, filter);
+}
+
+QStringList QtDialogService::chooseOpenFiles(const QString& title, const QString& folder, const QString& filter)
+{
+    const auto dialog = prepareFileDialog(QApplication::activeWindow(), false, title, folder, QString(), filter);
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles();
 }
 
 int QtDialogService::chooseColor(int color) { return runColorDialog(color); }

@@ -21,6 +21,7 @@ public:
                            const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& folder, const QString& fileName,
                            const QString& filter) override;
+    QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
     bool openDocument(const QString& path) override;
 };

@@ -170,6 +170,9 @@ TEST(Startup, CommandLineNamesTheCurrentFileByItsExactExtension)
         SCOPED_TRACE(c.argomenti.join(u' ').toStdString());
         ProgramStart::DimenticaTutto();
         ScriptedDialogs nessuna;
+        // The plan named is opened: this one holds no plan, and says so.
+        if (c.argomenti == QStringList{piano})
+            nessuna.expectError(QStringLiteral("Piano.pdt"));
         auto f = ProgramStart::Avvia(c.argomenti);
         EXPECT_EQ(FileCorrente(), c.piano);
         EXPECT_EQ(Ultimo.UltimaListaPannelli, c.lista);

@@ -19,6 +19,7 @@ const char* kindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::Color: return "colour";
     case ScriptedDialogs::Kind::OpenDocument: return "document";
     case ScriptedDialogs::Kind::Mode: return "mode";
+    case ScriptedDialogs::Kind::OpenFiles: return "open files";
     }
     return "?";
 }
@@ -118,6 +119,11 @@ ScriptedDialogs& ScriptedDialogs::expectSaveFile(const QString& answer)
     m_expected.push_back({Kind::SaveFile, QString(), 1, answer});
     return *this;
 }
+ScriptedDialogs& ScriptedDialogs::expectOpenFiles(const QStringList& answer)
+{
+    m_expected.push_back({Kind::OpenFiles, QString(), 1, QString(), 0, answer});
+    return *this;
+}
 ScriptedDialogs& ScriptedDialogs::expectColor(int answer)
 {
     m_expected.push_back({Kind::Color, QString(), answer});
@@ -146,6 +152,11 @@ QString ScriptedDialogs::chooseSaveFile(const QString& title, const QString& fol
                                         const QString& filter)
 {
     return takeText(Kind::SaveFile, title, folder + u'|' + fileName + u'|' + filter);
+}
+QStringList ScriptedDialogs::chooseOpenFiles(const QString& title, const QString& folder, const QString& filter)
+{
+    const QStringList answer = m_expected.empty() ? QStringList() : m_expected.front().listAnswer;
+    return take(Kind::OpenFiles, title, folder + u'|' + filter) != 0 ? answer : QStringList();
 }
 int ScriptedDialogs::chooseColor(int color) { return take(Kind::Color, QString(), QString::number(color)); }
 bool ScriptedDialogs::openDocument(const QString& path) { return take(Kind::OpenDocument, QString(), path) != 0; }

@@ -27,6 +27,7 @@ public:
         Color,
         OpenDocument,
         Mode,
+        OpenFiles,
     };
 
     // Installs itself as the dialog service; the destructor restores the
@@ -50,6 +51,9 @@ public:
     // "save: ...") in shown().
     ScriptedDialogs& expectOpenFile(const QString& answer);
     ScriptedDialogs& expectSaveFile(const QString& answer);
+    // The open dialog with multiple selection, answered with the chosen paths
+    // (empty: cancelled); recorded as "open files: title|folder|filter".
+    ScriptedDialogs& expectOpenFiles(const QStringList& answer);
     // The colour dialog, answered with a colour (-1: cancelled; other values
     // outside 0..0xFFFFFF: the dialog failed).
     ScriptedDialogs& expectColor(int answer);
@@ -75,6 +79,7 @@ public:
                            const QString& filter) override;
     QString chooseSaveFile(const QString& title, const QString& folder, const QString& fileName,
                            const QString& filter) override;
+    QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
     bool openDocument(const QString& path) override;
 
@@ -85,6 +90,7 @@ private:
         int answer;
         QString textAnswer = {}; // the path a file dialog answers with
         int page = 0;            // the page the mode chooser answers with
+        QStringList listAnswer = {}; // the paths a multiple open dialog answers with
     };
     int take(Kind kind, const QString& title, const QString& text);
     QString takeText(Kind kind, const QString& title, const QString& text);

@@ -1,0 +1,301 @@
+// The drawing of the Tagli page (see plan_view_glue.h).
+#include "plan_view_glue.h"
+
+#include "main_window.h"
+#include "plan_navigation.h"
+#include "result_tables.h"
+#include "result_view.h"
+#include "services.h"
+#include "startup.h"
+
+#include "plan_preview_window.h"
+#include "plan_view_widget.h"
+
+#include "number_format.h"
+#include "plan_queries.h"
+#include "translation.h"
+#include "wait.h"
+#include "working_mode.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+namespace bralvo {
+
+namespace {
+
+constexpr int kSchedaTagli = 2;
+
+QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
+
+QString Percentuale(double fattore)
+{
+    return QStringLiteral(" (") + FormattaNumero(0, false, fattore * 100) + QStringLiteral("%)");
+}
+
+QToolButton* pulsante(QWidget* padre, const char* nome, const QString& testo)
+{
+    auto* b = new QToolButton(padre);
+    b->setObjectName(QString::fromLatin1(nome));
+    b->setText(testo);
+    return b;
+}
+
+// A drop-down menu whose first item shows the current value and does
+// nothing, then one item per percentage.
+QMenu* menuPercentuali(QWidget* padre, const char* nome, const char* nomeAttuale, QAction*& attuale,
+                       std::initializer_list<int> tag, std::function<void(double)> applica)
+{
+    auto* m = new QMenu(padre);
+    m->setObjectName(QString::fromLatin1(nome));
+    attuale = m->addAction(tra("Attuale"));
+    attuale->setObjectName(QString::fromLatin1(nomeAttuale));
+    for (int t : tag) {
+        QAction* a = m->addAction(QString::number(t) + u'%');
+        QObject::connect(a, &QAction::triggered, m, [applica, t] { applica(t / 100.0); });
+    }
+    return m;
+}
+
+// The drawing needs the page shown at least once and the plan lists at rest.
+bool PaginaDaDisegnare(const TForm1& f)
+{
+    return f.VistaPiano && f.VistaRis && f.VistaRis->MostreTagli > 0 && f.SchedaCorrente() == kSchedaTagli
+        && !OttimizzazioneInCorso && !ChiusuraInCorso;
+}
+
+// Long plans take a while to draw: the wait window says so.
+class AttesaDisegno {
+public:
+    AttesaDisegno()
+        : m_attiva(NumeroPiani > 0 && PezziTotaliCommessa / NumeroPiani > 300)
+    {
+        if (m_attiva)
+            MostraAttesa(tra("Elaboro Disegno"));
+    }
+    ~AttesaDisegno()
+    {
+        if (m_attiva)
+            ChiudiAttesa();
+    }
+    AttesaDisegno(const AttesaDisegno&) = delete;
+    AttesaDisegno& operator=(const AttesaDisegno&) = delete;
+
+private:
+    bool m_attiva;
+};
+
+} // namespace
+
+VistaPianoTagli::VistaPianoTagli(TForm1& f)
+    : QObject(&f)
+    , m_form(f)
+{
+    VistaRisultati& v = *f.VistaRis;
+    QWidget* pagina = f.TabSheet2_Tagl;
+
+    ScrollBox_Tg = new PlanViewWidget(QStringLiteral("Image1_Tg"), pagina);
+    ScrollBox_Tg->setObjectName(QStringLiteral("ScrollBox_Tg"));
+    ScrollBox_Tg->setFrameShape(QFrame::NoFrame);
+    ScrollBox_Tg->Picture()->setToolTip(tra("clic per ingrandire"));
+    // The drawing takes the place of the page's picture; the picture stays,
+    // hidden, for whoever still holds it.
+    if (auto* divisore = v.Image1 ? qobject_cast<QSplitter*>(v.Image1->parentWidget()) : nullptr) {
+        const int indice = divisore->indexOf(v.Image1);
+        divisore->replaceWidget(indice, ScrollBox_Tg);
+        // Room the window gains goes to the drawing; the table keeps its own.
+        divisore->setStretchFactor(indice, 1);
+        v.Image1->setParent(pagina);
+        v.Image1->hide();
+    } else if (auto* l = qobject_cast<QVBoxLayout*>(pagina->layout())) {
+        l->insertWidget(1, ScrollBox_Tg, 1);
+    }
+
+    ToolButton54 = pulsante(pagina, "ToolButton54", QStringLiteral("-"));
+    ToolButton55 = pulsante(pagina, "ToolButton55", QStringLiteral("+"));
+    ToolButton20_zoom = pulsante(pagina, "ToolButton20_zoom", QStringLiteral("%"));
+    ToolButton8_CarMeno = pulsante(pagina, "ToolButton8_CarMeno", QStringLiteral("A-"));
+    ToolButton8_CarPiu = pulsante(pagina, "ToolButton8_CarPiu", QStringLiteral("A+"));
+    ToolButton8_CarZoom = pulsante(pagina, "ToolButton8_CarZoom", QStringLiteral("A%"));
+    ToolButton71 = pulsante(pagina, "ToolButton71", QStringLiteral("[ ]"));
+    PopupMenu_zoom = menuPercentuali(pagina, "PopupMenu_zoom", "Attuale1_Dis", Attuale1_Dis,
+                                     {100, 150, 200, 300, 400, 500, 800, 1000},
+                                     [&f](double z) { ApplicaZoom(f, z); });
+    PopupMenu_CarZoom = menuPercentuali(pagina, "PopupMenu_CarZoom", "Attuale1_Car", Attuale1_Car,
+                                        {10, 25, 50, 75, 100, 125, 150, 200, 300, 400, 600},
+                                        [&f](double t) { ApplicaCarattere(f, t); });
+    ToolButton20_zoom->setMenu(PopupMenu_zoom);
+    ToolButton20_zoom->setPopupMode(QToolButton::InstantPopup);
+    ToolButton8_CarZoom->setMenu(PopupMenu_CarZoom);
+    ToolButton8_CarZoom->setPopupMode(QToolButton::InstantPopup);
+    ToolButton71->setToolTip(tra("Anteprima"));
+    // On the page's navigation row, after the last navigation button.
+    QHBoxLayout* barra = nullptr;
+    if (auto* l = qobject_cast<QVBoxLayout*>(pagina->layout()); l && l->count() > 0)
+        barra = qobject_cast<QHBoxLayout*>(l->itemAt(0)->layout());
+    int posto = barra && v.ToolButton_Fine ? barra->indexOf(v.ToolButton_Fine) + 1 : -1;
+    for (QToolButton* b : {ToolButton54, ToolButton55, ToolButton20_zoom, ToolButton8_CarMeno, ToolButton8_CarPiu,
+                           ToolButton8_CarZoom, ToolButton71}) {
+        if (barra)
+            barra->insertWidget(posto < 0 ? -1 : posto++, b);
+    }
+
+    connect(ToolButton54, &QToolButton::clicked, this, [&f] { ApplicaZoom(f, Zoom.Disegno / 1.5); });
+    connect(ToolButton55, &QToolButton::clicked, this, [&f] { ApplicaZoom(f, Zoom.Disegno * 1.5); });
+    connect(ToolButton8_CarMeno, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo / 1.5); });
+    connect(ToolButton8_CarPiu, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo * 1.5); });
+    connect(ToolButton71, &QToolButton::clicked, this, [&f] { AnteprimaPianoCorrente(f); });
+    connect(ScrollBox_Tg->Picture(), &ImmaginePiano::cliccata, this, [&f] { AnteprimaPianoCorrente(f); });
+    connect(ScrollBox_Tg, &PlanViewWidget::ridimensionata, this, [&f] { RidisegnaPianoTagli(f); });
+
+    // The view boxes change the drawing at once; set from the settings they
+    // do not (the page is redrawn as a whole then).
+    for (QCheckBox* c : {v.CheckBox_VisPez, v.CheckBox_VisTgl, v.CheckBox_VisScr, v.CheckBox_VisRes,
+                         v.CheckBox_VisCol, v.CheckBox_VisFto})
+        if (c)
+            connect(c, &QCheckBox::toggled, this, [&f] {
+                if (EventiOpzioni)
+                    RidisegnaPianoTagli(f);
+            });
+    // After the page's own handlers have moved to the plan or filled it.
+    for (QToolButton* b : {v.ToolButton_Iniz, v.ToolButton_Prec, v.ToolButton_PrecDiv, v.ToolButton_Succ,
+                           v.ToolButton_SuccDiv, v.ToolButton_Fine})
+        if (b)
+            connect(b, &QToolButton::clicked, this, [&f] { RidisegnaPianoTagli(f); });
+    connect(f.PageControl1, &QTabWidget::currentChanged, this, [&f] { RidisegnaPianoTagli(f); });
+    Risultati.Tagli.addListener(this);
+
+    // Item photos of the drawing are the materials' photos.
+    if (!FileFotoPiano)
+        FileFotoPiano = [](const QString& codice) { return FileFotoArticolo ? FileFotoArticolo(codice) : QString(); };
+}
+
+VistaPianoTagli::~VistaPianoTagli() { Risultati.Tagli.removeListener(this); }
+
+void VistaPianoTagli::ridisegnaPoi()
+{
+    if (m_pendente)
+        return;
+    m_pendente = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!m_pendente)
+                return;
+            m_pendente = false;
+            RidisegnaPianoTagli(m_form);
+        },
+        Qt::QueuedConnection);
+}
+
+VistaPianoTagli* CreaVistaPiano(TForm1& f)
+{
+    if (!f.VistaRis || !f.TabSheet2_Tagl)
+        return nullptr;
+    f.VistaPiano = new VistaPianoTagli(f);
+    AggiornaDidascalieZoom(f);
+    return f.VistaPiano;
+}
+
+OpzioniDisegno OpzioniDisegnoTagli(const TForm1& f)
+{
+    OpzioniDisegno o;
+    if (!f.VistaRis)
+        return o;
+    const VistaRisultati& v = *f.VistaRis;
+    const auto spuntata = [](const QCheckBox* c, bool predefinito) { return c ? c->isChecked() : predefinito; };
+    o.Pezzi = spuntata(v.CheckBox_VisPez, o.Pezzi);
+    o.Tagli = spuntata(v.CheckBox_VisTgl, o.Tagli);
+    o.Scritte = spuntata(v.CheckBox_VisScr, o.Scritte);
+    o.Resti = spuntata(v.CheckBox_VisRes, o.Resti);
+    o.Colori = spuntata(v.CheckBox_VisCol, o.Colori);
+    o.Foto = spuntata(v.CheckBox_VisFto, o.Foto);
+    return o;
+}
+
+void AggiornaDidascalieZoom(TForm1& f)
+{
+    LimitaZoom(Zoom);
+    ZoomDisegno = Zoom.Disegno;
+    FattoreTesto = Zoom.Testo;
+    VistaPianoTagli* p = f.VistaPiano;
+    if (!p)
+        return;
+    const QString zoom = Percentuale(Zoom.Disegno), testo = Percentuale(Zoom.Testo);
+    p->ToolButton54->setToolTip(tra("Zoom -") + zoom);
+    p->ToolButton55->setToolTip(tra("Zoom +") + zoom);
+    p->ToolButton20_zoom->setToolTip(tra("Zoom") + zoom);
+    p->Attuale1_Dis->setText(tra("Attuale") + QStringLiteral("  ") + zoom);
+    p->ToolButton8_CarMeno->setToolTip(tra("Diminuisce il carattere delle scritte") + testo);
+    p->ToolButton8_CarPiu->setToolTip(tra("Aumenta il carattere delle scritte") + testo);
+    p->ToolButton8_CarZoom->setToolTip(tra("Zoom carattere scritte") + testo);
+    p->Attuale1_Car->setText(tra("Attuale") + QStringLiteral("  ") + testo);
+}
+
+void RidisegnaPianoTagli(TForm1& f)
+{
+    if (!PaginaDaDisegnare(f))
+        return;
+    VistaPianoTagli& p = *f.VistaPiano;
+    p.Disegnato();
+    p.ToolButton71->setEnabled(NumeroPiani > 0);
+    if (NumeroPiani <= 0 || NumeroPianoCorrente <= 0) {
+        p.ScrollBox_Tg->Svuota();
+        return;
+    }
+    AggiornaDidascalieZoom(f);
+    OpzioniDisegnoVideo();
+    const AttesaDisegno attesa;
+    p.ScrollBox_Tg->DisegnaPiano(f.VistaRis->Label3->text(), NumeroPianoCorrente, OpzioniDisegnoTagli(f));
+}
+
+void RidisegnaPianoTagliPoi(TForm1& f)
+{
+    if (f.VistaPiano)
+        f.VistaPiano->ridisegnaPoi();
+}
+
+void ApplicaZoom(TForm1& f, double fattore)
+{
+    Zoom.Disegno = fattore;
+    AggiornaDidascalieZoom(f);
+    if (f.VistaRis && f.VistaRis->MostreTagli > 0)
+        AggiornaSchedaTagli(f, true, -1);
+    RidisegnaPianoTagli(f);
+}
+
+void ApplicaCarattere(TForm1& f, double fattore)
+{
+    Zoom.Testo = fattore;
+    ApplicaZoom(f, Zoom.Disegno);
+}
+
+void AnteprimaPianoCorrente(TForm1& f)
+{
+    if (!f.VistaRis || NumeroPiani <= 0 || NumeroPianoCorrente <= 0)
+        return;
+    AggiornaDidascalieZoom(f);
+    OpzioniDisegnoVideo();
+    rAnteprima a;
+    a.Disegno = true;
+    a.Didascalia = f.VistaRis->Label3->text();
+    if (f.VistaPiano) {
+        const QSize s = f.VistaPiano->ScrollBox_Tg->Immagine().size();
+        a.Diagonale = std::sqrt(double(s.width()) * s.width() + double(s.height()) * s.height());
+    }
+    a.Piano = NumeroPianoCorrente;
+    a.Opzioni = OpzioniDisegnoTagli(f);
+    AnteprimaDisegno(a);
+}
+
+} // namespace bralvo

@@ -1,0 +1,565 @@
+// The widgets of the Tagli and Totali pages and their binding to the result
+// logic.
+#include "result_view.h"
+
+#include "main_window.h"
+#include "materials_services.h"
+#include "messages.h"
+#include "plan_navigation.h"
+#include "plan_queries.h"
+#include "plan_view_glue.h"
+#include "program_parameters.h"
+#include "result_tables.h"
+#include "services.h"
+#include "settings_files.h"
+#include "startup.h"
+#include "table_columns.h"
+#include "text_utils.h"
+#include "translation.h"
+#include "grid_ops.h"
+#include "ui/grid_view.h"
+#include "working_mode.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace bralvo {
+
+namespace {
+
+QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
+
+template <class W>
+W* nome(W* w, const char* n)
+{
+    w->setObjectName(QString::fromLatin1(n));
+    return w;
+}
+
+QLabel* etichetta(QWidget* padre, const char* n, const QString& testo = {})
+{
+    return nome(new QLabel(testo, padre), n);
+}
+
+QCheckBox* casella(QWidget* padre, const char* n, const char* testo)
+{
+    return nome(new QCheckBox(tra(testo), padre), n);
+}
+
+QToolButton* pulsante(QWidget* padre, const char* n, const char* testo, const char* suggerimento)
+{
+    auto* b = nome(new QToolButton(padre), n);
+    b->setText(QString::fromUtf8(testo));
+    b->setToolTip(tra(suggerimento));
+    return b;
+}
+
+std::array<QRadioButton*, 6> gruppoTipi(QGroupBox* gruppo, QButtonGroup*& pulsanti)
+{
+    std::array<QRadioButton*, 6> voci{};
+    auto* l = new QVBoxLayout(gruppo);
+    pulsanti = new QButtonGroup(gruppo);
+    for (int i = 0; i < NumeroTipiRisultato; ++i) {
+        voci[size_t(i)] = new QRadioButton(DFT(DidascaliaTipo(i)), gruppo);
+        pulsanti->addButton(voci[size_t(i)], i);
+        l->addWidget(voci[size_t(i)]);
+    }
+    return voci;
+}
+
+// A click on the position label asks for a position.
+class ClicPosizione final : public QObject {
+public:
+    ClicPosizione(TForm1& f, QObject* padre)
+        : QObject(padre)
+        , m_form(f)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+            Label3Click(m_form);
+            return true;
+        }
+        return QObject::eventFilter(oggetto, evento);
+    }
+
+private:
+    TForm1& m_form;
+};
+
+// The state of the option boxes into the result state.
+void opzioniInStato(TForm1& f)
+{
+    rRisultati& r = Risultati;
+    r.TipoTagli = f.Opzioni.TabellaPiano;
+    r.TipoTotali = f.Opzioni.TipologiaTotali;
+    r.RaggruppaTotali = f.Opzioni.Raggruppa;
+    r.RaggruppaTagli = f.Opzioni.RaggruppaTagli;
+    r.PerPannello = f.Opzioni.PerPannello;
+    r.Singolo = f.Opzioni.Singolo;
+    r.Elenco = f.Opzioni.ElencoTotali;
+    r.Riepilogo.NonUltimoPannello = f.Opzioni.NonUltimoPannello;
+    r.Riepilogo.PercentualePezzi = f.Opzioni.PercentualePezzi;
+    r.Riepilogo.PercentualePezziVisibile = DirLavoro.PercentualiPezziProdotti;
+    r.Riepilogo.NonUltimoResto = f.Opzioni.NonUltimoResto && f.VistaRis->CheckBox_NoRst
+                              && !f.VistaRis->CheckBox_NoRst->isHidden();
+}
+
+void mostraEtichette(TForm1& f)
+{
+    VistaRisultati& v = *f.VistaRis;
+    const rEtichetteTotali& e = Risultati.Etichette;
+    const std::pair<QLabel*, QString> testi[] = {
+        {v.Label4, e.Label4},   {v.Label5, e.Label5},   {v.Label8, e.Label8},     {v.Label9, e.Label9},
+        {v.Label11, e.Label11}, {v.Label12, e.Label12}, {v.Label14, e.Label14},   {v.Label15, e.Label15},
+        {v.Label17, e.Label17}, {v.Label18, e.Label18}, {v.Label17t, e.Label17t}, {v.Label18t, e.Label18t},
+        {v.Label12_Prec, Risultati.Label12Prec},        {v.Label12b, e.Label12},  {v.Label26, Risultati.TotaliTabella}};
+    for (const auto& [l, testo] : testi)
+        l->setText(testo);
+    v.CheckBox_NoUltm->setVisible(e.NoUltmVisibile);
+    f.StatusBar1[1]->setText(e.Label12);
+}
+
+} // namespace
+
+void CreaVistaRisultati(TForm1& f)
+{
+    auto* v = new VistaRisultati;
+    f.VistaRis = v;
+    f.Tabelle.Tagli = &Risultati.Tagli;
+    f.Tabelle.Totali = &Risultati.Totali;
+
+    // ---- Tagli ----
+    QWidget* tagli = f.TabSheet2_Tagl;
+    auto* lt = new QVBoxLayout(tagli);
+    auto* barra = new QHBoxLayout;
+    v->ToolButton_Iniz = pulsante(tagli, "ToolButton_Iniz", "|<", "Visualizza primo pannello");
+    v->ToolButton_PrecDiv = pulsante(tagli, "ToolButton_PrecDiv", "<<", "Precedente diverso");
+    v->ToolButton_Prec = pulsante(tagli, "ToolButton_Prec", "<", "Visualizza pannello precedente");
+    v->Label3 = etichetta(tagli, "Label3", QStringLiteral("0/0"));
+    v->ToolButton_Succ = pulsante(tagli, "ToolButton_Succ", ">", "Visualizza pannello successivo");
+    v->ToolButton_SuccDiv = pulsante(tagli, "ToolButton_SuccDiv", ">>", "Successivo diverso");
+    v->ToolButton_Fine = pulsante(tagli, "ToolButton_Fine", ">|", "Visualizza ultimo pannello");
+    for (QWidget* w : std::initializer_list<QWidget*>{v->ToolButton_Iniz, v->ToolButton_PrecDiv, v->ToolButton_Prec,
+                                                      v->Label3, v->ToolButton_Succ, v->ToolButton_SuccDiv,
+                                                      v->ToolButton_Fine})
+        barra->addWidget(w);
+    v->Label12b = etichetta(tagli, "Label12b");
+    barra->addStretch();
+    barra->addWidget(v->Label12b);
+    lt->addLayout(barra);
+    auto* divisore = nome(new QSplitter(Qt::Vertical, tagli), "Splitter2");
+    v->Image1 = etichetta(divisore, "Image1");
+    v->Image1->setAlignment(Qt::AlignCenter);
+    divisore->addWidget(v->Image1);
+    auto* pannello = nome(new QWidget(divisore), "Panel_Tg");
+    auto* lp = new QHBoxLayout(pannello);
+    v->StringGrid_TgRis = nome(new GridView(Risultati.Tagli, pannello), "StringGrid_TgRis");
+    v->StringGrid_TgRis->setCellStyle([&f](const StringGrid&, int c, int r) {
+        return StileCellaTabella(f.Tabelle, TabTagli, c, r);
+    });
+    auto* comandiTabella = new QVBoxLayout;
+    v->ToolButton25 = pulsante(pannello, "ToolButton25", "Salva", "Salva come commessa i dati visualizzati in tabella");
+    v->ToolButton33 = pulsante(pannello, "ToolButton33", "Stampa", "Consente la stampa dei dati visualizzati in tabella");
+    v->ToolButton63 = pulsante(pannello, "ToolButton63", "Etichette", "Stampa le etichette di tutti i pezzi prodotti");
+    for (QToolButton* b : {v->ToolButton25, v->ToolButton33, v->ToolButton63}) {
+        b->setText(DFT(b->text()));
+        comandiTabella->addWidget(b);
+    }
+    comandiTabella->addStretch();
+    lp->addLayout(comandiTabella);
+    lp->addWidget(v->StringGrid_TgRis, 1);
+    // The option boxes scroll rather than make the window taller.
+    auto* scorriOpzioni = nome(new QScrollArea(pannello), "ScrollBox_Opzioni");
+    scorriOpzioni->setWidgetResizable(true);
+    auto* contenitore = new QWidget(scorriOpzioni);
+    auto* opzioni = new QVBoxLayout(contenitore);
+    v->GroupBox7 = nome(new QGroupBox(tra("Visualizza in tabella i dati del"), contenitore), "GroupBox7");
+    QButtonGroup* tipiTagli = nullptr;
+    v->RadioGroup1 = gruppoTipi(v->GroupBox7, tipiTagli);
+    v->CheckBox_VisSing = casella(v->GroupBox7, "CheckBox_VisSing", "Pannello");
+    v->CheckBox_VisPdT = casella(v->GroupBox7, "CheckBox_VisPdT", "Piano di Taglio");
+    v->CheckBox1_TgRis = casella(v->GroupBox7, "CheckBox1_TgRis", "Raggruppa");
+    for (QWidget* w : {v->CheckBox_VisSing, v->CheckBox_VisPdT, v->CheckBox1_TgRis})
+        v->GroupBox7->layout()->addWidget(w);
+    opzioni->addWidget(v->GroupBox7);
+    auto* disegna = nome(new QGroupBox(tra("Disegna"), contenitore), "GroupBox1");
+    auto* ld = new QVBoxLayout(disegna);
+    v->CheckBox_VisPez = casella(disegna, "CheckBox_VisPez", "Pezzi");
+    v->CheckBox_VisTgl = casella(disegna, "CheckBox_VisTgl", "Tagli");
+    v->CheckBox_VisScr = casella(disegna, "CheckBox_VisScr", "Scritte");
+    v->CheckBox_VisRes = casella(disegna, "CheckBox_VisRes", "Resti");
+    v->CheckBox_VisCol = casella(disegna, "CheckBox_VisCol", "Colori");
+    v->CheckBox_VisFto = casella(disegna, "CheckBox_VisFto", "Foto");
+    for (QWidget* w : {v->CheckBox_VisPez, v->CheckBox_VisTgl, v->CheckBox_VisScr, v->CheckBox_VisRes,
+                       v->CheckBox_VisCol, v->CheckBox_VisFto})
+        ld->addWidget(w);
+    opzioni->addWidget(disegna);
+    scorriOpzioni->setWidget(contenitore);
+    lp->addWidget(scorriOpzioni);
+    divisore->addWidget(pannello);
+    lt->addWidget(divisore, 1);
+    for (size_t i = 0; i < v->StatusBar2.size(); ++i) {
+        v->StatusBar2[i] = new QLabel(tagli);
+        lt->addWidget(v->StatusBar2[i]);
+    }
+
+    // ---- Totali ----
+    QWidget* totali = f.TabSheet3_Tot;
+    auto* lo = new QHBoxLayout(totali);
+    auto* scorri = nome(new QScrollArea(totali), "Panel10");
+    scorri->setWidgetResizable(true);
+    auto* sinistra = new QWidget(scorri);
+    auto* ls = new QVBoxLayout(sinistra);
+    auto* riepilogo = nome(new QGroupBox(tra("Riepilogo"), sinistra), "GroupBox2");
+    auto* lr = new QGridLayout(riepilogo);
+    int riga = 0;
+    const auto rigaRiepilogo = [&](const char* didascalia, const char* nomeDid, QLabel*& a, const char* nomeA,
+                                   QLabel** b, const char* nomeB) {
+        lr->addWidget(etichetta(riepilogo, nomeDid, didascalia ? tra(didascalia) : QString()), riga, 0);
+        a = etichetta(riepilogo, nomeA);
+        lr->addWidget(a, riga, 1);
+        if (b) {
+            *b = etichetta(riepilogo, nomeB);
+            lr->addWidget(*b, riga, 2);
+        }
+        ++riga;
+    };
+    QLabel* vuota = nullptr;
+    v->Label4 = etichetta(riepilogo, "Label4");
+    lr->addWidget(v->Label4, riga, 0);
+    v->Label5 = etichetta(riepilogo, "Label5");
+    lr->addWidget(v->Label5, riga++, 1);
+    rigaRiepilogo("Pezzi prodotti", "Label7", v->Label8, "Label8", &v->Label9, "Label9");
+    rigaRiepilogo("Tagli", "Label16t", v->Label17t, "Label17t", &v->Label18t, "Label18t");
+    rigaRiepilogo("Resti utilizzabili", "Label13", v->Label14, "Label14", &v->Label15, "Label15");
+    rigaRiepilogo("Sfridi", "Label16", v->Label17, "Label17", &v->Label18, "Label18");
+    rigaRiepilogo("Totale scarti", "Label10", v->Label11, "Label11", &v->Label12, "Label12");
+    v->Label12_Prec = etichetta(riepilogo, "Label12_Prec");
+    v->Label12_Prec->setToolTip(tra("Percentuale relativa all’ottimizzazione precedente"));
+    lr->addWidget(v->Label12_Prec, riga++, 2);
+    (void)vuota;
+    v->CheckBox_NoUltm = casella(riepilogo, "CheckBox_NoUltm", "Non considerare l'ultimo pannello");
+    v->CheckBox_ppp = casella(riepilogo, "CheckBox_ppp", "Calcolo % sui pezzi prodotti");
+    v->CheckBox_NoRst = casella(riepilogo, "CheckBox_NoRst", "Non considerare l’ultimo resto");
+    for (QWidget* w : {v->CheckBox_NoUltm, v->CheckBox_ppp, v->CheckBox_NoRst})
+        lr->addWidget(w, riga++, 0, 1, 3);
+    v->Button1 = nome(new QPushButton(tra("Stampa"), riepilogo), "Button1");
+    lr->addWidget(v->Button1, riga++, 0);
+    ls->addWidget(riepilogo);
+    auto* tipi = nome(new QGroupBox(tra("Tipologia da visualizzare in tabella"), sinistra), "RadioGroup2");
+    QButtonGroup* tipiTotali = nullptr;
+    v->RadioGroup2 = gruppoTipi(tipi, tipiTotali);
+    ls->addWidget(tipi);
+    v->CheckBox1_Raggr = casella(sinistra, "CheckBox1_Raggr", "Raggruppa");
+    v->CheckBox_RgxPan = casella(sinistra, "CheckBox_RgxPan", "x Pannello");
+    v->ComboBox2 = nome(new QComboBox(sinistra), "ComboBox2");
+    v->ComboBox2->addItems({tra("   tutti"), tra("solo i Resti"), tra("solo i Pannelli")});
+    v->RadioGroup_Mat = nome(new QListWidget(sinistra), "RadioGroup_Mat");
+    for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox1_Raggr, v->CheckBox_RgxPan, v->ComboBox2,
+                                                      v->RadioGroup_Mat})
+        ls->addWidget(w);
+    auto* elaborazione = nome(new QGroupBox(tra("Elaborazione"), sinistra), "GroupBox5");
+    auto* le = new QVBoxLayout(elaborazione);
+    v->Label29 = etichetta(elaborazione, "Label29");
+    v->Label27 = etichetta(elaborazione, "Label27");
+    v->Label21 = etichetta(elaborazione, "Label21");
+    v->Label23 = etichetta(elaborazione, "Label23");
+    v->ComboBox_Opt = nome(new QListWidget(elaborazione), "ComboBox_Opt");
+    for (QWidget* w : std::initializer_list<QWidget*>{v->Label29, v->Label27, v->Label21, v->Label23, v->ComboBox_Opt})
+        le->addWidget(w);
+    ls->addWidget(elaborazione);
+    scorri->setWidget(sinistra);
+    lo->addWidget(scorri);
+    auto* destra = nome(new QGroupBox(totali), "GroupBox4");
+    auto* lde = new QVBoxLayout(destra);
+    v->StringGrid_RisTot = nome(new GridView(Risultati.Totali, destra), "StringGrid_RisTot");
+    v->StringGrid_RisTot->setCellStyle([&f](const StringGrid&, int c, int r) {
+        return StileCellaTabella(f.Tabelle, TabTotali, c, r);
+    });
+    v->Label26 = etichetta(destra, "Label26");
+    lde->addWidget(v->StringGrid_RisTot, 1);
+    lde->addWidget(v->Label26);
+    lo->addWidget(destra, 1);
+
+    // ---- Commands ----
+    const auto vai = [&f](auto posizione) {
+        return [&f, posizione] { VisualizzaPianoDiTaglio(f, false, posizione()); };
+    };
+    QObject::connect(v->ToolButton_Iniz, &QToolButton::clicked, &f, vai([] { return int64_t(1); }));
+    QObject::connect(v->ToolButton_Prec, &QToolButton::clicked, &f, vai([] { return PosizionePianoCorrente - 1; }));
+    QObject::connect(v->ToolButton_Succ, &QToolButton::clicked, &f, vai([] { return PosizionePianoCorrente + 1; }));
+    QObject::connect(v->ToolButton_Fine, &QToolButton::clicked, &f, vai([] { return NumeroPiani; }));
+    QObject::connect(v->ToolButton_SuccDiv, &QToolButton::clicked, &f,
+                     vai([] { return SuccessivoDiverso(ListePiano, PosizionePianoCorrente); }));
+    QObject::connect(v->ToolButton_PrecDiv, &QToolButton::clicked, &f,
+                     vai([] { return PrecedenteDiverso(ListePiano, PosizionePianoCorrente); }));
+    v->Label3->setCursor(Qt::PointingHandCursor);
+    v->Label3->installEventFilter(new ClicPosizione(f, v->Label3));
+    QObject::connect(v->ToolButton25, &QToolButton::clicked, &f, [&f] { SalvaComeRisultati(f, false); });
+    QObject::connect(v->ToolButton33, &QToolButton::clicked, &f, [&f] { StampaTabellaTagli(f); });
+    QObject::connect(v->ToolButton63, &QToolButton::clicked, &f, [&f] { EtichetteRisultati(f, RisultatoProdotti); });
+    QObject::connect(v->Button1, &QPushButton::clicked, &f, [&f] { StampaRiepilogoTotali(f); });
+    QObject::connect(tipiTagli, &QButtonGroup::idClicked, &f, [&f](int id) {
+        f.Opzioni.TabellaPiano = id;
+        AggiornaSchedaTagli(f, true, id);
+    });
+    QObject::connect(tipiTotali, &QButtonGroup::idClicked, &f, [&f](int id) {
+        f.Opzioni.TipologiaTotali = id;
+        RiempiTabellaTotali(f, -1, id);
+    });
+    const auto spunta = [&f](QCheckBox* c, bool rOpzioniRisultati::*campo, bool totali) {
+        QObject::connect(c, &QCheckBox::toggled, &f, [&f, campo, totali](bool stato) {
+            if (!EventiOpzioni)
+                return;
+            f.Opzioni.*campo = stato;
+            if (totali)
+                RiempiTabellaTotali(f, -1, -1);
+            else
+                AggiornaSchedaTagli(f, true, -1);
+        });
+    };
+    spunta(v->CheckBox1_Raggr, &rOpzioniRisultati::Raggruppa, true);
+    spunta(v->CheckBox_RgxPan, &rOpzioniRisultati::PerPannello, true);
+    spunta(v->CheckBox_NoUltm, &rOpzioniRisultati::NonUltimoPannello, true);
+    spunta(v->CheckBox_ppp, &rOpzioniRisultati::PercentualePezzi, true);
+    spunta(v->CheckBox_NoRst, &rOpzioniRisultati::NonUltimoResto, true);
+    spunta(v->CheckBox1_TgRis, &rOpzioniRisultati::RaggruppaTagli, false);
+    const auto vista = [&f](QCheckBox* c, bool singolo) {
+        QObject::connect(c, &QCheckBox::clicked, &f, [&f, singolo] {
+            f.Opzioni.Singolo = singolo;
+            MostraStatoRisultati(f);
+            AggiornaSchedaTagli(f, true, -1);
+        });
+    };
+    vista(v->CheckBox_VisSing, true);
+    vista(v->CheckBox_VisPdT, false);
+    QObject::connect(v->ComboBox2, &QComboBox::activated, &f, [&f](int i) {
+        f.Opzioni.ElencoTotali = i;
+        RiempiTabellaTotali(f, -1, -1);
+    });
+    QObject::connect(v->RadioGroup_Mat, &QListWidget::currentRowChanged, &f, [&f](int riga) {
+        if (EventiOpzioni && riga >= 0)
+            RiempiTabellaTotali(f, riga, -1);
+    });
+    QObject::connect(f.PageControl1, &QTabWidget::currentChanged, &f, [&f] {
+        if (f.SchedaCorrente() == 3 && f.SchedaVisibile(3))
+            RiempiTabellaTotali(f, -1, -1);
+        if (f.SchedaCorrente() == 2 && f.SchedaVisibile(2) && f.VistaRis->MostreTagli++ < 3)
+            AggiornaSchedaTagli(f, true, -1);
+    });
+    MostraStatoRisultati(f);
+}
+
+void MostraStatoRisultati(TForm1& f)
+{
+    VistaRisultati& v = *f.VistaRis;
+    const bool eventi = EventiOpzioni;
+    EventiOpzioni = false;
+    const rOpzioniRisultati& o = f.Opzioni;
+    v.RadioGroup1[size_t(std::clamp(o.TabellaPiano, 0, 5))]->setChecked(true);
+    v.RadioGroup2[size_t(std::clamp(o.TipologiaTotali, 0, 5))]->setChecked(true);
+    v.CheckBox_VisSing->setChecked(o.Singolo);
+    v.CheckBox_VisPdT->setChecked(!o.Singolo);
+    v.RadioGroup1[0]->setText(o.Singolo ? tra("Resti utilizzabili")
+                                        : DFT(ParoleArticolo.Plurale + QStringLiteral(" Rimanenti")));
+    v.CheckBox1_TgRis->setChecked(o.RaggruppaTagli);
+    v.CheckBox1_Raggr->setChecked(o.Raggruppa);
+    v.CheckBox_RgxPan->setChecked(o.PerPannello);
+    v.CheckBox_RgxPan->setVisible(o.TipologiaTotali == RisultatoProdotti && o.Raggruppa);
+    v.ComboBox2->setCurrentIndex(std::clamp(o.ElencoTotali, 0, 2));
+    v.ComboBox2->setVisible(o.TipologiaTotali == RisultatoRimanenti);
+    v.CheckBox_NoUltm->setChecked(o.NonUltimoPannello);
+    v.CheckBox_ppp->setChecked(o.PercentualePezzi);
+    v.CheckBox_ppp->setVisible(DirLavoro.PercentualiPezziProdotti);
+    v.CheckBox_NoRst->setChecked(o.NonUltimoResto);
+    v.CheckBox_NoRst->setVisible((!v.CheckBox_NoUltm->isVisibleTo(v.CheckBox_NoUltm->parentWidget()) || !o.NonUltimoPannello)
+                                 && Parametri.UltimoRestoLarghezza > 0
+                                 && (Parametri.UltimoRestoAltezza > 0 || ModoBarre));
+    {
+        const QSignalBlocker blocco(v.RadioGroup_Mat);
+        v.RadioGroup_Mat->clear();
+        v.RadioGroup_Mat->addItems(Risultati.Materiali);
+        v.RadioGroup_Mat->setCurrentRow(int(Risultati.MaterialeScelto));
+        v.RadioGroup_Mat->setVisible(Risultati.Materiali.size() >= 3);
+    }
+    v.CheckBox_VisPez->setChecked(Ultimo.VisPezzi);
+    v.CheckBox_VisTgl->setChecked(Ultimo.VisTagli);
+    v.CheckBox_VisScr->setChecked(Ultimo.VisScritte);
+    v.CheckBox_VisRes->setChecked(Ultimo.VisResti);
+    v.CheckBox_VisCol->setChecked(Ultimo.VisColori);
+    v.CheckBox_VisFto->setChecked(Ultimo.VisFoto);
+    EventiOpzioni = eventi;
+}
+
+void AggiornaSchedaTagli(TForm1& f, bool ridisegna, int64_t tipo)
+{
+    opzioniInStato(f);
+    AggiornaTabellaTagli(Risultati, ListePiano, tipo, &f.StringGrid_pan);
+    f.Opzioni.TabellaPiano = int(Risultati.TipoTagli);
+    AggiornaSuggerimentiTabella(f);
+    if (ridisegna) {
+        f.VistaRis->StatusBar2[0]->setText(DidascaliaPiano(ListePiano, NumeroPianoCorrente));
+        f.VistaRis->StatusBar2[1]->setText(RigaAreePiano(ListePiano, NumeroPianoCorrente));
+        // The plan table may read the same for another plan: redraw anyway.
+        RidisegnaPianoTagliPoi(f);
+    }
+}
+
+void RiempiTabellaTotali(TForm1& f, int64_t voceMateriale, int64_t tipo)
+{
+    opzioniInStato(f);
+    AggiornaTabellaTotali(Risultati, ListePiano, voceMateriale, tipo, &f.StringGrid_pan);
+    f.Opzioni.TipologiaTotali = int(Risultati.TipoTotali);
+    f.SalvaComeTotali->setEnabled(TipoSalvabile(Risultati.TipoTotali));
+    MostraStatoRisultati(f);
+    mostraEtichette(f);
+    EvidenziaTrovato(f.Tabelle, TabTotali, -1, -1);
+}
+
+void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione)
+{
+    OpzioniDisegnoVideo();
+    if (!ImpostaPosizionePiano(ListePiano, forza, posizione))
+        return;
+    VistaRisultati& v = *f.VistaRis;
+    const rComandiNavigazione c = ComandiNavigazione(PosizionePianoCorrente, NumeroPiani);
+    v.ToolButton_Iniz->setEnabled(c.Iniziale);
+    v.ToolButton_Prec->setEnabled(c.Precedente);
+    v.ToolButton_PrecDiv->setEnabled(c.PrecedenteDiverso);
+    v.ToolButton_Succ->setEnabled(c.Successivo);
+    v.ToolButton_SuccDiv->setEnabled(c.SuccessivoDiverso);
+    v.ToolButton_Fine->setEnabled(c.Finale);
+    v.ToolButton63->setEnabled(c.TuttiPiani);
+    if (v.MostreTagli > 0)
+        AggiornaSchedaTagli(f, true, -1);
+    v.Label3->setText(c.Etichetta);
+}
+
+void IntestazioneRisultati(TForm1& f)
+{
+    VistaRisultati& v = *f.VistaRis;
+    v.Label21->setText(TestoIterazioniTotali());
+    v.Label23->setText(QTime::fromMSecsSinceStartOfDay(int(std::llround(TempoTrascorso * 86400000.0)) % 86400000)
+                           .toString(QStringLiteral("HH:mm:ss")));
+    v.Label29->setText(tra("Risultati dell'Ottimizzazione") + u' ' + CodiceOttimizzazione(AlgoritmoCorrente).trimmed()
+                       + QStringLiteral(" :"));
+    v.Label27->setVisible(Parametri.PrioritaTaglio == 1 || Parametri.PrioritaTaglio == 2);
+    v.Label27->setText(QStringLiteral("Taglio ")
+                       + (Parametri.PrioritaTaglio == 1 ? tra("Orizzontale") : tra("Verticale")));
+    v.ComboBox_Opt->setToolTip(tra("Ottimizzazioni che hanno migliorato il risultato finale"));
+    v.ComboBox_Opt->clear();
+    v.ComboBox_Opt->addItems(ListaMiglioramenti);
+}
+
+void AggiornaSuggerimentiTabella(TForm1& f)
+{
+    VistaRisultati& v = *f.VistaRis;
+    const int64_t tipo = Risultati.TipoTagli;
+    const rSuggerimentiTabella h = SuggerimentiTabella(tipo, v.RadioGroup1[size_t(tipo)]->text());
+    v.ToolButton33->setToolTip(h.Stampa);
+    v.ToolButton25->setToolTip(h.Salva);
+    v.ToolButton25->setEnabled(TipoSalvabile(tipo));
+    f.SalvaComeTagli->setEnabled(TipoSalvabile(tipo));
+    f.SalvaComeTagli->setText(h.SalvaMenu);
+    f.SalvaComeTotali->setText(h.SalvaMenu);
+}
+
+void Label3Click(TForm1& f)
+{
+    if (NumeroPiani <= 0 || !LeggiNumero)
+        return;
+    const double valore =
+        LeggiNumero(tra("Piano di taglio da visualizzare"), 0, double(std::max<int64_t>(1, PosizionePianoCorrente)));
+    VisualizzaPianoDiTaglio(f, true, PosizioneDigitata(ListePiano, valore));
+}
+
+void StampaTabellaTagli(TForm1& f)
+{
+    const rColonneGriglie& k = ColonneGriglie;
+    const bool extra = k.NumColRis > k.ColRisX;
+    const InsiemeColonne misure{0, 2, k.ColRisMisure};
+    InsiemeColonne numeri{3, 4};
+    if (ModoPannelli)
+        numeri << k.ColRisMisura2;
+    numeri << k.ColRisArticolo;
+    if (extra) {
+        numeri << k.ColRisX << k.ColRisY << k.ColRisL;
+        if (ModoPannelli)
+            numeri << k.ColRisH;
+    }
+    const InsiemeColonne testi{1, k.ColRisArticolo, k.ColRisMisure, k.ColRisDescrizione, k.ColRisNote};
+    const QString didascalia = f.VistaRis->RadioGroup1[size_t(Risultati.TipoTagli)]->text();
+    StampaGrigliaModo(Risultati.Tagli, TitoloStampaTabella(didascalia, Risultati.TipoTagli == RisultatoUtilizzati),
+                      QString(), misure, numeri, testi, false, 3, 5, Ultimo.ColonneSlot5Barre,
+                      Ultimo.ColonneSlot5Pannelli);
+}
+
+void EtichetteRisultati(TForm1& f, int64_t tipo)
+{
+    rOpzioniRisultati& o = f.Opzioni;
+    const int tipoPrima = o.TipologiaTotali;
+    const bool raggruppaPrima = o.Raggruppa;
+    const int elencoPrima = o.ElencoTotali;
+    o.Raggruppa = false;
+    o.ElencoTotali = ElencoSoloResti;
+    RiempiTabellaTotali(f, -1, tipo);
+    if (StampaEtichette)
+        StampaEtichette(Risultati.Totali, true);
+    o.Raggruppa = raggruppaPrima;
+    o.ElencoTotali = elencoPrima;
+    RiempiTabellaTotali(f, -1, tipoPrima);
+}
+
+void AggiornaRimanenzeMateriali(TForm1& f)
+{
+    if (Ultimo.GestioneRimanenze == 2
+        && !ConfermaDlg(QStringLiteral("Confermi il riporto delle rimanenze nella Tabella dei Materiali")))
+        return;
+    // Built apart from the totals table, for every material, whatever
+    // material, type and choices the table shows: it is left as it is.
+    const StringGrid rimanenze = TabellaRimanenze(ListePiano, &f.StringGrid_pan, DirLavoro.RestiInMateriali);
+    if (RimanenzeInTabella)
+        RimanenzeInTabella(rimanenze, Parametri.MargineSxPannelli, Parametri.MargineDxPannelli,
+                           Parametri.MargineSopraPannelli, Parametri.MargineSottoPannelli);
+}
+
+void StampaRiepilogo(TForm1& f)
+{
+    opzioniInStato(f);
+    if (MostraRiepilogo)
+        MostraRiepilogo(TestoRiepilogo(ListePiano, Risultati.Riepilogo, Risultati.FiltroMateriale));
+}
+
+void StampaRiepilogoTotali(TForm1&)
+{
+    StampaRiepilogoTotali(Risultati.Etichette);
+}
+
+void ElencoMaterialiRisultati(TForm1& f)
+{
+    Risultati.Materiali = ElencoMaterialiRisultati(ListePiano);
+    Risultati.MaterialeScelto = 0;
+    MostraStatoRisultati(f);
+}
+
+} // namespace bralvo

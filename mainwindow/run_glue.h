@@ -1,0 +1,50 @@
+// The main window's side of an optimisation: the environment the run control
+// (cutting/run_control.h) works in when the user starts a run from the
+// window. It hands the run the stock and order tables, locks them and the
+// commands while the run is in progress (only "Stop Ottimizzazione" stays
+// on), shows the results at the end and carries out a close asked for
+// during the run. The wait window and the message pump are those installed
+// for wait.h.
+#pragma once
+
+#include "run_control.h"
+
+#include <cstdint>
+
+namespace bralvo {
+
+class TForm1;
+
+class AmbienteFinestra final : public AmbienteOttimizzazione {
+public:
+    explicit AmbienteFinestra(TForm1& finestra);
+
+    rTabelleInput& Tabelle() override { return m_tabelle; }
+    void CercaPannelliSeVuoto() override;
+    void ParametriCaricati() override;
+    void InizioRun() override;
+    void AbilitaComandiOttimizzazione(bool attivi) override;
+    void AbilitaComandiRisultati(bool attivi) override;
+    void AggiornaBarraStato() override;
+    void RiduciAIcona(bool ridotta) override;
+    void PianoModificato() override;
+    void MostraRisultati() override;
+    void MostraNonProdotti() override;
+    void Pausa() override;
+    void FineRun() override;
+    void CreaPdf() override; // the automatic PDF (reports/print_run.h)
+
+private:
+    TForm1& m_finestra;
+    rTabelleInput m_tabelle;
+};
+
+// "Avvia Ottimizzazione" (F10), the kinds of the Ottimizza menu and
+// "Rapida": a run of the kind on the main window's tables.
+void AvviaOttimizzazione(int64_t tipo, bool rapida);
+
+// The commands of a run: off during it (every command but "Stop
+// Ottimizzazione", and both input tables locked against edits), on after it.
+void AbilitaComandiOttimizzazione(TForm1& f, bool attivi);
+
+} // namespace bralvo

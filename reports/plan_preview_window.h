@@ -1,0 +1,119 @@
+// The plan preview window "Anteprima di Stampa". In drawing mode it shows
+// one cutting plan drawn by the plan renderer, with zoom, text size and the
+// view toggles, redrawing at every change; in page mode it shows a ready page
+// picture (BitmapPagina), optionally with the pointer position in millimetres
+// as its hint. In both modes the picture can be copied to the clipboard or
+// saved as a picture file. The zoom, text size and measure font size chosen
+// here are the preview's own: they are put back when it closes.
+#pragma once
+
+#include "plan_view_inputs.h"
+
+#include <QDialog>
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+
+class QAction;
+class QMenu;
+class QToolButton;
+
+namespace bralvo {
+
+class PlanViewWidget;
+
+// The page picture of the report and label previews, made by their printers
+// and shown by the preview's page mode; null when there is none.
+extern QImage BitmapPagina;
+
+// The kinds of the save commands: 1 monochrome (1-bit BMP), 2 colours
+// (8-bit BMP), 3 colours "16 bit" (a 24-bit BMP: the format has no 16-bit
+// colours that every reader shows alike), 4 the picture as it is (24-bit
+// BMP). A file name ending in ".png" is written as PNG in the same colours;
+// any other name gets the extension ".bmp".
+enum TipoSalvataggio { SalvaMonocromatica = 1, Salva8Bit = 2, Salva16Bit = 3, SalvaColori = 4 };
+// The name the picture of a kind is written under.
+QString NomeFileImmagine(const QString& scelto);
+// Writes the picture in the colours of the kind; false when it could not be
+// written.
+bool SalvaImmagine(const QImage& immagine, int tipo, const QString& file);
+
+// What the window shows for one call.
+struct rAnteprima {
+    bool Disegno = true;     // drawing mode; false: page mode
+    bool Coordinate = false; // page mode: the pointer position as the hint
+    QString Didascalia;      // caption handed to the renderer
+    double ScalaX = 1, ScalaY = 1, OffsetX = 0, OffsetY = 0;
+    double Diagonale = 0; // kept for the caller, never read
+    int64_t Piano = 0;
+    OpzioniDisegno Opzioni;
+};
+
+class TFormAntpSt final : public QDialog {
+    Q_OBJECT
+public:
+    TFormAntpSt(const rAnteprima& dati, QWidget* parent = nullptr);
+
+    // Redraws the plan in drawing mode.
+    void RidisegnaAnteprima();
+    // The commands of the menu and the buttons.
+    void ZoomMeno();
+    void ZoomPiu();
+    void ImpostaZoom(double zoom);
+    void DimensioniNormali();
+    void CarattereMeno();
+    void CaratterePiu();
+    void ImpostaCarattere(double fattore);
+    void CopiaInAppunti();
+    // Asks the file name and saves the picture in the kind's colours.
+    void Salva(int tipo);
+    // The view toggles as the menu holds them.
+    OpzioniDisegno Opzioni() const;
+
+    PlanViewWidget* ScrollBox1;
+    QWidget* Panel1;
+    QToolButton* SpeedButton1_zoomMeno;
+    QToolButton* SpeedButton2_zoomPiu;
+    QToolButton* SpeedButton3;
+    QToolButton* SpeedButton5_CarMeno;
+    QToolButton* SpeedButton6_CarPiu;
+    QToolButton* SpeedButton4_Esci;
+    QMenu* PopupMenu1;
+    QAction* Copiainappunti1;
+    QAction* Salvaimmagine1;
+    QAction* Salvaimmagineacolori1;
+    QAction* Salvaimmagineacolori16bit1;
+    QAction* Salvaimmagineacolori32bit1;
+    QMenu* Zoom1;
+    QAction* Riduci1;
+    QAction* Ingrandisci1;
+    QAction* Normale1;
+    QAction* RiduciCarattere1;
+    QAction* IngrandisciCarattere1;
+    QMenu* Carattere1;
+    QAction* VisualizzaPezzi1;
+    QAction* VisualizzaResti1;
+    QAction* VisualizzaTagli1;
+    QAction* VisualizzaScritte1;
+    QAction* VisualizzaColori1;
+    QAction* VisualizzaFoto1;
+    QAction* Chiudi1;
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void traduci();
+    void mostraCoordinate(QPoint posizione);
+
+    rAnteprima m_dati;
+    bool m_mostrata = false;
+};
+
+// Shows the preview modally (drawing mode: the plan; page mode: BitmapPagina,
+// nothing at all when there is none). ZoomDisegno, FattoreTesto and
+// CarattereMisure are what they were when it returns.
+void AnteprimaDisegno(const rAnteprima& dati);
+
+} // namespace bralvo

@@ -1,0 +1,226 @@
+// Tests of the iteration loop's stop rules with a scripted placement (scores,
+// unplaced pieces, trials and the stop flag given iteration by iteration):
+// repeated equal scores, the two limits on unplaced iterations, the quick
+// run, the trial limit across several loops, the stop flag with the best
+// result read back, the level passes of simple parameters, the hand-over of
+// an automatic loop, and a failed validation.
+#include "run_fixture.h"
+
+#include "paths.h"
+#include "file_system.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace bralvo {
+namespace {
+
+using test::RunTest;
+
+// One iteration of the scripted placement.
+struct Step {
+    bool placed = true;   // every piece placed
+    double score = 90;    // the score the loop sees
+    int64_t trials = 3;   // trials the placement makes
+    bool stop = false;    // the stop flag raised during the placement
+};
+
+// Plays the steps in turn (the last one repeats). Each iteration lays as many
+// 10 x 10 pieces as its number on the first stock item, so the result in the
+// lists tells which iteration made it.
+class ScriptedPlacement {
+public:
+    explicit ScriptedPlacement(std::vector<Step> steps)
+        : m_steps(std::move(steps))
+    {
+        Piazzamenti.Standard = [this](rListePiano& l) { place(l, 'S'); };
+        Piazzamenti.Elaborata = [this](rListePiano& l, double) { place(l, 'E'); };
+        Piazzamenti.Punteggio = [this](const rListePiano&) { return m_current.score; };
+    }
+
+    int calls = 0;
+    std::vector<int64_t> levels; // the level each iteration ran at
+    QString kinds;               // "S" Standard, "E" Elaborata, per iteration
+
+private:
+    void place(rListePiano& l, char kind)
+    {
+        ++calls;
+        m_current = m_steps[std::min<size_t>(size_t(calls - 1), m_steps.size() - 1)];
+        levels.push_back(Parametri.LivelloCopertura);
+        kinds += QLatin1Char(kind);
+        ProveCiclo += m_current.trials;
+        if (m_current.placed)
+            for (rNodoPiano& p : l.ListaDaProdurre)
+                p.Quantita = 0;
+        const Nodo stock = l.ListaRimanenti.Testa();
+        const rNodoPiano item = l.ListaRimanenti[stock];
+        const int64_t plan = NuovoNumeroPiano();
+        const Nodo used = CopiaNodo(l.ListaUtilizzati, item, ChiaveZero);
+        l.ListaUtilizzati[used].Piano = plan;
+        l.ListaUtilizzati[used].Quantita = 1;
+        for (int i = 0; i < calls && i < 200; ++i)
+            CreaNodo(l.ListaProdotti, ChiaveZero, 10, 10, 1, 1, plan, 10 * i, 0, item.idMat, 0, 0, 0);
+        if (m_current.stop || calls > 5000) // the cap only guards a loop that would never end
+            StopOttimizzazione = true;
+    }
+
+    std::vector<Step> m_steps;
+    Step m_current;
+};
+
+class LoopTest : public RunTest {
+protected:
+    LoopTest()
+    {
+        tables.stock({"1", "Truciolare", "MDF", "10", "2800", "2070"});
+        tables.order({"1", "Anta", "MDF", "5", "600", "400"});
+        tables.order({"2", "Fianco", "MDF", "3", "300", "200"});
+        StatoOttimizzazione.LivelloRun = 1;
+        AlgoritmoCorrente = 0;
+    }
+    int64_t run() { return CicloIterazioni(TuttiIMateriali, true); }
+};
+
+TEST_F(LoopTest, ScoresThatOnlyEqualTheBestEndTheLoopAfter29InARow)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> scores; // per iteration, the last repeats
+        int iterations;
+    };
+    const Case cases[] = {
+        {"improvement, then equal", {90}, 30},
+        {"a lower score starts the count again", {90, 90, 90, 80, 90}, 33},
+        {"a later improvement starts it again", {90, 91}, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        std::vector<Step> steps;
+        for (double s : c.scores)
+            steps.push_back({true, s});
+        ScriptedPlacement script(steps);
+        const int64_t best = run();
+        EXPECT_EQ(script.calls, c.iterations);
+        EXPECT_EQ(best, int64_t(*std::max_element(c.scores.begin(), c.scores.end()) * 10000));
+        EXPECT_EQ(EsitoCiclo.Uguali, LimiteUguali);
+    }
+}
+
+TEST_F(LoopTest, IterationsThatLeavePiecesUnplacedEndTheLoopBeyondTheirLimit)
+{
+    // 30 such iterations after a failed (and confirmed) availability check,
+    // 1000 after a passed one; the loop ends on the next.
+    for (const bool stockShort : {true, false}) {
+        SCOPED_TRACE(stockShort ? "stock short" : "stock enough");
+        resetRun();
+        StatoOttimizzazione.PannelliInsufficienti = stockShort;
+        ScriptedPlacement script({{false, 90, 1}});
+        EXPECT_EQ(run(), 0);
+        EXPECT_EQ(script.calls, stockShort ? 31 : 1001);
+        EXPECT_GT(piecesToProduce(), 0);
+    }
+}
+
+TEST_F(LoopTest, QuickRunStopsAfterTheFirstCompleteStandardIteration)
+{
+    StatoOttimizzazione.Rapida = true;
+    int calls = 0;
+    Piazzamenti.Standard = [&calls](rListePiano& l) {
+        ++calls;
+        OttimizzaStandard(l);
+    };
+    EXPECT_GT(run(), 0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(piecesToProduce(), 0);
+    EXPECT_EQ(ContaQuantita(ListePiano.ListaProdotti), 8);
+    expectSoundPlan();
+}
+
+TEST_F(LoopTest, TrialLimitCountsTheCurrentLoopOnTopOfTheFinishedOnes)
+{
+    // 1000 trials an iteration, one improvement at the first, lower scores
+    // after it: the loop ends once the run's trials pass those at the
+    // improvement plus the trial limit, whatever earlier loops made.
+    struct Case {
+        const char* name;
+        bool fixed;
+        double maximum;  // "Numero massimo di prove"
+        int iterations;  // per loop
+    };
+    const Case cases[] = {
+        {"limit by order size: 9000", false, 0, 11},
+        {"fixed: 50 x 100 = 5000", true, 50, 7},
+        {"fixed: at least 1000", true, 2, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        Parametri.FissareMassimoProve = c.fixed;
+        Parametri.NumeroMassimoProve = c.maximum;
+        ScriptedPlacement script({{true, 90, 1000}, {true, 80, 1000}});
+        run();
+        EXPECT_EQ(script.calls, c.iterations);
+        // Two more loops of the same run: each makes as many iterations.
+        for (int loop = 2; loop <= 3; ++loop) {
+            ScriptedPlacement next({{true, 90, 1000}, {true, 80, 1000}});
+            run();
+            EXPECT_EQ(next.calls, c.iterations) << "loop " << loop;
+        }
+        EXPECT_EQ(ProveRun(), 3 * 1000 * c.iterations);
+    }
+}
+
+TEST_F(LoopTest, StopEndsTheLoopAndTheBestResultIsReadBack)
+{
+    // Iteration 2 is the best; the stop comes during iteration 4.
+    ScriptedPlacement script({{true, 80}, {true, 95}, {true, 85}, {true, 99, 3, true}});
+    EXPECT_EQ(run(), 950000);
+    EXPECT_EQ(script.calls, 4);
+    EXPECT_EQ(ContaNodi(ListePiano.ListaProdotti), 2);
+    EXPECT_FALSE(fileExists(NomeFileTemporaneo()));
+    // The run's trial counters are those of the run, not those of the file.
+    EXPECT_EQ(ProveRun(), 12);
+}
+
+TEST_F(LoopTest, SimpleParametersRunOnePassPerLevelDownToMinimum)
+{
+    Parametri.ParametriSemplici = true;
+    StatoOttimizzazione.LivelloRun = 2;
+    ScriptedPlacement script({{true, 90}});
+    run();
+    std::vector<int64_t> passes;
+    for (int64_t level : script.levels)
+        if (passes.empty() || passes.back() != level)
+            passes.push_back(level);
+    EXPECT_EQ(passes, (std::vector<int64_t>{2, 1, 0}));
+    EXPECT_EQ(Parametri.LivelloCopertura, 1) << "the level comes back";
+}
+
+TEST_F(LoopTest, AutomaticLoopRunsElaborataFirstThenStandard)
+{
+    // The Elaborata placement that drew nothing at random would repeat
+    // itself: its pass ends after one iteration.
+    AlgoritmoCorrente = 3;
+    ElaborataDeterministica = true;
+    ScriptedPlacement script({{true, 80}, {true, 90}});
+    run();
+    ASSERT_GE(script.kinds.size(), 2);
+    EXPECT_EQ(script.kinds.left(2), QLatin1String("ES"));
+    EXPECT_FALSE(script.kinds.mid(1).contains(u'E'));
+}
+
+TEST_F(LoopTest, FailedValidationRaisesTheStopFlagAndPlacesNothing)
+{
+    tables.pannelli.setCell(3, 1, QStringLiteral("0")); // no stock to cut
+    dialogs.expectError(QStringLiteral("da utilizzare per la produzione"));
+    ScriptedPlacement script({{true, 90}});
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(script.calls, 0);
+    EXPECT_TRUE(StopOttimizzazione);
+    EXPECT_TRUE(EsitoCiclo.ValidazioneFallita);
+}
+
+} // namespace
+} // namespace bralvo

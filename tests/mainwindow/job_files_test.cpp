@@ -1,0 +1,332 @@
+// The job files on the plan fixture: a plan saved and opened again, stock
+// lists and orders, the recent list and its menu, the save questions, files
+// that cannot be read, and a result table saved as an order.
+#include "results_fixture.h"
+
+#include "file_system.h"
+#include "grid_ops.h"
+#include "job_header.h"
+#include "text_utils.h"
+#include "job_files.h"
+#include "plan_navigation.h"
+#include "result_tables.h"
+#include "settings_files.h"
+#include "solutions_file.h"
+#include "text_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "paths.h"
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::PianoDiProva;
+using test::Colonna;
+using test::Riga;
+
+// Every used row of a grid, cells joined.
+QStringList Contenuto(const StringGrid& g)
+{
+    QStringList righe;
+    for (int r = 1; r <= UltimaRigaUsata(g, 3); ++r)
+        righe << g.rowTexts(r).join(u'|');
+    return righe;
+}
+
+// The six result types of the whole plan, grouped, as texts.
+QStringList TuttiIRisultati()
+{
+    QStringList testi;
+    for (int64_t tipo = 0; tipo < NumeroTipiRisultato; ++tipo) {
+        rSceltaTabella s;
+        s.Tipo = tipo;
+        s.ConTotali = true;
+        StringGrid g;
+        testi << RiempiTabellaRisultati(g, ListePiano, s) << Contenuto(g);
+    }
+    return testi;
+}
+
+class FileLavoroTest : public PianoDiProva {
+protected:
+    FileLavoroTest()
+    {
+        Riga(pan, 1, {QStringLiteral("Pannello 1"), QStringLiteral("MDF"), QStringLiteral("4"), QStringLiteral("1000"),
+                      QStringLiteral("800")});
+        Riga(pan, 2, {QStringLiteral("Pino"), QStringLiteral("PINO"), QStringLiteral("1"), QStringLiteral("2000"),
+                      QStringLiteral("500")});
+        Riga(ord, 1, {QStringLiteral("Pezzo 7"), QStringLiteral("MDF"), QStringLiteral("8"), QStringLiteral("496"),
+                      QStringLiteral("396")});
+        Riga(ord, 2, {QStringLiteral("Pezzo 10"), QStringLiteral("PINO"), QStringLiteral("5"), QStringLiteral("100"),
+                      QStringLiteral("100")});
+        ord.setCell(0, 2, QStringLiteral("*2"));
+        Parametri.SeparatoreMigliaiaParam = 2; // as the tables world formats numbers
+        IntestazioneCommessa.Titolo = QStringLiteral("Cucina Rossi");
+        ListaMiglioramenti = {QStringLiteral("Standard 90,1%"), QStringLiteral("Elaborata 92,4%")};
+    }
+    ~FileLavoroTest() override
+    {
+        ListaMiglioramenti.clear();
+        PianoModificato = false;
+    }
+    QString file(const QString& nome) const { return home.path() + nome; }
+
+    void ModificaTutto() { PannelliModificati = CommessaModificata = PianoModificato = true; }
+};
+
+TEST_F(FileLavoroTest, APlanSavedAndOpenedAgainIsTheSame)
+{
+    ModificaTutto();
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.xyz"))));
+    EXPECT_FALSE(PannelliModificati || CommessaModificata || PianoModificato);
+    EXPECT_EQ(FileCorrente(), file(QStringLiteral("Lavoro.pdt")));
+    for (const char* estensione : {"pdt", "pdp", "pdo"})
+        EXPECT_TRUE(fileExists(file(QStringLiteral("Lavoro.") + QLatin1String(estensione))));
+    EXPECT_EQ(Ultimo.UltimaCommessa, file(QStringLiteral("Lavoro.ord")));
+
+    const QStringList risultati = TuttiIRisultati();
+    const QStringList pannelli = Contenuto(pan), commessa = Contenuto(ord);
+    const QStringList miglioramenti = ListaMiglioramenti;
+
+    // Another job in memory.
+    LiberaListePiano(true);
+    AzzeraGriglia(pan, 1);
+    AzzeraGriglia(ord, 1);
+    ListaMiglioramenti.clear();
+    Parametri.Spessore = 9;
+    IntestazioneCommessa.Titolo.clear();
+    ImpostaPianoCorrente(t, QString());
+
+    ASSERT_TRUE(LeggiPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    EXPECT_EQ(Parametri.Spessore, 4);
+    EXPECT_EQ(TuttiIRisultati(), risultati);
+    EXPECT_EQ(Contenuto(pan), pannelli);
+    EXPECT_EQ(Contenuto(ord), commessa);
+    EXPECT_EQ(ord.cell(0, 2), QStringLiteral("*2")) << "an inactive row keeps its mark";
+    EXPECT_EQ(ListaMiglioramenti, miglioramenti);
+    EXPECT_EQ(IntestazioneCommessa.Titolo, QStringLiteral("Cucina Rossi"));
+    EXPECT_EQ(FileCorrente(), file(QStringLiteral("Lavoro.pdt")));
+
+    // Written again, the three files are the same byte for byte.
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Copia.pdt"))));
+    for (const char* estensione : {"pdt", "pdp", "pdo"}) {
+        const QString e = QString::fromLatin1(estensione);
+        EXPECT_EQ(home.readBytes(QStringLiteral("Copia.") + e), home.readBytes(QStringLiteral("Lavoro.") + e)) << estensione;
+    }
+}
+
+TEST_F(FileLavoroTest, AnUnreadablePlanChangesNothing)
+{
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    // A plan cut short.
+    const QByteArray intero = home.readBytes(QStringLiteral("Lavoro.pdt"));
+    home.writeBytes(QStringLiteral("Corto.pdt"), intero.left(intero.size() / 2));
+    home.writeBytes(QStringLiteral("Corto.pdp"), home.readBytes(QStringLiteral("Lavoro.pdp")));
+    const QStringList risultati = TuttiIRisultati();
+    const QStringList commessa = Contenuto(ord);
+    const QString recenti = Ultimo.RecentiPannelli;
+
+    d.expectError(QStringLiteral("Corto.pdt"));
+    EXPECT_FALSE(LeggiPianoDiTaglio(t, file(QStringLiteral("Corto.pdt"))));
+    EXPECT_EQ(TuttiIRisultati(), risultati);
+    EXPECT_EQ(Contenuto(ord), commessa);
+    EXPECT_EQ(FileCorrente(), file(QStringLiteral("Lavoro.pdt")));
+    EXPECT_EQ(Ultimo.RecentiPannelli, recenti);
+
+    d.expectError(QStringLiteral("Manca.pdt"));
+    EXPECT_FALSE(LeggiPianoDiTaglio(t, file(QStringLiteral("Manca.pdt"))));
+    EXPECT_EQ(FileCorrente(), file(QStringLiteral("Lavoro.pdt")));
+}
+
+TEST_F(FileLavoroTest, APlanWithoutItsOrderOpensWithAnEmptyOrder)
+{
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    QFile::remove(file(QStringLiteral("Lavoro.pdo")));
+    d.expectNotice(QStringLiteral("Lavoro.pdo"));
+    ASSERT_TRUE(LeggiPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    EXPECT_EQ(UltimaRigaUsata(ord, 3), 0);
+    EXPECT_EQ(UltimaRigaUsata(pan, 3), 2);
+}
+
+TEST_F(FileLavoroTest, StockListAndOrderRoundTrip)
+{
+    // A row without a quantity is not stored.
+    Riga(pan, 4, {QStringLiteral("Rovere"), QStringLiteral("ROVERE"), QStringLiteral("2"), QStringLiteral("900"),
+                  QStringLiteral("600")});
+    d.expectSaveFile(file(QStringLiteral("Scorte.pnl")));
+    PannelliModificati = true;
+    ASSERT_TRUE(SalvaPannelli(t));
+    EXPECT_FALSE(PannelliModificati);
+    EXPECT_EQ(Ultimo.UltimaListaPannelli, file(QStringLiteral("Scorte.pnl")));
+    d.expectSaveFile(file(QStringLiteral("Ordine")));
+    ASSERT_TRUE(SalvaCommessaConNome(t));
+    EXPECT_EQ(Ultimo.UltimaCommessa, file(QStringLiteral("Ordine.ord")));
+
+    const QStringList pannelli = Contenuto(pan);
+    const QStringList commessa = Contenuto(ord);
+    AzzeraGriglia(pan, 1);
+    AzzeraGriglia(ord, 1);
+    IntestazioneCommessa.Titolo.clear();
+    ASSERT_TRUE(CaricaPannelli(t, file(QStringLiteral("Scorte.pnl")), false));
+    ASSERT_TRUE(CaricaCommessa(t, file(QStringLiteral("Ordine.ord")), false));
+    EXPECT_EQ(Contenuto(pan), (QStringList{pannelli[0], pannelli[1], QStringLiteral("3|") + pannelli[3].section(u'|', 1)}));
+    EXPECT_EQ(Contenuto(ord), commessa);
+    EXPECT_EQ(IntestazioneCommessa.Titolo, QStringLiteral("Cucina Rossi"));
+
+    // Appended: the rows follow the last used row; the header stays.
+    IntestazioneCommessa.Titolo = QStringLiteral("Altro");
+    ASSERT_TRUE(CaricaCommessa(t, file(QStringLiteral("Ordine.ord")), true));
+    EXPECT_EQ(Contenuto(ord).size(), 4);
+    EXPECT_EQ(IntestazioneCommessa.Titolo, QStringLiteral("Altro"));
+}
+
+// Three orders at once: the first replaces the table and gives the job
+// header, the second and third follow in the dialog's order.
+TEST_F(FileLavoroTest, SeveralOrdersOpenAtOnce)
+{
+    const QString nomi[3] = {file(QStringLiteral("A.ord")), file(QStringLiteral("B.ord")),
+                             file(QStringLiteral("C.ord"))};
+    const char* titoli[3] = {"Prima", "Seconda", "Terza"};
+    for (int i = 0; i < 3; ++i) {
+        AzzeraGriglia(ord, 1);
+        Riga(ord, 1, {QStringLiteral("Pezzo %1").arg(i), QStringLiteral("MDF"), QString::number(i + 1),
+                      QStringLiteral("100"), QStringLiteral("100")});
+        IntestazioneCommessa.Titolo = QString::fromLatin1(titoli[i]);
+        d.expectSaveFile(nomi[i]);
+        ASSERT_TRUE(SalvaCommessaConNome(t));
+    }
+    Riga(ord, 2, {QStringLiteral("Resto"), QStringLiteral("MDF"), QStringLiteral("9"), QStringLiteral("50"),
+                  QStringLiteral("50")});
+    IntestazioneCommessa.Titolo = QStringLiteral("In memoria");
+    const QStringList prima = Contenuto(ord);
+
+    d.expectOpenFiles({nomi[0], nomi[1], nomi[2]});
+    const QStringList scelte = ScegliCommesseDaAprire();
+    ASSERT_EQ(scelte.size(), 3);
+    EXPECT_TRUE(d.shown().last().startsWith(QStringLiteral("open files: Commesse di lavorazione...|")));
+    EXPECT_TRUE(d.shown().last().endsWith(QStringLiteral("(*.ord)"))) << d.shown().last().toStdString();
+
+    // One that cannot be read leaves everything as it was.
+    d.expectError(QStringLiteral("Manca.ord"));
+    EXPECT_FALSE(CaricaCommesseMultiple(t, {nomi[0], file(QStringLiteral("Manca.ord")), nomi[2]}));
+    EXPECT_EQ(Contenuto(ord), prima);
+    EXPECT_EQ(IntestazioneCommessa.Titolo, QStringLiteral("In memoria"));
+    EXPECT_EQ(Ultimo.UltimaCommessa, nomi[2]);
+
+    ASSERT_TRUE(CaricaCommesseMultiple(t, scelte));
+    EXPECT_EQ(Colonna(ord, 1, 4), (QStringList{QStringLiteral("Pezzo 0"), QStringLiteral("Pezzo 1"),
+                                               QStringLiteral("Pezzo 2"), QString()}));
+    EXPECT_EQ(Colonna(ord, 0, 3), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(IntestazioneCommessa.Titolo, QStringLiteral("Prima"));
+    EXPECT_EQ(TotaliCommessa.Pezzi, 6);
+
+    d.expectOpenFiles({});
+    EXPECT_TRUE(ScegliCommesseDaAprire().isEmpty()) << "cancelled";
+}
+
+TEST_F(FileLavoroTest, AnUnreadableOrderLeavesTheTableAndItsName)
+{
+    Ultimo.UltimaCommessa = QStringLiteral("Vecchia.ord");
+    const QStringList commessa = Contenuto(ord);
+    d.expectError(QStringLiteral("Nessuna.ord"));
+    EXPECT_FALSE(CaricaCommessa(t, file(QStringLiteral("Nessuna.ord")), false));
+    EXPECT_EQ(Contenuto(ord), commessa);
+    EXPECT_EQ(Ultimo.UltimaCommessa, QStringLiteral("Vecchia.ord"));
+    EXPECT_EQ(IntestazioneCommessa.Titolo, QStringLiteral("Cucina Rossi"));
+}
+
+TEST_F(FileLavoroTest, RecentListKeepsFifteenNamesAndTheMenuTwelveThatExist)
+{
+    for (int i = 1; i <= 16; ++i)
+        ImpostaPianoCorrente(t, file(QStringLiteral("P%1.pdt").arg(i)));
+    ImpostaPianoCorrente(t, file(QStringLiteral("p3.PDT")));
+    QString resto = Ultimo.RecentiPannelli;
+    QStringList nomi;
+    while (!resto.isEmpty())
+        nomi << EstraiCampo(resto);
+    ASSERT_EQ(nomi.size(), 15);
+    EXPECT_EQ(nomi[0], file(QStringLiteral("p3.pdt")));
+    EXPECT_EQ(nomi[1], file(QStringLiteral("P16.pdt")));
+    EXPECT_FALSE(nomi.contains(file(QStringLiteral("P3.pdt"))));
+    EXPECT_EQ(nomi[14], file(QStringLiteral("P2.pdt")));
+    EXPECT_FALSE(nomi.contains(file(QStringLiteral("P1.pdt")))) << "the oldest fell off";
+
+    // Only the names whose file exists appear, among the first twelve.
+    for (int i : {16, 15, 5, 4})
+        home.writeBytes(QStringLiteral("P%1.pdt").arg(i), "x");
+    const QStringList voci = VociMenuRecenti();
+    ASSERT_EQ(voci.size(), 12);
+    EXPECT_EQ(voci[0], QString());
+    EXPECT_EQ(voci[1], file(QStringLiteral("P16.pdt")));
+    EXPECT_EQ(voci[2], file(QStringLiteral("P15.pdt")));
+    EXPECT_EQ(voci.count(QString()), 10) << "P5 and P4 are beyond the twelfth name";
+}
+
+TEST_F(FileLavoroTest, YesThenACancelledSaveStopsAndKeepsEverything)
+{
+    ImpostaPianoCorrente(t, QString());
+    ModificaTutto();
+    d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 1);
+    d.expectSaveFile(QString());
+    EXPECT_FALSE(ChiediSalvataggio(t));
+    EXPECT_TRUE(PannelliModificati && CommessaModificata && PianoModificato);
+
+    d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 0);
+    EXPECT_FALSE(ChiediSalvataggio(t)) << "Annulla";
+    d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
+    EXPECT_TRUE(ChiediSalvataggio(t));
+    EXPECT_FALSE(PannelliModificati || CommessaModificata || PianoModificato);
+    EXPECT_TRUE(ChiediSalvataggio(t)) << "nothing to ask";
+
+    CommessaModificata = true;
+    d.expectQuestion(QStringLiteral("commessa"), 0);
+    EXPECT_FALSE(ChiediSalvataggioCommessa(t));
+    EXPECT_TRUE(CommessaModificata);
+}
+
+TEST_F(FileLavoroTest, NotProducedPiecesSavedAsAnOrderReopenInTheOrderTable)
+{
+    rSceltaTabella s;
+    s.Tipo = RisultatoDaProdurre;
+    StringGrid ris;
+    RiempiTabellaRisultati(ris, ListePiano, s);
+    d.expectSaveFile(file(QStringLiteral("Mancanti")));
+    const QString commessaPrima = Ultimo.UltimaCommessa;
+    ASSERT_TRUE(SalvaTabellaRisultati(ris, RisultatoDaProdurre));
+    EXPECT_EQ(Ultimo.UltimaCommessa, commessaPrima) << "the job's names do not change";
+
+    ASSERT_TRUE(CaricaCommessa(t, file(QStringLiteral("Mancanti.ord")), false));
+    const rColonneGriglie& k = ColonneGriglie;
+    EXPECT_EQ(Contenuto(ord).size(), 1);
+    EXPECT_EQ(ord.cell(1, 1), QStringLiteral("Pezzo 10"));
+    EXPECT_EQ(ord.cell(2, 1), QStringLiteral("PINO"));
+    EXPECT_EQ(ord.cell(3, 1), QStringLiteral("5"));
+    EXPECT_EQ(ord.cell(4, 1), QStringLiteral("100"));
+    EXPECT_EQ(ord.cell(k.ColOrdMisura2, 1), QStringLiteral("100"));
+    EXPECT_EQ(ord.cell(k.ColOrdNote, 1), QStringLiteral("urgente"));
+    EXPECT_EQ(ord.cell(k.ColOrdRot, 1), QString());
+    EXPECT_EQ(ord.cell(k.ColOrdColore, 1), QString());
+}
+
+TEST_F(FileLavoroTest, HistoryCopyLeavesNamesAndFlags)
+{
+    ImpostaPianoCorrente(t, file(QStringLiteral("Lavoro.pdt")));
+    PianoModificato = true;
+    const QString recenti = Ultimo.RecentiPannelli;
+    const QString storico = QFileInfo(FileStorico(QStringLiteral("x"))).absolutePath();
+    QDir().mkpath(storico);
+    ASSERT_TRUE(SalvaStorico(t));
+    const QStringList copie = QDir(storico).entryList({QStringLiteral("PT_*")}, QDir::Files);
+    EXPECT_EQ(copie.size(), 3);
+    EXPECT_EQ(FileCorrente(), file(QStringLiteral("Lavoro.pdt")));
+    EXPECT_EQ(Ultimo.RecentiPannelli, recenti);
+    EXPECT_TRUE(PianoModificato);
+}
+
+} // namespace
+} // namespace bralvo

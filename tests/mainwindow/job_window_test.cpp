@@ -1,0 +1,349 @@
+// The result pages and the job files through the main window: a plan is
+// shown and browsed, saved, replaced by a new plan, reopened from the recent
+// menu with the same results, and "Ultimo" written at close is reopened at
+// the next start.
+#include "plan_builder.h"
+#include "program_start.h"
+#include "scripted_dialogs.h"
+
+#include "file_system.h"
+#include "grid_ops.h"
+#include "materials_services.h"
+#include "paths.h"
+#include "job_files.h"
+#include "main_window.h"
+#include "plan_navigation.h"
+#include "plan_queries.h"
+#include "services.h"
+#include "result_tables.h"
+#include "result_view.h"
+#include "settings_files.h"
+#include "startup.h"
+#include "working_mode.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::PlanBuilder;
+using test::ProgramStart;
+using test::ScriptedDialogs;
+
+QStringList Contenuto(const StringGrid& g)
+{
+    QStringList righe;
+    for (int r = 1; r <= UltimaRigaUsata(g, 3); ++r)
+        righe << g.rowTexts(r).join(u'|');
+    return righe;
+}
+
+// Three plans on MDF sheets, the first two equal, as a run leaves them,
+// with the tables they came from.
+void PianoDaRun(PlanBuilder& b, TForm1& f)
+{
+    b.stock(1, 1000, 800, 3);
+    b.order(7, 496, 396, 6);
+    b.order(8, 300, 300, 1);
+    for (int i = 0; i < 3; ++i) {
+        const int64_t p = b.open(1);
+        b.place(p, 7, 0, 0);
+        b.place(p, 7, 500, 0);
+        if (i == 2)
+            b.place(p, 8, 0, 400);
+    }
+    const QStringList pannello{QStringLiteral("1"), QStringLiteral("Pannello 1"), QStringLiteral("MDF"),
+                               QStringLiteral("3"), QStringLiteral("1000"), QStringLiteral("800")};
+    for (int c = 0; c < pannello.size(); ++c)
+        f.StringGrid_pan.setCell(c, 1, pannello[c]);
+    const QStringList pezzo{QStringLiteral("1"), QStringLiteral("Pezzo 7"), QStringLiteral("MDF"),
+                            QStringLiteral("6"), QStringLiteral("496"), QStringLiteral("396")};
+    for (int c = 0; c < pezzo.size(); ++c)
+        f.StringGrid_ord.setCell(c, 1, pezzo[c]);
+    PianoModificato = CommessaModificata = PannelliModificati = true;
+    // A job not saved yet.
+    AzzeraPianoCorrente(f);
+    MostraRisultati(f);
+}
+
+TEST(JobWindow, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
+{
+    ProgramStart p;
+    p.MemorizzaLingua(1);
+    ScriptedDialogs d;
+    auto f = ProgramStart::Avvia();
+    PlanBuilder b(4);
+    PianoDaRun(b, *f);
+    VistaRisultati& v = *f->VistaRis;
+
+    // Browsing.
+    EXPECT_TRUE(f->SchedaVisibile(2));
+    EXPECT_EQ(f->SchedaCorrente(), 2);
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("1/3"));
+    EXPECT_FALSE(v.ToolButton_Prec->isEnabled());
+    v.ToolButton_Succ->click();
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("2/3"));
+    EXPECT_EQ(NumeroPianoCorrente, 2);
+    v.ToolButton_Iniz->click();
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("1/3"));
+    EXPECT_TRUE(PianiUguali(ListePiano, 1, 2));
+    v.ToolButton_SuccDiv->click();
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("3/3")) << "plan 2 equals plan 1";
+    EXPECT_FALSE(v.ToolButton_Succ->isEnabled());
+    v.ToolButton_PrecDiv->click();
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("2/3")) << "plan 2 differs from plan 3";
+
+    f->otali1->trigger();
+    EXPECT_EQ(f->SchedaCorrente(), 3);
+    const QStringList totali = Contenuto(Risultati.Totali);
+    const QString percentuale = v.Label12->text();
+    EXPECT_FALSE(totali.isEmpty());
+    EXPECT_FALSE(percentuale.isEmpty());
+
+    // "Si" and a cancelled save dialog: the new plan does not start.
+    d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 1);
+    d.expectSaveFile(QString());
+    f->Nuovo2->trigger();
+    EXPECT_TRUE(PianoModificato && CommessaModificata && PannelliModificati);
+    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 1);
+    EXPECT_EQ(NumeroPiani, 3);
+
+    // Saved under a name.
+    const QString nome = p.percorso(QStringLiteral("Dati/Archivi/Cucina.pdt"));
+    d.expectSaveFile(nome);
+    f->SalvaconNome1->trigger();
+    EXPECT_TRUE(fileExists(nome));
+    EXPECT_FALSE(PianoModificato || CommessaModificata || PannelliModificati);
+    EXPECT_TRUE(f->windowTitle().contains(QStringLiteral("[Cucina]"))) << f->windowTitle().toStdString();
+
+    // A new plan empties everything.
+    f->Nuovo2->trigger();
+    EXPECT_FALSE(f->SchedaVisibile(2));
+    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 0);
+    EXPECT_TRUE(FileCorrente().isEmpty());
+
+    // Reopened from the recent menu.
+    ASSERT_TRUE(f->RCN[0]->isVisible());
+    EXPECT_EQ(f->RCN[0]->text(), nome);
+    f->RCN[0]->trigger();
+    EXPECT_EQ(FileCorrente(), nome);
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("1/3"));
+    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 1);
+    f->otali1->trigger();
+    EXPECT_EQ(Contenuto(Risultati.Totali), totali);
+    EXPECT_EQ(v.Label12->text(), percentuale);
+
+    // "Ultimo" at close, reopened at the next start.
+    DirLavoro.SalvaAllUscita = true;
+    ProgramStart::Chiudi(*f);
+    const QString ultimo = FileUltimo();
+    EXPECT_TRUE(fileExists(ultimo));
+    EXPECT_TRUE(ultimo.startsWith(p.percorso(QStringLiteral("Dati"))));
+    f.reset();
+    LiberaListePiano(true);
+
+    ProgramStart::DimenticaTutto();
+    UltimoPredefinito();
+    auto g = ProgramStart::Avvia();
+    EXPECT_EQ(FileCorrente(), ultimo);
+    EXPECT_EQ(g->VistaRis->Label3->text(), QStringLiteral("1/3"));
+    g->otali1->trigger();
+    EXPECT_EQ(Contenuto(Risultati.Totali), totali);
+    DirLavoro.SalvaAllUscita = false;
+    ProgramStart::Chiudi(*g);
+    EXPECT_TRUE(d.allAnswered());
+}
+
+// The commands of the result pages that hand their data to other windows:
+// the table hints follow the type, "k/n" takes a typed position, labels and
+// the summary get the totals of the material shown, the remnants of every
+// material go to the materials table after the confirmation, and what a run
+// asks at its start and end.
+TEST(JobWindow, ResultCommandsHandTheirDataOn)
+{
+    ProgramStart p;
+    p.MemorizzaLingua(1);
+    ScriptedDialogs d;
+    auto f = ProgramStart::Avvia();
+    PlanBuilder b(4);
+    PianoDaRun(b, *f);
+    VistaRisultati& v = *f->VistaRis;
+
+    EXPECT_TRUE(v.ToolButton63->isEnabled()) << "labels of all plans, with three plans";
+
+    // Hints of the plan table.
+    v.RadioGroup1[3]->click();
+    EXPECT_EQ(v.ToolButton25->toolTip(), QStringLiteral("Salva come commessa i dati visualizzati in tabella"));
+    EXPECT_EQ(v.ToolButton33->toolTip(), QStringLiteral("Stampa la tabella Pezzi NON Prodotti"));
+    EXPECT_EQ(f->SalvaComeTotali->text(), QStringLiteral("Salva come commessa"));
+    v.RadioGroup1[5]->click();
+    EXPECT_FALSE(v.ToolButton25->isEnabled()) << "the cuts are no stock list nor order";
+    v.RadioGroup1[2]->click();
+    EXPECT_EQ(f->SalvaComeTagli->text(), QStringLiteral("Salva come Pannello"));
+    EXPECT_TRUE(f->SalvaComeTagli->isEnabled());
+
+    // A position typed on "k/n".
+    const auto leggiNumero = LeggiNumero;
+    QString richiesta;
+    double proposto = 0;
+    LeggiNumero = [&](const QString& testo, int, double predefinito) {
+        richiesta = testo;
+        proposto = predefinito;
+        return 2.6;
+    };
+    QTest::mouseClick(v.Label3, Qt::LeftButton);
+    LeggiNumero = leggiNumero;
+    EXPECT_EQ(richiesta, QStringLiteral("Piano di taglio da visualizzare"));
+    EXPECT_EQ(proposto, 1.0);
+    EXPECT_EQ(v.Label3->text(), QStringLiteral("3/3"));
+
+    // Labels of the produced pieces: one row a piece record, then the totals
+    // table as it was.
+    f->otali1->trigger();
+    f->Opzioni.Raggruppa = true;
+    RiempiTabellaTotali(*f, -1, RisultatoSfridi);
+    const QStringList totali = Contenuto(Risultati.Totali);
+    QStringList etichette;
+    const auto stampaEtichette = StampaEtichette;
+    StampaEtichette = [&](const StringGrid& g, bool stampa) {
+        EXPECT_TRUE(stampa);
+        etichette = Contenuto(g);
+    };
+    f->Etichette1->trigger();
+    StampaEtichette = stampaEtichette;
+    EXPECT_EQ(etichette.size(), 7) << etichette.join(u'\n').toStdString();
+    EXPECT_EQ(Risultati.TipoTotali, RisultatoSfridi);
+    EXPECT_TRUE(f->Opzioni.Raggruppa);
+    EXPECT_EQ(Contenuto(Risultati.Totali), totali);
+
+    // The summary of the plans.
+    QString riepilogo;
+    const auto mostraRiepilogo = MostraRiepilogo;
+    MostraRiepilogo = [&](const QString& testo) { riepilogo = testo; };
+    f->StampaRiepilogo1->trigger();
+    MostraRiepilogo = mostraRiepilogo;
+    EXPECT_TRUE(riepilogo.contains(QStringLiteral("Totale scarti"))) << riepilogo.toStdString();
+
+    // Remnants, asked first with " Si, con conferma"; the totals table keeps
+    // what it shows.
+    Ultimo.GestioneRimanenze = 2;
+    ApplicaParametriInterfaccia(*f);
+    EXPECT_TRUE(f->AggiornaRimanenzenellaTabellaMateriali1->isVisible());
+    int consegne = 0;
+    QStringList rimanenze;
+    int64_t margine = -1;
+    const auto rimanenzeInTabella = RimanenzeInTabella;
+    RimanenzeInTabella = [&](const StringGrid& g, int64_t m1, int64_t, int64_t, int64_t) {
+        ++consegne;
+        rimanenze = Contenuto(g);
+        margine = m1;
+    };
+    d.expectConfirm(QStringLiteral("Confermi il riporto delle rimanenze"), false);
+    f->AggiornaRimanenzenellaTabellaMateriali1->trigger();
+    EXPECT_EQ(consegne, 0);
+    d.expectConfirm(QStringLiteral("Confermi il riporto delle rimanenze"), true);
+    f->AggiornaRimanenzenellaTabellaMateriali1->trigger();
+    RimanenzeInTabella = rimanenzeInTabella;
+    EXPECT_EQ(consegne, 1);
+    EXPECT_EQ(margine, Parametri.MargineSxPannelli);
+    ASSERT_FALSE(rimanenze.isEmpty());
+    EXPECT_TRUE(rimanenze.first().contains(QStringLiteral("|MDF|"))) << rimanenze.join(u'\n').toStdString();
+    EXPECT_EQ(Contenuto(Risultati.Totali), totali);
+    EXPECT_EQ(Risultati.TipoTotali, RisultatoSfridi);
+    Ultimo.GestioneRimanenze = 3;
+    ApplicaParametriInterfaccia(*f);
+    EXPECT_FALSE(f->AggiornaRimanenzenellaTabellaMateriali1->isVisible()) << "returned automatically";
+
+    // At the start of a run the total shown is kept; at its end the history
+    // copy leaves the job's name and flags.
+    PercentualePrecedenteInizioRun(*f);
+    EXPECT_EQ(Risultati.PercentualePrecedente, v.Label12->text());
+    EXPECT_FALSE(Risultati.PercentualePrecedente.isEmpty());
+    PianoModificato = true;
+    ASSERT_TRUE(CopiaStoricoRun(*f));
+    const QString storico = QFileInfo(FileStorico(QStringLiteral("x"))).absolutePath();
+    EXPECT_EQ(QDir(storico).entryList({QStringLiteral("PT_*")}, QDir::Files).size(), 3);
+    EXPECT_TRUE(FileCorrente().isEmpty());
+    EXPECT_TRUE(PianoModificato);
+
+    // Several orders: "Annulla" on the order's save question opens nothing.
+    CommessaModificata = true;
+    d.expectQuestion(QStringLiteral("commessa"), 0);
+    f->Apriconselezionemultipla1->trigger();
+    EXPECT_TRUE(CommessaModificata);
+
+    PianoModificato = CommessaModificata = PannelliModificati = false;
+    ProgramStart::Chiudi(*f);
+    EXPECT_TRUE(d.allAnswered());
+}
+
+// An unattended start: the two lists of "AutoImport.dat" fill the tables,
+// the file is gone, and nothing waits for a person, not even the update
+// notes, which are left for the next start.
+TEST(JobWindow, AutoImportStartLoadsTheListsAndShowsNothing)
+{
+    ProgramStart p;
+    p.MemorizzaLingua(1);
+    p.home().writeBytes(QStringLiteral("Dati/AutoImport.dat"), "Bralvo\r\nN\r\nScorte.txt\r\nOrdine.txt\r\n");
+    p.home().writeBytes(QStringLiteral("Dati/Scorte.txt"), "Pannello\tMDF\t3\t2,8\t2,07\r\n");
+    p.home().writeBytes(QStringLiteral("Dati/Ordine.txt"),
+                        "Anta\tMDF\t4\t0,6\t0,4\r\nFianco\tMDF\t2\t0,72\t0,56\r\n");
+    p.home().writeBytes(QStringLiteral("TgAggior.rtf"), "{\\rtf1 Novit\\'e0}");
+    ScriptedDialogs nessuna;
+    auto f = ProgramStart::Avvia({QStringLiteral("autoimport")});
+    EXPECT_FALSE(fileExists(p.dati(QStringLiteral("AutoImport.dat"))));
+    EXPECT_EQ(f->StringGrid_pan.cell(2, 1), QStringLiteral("MDF"));
+    EXPECT_EQ(MisuraDaTesto(f->StringGrid_pan.cell(4, 1)), 2800);
+    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 2);
+    EXPECT_EQ(f->StringGrid_ord.cell(0, 2), QStringLiteral("2"));
+    EXPECT_TRUE(Ultimo.VersioneAggiornamenti.isEmpty()) << "the notes are still to be shown";
+    ProgramStart::Chiudi(*f);
+    EXPECT_TRUE(nessuna.shown().isEmpty()) << nessuna.shown().join(u'\n').toStdString();
+}
+
+// The last plan reopened at an unattended start lacks its order table: the
+// notice goes to the error log instead of waiting for a person.
+TEST(JobWindow, AutoImportStartLogsWhatTheLastPlanWouldTell)
+{
+    ProgramStart p;
+    p.MemorizzaLingua(1);
+    const QString vecchio = p.percorso(QStringLiteral("Dati/Archivi/Vecchio.pdt"));
+    {
+        ScriptedDialogs d;
+        auto f = ProgramStart::Avvia();
+        PlanBuilder b(4);
+        PianoDaRun(b, *f);
+        d.expectSaveFile(vecchio);
+        f->SalvaconNome1->trigger();
+        ProgramStart::Chiudi(*f);
+        f.reset();
+        LiberaListePiano(true);
+    }
+    ASSERT_TRUE(QFile::remove(p.percorso(QStringLiteral("Dati/Archivi/Vecchio.pdo"))));
+    p.home().writeBytes(QStringLiteral("Dati/AutoImport.dat"), "Bralvo\r\nN\r\nScorte.txt\r\nOrdine.txt\r\n");
+    p.home().writeBytes(QStringLiteral("Dati/Scorte.txt"), "Pannello\tMDF\t3\t2,8\t2,07\r\n");
+    p.home().writeBytes(QStringLiteral("Dati/Ordine.txt"), "Anta\tMDF\t4\t0,6\t0,4\r\n");
+
+    ProgramStart::DimenticaTutto();
+    UltimoPredefinito();
+    ScriptedDialogs nessuna;
+    auto f = ProgramStart::Avvia({QStringLiteral("AUTOIMPORT")});
+    EXPECT_TRUE(nessuna.shown().isEmpty()) << nessuna.shown().join(u'\n').toStdString();
+    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 1) << "the imported order";
+    EXPECT_TRUE(QString::fromLatin1(p.leggi(QStringLiteral("Dati/ErrorNumGlobal.tmp"))).contains(QStringLiteral("Vecchio.pdo")));
+    ProgramStart::Chiudi(*f);
+    EXPECT_TRUE(nessuna.shown().isEmpty()) << nessuna.shown().join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace bralvo

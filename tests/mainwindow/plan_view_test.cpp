@@ -1,0 +1,285 @@
+// The drawing of the Tagli page: the current plan drawn when results are
+// shown, the view boxes and the zoom changing it at once, the single preview
+// opened from the page with its picture saved, and the program's zoom kept
+// after it.
+//
+// The plans (panel 1000 x 800, kerf 4):
+//
+//   plan 1                                plan 2
+//   800 +-----------------------------+   +---------+-------------------+
+//       |  R (remnant)                |   |    7    |                   |
+//   400 +=============================+   +---------+   (nothing else)  |
+//       |    7     |    7     |  S    |   |                             |
+//     0 +----------+----------+-------+   +-----------------------------+
+//       0         450        900   1000
+#include "plan_view_glue.h"
+#include "program_start.h"
+#include "scripted_dialogs.h"
+#include "widget_helpers.h"
+
+#include "plan_builder.h"
+
+#include "main_window.h"
+#include "plan_navigation.h"
+#include "result_view.h"
+#include "startup.h"
+
+#include "plan_preview_window.h"
+#include "plan_primitives.h"
+#include "plan_view_widget.h"
+
+#include "plan_queries.h"
+#include "program_parameters.h"
+#include "settings_files.h"
+#include "table_columns.h"
+#include "working_mode.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::PlanBuilder;
+using test::ProgramStart;
+using test::ScriptedDialogs;
+
+int64_t PixelDisegnati(const QImage& immagine)
+{
+    const QImage x = immagine.convertToFormat(QImage::Format_RGB32);
+    int64_t n = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c)
+            n += x.pixel(c, r) != qRgb(255, 255, 255) ? 1 : 0;
+    return n;
+}
+
+bool Uguali(const QImage& a, const QImage& b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+void SalvaPerVedere(const QImage& immagine, const char* nome)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    if (!cartella.isEmpty())
+        immagine.save(cartella + u'/' + QString::fromLatin1(nome));
+}
+
+class PlanViewTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        p.MemorizzaLingua(1);
+        UltimoPredefinito();
+        Ultimo.VersioneAggiornamenti = DataProgramma();
+        ASSERT_TRUE(SalvaUltimo());
+        f = ProgramStart::Avvia();
+        f->resize(1000, 760);
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        ProgramStart::Chiudi(*f);
+        f.reset();
+        BitmapPiano = QImage();
+        AzzeraZoom(Zoom);
+    }
+
+    // The two plans of the picture above, shown as after a run.
+    void MostraDuePiani(PlanBuilder& b)
+    {
+        ImpostaModoBarre(false);
+        b.stock(1, 1000, 800, 2);
+        b.order(7, 446, 396, 3);
+        const int64_t p1 = b.open(1);
+        b.place(p1, 7, 0, 0);
+        const Nodo venato = b.place(p1, 7, 450, 0);
+        b.lists().ListaProdotti[venato].Codice = PaletteColori[15]; // grain mark
+        b.cutVertical(p1, 450, 0, 396);
+        b.cutVertical(p1, 900, 0, 396);
+        b.cutHorizontal(p1, 0, 400, 1000);
+        const int64_t mat = CercaIdNome(b.lists().TabellaNomi, QStringLiteral("MDF"));
+        CreaArea(b.lists(), true, 0, 0, mat, 0, 900, p1, 1, 400, 100);
+        CreaArea(b.lists(), false, 0, 0, mat, 400, 0, p1, 1, 404, 1004);
+        const int64_t p2 = b.open(1);
+        b.place(p2, 7, 0, 400);
+        MostraRisultati(*f);
+        QApplication::processEvents();
+    }
+
+    const QImage& Disegno() const { return f->VistaPiano->ScrollBox_Tg->Immagine(); }
+
+    ProgramStart p;
+    ScriptedDialogs d;
+    std::unique_ptr<TForm1> f;
+};
+
+TEST_F(PlanViewTest, TheTagliPageDrawsTheCurrentPlanWithItsCaptionAndAreaLines)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    ASSERT_EQ(f->SchedaCorrente(), 2);
+    ASSERT_NE(f->VistaPiano, nullptr);
+    const QImage primo = Disegno();
+    ASSERT_FALSE(primo.isNull());
+    EXPECT_GT(PixelDisegnati(primo), primo.width() * primo.height() / 10);
+    EXPECT_FALSE(f->VistaRis->StatusBar2[0]->text().isEmpty());
+    EXPECT_FALSE(f->VistaRis->StatusBar2[1]->text().isEmpty());
+    EXPECT_TRUE(f->VistaPiano->ToolButton71->isEnabled());
+    SalvaPerVedere(f->TabSheet2_Tagl->grab().toImage(), "tagli_page.png");
+
+    // The next plan is drawn in its place.
+    f->VistaRis->ToolButton_Succ->click();
+    EXPECT_EQ(PosizionePianoCorrente, 2);
+    EXPECT_FALSE(Uguali(Disegno(), primo));
+    f->VistaRis->ToolButton_Iniz->click();
+    EXPECT_TRUE(Uguali(Disegno(), primo));
+}
+
+// Each view box changes the drawing as soon as it is clicked, and back.
+TEST_F(PlanViewTest, EachViewBoxChangesTheDrawingAtOnce)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    const QImage intero = Disegno();
+    const char* caselle[] = {"CheckBox_VisPez", "CheckBox_VisTgl", "CheckBox_VisScr", "CheckBox_VisRes",
+                             "CheckBox_VisCol"};
+    for (const char* nome : caselle) {
+        SCOPED_TRACE(nome);
+        auto* c = test::child<QCheckBox>(*f, nome);
+        ASSERT_TRUE(c->isChecked());
+        test::clickBox(*f, nome);
+        EXPECT_FALSE(c->isChecked());
+        EXPECT_FALSE(Uguali(Disegno(), intero));
+        if (std::string(nome) == "CheckBox_VisRes")
+            SalvaPerVedere(f->TabSheet2_Tagl->grab().toImage(), "tagli_page_senza_resti.png");
+        test::clickBox(*f, nome);
+        EXPECT_TRUE(Uguali(Disegno(), intero));
+    }
+}
+
+TEST_F(PlanViewTest, ZoomAndTextSizeRedrawAndStayInTheirRanges)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    const QSize normale = Disegno().size();
+    f->VistaPiano->ToolButton55->click();
+    EXPECT_EQ(Zoom.Disegno, 1.5);
+    EXPECT_GT(Disegno().width(), normale.width() * 14 / 10);
+    EXPECT_TRUE(f->VistaPiano->ToolButton55->toolTip().endsWith(QStringLiteral(" (150%)")));
+    for (int i = 0; i < 5; ++i)
+        f->VistaPiano->ToolButton54->click();
+    EXPECT_EQ(Zoom.Disegno, 0.5);
+    EXPECT_EQ(Disegno().width(), (normale.width() + 1) / 2);
+
+    ApplicaZoom(*f, 1.0);
+    const QImage testi = Disegno();
+    f->VistaPiano->ToolButton8_CarPiu->click();
+    EXPECT_EQ(Zoom.Testo, 1.5);
+    EXPECT_EQ(Disegno().size(), testi.size());
+    EXPECT_FALSE(Uguali(Disegno(), testi));
+    EXPECT_TRUE(f->VistaPiano->Attuale1_Car->text().endsWith(QStringLiteral(" (150%)")));
+}
+
+TEST_F(PlanViewTest, APlanTooLargeForMemoryIsRefusedWithAMessage)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    // The drawing box of a large screen at the highest zoom.
+    f->resize(3800, 2400);
+    QApplication::processEvents();
+    const qint64 prima = Disegno().cacheKey();
+    d.expectError(QStringLiteral("troppo grande"));
+    ApplicaZoom(*f, 10);
+    EXPECT_TRUE(d.allAnswered()) << f->VistaPiano->ScrollBox_Tg->width() << " x "
+                                 << f->VistaPiano->ScrollBox_Tg->height();
+    EXPECT_EQ(Disegno().cacheKey(), prima) << "the picture shown stays";
+    f->resize(1000, 760);
+    ApplicaZoom(*f, 1);
+    EXPECT_FALSE(Disegno().isNull());
+}
+
+// The single preview opens on the current plan with the page's view boxes,
+// saves its picture, and leaves the page's zoom as it was.
+TEST_F(PlanViewTest, ThePreviewShowsTheCurrentPlanAndSavesItsPicture)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    test::clickBox(*f, "CheckBox_VisRes");
+    ApplicaZoom(*f, 1.5);
+    QTemporaryDir cartella;
+    const QString png = cartella.filePath(QStringLiteral("piano.png"));
+    const QString bmp = cartella.filePath(QStringLiteral("piano.bmp"));
+    d.expectSaveFile(png).expectSaveFile(cartella.filePath(QStringLiteral("piano.jpg")));
+    test::whenOpen<TFormAntpSt>([&](TFormAntpSt& w) {
+        EXPECT_FALSE(w.VisualizzaResti1->isChecked());
+        EXPECT_TRUE(w.VisualizzaPezzi1->isChecked());
+        const QImage& immagine = w.ScrollBox1->Immagine();
+        EXPECT_GT(PixelDisegnati(immagine), immagine.width() * immagine.height() / 20);
+        SalvaPerVedere(w.grab().toImage(), "tagli_preview.png");
+        w.SpeedButton2_zoomPiu->click();
+        w.Salva(SalvaColori);
+        w.Salva(Salva8Bit);
+        w.close();
+    });
+    f->VistaPiano->ToolButton71->click();
+    EXPECT_TRUE(QImage(png).width() > 0);
+    EXPECT_TRUE(QImage(bmp).width() > 0);
+    EXPECT_EQ(ZoomDisegno, 1.5);
+    EXPECT_EQ(Zoom.Disegno, 1.5);
+}
+
+// A real run of a small job ends on the Tagli page with its first plan drawn.
+TEST_F(PlanViewTest, ARunOfASmallJobShowsItsFirstPlanDrawn)
+{
+    ImpostaModoBarre(false);
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& pan = f->StringGrid_pan;
+    const QStringList stock = {"1", "Truciolare", "MDF", "3", "1000", "800"};
+    for (int col = 0; col < 5; ++col)
+        pan.setCell(col, 1, stock[col]);
+    pan.setCell(c.ColPanMisura2, 1, stock[5]);
+    StringGrid& ord = f->StringGrid_ord;
+    // Pieces that fill the sheet exactly: the run stops at its first full cover.
+    const QStringList pezzi = {"1", "Anta", "MDF", "4", "500", "400"};
+    for (int col = 0; col < 5; ++col)
+        ord.setCell(col, 1, pezzi[col]);
+    ord.setCell(c.ColOrdMisura2, 1, pezzi[5]);
+    Parametri.Spessore = 0;
+    f->Standard1->trigger();
+    QApplication::processEvents();
+    ASSERT_GE(NumeroPiani, 1);
+    EXPECT_EQ(f->SchedaCorrente(), 2);
+    const QImage disegno = Disegno();
+    ASSERT_FALSE(disegno.isNull());
+    // Four white pieces with their outlines, texts and cuts.
+    EXPECT_GT(PixelDisegnati(disegno), 2000);
+    SalvaPerVedere(f->TabSheet2_Tagl->grab().toImage(), "tagli_run.png");
+    // A second run while the page is shown draws its result again.
+    ord.setCell(3, 1, QStringLiteral("2"));
+    ord.setCell(4, 1, QStringLiteral("1000"));
+    f->Standard1->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(Uguali(Disegno(), disegno));
+}
+
+TEST_F(PlanViewTest, NoPlanEmptiesTheDrawing)
+{
+    {
+        PlanBuilder b(4);
+        MostraDuePiani(b);
+        ASSERT_FALSE(Disegno().isNull());
+    }
+    AzzeraVistaPiano(*f);
+    QApplication::processEvents();
+    EXPECT_TRUE(Disegno().isNull());
+}
+
+} // namespace
+} // namespace bralvo

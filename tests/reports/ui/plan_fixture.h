@@ -1,0 +1,92 @@
+// A small panel plan for the plan view and preview tests, and what they ask
+// of the pictures: whether one is drawn at all, how much two differ, and the
+// bits per pixel a BMP file declares.
+//
+//   800 +-----------------------------------+
+//       |  R (remnant 1000 x 396)           |
+//   400 +===================================+   cut at y = 400
+//       |  7         |  7 (grain) |  S      |   cuts at x = 450, 900
+//     0 +------------+------------+---------+
+//       0           450          900      1000
+#pragma once
+
+#include "plan_builder.h"
+
+#include "plan_queries.h"
+#include "working_mode.h"
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace bralvo::test {
+
+// Builds the plan into ListePiano: plan number 1.
+inline void PianoPannello(PlanBuilder& b)
+{
+    ImpostaModoBarre(false);
+    b.stock(1, 1000, 800);
+    b.order(7, 446, 396, 2);
+    const int64_t p = b.open(1);
+    b.place(p, 7, 0, 0);
+    const Nodo venato = b.place(p, 7, 450, 0);
+    b.lists().ListaProdotti[venato].Codice = PaletteColori[15];
+    b.cutVertical(p, 450, 0, 396);
+    b.cutVertical(p, 900, 0, 396);
+    b.cutHorizontal(p, 0, 400, 1000);
+    rListePiano& l = b.lists();
+    const int64_t mat = CercaIdNome(l.TabellaNomi, QStringLiteral("MDF"));
+    CreaArea(l, true, 0, 0, mat, 0, 900, p, 1, 400, 100);
+    CreaArea(l, false, 0, 0, mat, 400, 0, p, 1, 404, 1004);
+    NumeroPiani = 1;
+}
+
+// Pixels that are not white: a drawn plan has many.
+inline int64_t PixelDisegnati(const QImage& immagine)
+{
+    const QImage x = immagine.convertToFormat(QImage::Format_RGB32);
+    int64_t n = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c)
+            n += x.pixel(c, r) != qRgb(255, 255, 255) ? 1 : 0;
+    return n;
+}
+
+// Pixels that differ between two pictures of the same size (all when the
+// sizes differ).
+inline int64_t PixelDiversi(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return int64_t(std::max(a.width() * a.height(), b.width() * b.height()));
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    int64_t n = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c)
+            n += x.pixel(c, r) != y.pixel(c, r) ? 1 : 0;
+    return n;
+}
+
+// The bits per pixel of a BMP file's header; 0 when it is no BMP file.
+inline int BitPerPixelBmp(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray h = f.read(30);
+    if (h.size() < 30 || !h.startsWith("BM"))
+        return 0;
+    return int(uint8_t(h[28])) | (int(uint8_t(h[29])) << 8);
+}
+
+// A picture saved for a look, when BRALVO_PICTURE_DIR names a folder.
+inline void SalvaPerVedere(const QImage& immagine, const QString& nome)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    if (!cartella.isEmpty())
+        immagine.save(cartella + u'/' + nome);
+}
+
+} // namespace bralvo::test
