@@ -3,6 +3,13 @@
 // materials window, the text-report window, the availability summary and the
 // print-template editor), then runs the message loop until the main window
 // closes.
+//
+// BRALVO_NO_DIALOGS: when this environment variable is set and not empty,
+// nothing that waits for a person is shown. Any question, notice, message,
+// error box or file dialog, and any modal window, ends the program at once
+// with exit status 3 and one line on the standard error naming it. Tests of
+// unattended starts run the program this way, so a start that would stop
+// for a person fails instead of hanging.
 #include "availability_window.h"
 #include "main_window.h"
 #include "materials_window.h"
@@ -18,6 +25,64 @@
 #include "ui/wait_window.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fermaSenzaDialoghi(const char* cosa, const QString& testo)
+{
+    std::fprintf(stderr, "bralvo: BRALVO_NO_DIALOGS: %s: %s\n", cosa, testo.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(3);
+}
+
+// The dialog service of BRALVO_NO_DIALOGS: every dialog ends the program.
+class SenzaDialoghi final : public bralvo::DialogService {
+public:
+    int question(const QString&, const QString& text, bool, bool) override { fermaSenzaDialoghi("question", text); }
+    void notice(const QString&, const QString& text) override { fermaSenzaDialoghi("notice", text); }
+    void messageBox(const QString& text) override { fermaSenzaDialoghi("message", text); }
+    bool confirm(const QString& text) override { fermaSenzaDialoghi("confirmation", text); }
+    void errorBox(const QString& text) override { fermaSenzaDialoghi("error", text); }
+    void beep() override {}
+    int chooseLanguage() override { fermaSenzaDialoghi("language window", QString()); }
+    bool chooseMode(int&) override { fermaSenzaDialoghi("mode chooser", QString()); }
+    QString chooseOpenFile(const QString& title, const QString&, const QString&, const QString&) override
+    {
+        fermaSenzaDialoghi("open dialog", title);
+    }
+    QString chooseSaveFile(const QString& title, const QString&, const QString&, const QString&) override
+    {
+        fermaSenzaDialoghi("save dialog", title);
+    }
+    QStringList chooseOpenFiles(const QString& title, const QString&, const QString&) override
+    {
+        fermaSenzaDialoghi("open dialog", title);
+    }
+    int chooseColor(int) override { fermaSenzaDialoghi("colour dialog", QString()); }
+    bool openDocument(const QString& path) override { fermaSenzaDialoghi("document", path); }
+};
+
+// ... and so does any modal window, whoever opens it.
+class FinestreModaliVietate final : public QObject {
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::Show && oggetto->isWidgetType()) {
+            const auto* w = static_cast<QWidget*>(oggetto);
+            if (w->isWindow() && w->isModal())
+                fermaSenzaDialoghi("modal window", w->objectName() + QStringLiteral(" \"") + w->windowTitle()
+                                                       + u'"');
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -25,7 +90,12 @@ int main(int argc, char* argv[])
     app.setApplicationName(QStringLiteral("Bralvo"));
 
     bralvo::QtDialogService dialogs;
-    bralvo::setDialogService(&dialogs);
+    SenzaDialoghi senzaDialoghi;
+    FinestreModaliVietate modaliVietate;
+    const bool nessunDialogo = !qEnvironmentVariableIsEmpty("BRALVO_NO_DIALOGS");
+    bralvo::setDialogService(nessunDialogo ? static_cast<bralvo::DialogService*>(&senzaDialoghi) : &dialogs);
+    if (nessunDialogo)
+        app.installEventFilter(&modaliVietate);
     bralvo::InstallaFinestraAttesa();
     bralvo::InstallaFinestreGriglia();
     bralvo::InstallaServiziGriglia();

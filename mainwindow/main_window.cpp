@@ -157,6 +157,9 @@ void TForm1::creaMenu()
     Automatica1 = voce(Ottimizza1, "Automatica1", "Automatica", Qt::SHIFT | Qt::Key_F11, kRientroTipi);
     for (QAction* tipo : {Standard1, Elaborata1, Automatica1})
         tipo->setVisible(false);
+    Combinata1 = voce(Ottimizza1, "Combinata1", "Combinata", {}, kRientroTipi);
+    Ascelta1 = voce(Ottimizza1, "Ascelta1", "a scelta", Qt::Key_F11, kRientroTipi);
+    Rapida2 = voce(Ottimizza1, "Rapida2", "Rapida", {}, kRientroTipi);
     Ottimizza1->addSeparator();
     StopOttimizzazione1 = voce(Ottimizza1, "StopOttimizzazione1", "Stop Ottimizzazione", Qt::Key_F8);
 
@@ -240,6 +243,9 @@ void TForm1::creaMenu()
     connect(Standard1, &QAction::triggered, this, [] { AvviaOttimizzazione(0, false); });
     connect(Elaborata1, &QAction::triggered, this, [] { AvviaOttimizzazione(1, false); });
     connect(Automatica1, &QAction::triggered, this, [] { AvviaOttimizzazione(3, false); });
+    connect(Combinata1, &QAction::triggered, this, [] { AvviaOttimizzazione(4, false); });
+    connect(Ascelta1, &QAction::triggered, this, [] { AvviaOttimizzazione(5, false); });
+    connect(Rapida2, &QAction::triggered, this, [] { AvviaOttimizzazione(TipoRapida(), true); });
     connect(StopOttimizzazione1, &QAction::triggered, this, [] { StopOttimizzazione = true; });
     connect(Dati1, &QAction::triggered, this, [this] { AttivaScheda(1); });
     connect(aglio1, &QAction::triggered, this, [this] { AttivaScheda(2); });
@@ -254,6 +260,25 @@ void TForm1::creaPagine()
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // The run commands; each does what its menu twin does.
+    const auto pulsante = [this](const char* nome, const char* didascalia, bool spaziata, const char* suggerimento,
+                                 QAction* gemello) {
+        QAction* a = ToolBar1->addAction(QString::fromUtf8(didascalia));
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setProperty(ProprietaDidascalia, QString::fromUtf8(didascalia));
+        a->setProperty(ProprietaSpaziata, spaziata);
+        a->setProperty(ProprietaSuggerimento, QString::fromUtf8(suggerimento));
+        connect(a, &QAction::triggered, gemello, &QAction::trigger);
+        return a;
+    };
+    ToolButton20_Otz =
+        pulsante("ToolButton20_Otz", "Ottimizza", false, "Avvia l'ottimizzazione del taglio", AvviaOttimizzazione1);
+    ToolButton57 = pulsante("ToolButton57", "Scelta", true,
+                            "Consente la scelta dei parametri e del tipo di ottimizzazione", Ascelta1);
+    ToolButton58 = pulsante("ToolButton58", "Rapida", true, "Ottimizza in modo rapido", Rapida2);
+    ToolButton_Stop =
+        pulsante("ToolButton_Stop", "Stop", false, "Blocca l'ottimizzazione del taglio", StopOttimizzazione1);
     auto* spazio = new QWidget(ToolBar1);
     spazio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(spazio);

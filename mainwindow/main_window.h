@@ -33,6 +33,8 @@ class VistaPianoTagli;
 inline constexpr char ProprietaDidascalia[] = "didascalia";
 inline constexpr char ProprietaPrefisso[] = "prefisso";
 inline constexpr char ProprietaSpaziata[] = "spaziata";
+// The Italian hint of a tool-bar command, translated the same way.
+inline constexpr char ProprietaSuggerimento[] = "suggerimento";
 
 // The option boxes, choices and sizes of the Tagli and Totali pages: the
 // start-up sets them from the settings, the boxes change them, the result
@@ -101,6 +103,9 @@ public:
     QAction* Standard1;
     QAction* Elaborata1;
     QAction* Automatica1;
+    QAction* Combinata1;
+    QAction* Ascelta1; // "a scelta": the kind and its parameters asked first
+    QAction* Rapida2;
     QAction* StopOttimizzazione1;
     QMenu* Progetto1;
     QAction* Nuovo2;
@@ -123,8 +128,12 @@ public:
     QAction* MettiinPausa1;
     QAction* OttLineareRettangolare1;
 
-    // Tool bar with the mode letter at its right end.
+    // Tool bar with the mode letter at its right end; its run commands.
     QToolBar* ToolBar1;
+    QAction* ToolButton20_Otz; // "Ottimizza"
+    QAction* ToolButton57;     // " Scelta "
+    QAction* ToolButton58;     // " Rapida "
+    QAction* ToolButton_Stop;  // "Stop"
     QLabel* Label28;
 
     // The pages.

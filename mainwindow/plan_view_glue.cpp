@@ -3,6 +3,7 @@
 
 #include "main_window.h"
 #include "plan_navigation.h"
+#include "plan_output_commands.h"
 #include "result_tables.h"
 #include "result_view.h"
 #include "services.h"
@@ -11,7 +12,10 @@
 #include "plan_preview_window.h"
 #include "plan_view_widget.h"
 
+#include "ui/grid_view.h"
+
 #include "number_format.h"
+#include "settings_files.h"
 #include "plan_queries.h"
 #include "translation.h"
 #include "wait.h"
@@ -139,16 +143,10 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
     ToolButton8_CarZoom->setMenu(PopupMenu_CarZoom);
     ToolButton8_CarZoom->setPopupMode(QToolButton::InstantPopup);
     ToolButton71->setToolTip(tra("Anteprima"));
-    // On the page's navigation row, after the last navigation button.
-    QHBoxLayout* barra = nullptr;
-    if (auto* l = qobject_cast<QVBoxLayout*>(pagina->layout()); l && l->count() > 0)
-        barra = qobject_cast<QHBoxLayout*>(l->itemAt(0)->layout());
-    int posto = barra && v.ToolButton_Fine ? barra->indexOf(v.ToolButton_Fine) + 1 : -1;
-    for (QToolButton* b : {ToolButton54, ToolButton55, ToolButton20_zoom, ToolButton8_CarMeno, ToolButton8_CarPiu,
-                           ToolButton8_CarZoom, ToolButton71}) {
-        if (barra)
-            barra->insertWidget(posto < 0 ? -1 : posto++, b);
-    }
+    // On the plan tool bar, after the last navigation button.
+    InserisciInBarra(v.ToolBar4, v.ToolButton_Fine,
+                     {ToolButton54, ToolButton55, ToolButton20_zoom, ToolButton8_CarMeno, ToolButton8_CarPiu,
+                      ToolButton8_CarZoom, ToolButton71});
 
     connect(ToolButton54, &QToolButton::clicked, this, [&f] { ApplicaZoom(f, Zoom.Disegno / 1.5); });
     connect(ToolButton55, &QToolButton::clicked, this, [&f] { ApplicaZoom(f, Zoom.Disegno * 1.5); });
@@ -158,14 +156,19 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
     connect(ScrollBox_Tg->Picture(), &ImmaginePiano::cliccata, this, [&f] { AnteprimaPianoCorrente(f); });
     connect(ScrollBox_Tg, &PlanViewWidget::ridimensionata, this, [&f] { RidisegnaPianoTagli(f); });
 
-    // The view boxes change the drawing at once; set from the settings they
-    // do not (the page is redrawn as a whole then).
+    // The view boxes change the boxes that depend on them, the plan table's
+    // colours and the drawing at once; set from the settings they do not
+    // (the page is redrawn as a whole then).
     for (QCheckBox* c : {v.CheckBox_VisPez, v.CheckBox_VisTgl, v.CheckBox_VisScr, v.CheckBox_VisRes,
-                         v.CheckBox_VisCol, v.CheckBox_VisFto})
+                         v.CheckBox_VisCol, v.CheckBox_VisFto, v.CheckBox_NumVisTgl})
         if (c)
             connect(c, &QCheckBox::toggled, this, [&f] {
-                if (EventiOpzioni)
-                    RidisegnaPianoTagli(f);
+                if (!EventiOpzioni)
+                    return;
+                AggiornaOpzioniDisegnoTagli(f);
+                if (f.SchedaCorrente() == kSchedaTagli && f.VistaRis->MostreTagli > 0)
+                    AggiornaSchedaTagli(f, true, -1);
+                RidisegnaPianoTagli(f);
             });
     // After the page's own handlers have moved to the plan or filled it.
     for (QToolButton* b : {v.ToolButton_Iniz, v.ToolButton_Prec, v.ToolButton_PrecDiv, v.ToolButton_Succ,
@@ -203,6 +206,7 @@ VistaPianoTagli* CreaVistaPiano(TForm1& f)
     if (!f.VistaRis || !f.TabSheet2_Tagl)
         return nullptr;
     f.VistaPiano = new VistaPianoTagli(f);
+    CreaComandiUscitaPiani(f);
     AggiornaDidascalieZoom(f);
     return f.VistaPiano;
 }
@@ -221,6 +225,35 @@ OpzioniDisegno OpzioniDisegnoTagli(const TForm1& f)
     o.Colori = spuntata(v.CheckBox_VisCol, o.Colori);
     o.Foto = spuntata(v.CheckBox_VisFto, o.Foto);
     return o;
+}
+
+void AggiornaOpzioniDisegnoTagli(TForm1& f)
+{
+    if (!f.VistaRis)
+        return;
+    VistaRisultati& v = *f.VistaRis;
+    const bool pezzi = v.CheckBox_VisPez->isChecked();
+    const bool tagli = v.CheckBox_VisTgl->isChecked();
+    if (OrdineTagliAttivo())
+        v.CheckBox_NumVisTgl->setText(QStringLiteral("N. ") + QString::number(DirLavoro.OrdineTagli));
+    v.CheckBox_NumVisTgl->setVisible(OrdineTagliAttivo() && tagli);
+    const bool numeriMostrati = !v.CheckBox_NumVisTgl->isHidden();
+    NumeriTagliVisibili = numeriMostrati && v.CheckBox_NumVisTgl->isChecked();
+    v.CheckBox_VisScr->setVisible(pezzi || v.CheckBox_VisRes->isChecked() || tagli);
+    v.CheckBox_VisCol->setVisible(pezzi || numeriMostrati);
+    // The plan table colours its cut numbers by the same boxes.
+    f.Tabelle.NumeriTagli = NumeriTagliVisibili;
+    f.Tabelle.ColoriVisibili = v.CheckBox_VisCol->isChecked();
+    if (v.StringGrid_TgRis)
+        v.StringGrid_TgRis->viewport()->update();
+}
+
+double DiagonaleDisegno(const TForm1& f)
+{
+    if (!f.VistaPiano)
+        return 0;
+    const QSize s = f.VistaPiano->ScrollBox_Tg->Immagine().size();
+    return std::sqrt(double(s.width()) * s.width() + double(s.height()) * s.height());
 }
 
 void AggiornaDidascalieZoom(TForm1& f)
@@ -289,10 +322,7 @@ void AnteprimaPianoCorrente(TForm1& f)
     rAnteprima a;
     a.Disegno = true;
     a.Didascalia = f.VistaRis->Label3->text();
-    if (f.VistaPiano) {
-        const QSize s = f.VistaPiano->ScrollBox_Tg->Immagine().size();
-        a.Diagonale = std::sqrt(double(s.width()) * s.width() + double(s.height()) * s.height());
-    }
+    a.Diagonale = DiagonaleDisegno(f);
     a.Piano = NumeroPianoCorrente;
     a.Opzioni = OpzioniDisegnoTagli(f);
     AnteprimaDisegno(a);

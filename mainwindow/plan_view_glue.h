@@ -20,6 +20,7 @@ class QToolButton;
 
 namespace bralvo {
 
+class ComandiUscitaPiani;
 class PlanViewWidget;
 class TForm1;
 
@@ -40,6 +41,8 @@ public:
     QAction* Attuale1_Dis = nullptr;
     QMenu* PopupMenu_CarZoom = nullptr;
     QAction* Attuale1_Car = nullptr;
+    // The print, PDF and preview commands of the page (plan_output_commands.h).
+    ComandiUscitaPiani* Comandi = nullptr;
 
     // A drawing made now covers a redraw still waiting for the event loop.
     void Disegnato() { m_pendente = false; }
@@ -63,6 +66,15 @@ VistaPianoTagli* CreaVistaPiano(TForm1& f);
 
 // The six view boxes of the page.
 OpzioniDisegno OpzioniDisegnoTagli(const TForm1& f);
+// The boxes that depend on others: "N." is shown while the cut numbering is
+// on and "Tagli" is ticked, and the drawing shows cut numbers while "N." is
+// shown and ticked (NumeriTagliVisibili); "Scritte" is shown while "Pezzi",
+// "Resti" or "Tagli" is ticked, "Colori" while "Pezzi" is ticked or "N." is
+// shown. The plan table's cut colours follow "N." and "Colori".
+void AggiornaOpzioniDisegnoTagli(TForm1& f);
+// The diagonal of the drawing shown, in pixels (0 without one): the
+// preview and the plan catalogue scale their texts by it.
+double DiagonaleDisegno(const TForm1& f);
 
 // Draws the current plan when the Tagli page is the current page and has
 // been shown, no run is in progress and the window is not closing; with no

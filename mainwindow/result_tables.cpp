@@ -124,6 +124,8 @@ QString DidascaliaTipo(int64_t tipo)
     return tipo >= 0 && tipo < NumeroTipiRisultato ? QString::fromUtf8(didascalie[tipo]) : QString();
 }
 
+bool NumeriTagliTabella = false;
+
 const rListaPiano& ListaDelTipo(const rListePiano& liste, int64_t tipo)
 {
     switch (tipo) {
@@ -149,9 +151,9 @@ QString RiempiTabellaRisultati(StringGrid& g, const rListePiano& liste, const rS
     ColonneTotali(g);
     AzzeraCelle(g, 1, 0);
     g.setCurrent(g.col(), 1);
-    NumeriTagliVisibili = tagli && !s.Raggruppa && OrdineTagliAttivo();
+    NumeriTagliTabella = tagli && !s.Raggruppa && OrdineTagliAttivo();
     g.setCell(1, 0, tipoPezzi(tipo) || tipo == RisultatoUtilizzati ? TitoloColonnaRiferimento() : tra("Descrizione"));
-    g.setCell(k.ColRisNote, 0, NumeriTagliVisibili ? tra("Ordine") : tra("Note"));
+    g.setCell(k.ColRisNote, 0, NumeriTagliTabella ? tra("Ordine") : tra("Note"));
 
     const bool perPannello = s.Raggruppa && tipo == RisultatoProdotti && s.RaggruppaPerPannello;
     const bool traPiani = s.Raggruppa && !perPannello;
@@ -233,7 +235,7 @@ QString RiempiTabellaRisultati(StringGrid& g, const rListePiano& liste, const rS
             g.setCell(k.ColRisArticolo, riga, traPiani && u ? testoPiano + u'-' : testoPiano);
             QString nota = stock ? notaDescrizione(liste.ListaDescrPannelli, r.idRiga)
                                  : notaDescrizione(liste.ListaDescrPezzi, r.idRiga);
-            if (NumeriTagliVisibili)
+            if (NumeriTagliTabella)
                 nota = QString::number(r.Codice);
             g.setCell(k.ColRisNote, riga, nota);
             g.setCell(k.ColRisDescrizione, riga, descrPannello);
@@ -245,7 +247,7 @@ QString RiempiTabellaRisultati(StringGrid& g, const rListePiano& liste, const rS
                 g.setCell(k.ColRisL, riga, l);
                 if (ModoPannelli)
                     g.setCell(k.ColRisH, riga, h);
-                if (NumeriTagliVisibili) {
+                if (NumeriTagliTabella) {
                     QString didascalia = tra("Taglio") + QStringLiteral(" N.") + QString::number(r.Codice);
                     if ((u && t1 == l) || (u && ModoPannelli && t2 == h))
                         didascalia += QStringLiteral(" <<<");

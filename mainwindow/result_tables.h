@@ -41,9 +41,10 @@ const rListaPiano& ListaDelTipo(const rListePiano& liste, int64_t tipo);
 // The material list's first item: all materials.
 inline const QString VoceTuttiMateriali = QStringLiteral("  - Tutti -");
 
-// NumeriTagliVisibili (plan_view_inputs.h): whether the last fill showed the
-// cut numbers (type 5, ungrouped, cut numbering on); read by the colours of
-// the plan table and by the drawing.
+// Whether the last fill showed the cut numbers (type 5, ungrouped, cut
+// numbering on); read by the colours of the plan table. The drawing has its
+// own flag, the "N." box (NumeriTagliVisibili, plan_view_inputs.h).
+extern bool NumeriTagliTabella;
 
 // ---- Filling one table ----
 

@@ -6,6 +6,7 @@
 #include "materials_services.h"
 #include "messages.h"
 #include "plan_navigation.h"
+#include "plan_output_commands.h"
 #include "plan_queries.h"
 #include "plan_view_glue.h"
 #include "program_parameters.h"
@@ -35,6 +36,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -151,7 +153,9 @@ void CreaVistaRisultati(TForm1& f)
     // ---- Tagli ----
     QWidget* tagli = f.TabSheet2_Tagl;
     auto* lt = new QVBoxLayout(tagli);
-    auto* barra = new QHBoxLayout;
+    // The plan tool bar: what does not fit goes to its overflow menu rather
+    // than widening the window.
+    v->ToolBar4 = nome(new QToolBar(tagli), "ToolBar4");
     v->ToolButton_Iniz = pulsante(tagli, "ToolButton_Iniz", "|<", "Visualizza primo pannello");
     v->ToolButton_PrecDiv = pulsante(tagli, "ToolButton_PrecDiv", "<<", "Precedente diverso");
     v->ToolButton_Prec = pulsante(tagli, "ToolButton_Prec", "<", "Visualizza pannello precedente");
@@ -162,11 +166,13 @@ void CreaVistaRisultati(TForm1& f)
     for (QWidget* w : std::initializer_list<QWidget*>{v->ToolButton_Iniz, v->ToolButton_PrecDiv, v->ToolButton_Prec,
                                                       v->Label3, v->ToolButton_Succ, v->ToolButton_SuccDiv,
                                                       v->ToolButton_Fine})
-        barra->addWidget(w);
+        v->ToolBar4->addWidget(w);
+    auto* spazio = new QWidget(v->ToolBar4);
+    spazio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    v->ToolBar4->addWidget(spazio);
     v->Label12b = etichetta(tagli, "Label12b");
-    barra->addStretch();
-    barra->addWidget(v->Label12b);
-    lt->addLayout(barra);
+    v->ToolBar4->addWidget(v->Label12b);
+    lt->addWidget(v->ToolBar4);
     auto* divisore = nome(new QSplitter(Qt::Vertical, tagli), "Splitter2");
     v->Image1 = etichetta(divisore, "Image1");
     v->Image1->setAlignment(Qt::AlignCenter);
@@ -210,8 +216,12 @@ void CreaVistaRisultati(TForm1& f)
     v->CheckBox_VisRes = casella(disegna, "CheckBox_VisRes", "Resti");
     v->CheckBox_VisCol = casella(disegna, "CheckBox_VisCol", "Colori");
     v->CheckBox_VisFto = casella(disegna, "CheckBox_VisFto", "Foto");
+    // Not kept with the plan nor in the settings: ticked at every start.
+    v->CheckBox_NumVisTgl = casella(disegna, "CheckBox_NumVisTgl", "N.");
+    v->CheckBox_NumVisTgl->setChecked(true);
+    v->CheckBox_NumVisTgl->setToolTip(tra("Per visualizzare la numerazione progressiva dei Tagli"));
     for (QWidget* w : {v->CheckBox_VisPez, v->CheckBox_VisTgl, v->CheckBox_VisScr, v->CheckBox_VisRes,
-                       v->CheckBox_VisCol, v->CheckBox_VisFto})
+                       v->CheckBox_VisCol, v->CheckBox_VisFto, v->CheckBox_NumVisTgl})
         ld->addWidget(w);
     opzioni->addWidget(disegna);
     scorriOpzioni->setWidget(contenitore);
@@ -370,6 +380,24 @@ void CreaVistaRisultati(TForm1& f)
     MostraStatoRisultati(f);
 }
 
+void InserisciInBarra(QToolBar* barra, QWidget* dopo, std::initializer_list<QWidget*> nuovi)
+{
+    const QList<QAction*> azioni = barra->actions();
+    qsizetype indice = -1;
+    for (qsizetype i = 0; dopo && i < azioni.size(); ++i)
+        if (barra->widgetForAction(azioni.at(i)) == dopo)
+            indice = i;
+    if (dopo && indice < 0)
+        indice = azioni.size() - 1;
+    QAction* prima = azioni.value(indice + 1, nullptr);
+    for (QWidget* w : nuovi) {
+        if (prima)
+            barra->insertWidget(prima, w);
+        else
+            barra->addWidget(w);
+    }
+}
+
 void MostraStatoRisultati(TForm1& f)
 {
     VistaRisultati& v = *f.VistaRis;
@@ -408,6 +436,7 @@ void MostraStatoRisultati(TForm1& f)
     v.CheckBox_VisRes->setChecked(Ultimo.VisResti);
     v.CheckBox_VisCol->setChecked(Ultimo.VisColori);
     v.CheckBox_VisFto->setChecked(Ultimo.VisFoto);
+    AggiornaOpzioniDisegnoTagli(f);
     EventiOpzioni = eventi;
 }
 
@@ -415,6 +444,7 @@ void AggiornaSchedaTagli(TForm1& f, bool ridisegna, int64_t tipo)
 {
     opzioniInStato(f);
     AggiornaTabellaTagli(Risultati, ListePiano, tipo, &f.StringGrid_pan);
+    f.Tabelle.ElencoTagli = NumeriTagliTabella;
     f.Opzioni.TabellaPiano = int(Risultati.TipoTagli);
     AggiornaSuggerimentiTabella(f);
     if (ridisegna) {
@@ -450,6 +480,7 @@ void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione)
     v.ToolButton_SuccDiv->setEnabled(c.SuccessivoDiverso);
     v.ToolButton_Fine->setEnabled(c.Finale);
     v.ToolButton63->setEnabled(c.TuttiPiani);
+    AbilitaComandiTuttiPiani(f, c.TuttiPiani);
     if (v.MostreTagli > 0)
         AggiornaSchedaTagli(f, true, -1);
     v.Label3->setText(c.Etichetta);
@@ -482,6 +513,7 @@ void AggiornaSuggerimentiTabella(TForm1& f)
     f.SalvaComeTagli->setEnabled(TipoSalvabile(tipo));
     f.SalvaComeTagli->setText(h.SalvaMenu);
     f.SalvaComeTotali->setText(h.SalvaMenu);
+    AggiornaSuggerimentiComandi(f, h.SalvaMenu, TipoSalvabile(tipo));
 }
 
 void Label3Click(TForm1& f)

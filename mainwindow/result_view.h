@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +20,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QToolBar;
 class QToolButton;
 class QWidget;
 
@@ -36,6 +38,7 @@ struct VistaRisultati {
     QToolButton* ToolButton_Succ = nullptr;
     QToolButton* ToolButton_SuccDiv = nullptr;
     QToolButton* ToolButton_Fine = nullptr;
+    QToolBar* ToolBar4 = nullptr; // the plan tool bar: navigation, output, zoom
     QLabel* Image1 = nullptr;
     std::array<QLabel*, 2> StatusBar2{}; // caption line, area line
     QLabel* Label12b = nullptr;          // total percentage of the page header
@@ -50,6 +53,7 @@ struct VistaRisultati {
     QCheckBox* CheckBox_VisRes = nullptr;
     QCheckBox* CheckBox_VisCol = nullptr;
     QCheckBox* CheckBox_VisFto = nullptr;
+    QCheckBox* CheckBox_NumVisTgl = nullptr; // "N.": the cut numbers in the drawing
     GridView* StringGrid_TgRis = nullptr;
     QToolButton* ToolButton25 = nullptr; // "Salva come" of the plan table
     QToolButton* ToolButton33 = nullptr; // print the plan table
@@ -78,6 +82,9 @@ struct VistaRisultati {
 
 // Builds both pages into the window's Tagli and Totali tabs.
 void CreaVistaRisultati(TForm1& f);
+// Puts widgets on a page's tool bar right after `dopo` (at its start when
+// null, at its end when `dopo` is not on it), in the order given.
+void InserisciInBarra(QToolBar* barra, QWidget* dopo, std::initializer_list<QWidget*> nuovi);
 
 // The plan table: a negative type keeps the selected one.
 void AggiornaSchedaTagli(TForm1& f, bool ridisegna, int64_t tipo);

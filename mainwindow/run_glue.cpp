@@ -7,11 +7,17 @@
 #include "startup.h"
 #include "tables.h"
 
+#include "job_files.h"
+#include "result_tables.h"
+#include "result_view.h"
+
 #include "grid_ops.h"
+#include "translation.h"
 #include "working_mode.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QRadioButton>
 
 namespace bralvo {
 
@@ -40,7 +46,11 @@ void AmbienteFinestra::CercaPannelliSeVuoto()
 
 void AmbienteFinestra::ParametriCaricati() { AggiornaTerminologia(m_finestra); }
 
-void AmbienteFinestra::InizioRun() { m_finestra.AttivaScheda(kDati); }
+void AmbienteFinestra::InizioRun()
+{
+    PercentualePrecedenteInizioRun(m_finestra);
+    m_finestra.AttivaScheda(kDati);
+}
 
 void AmbienteFinestra::AbilitaComandiOttimizzazione(bool attivi)
 {
@@ -67,6 +77,32 @@ void AmbienteFinestra::MostraNonProdotti() { m_finestra.Opzioni.TipologiaTotali 
 
 void AmbienteFinestra::Pausa() { MettiInPausa(m_finestra); }
 
+void AmbienteFinestra::AggiornaEtichetteTotali()
+{
+    if (!ListeRisultatiVuote())
+        RiempiTabellaTotali(m_finestra, -1, -1);
+}
+
+void AmbienteFinestra::EsportaRisultati()
+{
+    if (ListeRisultatiVuote())
+        return;
+    // The totals are exported grouped, whatever the page shows.
+    rOpzioniRisultati& o = m_finestra.Opzioni;
+    const bool raggruppa = o.Raggruppa;
+    o.Raggruppa = true;
+    EsportaTuttiRisultati(m_finestra);
+    o.Raggruppa = raggruppa;
+    // The automatic machine's export is offered in linear mode only.
+    if (ModoBarre)
+        EsportaRisultatiXSmart(m_finestra, true);
+    RiempiTabellaTotali(m_finestra, -1, -1);
+}
+
+void AmbienteFinestra::CopiaStorico() { CopiaStoricoRun(m_finestra); }
+
+void AmbienteFinestra::RiportaRimanenze() { RiportaRimanenzeRun(m_finestra); }
+
 void AmbienteFinestra::FineRun() { OttimizzazioneTerminata(m_finestra); }
 
 void AmbienteFinestra::CreaPdf() { CreaPdfAutomatico(); }
@@ -81,10 +117,78 @@ void AvviaOttimizzazione(int64_t tipo, bool rapida)
     ImpostaAmbienteCorrente(nullptr);
 }
 
+namespace {
+
+// What the totals page shows, kept while an export fills its table with
+// other choices: every export works on all materials.
+class TotaliRicordati {
+public:
+    explicit TotaliRicordati(TForm1& f)
+        : m_f(f)
+        , m_opzioni(f.Opzioni)
+        , m_voce(Risultati.MaterialeScelto)
+    {
+    }
+    ~TotaliRicordati()
+    {
+        m_f.Opzioni = m_opzioni;
+        RiempiTabellaTotali(m_f, m_voce, m_opzioni.TipologiaTotali);
+    }
+    TotaliRicordati(const TotaliRicordati&) = delete;
+    TotaliRicordati& operator=(const TotaliRicordati&) = delete;
+
+private:
+    TForm1& m_f;
+    const rOpzioniRisultati m_opzioni;
+    const int64_t m_voce;
+};
+
+// The name of the exported data: the caption of the totals table's frame.
+QString titoloTotali(TForm1& f, int64_t tipo)
+{
+    const QString tipoMostrato =
+        f.VistaRis ? f.VistaRis->RadioGroup2[size_t(tipo)]->text() : DFT(DidascaliaTipo(tipo));
+    return (tipoMostrato + SuffissoTitolo).trimmed();
+}
+
+void esportaTipo(TForm1& f, int64_t tipo, const QString& suffisso)
+{
+    RiempiTabellaTotali(f, 0, tipo);
+    const StringGrid& g = Risultati.Totali;
+    EsportaGriglia(g, g.colCount(), UltimaRigaUsata(g, 3), titoloTotali(f, tipo) + suffisso);
+}
+
+} // namespace
+
+void EsportaTuttiRisultati(TForm1& f)
+{
+    if (!EsportaGriglia || ListeRisultatiVuote())
+        return;
+    const TotaliRicordati ricordati(f);
+    f.Opzioni.PerPannello = false;
+    for (int64_t tipo = 0; tipo < NumeroTipiRisultato; ++tipo)
+        esportaTipo(f, tipo, QString());
+    f.Opzioni.PerPannello = true;
+    esportaTipo(f, RisultatoProdotti, QStringLiteral(" Raggruppati x P"));
+}
+
+void EsportaRisultatiXSmart(TForm1& f, bool diretto)
+{
+    if (!EsportaCsvXSmart || ListeRisultatiVuote())
+        return;
+    const TotaliRicordati ricordati(f);
+    f.Opzioni.Raggruppa = false;
+    f.Opzioni.ElencoTotali = ElencoSoloResti;
+    RiempiTabellaTotali(f, 0, RisultatoProdotti);
+    EsportaCsvXSmart(Risultati.Totali, diretto);
+}
+
 void AbilitaComandiOttimizzazione(TForm1& f, bool attivi)
 {
     f.StopOttimizzazione1->setEnabled(!attivi);
-    for (QAction* comando : {f.AvviaOttimizzazione1, f.Standard1, f.Elaborata1, f.Automatica1})
+    f.ToolButton_Stop->setEnabled(!attivi);
+    for (QAction* comando : {f.AvviaOttimizzazione1, f.Standard1, f.Elaborata1, f.Automatica1, f.Combinata1,
+                             f.Ascelta1, f.Rapida2, f.ToolButton20_Otz, f.ToolButton57, f.ToolButton58})
         comando->setEnabled(attivi);
     for (QMenu* menu : {f.File1, f.Progetto1, f.Utilit1})
         menu->menuAction()->setEnabled(attivi);

@@ -31,6 +31,10 @@ public:
     void MostraRisultati() override;
     void MostraNonProdotti() override;
     void Pausa() override;
+    void AggiornaEtichetteTotali() override;
+    void EsportaRisultati() override;
+    void CopiaStorico() override;
+    void RiportaRimanenze() override;
     void FineRun() override;
     void CreaPdf() override; // the automatic PDF (reports/print_run.h)
 
@@ -42,6 +46,16 @@ private:
 // "Avvia Ottimizzazione" (F10), the kinds of the Ottimizza menu and
 // "Rapida": a run of the kind on the main window's tables.
 void AvviaOttimizzazione(int64_t tipo, bool rapida);
+
+// The automatic exports after a run, on every material: each of the six
+// result types of the totals table, then the produced pieces grouped by
+// stock item (" Raggruppati x P"), handed to the export at once; the totals
+// page shows what it showed before.
+void EsportaTuttiRisultati(TForm1& f);
+// The produced pieces of every material, ungrouped, handed to the automatic
+// cutting machine's export (at once with `diretto`); the totals page shows
+// what it showed before.
+void EsportaRisultatiXSmart(TForm1& f, bool diretto);
 
 // The commands of a run: off during it (every command but "Stop
 // Ottimizzazione", and both input tables locked against edits), on after it.

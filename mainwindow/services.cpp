@@ -150,9 +150,12 @@ void ImpostaDidascalie(TForm1& f)
     for (QMenu* m : f.findChildren<QMenu*>())
         if (m->property(ProprietaDidascalia).isValid())
             m->setTitle(didascaliaTradotta(m));
-    for (QAction* a : f.findChildren<QAction*>())
+    for (QAction* a : f.findChildren<QAction*>()) {
         if (a->property(ProprietaDidascalia).isValid())
             a->setText(didascaliaTradotta(a));
+        if (a->property(ProprietaSuggerimento).isValid())
+            a->setToolTip(DFT(a->property(ProprietaSuggerimento).toString()));
+    }
     for (int i = 0; i < f.PageControl1->count(); ++i)
         f.PageControl1->setTabText(i, didascaliaTradotta(f.PageControl1->widget(i)));
     AggiornaIndicatoreModo(f);
@@ -231,7 +234,7 @@ void AggiornaTerminologia(TForm1& f)
     ImpostaDidascalie(f);
 }
 
-void AggiornaOpzioniDisegno(TForm1&) {}
+void AggiornaOpzioniDisegno(TForm1& f) { AggiornaOpzioniDisegnoTagli(f); }
 
 void DividiSchedaDati(TForm1&) {}
 
@@ -526,6 +529,10 @@ std::function<double(const QString&, int, double)> LeggiNumero = [](const QStrin
     }
     return valore;
 };
+
+std::function<void(const StringGrid&, int, int, const QString&)> EsportaGriglia;
+
+std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
 
 void CaricaTabellaMateriali() {}
 

@@ -122,7 +122,7 @@ void AggiornaIndicatoreModo(TForm1& f);
 // Rebuilds the captions when the item words changed. Will also retitle the
 // item columns of the result tables.
 void AggiornaTerminologia(TForm1& f);
-// Visibility of the drawing option boxes that depend on others. Will set it.
+// Visibility of the drawing option boxes that depend on others (plan_view_glue.h).
 void AggiornaOpzioniDisegno(TForm1& f);
 // Gives the stock side of the Dati tab half of its width. Will size it.
 void DividiSchedaDati(TForm1& f);
@@ -219,6 +219,17 @@ extern std::function<void(const QString& testo)> MostraRiepilogo;
 // proposed when cancelled. Until the number window is built, a plain text
 // input read by the number parser.
 extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
+
+// The export of a result table, at once, with the stored export settings:
+// the grid, its column count, the last row to export and the name of the
+// data. Will become the export of the data exchange; empty: nothing is
+// exported.
+extern std::function<void(const StringGrid& griglia, int colonne, int ultimaRiga, const QString& nome)>
+    EsportaGriglia;
+// The automatic cutting machine's files from a table of produced pieces, at
+// once (`diretto`) or through its window. Will become the machine export;
+// empty: nothing is written.
+extern std::function<void(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
 
 // Loads the materials table of the mode. Will become the materials table.
 void CaricaTabellaMateriali();

@@ -264,6 +264,7 @@ bool PrimaVisualizzazione(TForm1& f)
     SelettoreRisultatiSingoli(f);
     AggiornaBarraStato(f);
     f.StopOttimizzazione1->setEnabled(false);
+    f.ToolButton_Stop->setEnabled(false);
 
     EventiOpzioni = false;
     OpzioniDisegnoDaImpostazioni(f);

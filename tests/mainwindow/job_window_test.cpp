@@ -20,8 +20,11 @@
 #include "settings_files.h"
 #include "startup.h"
 #include "working_mode.h"
+#include "ui/grid_view.h"
+#include "table_view.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -76,6 +79,80 @@ void PianoDaRun(PlanBuilder& b, TForm1& f)
     MostraRisultati(f);
 }
 
+// What a user finds of a job after the run: the plan position, the totals
+// table of the Totali page and its total percentage.
+struct RisultatiMostrati {
+    QString posizione;
+    QStringList totali;
+    QString percentuale;
+};
+RisultatiMostrati Mostrati(TForm1& f)
+{
+    f.otali1->trigger();
+    return {f.VistaRis->Label3->text(), Contenuto(Risultati.Totali), f.VistaRis->Label12->text()};
+}
+void ConfrontaMostrati(TForm1& f, const RisultatiMostrati& attesi)
+{
+    const QStringList ordine = Contenuto(f.StringGrid_ord);
+    const RisultatiMostrati m = Mostrati(f);
+    EXPECT_EQ(m.posizione, attesi.posizione);
+    EXPECT_EQ(m.totali, attesi.totali);
+    EXPECT_EQ(m.percentuale, attesi.percentuale);
+    EXPECT_FALSE(ordine.isEmpty());
+}
+
+// The shown job is saved under `nome`, a new plan empties everything, the
+// job reopened from the recent menu shows the same results; closed with
+// "Salvare i dati all'uscita del programma" on, "Ultimo" in the data folder
+// is reopened at the next start with the same results.
+void SalvaNuovoRiapriUltimo(ProgramStart& p, ScriptedDialogs& d, std::unique_ptr<TForm1>& f, const QString& nome)
+{
+    f->VistaRis->ToolButton_Iniz->click();
+    const RisultatiMostrati prima = Mostrati(*f);
+    const QStringList ordine = Contenuto(f->StringGrid_ord);
+    ASSERT_FALSE(prima.totali.isEmpty());
+    ASSERT_FALSE(prima.percentuale.isEmpty());
+
+    d.expectSaveFile(nome);
+    f->SalvaconNome1->trigger();
+    EXPECT_TRUE(fileExists(nome));
+    EXPECT_FALSE(PianoModificato || CommessaModificata || PannelliModificati);
+    const QString mostrato = QStringLiteral("[") + QFileInfo(nome).completeBaseName() + u']';
+    EXPECT_TRUE(f->windowTitle().contains(mostrato)) << f->windowTitle().toStdString();
+
+    // A new plan empties everything.
+    f->Nuovo2->trigger();
+    EXPECT_FALSE(f->SchedaVisibile(2));
+    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 0);
+    EXPECT_TRUE(FileCorrente().isEmpty());
+
+    // Reopened from the recent menu.
+    ASSERT_TRUE(f->RCN[0]->isVisible());
+    EXPECT_EQ(f->RCN[0]->text(), nome);
+    f->RCN[0]->trigger();
+    EXPECT_EQ(FileCorrente(), nome);
+    EXPECT_EQ(Contenuto(f->StringGrid_ord), ordine);
+    ConfrontaMostrati(*f, prima);
+
+    // "Ultimo" at close, reopened at the next start.
+    DirLavoro.SalvaAllUscita = true;
+    ProgramStart::Chiudi(*f);
+    const QString ultimo = FileUltimo();
+    EXPECT_TRUE(fileExists(ultimo));
+    EXPECT_TRUE(ultimo.startsWith(p.percorso(QStringLiteral("Dati"))));
+    f.reset();
+    LiberaListePiano(true);
+
+    ProgramStart::DimenticaTutto();
+    UltimoPredefinito();
+    f = ProgramStart::Avvia();
+    EXPECT_EQ(FileCorrente(), ultimo);
+    EXPECT_EQ(Contenuto(f->StringGrid_ord), ordine);
+    ConfrontaMostrati(*f, prima);
+    DirLavoro.SalvaAllUscita = false;
+    ProgramStart::Chiudi(*f);
+}
+
 TEST(JobWindow, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
 {
     ProgramStart p;
@@ -105,10 +182,6 @@ TEST(JobWindow, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
 
     f->otali1->trigger();
     EXPECT_EQ(f->SchedaCorrente(), 3);
-    const QStringList totali = Contenuto(Risultati.Totali);
-    const QString percentuale = v.Label12->text();
-    EXPECT_FALSE(totali.isEmpty());
-    EXPECT_FALSE(percentuale.isEmpty());
 
     // "Si" and a cancelled save dialog: the new plan does not start.
     d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 1);
@@ -118,49 +191,80 @@ TEST(JobWindow, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
     EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 1);
     EXPECT_EQ(NumeroPiani, 3);
 
-    // Saved under a name.
-    const QString nome = p.percorso(QStringLiteral("Dati/Archivi/Cucina.pdt"));
-    d.expectSaveFile(nome);
-    f->SalvaconNome1->trigger();
-    EXPECT_TRUE(fileExists(nome));
-    EXPECT_FALSE(PianoModificato || CommessaModificata || PannelliModificati);
-    EXPECT_TRUE(f->windowTitle().contains(QStringLiteral("[Cucina]"))) << f->windowTitle().toStdString();
+    SalvaNuovoRiapriUltimo(p, d, f, p.percorso(QStringLiteral("Dati/Archivi/Cucina.pdt")));
+    EXPECT_TRUE(d.allAnswered());
+}
 
-    // A new plan empties everything.
-    f->Nuovo2->trigger();
-    EXPECT_FALSE(f->SchedaVisibile(2));
-    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 0);
-    EXPECT_TRUE(FileCorrente().isEmpty());
+// Types a text into a cell of a table of the Dati page and leaves the cell,
+// as a user does.
+void Digita(GridView* vista, int colonna, int riga, const QString& testo)
+{
+    vista->setFocus();
+    vista->setCurrentIndex(vista->indexForCell(colonna, riga));
+    for (QChar c : testo)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vista, c.toLatin1());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vista, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}
 
-    // Reopened from the recent menu.
-    ASSERT_TRUE(f->RCN[0]->isVisible());
-    EXPECT_EQ(f->RCN[0]->text(), nome);
-    f->RCN[0]->trigger();
-    EXPECT_EQ(FileCorrente(), nome);
-    EXPECT_EQ(v.Label3->text(), QStringLiteral("1/3"));
-    EXPECT_EQ(UltimaRigaUsata(f->StringGrid_ord, 3), 1);
-    f->otali1->trigger();
-    EXPECT_EQ(Contenuto(Risultati.Totali), totali);
-    EXPECT_EQ(v.Label12->text(), percentuale);
+// The whole job through the window: typed into both tables, optimised by F10,
+// browsed, saved, replaced by a new plan, reopened from the recent menu and,
+// as "Ultimo", at the next start.
+TEST(JobWindow, TypedJobRunByF10IsBrowsedSavedAndReopened)
+{
+    ProgramStart p;
+    p.MemorizzaLingua(1);
+    ScriptedDialogs d;
+    auto f = ProgramStart::Avvia();
+    QApplication::setActiveWindow(f.get());
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    f->AttivaScheda(1);
 
-    // "Ultimo" at close, reopened at the next start.
-    DirLavoro.SalvaAllUscita = true;
-    ProgramStart::Chiudi(*f);
-    const QString ultimo = FileUltimo();
-    EXPECT_TRUE(fileExists(ultimo));
-    EXPECT_TRUE(ultimo.startsWith(p.percorso(QStringLiteral("Dati"))));
-    f.reset();
-    LiberaListePiano(true);
+    // Five sheets, ten pieces: more than one sheet's area.
+    const rColonneGriglie& c = ColonneGriglie;
+    GridView* pannelli = f->VistaDati->StringGrid_pan;
+    Digita(pannelli, 1, 1, QStringLiteral("Fondo"));
+    Digita(pannelli, 2, 1, QStringLiteral("mdf"));
+    Digita(pannelli, 3, 1, QStringLiteral("5"));
+    Digita(pannelli, 4, 1, QStringLiteral("1000"));
+    Digita(pannelli, c.ColPanMisura2, 1, QStringLiteral("800"));
+    GridView* commessa = f->VistaDati->StringGrid_ord;
+    const char* pezzi[][4] = {{"Anta", "6", "400", "300"}, {"Fianco", "4", "450", "350"}};
+    for (int r = 1; r <= 2; ++r) {
+        Digita(commessa, 1, r, QString::fromLatin1(pezzi[r - 1][0]));
+        Digita(commessa, 2, r, QStringLiteral("mdf"));
+        Digita(commessa, 3, r, QString::fromLatin1(pezzi[r - 1][1]));
+        Digita(commessa, 4, r, QString::fromLatin1(pezzi[r - 1][2]));
+        Digita(commessa, c.ColOrdMisura2, r, QString::fromLatin1(pezzi[r - 1][3]));
+    }
+    ASSERT_EQ(f->StringGrid_pan.cell(2, 1), QStringLiteral("MDF"));
+    ASSERT_EQ(f->StringGrid_ord.cell(4, 2), QStringLiteral("450"));
+    EXPECT_TRUE(CommessaModificata && PannelliModificati);
+    Parametri.TipoOttimizzazione = 0;
+    Parametri.FissareMassimoProve = true;
+    Parametri.NumeroMassimoProve = 30;
+    DirLavoro.StoricoAutomatico = false;
 
-    ProgramStart::DimenticaTutto();
-    UltimoPredefinito();
-    auto g = ProgramStart::Avvia();
-    EXPECT_EQ(FileCorrente(), ultimo);
-    EXPECT_EQ(g->VistaRis->Label3->text(), QStringLiteral("1/3"));
-    g->otali1->trigger();
-    EXPECT_EQ(Contenuto(Risultati.Totali), totali);
-    DirLavoro.SalvaAllUscita = false;
-    ProgramStart::Chiudi(*g);
+    QTest::keyClick(f.get(), Qt::Key_F10);
+    ASSERT_TRUE(f->SchedaVisibile(2)) << "the run showed its plans";
+    EXPECT_EQ(ContaQuantita(ListePiano.ListaProdotti), 10);
+    EXPECT_EQ(ContaQuantita(ListePiano.ListaDaProdurre), 0);
+    const int64_t piani = NumeroPiani;
+    ASSERT_GE(piani, 2);
+    EXPECT_TRUE(PianoModificato);
+
+    // Browsing.
+    VistaRisultati& v = *f->VistaRis;
+    const QString n = u'/' + QString::number(piani);
+    EXPECT_EQ(v.Label3->text(), u'1' + n);
+    v.ToolButton_Fine->click();
+    EXPECT_EQ(v.Label3->text(), QString::number(piani) + n);
+    EXPECT_FALSE(v.ToolButton_Succ->isEnabled());
+    v.ToolButton_Prec->click();
+    EXPECT_EQ(v.Label3->text(), QString::number(piani - 1) + n);
+
+    SalvaNuovoRiapriUltimo(p, d, f, p.percorso(QStringLiteral("Dati/Archivi/Armadio.pdt")));
     EXPECT_TRUE(d.allAnswered());
 }
 

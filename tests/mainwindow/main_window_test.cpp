@@ -39,10 +39,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p.MemorizzaLingua(1);
-        UltimoPredefinito();
-        Ultimo.VersioneAggiornamenti = DataProgramma();
-        ASSERT_TRUE(SalvaUltimo());
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     }
 
     ProgramStart p;

@@ -17,6 +17,7 @@
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
 
+#include "picture_checks.h"
 #include "plan_builder.h"
 
 #include "main_window.h"
@@ -45,40 +46,18 @@
 namespace bralvo {
 namespace {
 
+using test::PixelDisegnati;
 using test::PlanBuilder;
+using test::SalvaPerVedere;
+using test::Uguali;
 using test::ProgramStart;
 using test::ScriptedDialogs;
-
-int64_t PixelDisegnati(const QImage& immagine)
-{
-    const QImage x = immagine.convertToFormat(QImage::Format_RGB32);
-    int64_t n = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c)
-            n += x.pixel(c, r) != qRgb(255, 255, 255) ? 1 : 0;
-    return n;
-}
-
-bool Uguali(const QImage& a, const QImage& b)
-{
-    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
-}
-
-void SalvaPerVedere(const QImage& immagine, const char* nome)
-{
-    const QString cartella = qEnvironmentVariable("BRALVO_PICTURE_DIR");
-    if (!cartella.isEmpty())
-        immagine.save(cartella + u'/' + QString::fromLatin1(nome));
-}
 
 class PlanViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p.MemorizzaLingua(1);
-        UltimoPredefinito();
-        Ultimo.VersioneAggiornamenti = DataProgramma();
-        ASSERT_TRUE(SalvaUltimo());
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         f = ProgramStart::Avvia();
         f->resize(1000, 760);
         QApplication::processEvents();

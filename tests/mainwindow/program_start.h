@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "program_state.h"
 #include "services.h"
+#include "settings_files.h"
 #include "temp_home.h"
 #include "translation.h"
 
@@ -50,6 +51,17 @@ public:
     void MemorizzaLingua(int lingua) const
     {
         m_home.writeBytes(sysRelativo(QStringLiteral("Lingua.dat")), QByteArray::number(lingua) + "\r\n");
+    }
+
+    // An ordinary start: the language is chosen and the update notes of this
+    // version were shown, so the start asks nothing. False when the last-run
+    // state could not be stored.
+    bool SenzaDomandeAllAvvio() const
+    {
+        MemorizzaLingua(1);
+        UltimoPredefinito();
+        Ultimo.VersioneAggiornamenti = DataProgramma();
+        return SalvaUltimo();
     }
 
     // What a new process would have in memory before its settings are read.

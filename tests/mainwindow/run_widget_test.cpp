@@ -1,24 +1,36 @@
 // An optimisation started from the main window: F10 on filled tables leaves
 // plans in the lists, the tables and commands are locked while the run lets
-// messages through and unlocked after it, and a close asked for during the
-// run stops it first, then closes the window and removes the temporary
-// strategy files.
+// messages through and unlocked after it, and the close removes this run's
+// temporary strategy files; every kind starts from its menu item or tool
+// button, F8 and "Stop" end a run at its next checkpoint, and a close asked
+// for during the run stops it first, then closes the window.
 #include "program_start.h"
 #include "scripted_dialogs.h"
 
+#include "file_system.h"
+#include "materials_services.h"
+#include "result_tables.h"
+#include "result_view.h"
+#include "optimisation_type.h"
+#include "paths.h"
 #include "plan_queries.h"
 #include "program_parameters.h"
 #include "run_glue.h"
 #include "settings_files.h"
+#include "text_file.h"
 #include "startup.h"
 #include "working_mode.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -43,10 +55,7 @@ class RunWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p.MemorizzaLingua(1);
-        UltimoPredefinito();
-        Ultimo.VersioneAggiornamenti = DataProgramma();
-        ASSERT_TRUE(SalvaUltimo());
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     }
 
     // Stock and order rows whose pieces all fit, with enough iterations for
@@ -99,9 +108,35 @@ protected:
         return QDir(p.dati(QString())).entryList({PrefissoTemporanei + QStringLiteral("_*")}, QDir::Files);
     }
 
+    // The button the tool bar shows for a command.
+    static QToolButton* button(TForm1& f, QAction* comando)
+    {
+        return qobject_cast<QToolButton*>(f.ToolBar1->widgetForAction(comando));
+    }
+
+    // A window whose keys reach its shortcuts.
+    static std::unique_ptr<TForm1> activeWindow()
+    {
+        auto f = ProgramStart::Avvia();
+        QApplication::setActiveWindow(f.get());
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        return f;
+    }
+
     ProgramStart p;
     ScriptedDialogs d;
 };
+
+// The confirmed kind of the scripted "Tipo ottimizzazione" window, -1 to
+// cancel it, and whether it was opened.
+int64_t g_tipoScelto = -1;
+bool g_sceltaAperta = false;
+int64_t finestraTipoScriptata(ModelloTipoOttimizzazione&)
+{
+    g_sceltaAperta = true;
+    return g_tipoScelto;
+}
 
 TEST_F(RunWidgetTest, F10OptimisesTheTablesAndLocksThemDuringTheRun)
 {
@@ -132,9 +167,215 @@ TEST_F(RunWidgetTest, F10OptimisesTheTablesAndLocksThemDuringTheRun)
     EXPECT_TRUE(f->SchedaVisibile(2)) << "the Tagli page shows the result";
     EXPECT_EQ(Parametri.TipoOttimizzazione, 0);
 
+    // What a run stopped halfway leaves: the close removes this run's files
+    // and leaves those of another copy of the program running beside it
+    // (whose prefix, beyond 9999999, no run of this one can have).
+    const QString altro = p.dati(QStringLiteral("Slz_10000000_3.") + EstPdt());
+    for (const QString& nome : {NomeFileStrategia(3), NomeFileTemporaneo(), altro})
+        ASSERT_TRUE(writeTextFile(nome, {QStringLiteral("x")})) << nome.toStdString();
+    ASSERT_EQ(temporaryFiles().size(), 2);
     ProgramStart::Chiudi(*f);
     EXPECT_TRUE(f->Chiusa());
     EXPECT_TRUE(temporaryFiles().isEmpty());
+    EXPECT_TRUE(fileExists(altro));
+}
+
+// Each command of the Ottimizzazione menu and of the tool bar runs its kind
+// on the tables, gives the chosen kind back and unlocks the window.
+TEST_F(RunWidgetTest, EveryKindRunsFromItsMenuItemOrToolButton)
+{
+    struct Caso {
+        const char* comando;
+        QAction* TForm1::*voce;
+        bool pulsante;          // clicked on the tool bar
+        int64_t algoritmo;      // the algorithm the run used
+        bool rapida;
+        int64_t sceltaDialogo;  // -2: the kind window is not opened
+    };
+    const Caso casi[] = {
+        {"Standard", &TForm1::Standard1, false, 0, false, -2},
+        {"Elaborata", &TForm1::Elaborata1, false, 1, false, -2},
+        {"Automatica", &TForm1::Automatica1, false, 3, false, -2},
+        {"Combinata", &TForm1::Combinata1, false, 4, false, -2},
+        {"a scelta", &TForm1::Ascelta1, false, 3, false, 3},
+        {"Rapida", &TForm1::Rapida2, false, 0, true, -2},
+        {"Ottimizza", &TForm1::ToolButton20_Otz, true, 1, false, -2},
+        {"Scelta", &TForm1::ToolButton57, true, 0, false, 0},
+        {"Rapida button", &TForm1::ToolButton58, true, 0, true, -2},
+    };
+    ImpostaFinestraTipoOttimizzazione(finestraTipoScriptata);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.comando);
+        auto f = ProgramStart::Avvia();
+        fillTables(*f);
+        // "Ottimizza" runs the kind kept in the parameters.
+        Parametri.TipoOttimizzazione = 1;
+        g_sceltaAperta = false;
+        g_tipoScelto = c.sceltaDialogo;
+        QAction* comando = (*f).*(c.voce);
+        ASSERT_TRUE(comando->isEnabled());
+        if (c.pulsante) {
+            QToolButton* b = button(*f, comando);
+            ASSERT_NE(b, nullptr);
+            b->click();
+        } else {
+            comando->trigger();
+        }
+        EXPECT_EQ(g_sceltaAperta, c.sceltaDialogo != -2);
+        EXPECT_EQ(AlgoritmoCorrente, c.algoritmo);
+        EXPECT_EQ(StatoOttimizzazione.Rapida, c.rapida);
+        EXPECT_EQ(ContaQuantita(ListePiano.ListaProdotti), 8 + 5 + 3 + 6);
+        EXPECT_EQ(ContaQuantita(ListePiano.ListaDaProdurre), 0);
+        EXPECT_EQ(Parametri.TipoOttimizzazione, 1) << "the kind kept is given back";
+        EXPECT_TRUE(f->SchedaVisibile(2));
+        EXPECT_TRUE(f->StringGrid_ord.editable);
+        EXPECT_TRUE(comando->isEnabled());
+        EXPECT_FALSE(f->ToolButton_Stop->isEnabled());
+        ProgramStart::Chiudi(*f);
+        LiberaListePiano(true);
+    }
+    ImpostaFinestraTipoOttimizzazione(nullptr);
+}
+
+// The run commands of the tool bar take their captions and hints from the
+// dictionary like the menu items they stand for.
+TEST_F(RunWidgetTest, RunCommandsAreTranslatedOnTheToolBarAndInTheMenu)
+{
+    const QStringList dizionario = {
+        QStringLiteral("Scelta|Choice|||||"),
+        QStringLiteral("Consente la scelta dei parametri e del tipo di ottimizzazione|Choose the parameters and "
+                       "the kind of optimisation|||||"),
+        QStringLiteral("a scelta|by choice|||||"),
+        QStringLiteral("Stop|Stop|||||"),
+    };
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")), dizionario));
+    p.MemorizzaLingua(2);
+    auto f = ProgramStart::Avvia();
+    EXPECT_EQ(f->ToolButton57->text(), QStringLiteral(" Choice "));
+    EXPECT_EQ(f->ToolButton57->toolTip(), QStringLiteral("Choose the parameters and the kind of optimisation"));
+    EXPECT_EQ(f->Ascelta1->text(), QStringLiteral("\"          \"   by choice"));
+    EXPECT_EQ(f->Ascelta1->shortcut(), QKeySequence(Qt::Key_F11));
+    EXPECT_EQ(button(*f, f->ToolButton_Stop)->text(), QStringLiteral("Stop"));
+    EXPECT_FALSE(f->ToolButton_Stop->isEnabled()) << "no run in progress";
+    ProgramStart::Chiudi(*f);
+}
+
+// "a scelta" left with "Annulla": no run, the lists untouched, the window
+// unlocked.
+TEST_F(RunWidgetTest, CancelledKindWindowRunsNothing)
+{
+    auto f = activeWindow();
+    fillTables(*f);
+    ImpostaFinestraTipoOttimizzazione(finestraTipoScriptata);
+    g_sceltaAperta = false;
+    g_tipoScelto = -1;
+    QTest::keyClick(f.get(), Qt::Key_F11);
+    ImpostaFinestraTipoOttimizzazione(nullptr);
+    EXPECT_TRUE(g_sceltaAperta);
+    EXPECT_TRUE(ListePiano.ListaUtilizzati.Vuota());
+    EXPECT_FALSE(f->SchedaVisibile(2));
+    EXPECT_TRUE(f->StringGrid_pan.editable);
+    EXPECT_TRUE(f->AvviaOttimizzazione1->isEnabled());
+    EXPECT_FALSE(f->StopOttimizzazione1->isEnabled());
+    EXPECT_EQ(Parametri.TipoOttimizzazione, 0);
+    ProgramStart::Chiudi(*f);
+}
+
+// What the window does after a run: the history copy (not after a quick
+// run), the remnants back to the materials table, the automatic exports of
+// every result type with the totals page left as it was, and the previous
+// total percentage kept beside the new one.
+TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentage)
+{
+    auto f = ProgramStart::Avvia();
+    fillTables(*f);
+    DirLavoro.StoricoAutomatico = true;
+    Ultimo.GestioneRimanenze = 3;
+    Ultimo.EsportaAutomatico = true;
+    QStringList esportati;
+    int prodottiEsportati = 0;
+    const auto esportaGriglia = EsportaGriglia;
+    EsportaGriglia = [&](const StringGrid& g, int colonne, int ultima, const QString& nome) {
+        EXPECT_EQ(colonne, g.colCount());
+        esportati << nome;
+        if (nome == QStringLiteral("Pezzi Prodotti"))
+            for (int r = 1; r <= ultima; ++r)
+                prodottiEsportati += g.cell(3, r).toInt();
+    };
+    int rimanenze = 0;
+    const auto rimanenzeInTabella = RimanenzeInTabella;
+    RimanenzeInTabella = [&](const StringGrid&, int64_t, int64_t, int64_t, int64_t) { ++rimanenze; };
+    const auto copieStorico = [&] {
+        const QString storico = QFileInfo(FileStorico(QStringLiteral("x"))).absolutePath();
+        return QDir(storico).entryList({QStringLiteral("PT_*")}, QDir::Files).size();
+    };
+    // The totals page after a run shows the stored type.
+    f->Opzioni.Raggruppa = false;
+    Ultimo.TipologiaTotali = 4;
+    const QString piano = FileCorrente();
+
+    f->Standard1->trigger();
+    EXPECT_EQ(copieStorico(), 3) << "the plan and its two tables";
+    EXPECT_EQ(rimanenze, 1);
+    EXPECT_EQ(esportati, QStringList({QStringLiteral("Pannelli Rimanenti"), QStringLiteral("Pezzi Prodotti"),
+                                      QStringLiteral("Pannelli Utilizzati"), QStringLiteral("Pezzi NON Prodotti"),
+                                      QStringLiteral("Sfridi"), QStringLiteral("Tagli"),
+                                      QStringLiteral("Pezzi Prodotti Raggruppati x P")}));
+    EXPECT_EQ(prodottiEsportati, 8 + 5 + 3 + 6);
+    EXPECT_FALSE(f->Opzioni.Raggruppa);
+    EXPECT_EQ(f->Opzioni.TipologiaTotali, 4);
+    EXPECT_EQ(Risultati.TipoTotali, 4);
+    const QString percentuale = f->VistaRis->Label12->text();
+    ASSERT_FALSE(percentuale.isEmpty());
+    EXPECT_EQ(FileCorrente(), piano) << "the copy is no current plan";
+    EXPECT_TRUE(PianoModificato) << "nor does it save the plan";
+
+    Ultimo.EsportaAutomatico = false;
+    f->Rapida2->trigger();
+    EXPECT_EQ(copieStorico(), 3) << "no copy after a quick run";
+    EXPECT_EQ(rimanenze, 2);
+    EXPECT_EQ(esportati.size(), 7);
+    EXPECT_EQ(Risultati.PercentualePrecedente, percentuale);
+
+    EsportaGriglia = esportaGriglia;
+    RimanenzeInTabella = rimanenzeInTabella;
+    PianoModificato = false;
+    ProgramStart::Chiudi(*f);
+}
+
+// F8 and the "Stop" button end a long run at its next checkpoint with the
+// best result so far; the window stays open.
+TEST_F(RunWidgetTest, F8AndStopButtonEndARunWithItsBestResult)
+{
+    for (const bool tasto : {true, false}) {
+        SCOPED_TRACE(tasto ? "F8" : "Stop");
+        auto f = activeWindow();
+        fillTables(*f);
+        Parametri.TipoOttimizzazione = 4;
+        Parametri.NumeroMassimoProve = 100000;
+        Parametri.CoperturaOttimale = 100;
+        bool fermata = false;
+        QTimer::singleShot(0, f.get(), [&] {
+            fermata = OttimizzazioneInCorso;
+            if (tasto) {
+                QTest::keyClick(f.get(), Qt::Key_F8);
+            } else {
+                ASSERT_TRUE(button(*f, f->ToolButton_Stop)->isEnabled());
+                button(*f, f->ToolButton_Stop)->click();
+            }
+        });
+        QTest::keyClick(f.get(), Qt::Key_F10);
+        EXPECT_TRUE(fermata);
+        EXPECT_TRUE(StopOttimizzazione);
+        EXPECT_FALSE(OttimizzazioneInCorso);
+        EXPECT_LT(ProveTotali, 100000) << "stopped long before the trial limit";
+        EXPECT_FALSE(ListePiano.ListaUtilizzati.Vuota()) << "the best result so far is kept";
+        EXPECT_FALSE(f->Chiusa());
+        EXPECT_TRUE(f->AvviaOttimizzazione1->isEnabled());
+        ProgramStart::Chiudi(*f);
+        LiberaListePiano(true);
+        StopOttimizzazione = false;
+    }
 }
 
 TEST_F(RunWidgetTest, ClosingTheWindowDuringARunStopsItFirst)

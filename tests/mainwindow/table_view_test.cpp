@@ -123,10 +123,7 @@ class FinestraTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        p.MemorizzaLingua(1);
-        UltimoPredefinito();
-        Ultimo.VersioneAggiornamenti = DataProgramma();
-        ASSERT_TRUE(SalvaUltimo());
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     }
     test::ProgramStart p;
     test::ScriptedDialogs d;

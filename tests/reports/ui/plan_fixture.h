@@ -10,6 +10,8 @@
 //       0           450          900      1000
 #pragma once
 
+#include "picture_checks.h"
+
 #include "plan_builder.h"
 
 #include "plan_queries.h"
@@ -44,31 +46,6 @@ inline void PianoPannello(PlanBuilder& b)
     NumeroPiani = 1;
 }
 
-// Pixels that are not white: a drawn plan has many.
-inline int64_t PixelDisegnati(const QImage& immagine)
-{
-    const QImage x = immagine.convertToFormat(QImage::Format_RGB32);
-    int64_t n = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c)
-            n += x.pixel(c, r) != qRgb(255, 255, 255) ? 1 : 0;
-    return n;
-}
-
-// Pixels that differ between two pictures of the same size (all when the
-// sizes differ).
-inline int64_t PixelDiversi(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return int64_t(std::max(a.width() * a.height(), b.width() * b.height()));
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    int64_t n = 0;
-    for (int r = 0; r < x.height(); ++r)
-        for (int c = 0; c < x.width(); ++c)
-            n += x.pixel(c, r) != y.pixel(c, r) ? 1 : 0;
-    return n;
-}
-
 // The bits per pixel of a BMP file's header; 0 when it is no BMP file.
 inline int BitPerPixelBmp(const QString& file)
 {
@@ -79,14 +56,6 @@ inline int BitPerPixelBmp(const QString& file)
     if (h.size() < 30 || !h.startsWith("BM"))
         return 0;
     return int(uint8_t(h[28])) | (int(uint8_t(h[29])) << 8);
-}
-
-// A picture saved for a look, when BRALVO_PICTURE_DIR names a folder.
-inline void SalvaPerVedere(const QImage& immagine, const QString& nome)
-{
-    const QString cartella = qEnvironmentVariable("BRALVO_PICTURE_DIR");
-    if (!cartella.isEmpty())
-        immagine.save(cartella + u'/' + nome);
 }
 
 } // namespace bralvo::test
