@@ -6,11 +6,13 @@
 // Every plan is validated by the plan checker; a violation makes the program
 // exit with status 1.
 //
-//   bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] files...
+//   bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] [--rows R] files...
 //
 // --merge enters items of the same height and width as one order row with
 // their count as quantity, the way a user types an order, instead of one row
-// per item.
+// per item. --rows R gives both grids at least R rows (blank below the data),
+// as the tables of the program have: every iteration reads its lists from
+// grids of that size.
 //
 // Input: blocks of class, number of items, relative and absolute instance
 // number, bin height and width, then one "height width" line per item.
@@ -61,6 +63,7 @@ struct Options {
     double seconds = -1;
     bool fixed = false;
     bool merge = false;
+    int rows = 0; // smallest row count of the two grids
     std::vector<std::string> files;
 };
 
@@ -131,9 +134,10 @@ public:
 // The two grids of one instance and the environment that hands them to the run.
 class BenchEnvironment final : public AmbienteOttimizzazione {
 public:
-    BenchEnvironment(const Instance& inst, bool fixed, bool merge)
-        : m_pannelli(ColonneGriglie.NumColPan, 3, QStringLiteral("StringGrid_pan"))
-        , m_commessa(ColonneGriglie.NumColOrd, int(inst.items.size()) + 2, QStringLiteral("StringGrid_ord"))
+    BenchEnvironment(const Instance& inst, bool fixed, bool merge, int minRows)
+        : m_pannelli(ColonneGriglie.NumColPan, std::max(3, minRows), QStringLiteral("StringGrid_pan"))
+        , m_commessa(ColonneGriglie.NumColOrd, std::max(int(inst.items.size()) + 2, minRows),
+                     QStringLiteral("StringGrid_ord"))
     {
         const rColonneGriglie& c = ColonneGriglie;
         m_pannelli.TipoGriglia = StringGrid::TipoPannelli;
@@ -232,6 +236,10 @@ bool ParseOptions(int argc, char** argv, Options& o)
             o.fixed = true;
         } else if (a == "--merge") {
             o.merge = true;
+        } else if (a == "--rows") {
+            if (!(v = value("--rows")))
+                return false;
+            o.rows = std::atoi(v);
         } else if (a.rfind("--", 0) == 0) {
             std::cerr << "unknown option " << a << '\n';
             return false;
@@ -240,7 +248,7 @@ bool ParseOptions(int argc, char** argv, Options& o)
         }
     }
     if (o.files.empty()) {
-        std::cerr << "usage: bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] files...\n";
+        std::cerr << "usage: bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] [--rows R] files...\n";
         return false;
     }
     return true;
@@ -285,7 +293,7 @@ int main(int argc, char** argv)
             SetParameters(o);
             SemeOttimizzazione = o.seed;
             StopOttimizzazione = false;
-            BenchEnvironment env(inst, o.fixed, o.merge);
+            BenchEnvironment env(inst, o.fixed, o.merge, o.rows);
             const auto begin = std::chrono::steady_clock::now();
             AvviaOttimizzazione(env, o.kind, false);
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();

@@ -181,7 +181,10 @@ private:
                 --m_conteggi[size_t(m_percorso[i])];
         m_percorso.resize(lunghezza);
     }
-    bool LimiteProveNodo(int64_t inizioNodo, double obiettivoNodo) const;
+    // The trials a node may make (its share of the trial limit by its
+    // target), INT64_MAX without a fixed trial limit. Fixed for the node, as
+    // the limit and the item's target hold for the whole search.
+    int64_t LimiteProveNodo(double obiettivoNodo) const;
     void ControlloRicerca();
 
     std::vector<rCandidato> m_candidati;
@@ -198,12 +201,12 @@ private:
 
 MotoreRicerca Motore;
 
-bool MotoreRicerca::LimiteProveNodo(int64_t inizioNodo, double obiettivoNodo) const
+int64_t MotoreRicerca::LimiteProveNodo(double obiettivoNodo) const
 {
     if (!Parametri.FissareMassimoProve)
-        return false;
+        return INT64_MAX;
     const double quota = DividiReale(obiettivoNodo, double(StatoRicerca.AreaObiettivo));
-    return ProveCiclo - inizioNodo >= Arrotonda(quota * 1.22 * LimiteProve);
+    return Arrotonda(quota * 1.22 * LimiteProve);
 }
 
 void MotoreRicerca::ControlloRicerca()
@@ -252,6 +255,8 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
 
     if (W >= s.Minimi.Larghezza && H >= s.Minimi.Altezza && W * H >= s.Minimi.Area) {
         const double obiettivoNodo = double(Arrotonda(double(W - k) * double(H - k) * m_copertura / 100.0));
+        const int64_t limiteNodo = LimiteProveNodo(obiettivoNodo);
+        const auto esaurito = [&] { return ProveCiclo - inizioNodo >= limiteNodo; };
         const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
         const bool ammessoV = H - k <= MaxAltezzaEffettiva;   // first cut along the whole height
         const size_t prefisso = m_percorso.size();
@@ -280,7 +285,7 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
             Tronca(prefisso);
             (orizzontale ? Ro : Rv) = r;
             (orizzontale ? conO : conV) = true;
-            if (double(r - A) >= obiettivoNodo || (chiuso1 && chiuso2) || LimiteProveNodo(inizioNodo, obiettivoNodo))
+            if (double(r - A) >= obiettivoNodo || (chiuso1 && chiuso2) || esaurito())
                 fatto = true;
         };
 
@@ -288,7 +293,7 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
             const rCandidato& c = m_candidati[i];
             if (c.larg > W || c.altz > H || !Disponibile(i))
                 continue;
-            fatto = double(c.area) >= obiettivoNodo || LimiteProveNodo(inizioNodo, obiettivoNodo);
+            fatto = double(c.area) >= obiettivoNodo || esaurito();
             if (!ModoBarre && Parametri.PrioritaTaglio > 0) {
                 s.OrizzontalePrima = Parametri.PrioritaTaglio == 1;
             } else if (s.DirezioneCasuale) {

@@ -54,10 +54,7 @@ bool prioritaTaglio() { return ModoPannelli && Parametri.PrioritaTaglio > 0; }
 // Pieces still wanted after the placement (rotated twins already gone).
 bool pezziNonPiazzati(const rListePiano& liste)
 {
-    for (const rNodoPiano& p : liste.ListaDaProdurre)
-        if (p.Quantita > 0)
-            return true;
-    return false;
+    return std::any_of(liste.ListaDaProdurre.begin(), liste.ListaDaProdurre.end(), PezzoNonPiazzato);
 }
 
 // Step 4 of an iteration in mode 0: the random piece order and the two
@@ -217,6 +214,10 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     // Descriptions and available stock of a material enter the lists once per
     // run, whatever the number of loops run on it.
     const bool descrizioniFatte = materiale && s.MaterialiDescritti.contains(*materiale);
+    // The tables are locked for the run: what each rebuild needs of their
+    // rows as a whole (identifiers, last rows, priorities) is read once.
+    const rRigheTabella righePezzi = RighePezzi(commessa);
+    const rRigheTabella righePannelli = RighePannelli(pannelli);
 
     // 3. One iteration only for an Elaborata placement with a cut priority.
     const bool iterativo = !(elaborata(modo) && prioritaTaglio());
@@ -238,6 +239,11 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     const int64_t limiteNonPiazzati = s.PannelliInsufficienti ? LimiteNonPiazzatiCorto : LimiteNonPiazzatiLungo;
     const int64_t livelloMinimo = Parametri.ParametriSemplici ? 0 : s.LivelloRun;
     int64_t nonPiazzati = 0;
+    // Records the builders gave up (no net size, a negative quantity) are
+    // the same in every iteration. They stay out of the lists while an
+    // iteration is purged, tidied, scored and saved (so the loop decides as
+    // without them), and come back at the end as not produced or not used.
+    std::vector<rNodoPiano> pezziRinunciati, pannelliRinunciati;
     // An iteration in the early phases that produced nothing at all ends the
     // whole loop: the later variants cannot do better.
     bool nienteProdotto = false;
@@ -266,8 +272,8 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                 // 7.1 The lists anew from the tables.
                 AzzeraPiani(liberaTutto);
                 const bool descrizioni = primaIterazione && !descrizioniFatte;
-                PreparaPezzi(commessa, materiale, descrizioni);
-                PreparaPannelli(pannelli, materiale, descrizioni);
+                PreparaPezzi(commessa, righePezzi, materiale, descrizioni);
+                PreparaPannelli(pannelli, righePannelli, materiale, descrizioni);
                 // 7.2 Validation, on the first iteration only.
                 if (primaIterazione) {
                     primaIterazione = false;
@@ -298,6 +304,8 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                 }
                 // 7.5 Pieces with nothing to place and rotated twins go;
                 // leftovers are sorted into remnants and waste.
+                TogliRinunciati(ListePiano.ListaDaProdurre, pezziRinunciati);
+                TogliRinunciati(ListePiano.ListaRimanenti, pannelliRinunciati);
                 EliminaNodiNulli(ListePiano.ListaDaProdurre);
                 EliminaGemelliRuotati(ListePiano.ListaDaProdurre);
                 ClassificaResti(ListePiano, standard);
@@ -377,6 +385,8 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     } else if (OrdineTagliAttivo()) {
         CreaProgressivoTagli(ListePiano, false, TuttiIPiani);
     }
+    RimettiRinunciati(ListePiano.ListaDaProdurre, pezziRinunciati);
+    RimettiRinunciati(ListePiano.ListaRimanenti, pannelliRinunciati);
     // 11. The stock tricks undone.
     if (Parametri.CalcoloPannelliOccorrenti)
         RipristinaQuantitaPannelli(ListePiano);

@@ -315,8 +315,63 @@ int64_t LunghezzaRotolo(int64_t misura)
     return Parametri.CalcoloLunghezzaRotoli && misura <= 0 ? LunghezzaTotalePezzi : misura;
 }
 
+rRigheTabella RighePezzi(const StringGrid& commessa)
+{
+    const rColonneGriglie& col = ColonneGriglie;
+    const int64_t metro = ModoBarre ? unMetro() : 0;
+    rRigheTabella righe;
+    righe.Id = IdRigheTabella(commessa);
+    righe.Ultima = std::min(UltimaRigaValida(commessa, 3), int(righe.Id.size()) - 1);
+    righe.Righe.resize(size_t(std::max(righe.Ultima + 1, 0)));
+    for (int r = 1; r <= righe.Ultima; ++r) {
+        if (righe.Id[size_t(r)] == 0)
+            continue;
+        rRigaLetta& l = righe.Righe[size_t(r)];
+        l.Materiale = commessa.cell(2, r);
+        l.Quantita = TestoInt64Err(commessa.cell(3, r), l.Errore);
+        l.Misura1 = LeggiMisura(commessa.cell(4, r), l.Errore);
+        l.Misura2 = ModoPannelli ? LeggiMisura(commessa.cell(col.ColOrdMisura2, r), l.Errore) : metro;
+        const QString rif = commessa.cell(1, r);
+        l.Correzione1 = CorrezioneLarghezza(rif);
+        l.Correzione2 = ModoPannelli ? CorrezioneAltezza(rif) : 0;
+        l.Colore = TestoInt64(commessa.cell(col.ColOrdColore, r));
+        l.Ruota = EVero(commessa.cell(col.ColOrdRot, r));
+    }
+    return righe;
+}
+
+rRigheTabella RighePannelli(const StringGrid& pannelli)
+{
+    const rColonneGriglie& col = ColonneGriglie;
+    const int64_t metro = ModoBarre ? unMetro() : 0;
+    rRigheTabella righe;
+    righe.Id = IdRigheTabella(pannelli);
+    righe.Ultima = std::min(UltimaRigaValida(pannelli, 3), int(righe.Id.size()) - 1);
+    righe.Righe.resize(size_t(std::max(righe.Ultima + 1, 0)));
+    for (int r = 1; r < pannelli.rowCount() && !righe.ConPriorita; ++r)
+        righe.ConPriorita = TestoInt64(pannelli.cell(col.ColPanPr, r)) != 0;
+    for (int r = 1; r <= righe.Ultima; ++r) {
+        if (righe.Id[size_t(r)] == 0)
+            continue;
+        rRigaLetta& l = righe.Righe[size_t(r)];
+        l.Materiale = pannelli.cell(2, r);
+        l.Quantita = TestoInt64Err(pannelli.cell(3, r), l.Errore);
+        l.Misura1 = LeggiMisura(pannelli.cell(4, r), l.Errore);
+        l.Misura2 = ModoPannelli ? LeggiMisura(pannelli.cell(col.ColPanMisura2, r), l.Errore) : metro;
+        l.Resto = pannelli.cell(1, r).contains(QLatin1String("{R}"));
+        l.Priorita = TestoInt64(pannelli.cell(col.ColPanPr, r));
+    }
+    return righe;
+}
+
 void PreparaPezzi(const StringGrid& commessa, const FiltroMateriale& materiale, bool descrizioni,
                   rListePiano& liste)
+{
+    PreparaPezzi(commessa, RighePezzi(commessa), materiale, descrizioni, liste);
+}
+
+void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const FiltroMateriale& materiale,
+                  bool descrizioni, rListePiano& liste)
 {
     if (!materiale)
         descrizioni = true;
@@ -324,28 +379,24 @@ void PreparaPezzi(const StringGrid& commessa, const FiltroMateriale& materiale, 
     const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
     const rColonneGriglie& col = ColonneGriglie;
     const int64_t kerf = Parametri.Spessore;
-    const int64_t metro = ModoBarre ? unMetro() : 0;
-    const int ultima = UltimaRigaValida(commessa, 3);
-    const std::vector<int64_t> ids = IdRigheTabella(commessa);
     bool errore = false;
-    for (int r = 1; r <= ultima; ++r) {
-        if (!attiva(commessa, r))
+    for (int r = 1; r <= righe.Ultima; ++r) {
+        if (righe.Id[size_t(r)] == 0) // inactive
             continue;
-        const QString mat = commessa.cell(2, r);
+        const rRigaLetta& l = righe.Righe[size_t(r)];
+        const QString& mat = l.Materiale;
         if (materiale && mat != *materiale)
             continue;
-        const int64_t inseriti = TestoInt64Err(commessa.cell(3, r), errore);
-        const int64_t m1 = LeggiMisura(commessa.cell(4, r), errore);
-        const int64_t m2 = ModoPannelli ? LeggiMisura(commessa.cell(col.ColOrdMisura2, r), errore) : metro;
-        if (inseriti == 0 || m1 == 0 || m2 == 0)
+        errore = errore || l.Errore;
+        const int64_t inseriti = l.Quantita;
+        if (inseriti == 0 || l.Misura1 == 0 || l.Misura2 == 0)
             continue;
-        const QString rif = commessa.cell(1, r);
-        const int64_t larg = m1 + CorrezioneLarghezza(rif) + kerf;
-        const int64_t altz = m2 + (ModoPannelli ? CorrezioneAltezza(rif) : 0) + kerf;
-        const int64_t id = ids[size_t(r)];
+        const int64_t larg = l.Misura1 + l.Correzione1 + kerf;
+        const int64_t altz = l.Misura2 + l.Correzione2 + kerf;
+        const int64_t id = righe.Id[size_t(r)];
         const int64_t quantita = arrotonda(fattore * double(inseriti));
         const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
-        const int64_t colore = TestoInt64(commessa.cell(col.ColOrdColore, r));
+        const int64_t colore = l.Colore;
         rListaPiano& pezzi = liste.ListaDaProdurre;
         if (rinunciato(larg, altz, quantita)) {
             accodaRinunciato(pezzi, larg, altz, id, quantita, idMat, colore);
@@ -355,13 +406,13 @@ void PreparaPezzi(const StringGrid& commessa, const FiltroMateriale& materiale, 
             const Nodo primo = CreaNodo(pezzi, ChiavePezzi, larg, altz, id, quantita, 0, 0, 0, idMat, 0, 0, colore);
             // The colour or grain mark does not stop a piece from turning: the
             // placement keeps the mark with the piece either way.
-            if (ModoPannelli && larg != altz && EVero(commessa.cell(col.ColOrdRot, r)))
+            if (ModoPannelli && larg != altz && l.Ruota)
                 CollegaGemelli(pezzi, primo,
                                CreaNodo(pezzi, ChiavePezzi, altz, larg, -id, quantita, 0, 0, 0, idMat, 0, 0, colore));
         }
         if (descrizioni)
-            CreaProdIniz(liste.ListaDescrPezzi, rif, mat, QString(), commessa.cell(col.ColOrdNote, r), altz, larg,
-                         quantita, inseriti, id);
+            CreaProdIniz(liste.ListaDescrPezzi, commessa.cell(1, r), mat, QString(), commessa.cell(col.ColOrdNote, r),
+                         altz, larg, quantita, inseriti, id);
     }
     ErroreDatiNumerici(errore);
 }
@@ -369,49 +420,50 @@ void PreparaPezzi(const StringGrid& commessa, const FiltroMateriale& materiale, 
 void PreparaPannelli(const StringGrid& pannelli, const FiltroMateriale& materiale, bool descrizioni,
                      rListePiano& liste)
 {
+    PreparaPannelli(pannelli, RighePannelli(pannelli), materiale, descrizioni, liste);
+}
+
+void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, const FiltroMateriale& materiale,
+                     bool descrizioni, rListePiano& liste)
+{
     if (!materiale)
         descrizioni = true;
     const rColonneGriglie& col = ColonneGriglie;
     const rParametriProgramma& par = Parametri;
     const int64_t kerf = par.Spessore;
-    const int64_t metro = ModoBarre ? unMetro() : 0;
     bool errore = false;
 
     // The "Elaborata" placement takes the stock rows by their priority when
     // some row has one.
-    bool priorita = false;
-    if (AlgoritmoCorrente == 1 || AlgoritmoCorrente == 2)
-        for (int r = 1; r < pannelli.rowCount() && !priorita; ++r)
-            priorita = TestoInt64(pannelli.cell(col.ColPanPr, r)) != 0;
+    const bool priorita = (AlgoritmoCorrente == 1 || AlgoritmoCorrente == 2) && righe.ConPriorita;
 
-    const int ultima = UltimaRigaValida(pannelli, 3);
-    const std::vector<int64_t> ids = IdRigheTabella(pannelli);
-    for (int r = 1; r <= ultima; ++r) {
-        if (!attiva(pannelli, r))
+    for (int r = 1; r <= righe.Ultima; ++r) {
+        if (righe.Id[size_t(r)] == 0) // inactive
             continue;
-        const QString mat = pannelli.cell(2, r);
+        const rRigaLetta& l = righe.Righe[size_t(r)];
+        const QString& mat = l.Materiale;
         if (materiale && mat != *materiale)
             continue;
-        const int64_t quantita = TestoInt64Err(pannelli.cell(3, r), errore);
-        const int64_t m1 = LeggiMisura(pannelli.cell(4, r), errore);
-        const int64_t m2 = ModoPannelli ? LeggiMisura(pannelli.cell(col.ColPanMisura2, r), errore) : metro;
+        errore = errore || l.Errore;
+        const int64_t quantita = l.Quantita;
+        const int64_t m1 = l.Misura1;
+        const int64_t m2 = l.Misura2;
         if ((!par.CalcoloPannelliOccorrenti && quantita == 0) || (!par.CalcoloLunghezzaRotoli && m1 == 0) || m2 == 0)
             continue;
-        const int64_t id = ids[size_t(r)];
+        const int64_t id = righe.Id[size_t(r)];
         if (par.CalcoloLunghezzaRotoli && m1 <= 0)
             RigheRotolo.insert(id);
         else
             RigheRotolo.erase(id);
         const int64_t larg = LunghezzaRotolo(m1) - rifili1() + kerf;
         const int64_t altz = m2 - rifili2() + kerf;
-        const QString descrizione = pannelli.cell(1, r);
-        const bool resto = descrizione.contains(QLatin1String("{R}"));
+        const bool resto = l.Resto;
         const int64_t disponibili = quantita + (par.CalcoloPannelliOccorrenti && !resto ? QuantitaIllimitata : 0);
         const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
         const auto [coppiaA, coppiaB] = minimoCoppia(liste.ListaDaProdurre, idMat);
         int64_t chiave = ChiavePannelli;
         if (priorita) {
-            const int64_t pr = TestoInt64(pannelli.cell(col.ColPanPr, r));
+            const int64_t pr = l.Priorita;
             // Kinds 1 and 2 would mean "by area" and "by compactness".
             if (pr > 0)
                 chiave = std::max<int64_t>(3, arrotonda(100000000.0 / double(pr)));
@@ -425,12 +477,41 @@ void PreparaPannelli(const StringGrid& pannelli, const FiltroMateriale& material
             const Nodo n = crea(liste.ListaDisponibili);
             const QString limiti =
                 LimitiRestoMateriale ? PrimoCampo(LimitiRestoMateriale(liste.ListaDisponibili[n], mat)) : QString();
-            CreaProdIniz(liste.ListaDescrPannelli, descrizione, mat, limiti, pannelli.cell(col.ColPanNote, r), altz,
+            CreaProdIniz(liste.ListaDescrPannelli, pannelli.cell(1, r), mat, limiti, pannelli.cell(col.ColPanNote, r), altz,
                          larg, quantita, quantita, id);
         }
         crea(liste.ListaRimanenti);
     }
     ErroreDatiNumerici(errore);
+}
+
+bool RecordRinunciato(const rNodoPiano& r)
+{
+    return r.Chiave < 0 && (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita < 0);
+}
+
+bool PezzoNonPiazzato(const rNodoPiano& r)
+{
+    return r.Quantita > 0 && r.RuoloGemello != GemelloRuotato && !RecordRinunciato(r);
+}
+
+void TogliRinunciati(rListaPiano& lista, std::vector<rNodoPiano>& fuori)
+{
+    fuori.clear();
+    for (Nodo n = lista.Testa(); n != NessunNodo;) {
+        Nodo r = n;
+        n = lista.Successivo(n);
+        if (!RecordRinunciato(lista[r]))
+            continue;
+        fuori.push_back(lista[r]);
+        EliminaDaListaPezzi(lista, r);
+    }
+}
+
+void RimettiRinunciati(rListaPiano& lista, const std::vector<rNodoPiano>& fuori)
+{
+    for (const rNodoPiano& r : fuori)
+        AccodaNodo(lista, r);
 }
 
 // ---- Checks ----

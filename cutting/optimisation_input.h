@@ -19,10 +19,12 @@
 //   CompattaENumeraTabelle(pannelli, commessa);
 //   RiepilogoDisponibilita(tabelle, false);             // availability.h: needed count
 //   QuantitaPannelliUno(pannelli);
+// and per loop, once the tables are locked:
+//   righePezzi = RighePezzi(commessa); righePannelli = RighePannelli(pannelli);
 // and per iteration of a loop (material or none):
 //   LiberaListePiano(...);
-//   PreparaPezzi(commessa, materiale, primaIterazione);
-//   PreparaPannelli(pannelli, materiale, primaIterazione);
+//   PreparaPezzi(commessa, righePezzi, materiale, primaIterazione);
+//   PreparaPannelli(pannelli, righePannelli, materiale, primaIterazione);
 //   if (primaIterazione && !ControllaDatiOttimizzazione()) stop;
 // and after the loop, with the best result back in the lists:
 //   RipristinaQuantitaPannelli(); AccorciaRotoli();
@@ -107,6 +109,39 @@ std::vector<int64_t> IdRigheTabella(const StringGrid& griglia);
 void NumeraCodiciVuoti(StringGrid& griglia);
 void CompattaENumeraTabelle(StringGrid& pannelli, StringGrid& commessa);
 
+// ---- What a run reads of each row once ----
+
+// What the builders read of a table that cannot change while a run holds the
+// tables locked: the identifier of every row (IdRigheTabella), the last row
+// with a quantity, the cells of each active row up to it read as numbers
+// (the settings they depend on, units and working mode, hold for the whole
+// run), and, for the stock table, whether some row has a priority. A loop
+// takes it once and hands it to every rebuild of its lists, so that an
+// iteration neither walks the whole table (about 1300 rows by default) nor
+// parses its texts again. Taken from a table that has since changed it would
+// give other lists: take it after the tables are locked.
+struct rRigaLetta {
+    QString Materiale;
+    int64_t Quantita = 0;        // as typed
+    int64_t Misura1 = 0;         // as typed (a roll: 0 or less)
+    int64_t Misura2 = 0;         // as typed; in linear mode one metre
+    int64_t Correzione1 = 0;     // order: size corrections of the reference code
+    int64_t Correzione2 = 0;
+    int64_t Colore = 0;          // order: colour mark
+    bool Ruota = false;          // order: "Rot" is a yes
+    bool Resto = false;          // stock: the description marks a remnant ("{R}")
+    int64_t Priorita = 0;        // stock: "Pr."
+    bool Errore = false;         // a number of the row did not read
+};
+struct rRigheTabella {
+    std::vector<int64_t> Id;     // 0 for row 0 and for inactive rows
+    int Ultima = 0;              // the last active row with a quantity
+    std::vector<rRigaLetta> Righe; // rows 0 .. Ultima; only active rows are read
+    bool ConPriorita = false;    // stock table: some row's "Pr." reads as a number other than 0
+};
+rRigheTabella RighePezzi(const StringGrid& commessa);
+rRigheTabella RighePannelli(const StringGrid& pannelli);
+
 // ---- Building the lists ----
 
 // Appends a piece record per active order row with a quantity and sizes
@@ -117,15 +152,34 @@ void CompattaENumeraTabelle(StringGrid& pannelli, StringGrid& commessa);
 // numerici errati" once.
 void PreparaPezzi(const StringGrid& commessa, const FiltroMateriale& materiale, bool descrizioni,
                   rListePiano& liste = ListePiano);
+// The same with the rows read once (RighePezzi of the same table).
+void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const FiltroMateriale& materiale,
+                  bool descrizioni, rListePiano& liste = ListePiano);
 // Appends a stock record per active stock row (of the material) to
 // ListaRimanenti and, with `descrizioni` (forced on without a material), to
 // ListaDisponibili with its description. Call after PreparaPezzi: a roll is
 // as long as the pieces built then, and the size pair comes from them.
 void PreparaPannelli(const StringGrid& pannelli, const FiltroMateriale& materiale, bool descrizioni,
                      rListePiano& liste = ListePiano);
+// The same with the rows read once (RighePannelli of the same table).
+void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, const FiltroMateriale& materiale,
+                     bool descrizioni, rListePiano& liste = ListePiano);
 // With the roll calculation on and a size not above 0, the total length of
 // the pieces; otherwise the size itself.
 int64_t LunghezzaRotolo(int64_t misura);
+
+// A record given up by the builders (key -1, a net size of 0 or less or a
+// quantity below 0). It stays in its list to the end of the run, so that it
+// shows as not produced or not used; nothing ever places or cuts it.
+bool RecordRinunciato(const rNodoPiano& r);
+// A piece still wanted that a placement could have laid: a quantity above 0,
+// not a rotated twin, not given up by the builders.
+bool PezzoNonPiazzato(const rNodoPiano& r);
+// Takes the given-up records out of the list, in list order, into `fuori`
+// (emptied first): the purges of the tidy-up drop every record with no size
+// or quantity. RimettiRinunciati appends them again at the end of the list.
+void TogliRinunciati(rListaPiano& lista, std::vector<rNodoPiano>& fuori);
+void RimettiRinunciati(rListaPiano& lista, const std::vector<rNodoPiano>& fuori);
 
 // ---- Checks ----
 

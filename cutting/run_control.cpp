@@ -344,12 +344,13 @@ bool OttimizzaMateriali()
     AmbienteOttimizzazione& ambiente = AmbienteCorrente();
     rTabelleInput& tabelle = ambiente.Tabelle();
     // 1.
-    ambiente.PianoModificato();
     TempoMassimoRaggiunto = false;
-    QuantitaPannelliUno(*tabelle.Pannelli);
     const int64_t algoritmoPrima = AlgoritmoCorrente;
     AlgoritmoCorrente = Parametri.TipoOttimizzazione;
-    // 2. The kind chosen now.
+    // 2. The kind chosen now. "Annulla" leaves the plan and the tables as
+    // they were, so the plan is marked as modified, and empty stock
+    // quantities become 1, only once the run goes ahead (by then with the
+    // stock calculation the window confirmed).
     if (Parametri.TipoOttimizzazione == 5) {
         if (!ScegliTipoOttimizzazione()) {
             AlgoritmoCorrente = algoritmoPrima;
@@ -357,6 +358,8 @@ bool OttimizzaMateriali()
         }
         s.LivelloRun = Parametri.LivelloCopertura;
     }
+    ambiente.PianoModificato();
+    QuantitaPannelliUno(*tabelle.Pannelli);
     // 3. Texts.
     AvanzamentoRun.Stato[0] = NomeOttimizzazione(AlgoritmoCorrente) + TestoOpzioneMinMedMax();
     AvanzamentoRun.Stato[1].clear();
@@ -479,9 +482,11 @@ void EseguiStrategia(const FiltroMateriale& materiale, int64_t strategia, int64_
                      + QStringLiteral(") ");
     AvanzamentoRun.Strategia = s.TestoStrategia;
     const int64_t migliore = CicloIterazioni(materiale, !materiale);
-    bool nonProdotti = ErroreMostrato;
-    for (const rNodoPiano& p : ListePiano.ListaDaProdurre)
-        nonProdotti = nonProdotti || p.Quantita > 0;
+    // Pieces the builders gave up are not produced by any strategy: they do
+    // not make one strategy worse than another.
+    const bool nonProdotti = ErroreMostrato
+                          || std::any_of(ListePiano.ListaDaProdurre.begin(), ListePiano.ListaDaProdurre.end(),
+                                         PezzoNonPiazzato);
     s.ResaStrategie[size_t(strategia)] = nonProdotti ? 1 : ResaStrategia(ListePiano);
     s.PunteggioStrategie[size_t(strategia)] = nonProdotti ? 1 : migliore;
     SalvataggioSoluzioni(NomeFileStrategia(int(strategia)));

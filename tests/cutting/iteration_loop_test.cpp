@@ -211,6 +211,116 @@ TEST_F(LoopTest, AutomaticLoopRunsElaborataFirstThenStandard)
     EXPECT_FALSE(script.kinds.mid(1).contains(u'E'));
 }
 
+TEST_F(LoopTest, ElaborataLoopWithACutPriorityRunsOnceAndKeepsItsResult)
+{
+    // With a cut-direction priority in rectangular mode both Elaborata modes
+    // run one iteration, which stays in the lists unscored, even when the
+    // placement drew at random (repeating it could give another plan). The
+    // automatic loop and the loop without a priority go on iterating.
+    struct Case {
+        const char* name;
+        int64_t kind;
+        bool twoStockRows; // the Elaborata kind becomes mode 2
+        int64_t priority;
+        bool once;
+    };
+    const Case cases[] = {
+        {"mode 1, horizontal priority", 1, false, 1, true},
+        {"mode 2, vertical priority", 1, true, 2, true},
+        {"mode 1 without a priority", 1, false, 0, false},
+        {"automatic, horizontal priority", 3, false, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        if (c.twoStockRows)
+            tables.stock({"2", "Resto", "MDF", "3", "1200", "900"}, 2);
+        else
+            tables.pannelli.clearRow(2);
+        Parametri.PrioritaTaglio = c.priority;
+        AlgoritmoCorrente = c.kind;
+        ElaborataDeterministica = false;
+        ScriptedPlacement script({{true, 80}, {true, 90}});
+        const int64_t best = run();
+        if (c.once) {
+            EXPECT_EQ(script.calls, 1);
+            EXPECT_EQ(script.kinds, QLatin1String("E"));
+            EXPECT_EQ(best, 0);
+            EXPECT_EQ(ContaNodi(ListePiano.ListaProdotti), 1) << "the one iteration's plan";
+            EXPECT_EQ(piecesToProduce(), 0);
+        } else {
+            EXPECT_GT(script.calls, 1);
+            EXPECT_EQ(best, 900000);
+        }
+        EXPECT_FALSE(fileExists(NomeFileTemporaneo()));
+    }
+}
+
+TEST_F(LoopTest, AutomaticLoopSortsLeftoversByTheRuleOfThePlacementThatMadeThem)
+{
+    // The Elaborata placement leaves its leftovers as waste, and waste large
+    // enough becomes a remnant; the Standard placement leaves them as
+    // remnants, and remnants too small become waste. In an automatic loop
+    // each iteration's plan is sorted by the rule of the placement that made
+    // it, whichever pass wins. With a cut priority the plans kept are not
+    // tidied again afterwards, so the rule of the iteration is what shows.
+    //
+    //   Elaborata plan           Standard plan
+    //   +------+---------+       +------+--+------+
+    //   |piece | 500x500 |       |piece |50| 
+    //   |      | waste   |       |      |  | (rest not drawn)
+    //   +------+---------+       +------+--+
+    Parametri.PrioritaTaglio = 1;
+    Parametri.RestoMinLarghezza = Parametri.RestoMinAltezza = 100;
+    CopiaMinimiResti();
+    struct Case {
+        const char* name;
+        double elaborata, standard; // scores
+        bool remnant;   // the 500 x 500 area is a remnant (Elaborata's plan kept)
+        bool waste;     // the 50 x 50 area is waste (Standard's plan kept)
+    };
+    const Case cases[] = {
+        {"Elaborata's plan kept", 95, 60, true, false},
+        {"Standard's plan kept", 60, 95, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        AlgoritmoCorrente = 3;
+        ElaborataDeterministica = true;
+        double score = 0;
+        const auto place = [&score](rListePiano& l, bool elaborata, double value) {
+            score = value;
+            ProveCiclo += 1000; // lower scores end the loop by its trial limit
+            for (rNodoPiano& p : l.ListaDaProdurre)
+                p.Quantita = 0;
+            const rNodoPiano item = l.ListaRimanenti[l.ListaRimanenti.Testa()];
+            const int64_t plan = NuovoNumeroPiano();
+            const Nodo used = CopiaNodo(l.ListaUtilizzati, item, ChiaveZero);
+            l.ListaUtilizzati[used].Piano = plan;
+            l.ListaUtilizzati[used].Quantita = 1;
+            CreaNodo(l.ListaProdotti, ChiaveZero, 600, 400, 1, 1, plan, 0, 0, item.idMat, 0, 0, 0);
+            if (elaborata)
+                CreaArea(l, true, 0, 0, item.idMat, 0, 600, plan, item.idRiga, 500, 500);
+            else
+                CreaArea(l, false, 0, 0, item.idMat, 0, 600, plan, item.idRiga, 50, 50);
+        };
+        Piazzamenti.Elaborata = [&](rListePiano& l, double) { place(l, true, c.elaborata); };
+        Piazzamenti.Standard = [&](rListePiano& l) { place(l, false, c.standard); };
+        Piazzamenti.Punteggio = [&score](const rListePiano&) { return score; };
+        run();
+        const auto has = [](const rListaPiano& list, int64_t size) {
+            return std::any_of(list.begin(), list.end(), [size](const rNodoPiano& r) {
+                return r.Piano > 0 && r.LargNetta == size && r.AltzNetta == size && r.Quantita > 0;
+            });
+        };
+        EXPECT_EQ(has(ListePiano.ListaRimanenti, 500), c.remnant);
+        EXPECT_FALSE(has(ListePiano.ListaSfridi, 500));
+        EXPECT_EQ(has(ListePiano.ListaSfridi, 50), c.waste);
+        EXPECT_FALSE(has(ListePiano.ListaRimanenti, 50));
+    }
+}
+
 TEST_F(LoopTest, FailedValidationRaisesTheStopFlagAndPlacesNothing)
 {
     tables.pannelli.setCell(3, 1, QStringLiteral("0")); // no stock to cut

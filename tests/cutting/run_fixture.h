@@ -42,8 +42,10 @@ public:
     void MostraNonProdotti() override { calls << "not produced"; }
     void CopiaStorico() override { calls << "history"; }
     void FineRun() override { calls << "end"; }
+    void PianoModificato() override { ++modified; }
 
     QStringList calls;
+    int modified = 0; // times the run marked the plan as modified
 
 private:
     rTabelleInput& m_tabelle;
