@@ -197,6 +197,8 @@ void CreaVistaRisultati(TForm1& f)
     // The option boxes scroll rather than make the window taller.
     auto* scorriOpzioni = nome(new QScrollArea(pannello), "ScrollBox_Opzioni");
     scorriOpzioni->setWidgetResizable(true);
+    // Their full height must not push the plan drawing above into a strip.
+    scorriOpzioni->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto* contenitore = new QWidget(scorriOpzioni);
     auto* opzioni = new QVBoxLayout(contenitore);
     v->GroupBox7 = nome(new QGroupBox(tra("Visualizza in tabella i dati del"), contenitore), "GroupBox7");
