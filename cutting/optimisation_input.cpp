@@ -315,52 +315,75 @@ int64_t LunghezzaRotolo(int64_t misura)
     return Parametri.CalcoloLunghezzaRotoli && misura <= 0 ? LunghezzaTotalePezzi : misura;
 }
 
-rRigheTabella RighePezzi(const StringGrid& commessa)
+namespace {
+
+// The active rows of an input table read once: their ids, the last active row
+// with a quantity, and of each active row the columns both tables have
+// (material, quantity, the two sizes; in linear mode the second is one
+// metre), then through `leggiAltre(l, r)` the table's own columns.
+template <typename LeggiAltre>
+rRigheTabella leggiRighe(const StringGrid& griglia, int colMisura2, LeggiAltre leggiAltre)
 {
-    const rColonneGriglie& col = ColonneGriglie;
     const int64_t metro = ModoBarre ? unMetro() : 0;
     rRigheTabella righe;
-    righe.Id = IdRigheTabella(commessa);
-    righe.Ultima = std::min(UltimaRigaValida(commessa, 3), int(righe.Id.size()) - 1);
+    righe.Id = IdRigheTabella(griglia);
+    righe.Ultima = std::min(UltimaRigaValida(griglia, 3), int(righe.Id.size()) - 1);
     righe.Righe.resize(size_t(std::max(righe.Ultima + 1, 0)));
     for (int r = 1; r <= righe.Ultima; ++r) {
         if (righe.Id[size_t(r)] == 0)
             continue;
         rRigaLetta& l = righe.Righe[size_t(r)];
-        l.Materiale = commessa.cell(2, r);
-        l.Quantita = TestoInt64Err(commessa.cell(3, r), l.Errore);
-        l.Misura1 = LeggiMisura(commessa.cell(4, r), l.Errore);
-        l.Misura2 = ModoPannelli ? LeggiMisura(commessa.cell(col.ColOrdMisura2, r), l.Errore) : metro;
+        l.Materiale = griglia.cell(2, r);
+        l.Quantita = TestoInt64Err(griglia.cell(3, r), l.Errore);
+        l.Misura1 = LeggiMisura(griglia.cell(4, r), l.Errore);
+        l.Misura2 = ModoPannelli ? LeggiMisura(griglia.cell(colMisura2, r), l.Errore) : metro;
+        leggiAltre(l, r);
+    }
+    return righe;
+}
+
+// Calls `usa(r, l)` for each active row read of the material (of every
+// material without one); true when a number of one of those rows did not
+// read.
+template <typename Usa>
+bool perRigheAttive(const rRigheTabella& righe, const FiltroMateriale& materiale, Usa usa)
+{
+    bool errore = false;
+    for (int r = 1; r <= righe.Ultima; ++r) {
+        if (righe.Id[size_t(r)] == 0) // inactive
+            continue;
+        const rRigaLetta& l = righe.Righe[size_t(r)];
+        if (materiale && l.Materiale != *materiale)
+            continue;
+        errore = errore || l.Errore;
+        usa(r, l);
+    }
+    return errore;
+}
+
+} // namespace
+
+rRigheTabella RighePezzi(const StringGrid& commessa)
+{
+    const rColonneGriglie& col = ColonneGriglie;
+    return leggiRighe(commessa, col.ColOrdMisura2, [&](rRigaLetta& l, int r) {
         const QString rif = commessa.cell(1, r);
         l.Correzione1 = CorrezioneLarghezza(rif);
         l.Correzione2 = ModoPannelli ? CorrezioneAltezza(rif) : 0;
         l.Colore = TestoInt64(commessa.cell(col.ColOrdColore, r));
         l.Ruota = EVero(commessa.cell(col.ColOrdRot, r));
-    }
-    return righe;
+    });
 }
 
 rRigheTabella RighePannelli(const StringGrid& pannelli)
 {
     const rColonneGriglie& col = ColonneGriglie;
-    const int64_t metro = ModoBarre ? unMetro() : 0;
-    rRigheTabella righe;
-    righe.Id = IdRigheTabella(pannelli);
-    righe.Ultima = std::min(UltimaRigaValida(pannelli, 3), int(righe.Id.size()) - 1);
-    righe.Righe.resize(size_t(std::max(righe.Ultima + 1, 0)));
-    for (int r = 1; r < pannelli.rowCount() && !righe.ConPriorita; ++r)
-        righe.ConPriorita = TestoInt64(pannelli.cell(col.ColPanPr, r)) != 0;
-    for (int r = 1; r <= righe.Ultima; ++r) {
-        if (righe.Id[size_t(r)] == 0)
-            continue;
-        rRigaLetta& l = righe.Righe[size_t(r)];
-        l.Materiale = pannelli.cell(2, r);
-        l.Quantita = TestoInt64Err(pannelli.cell(3, r), l.Errore);
-        l.Misura1 = LeggiMisura(pannelli.cell(4, r), l.Errore);
-        l.Misura2 = ModoPannelli ? LeggiMisura(pannelli.cell(col.ColPanMisura2, r), l.Errore) : metro;
+    rRigheTabella righe = leggiRighe(pannelli, col.ColPanMisura2, [&](rRigaLetta& l, int r) {
         l.Resto = pannelli.cell(1, r).contains(QLatin1String("{R}"));
         l.Priorita = TestoInt64(pannelli.cell(col.ColPanPr, r));
-    }
+    });
+    for (int r = 1; r < pannelli.rowCount() && !righe.ConPriorita; ++r)
+        righe.ConPriorita = TestoInt64(pannelli.cell(col.ColPanPr, r)) != 0;
     return righe;
 }
 
@@ -379,18 +402,11 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
     const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
     const rColonneGriglie& col = ColonneGriglie;
     const int64_t kerf = Parametri.Spessore;
-    bool errore = false;
-    for (int r = 1; r <= righe.Ultima; ++r) {
-        if (righe.Id[size_t(r)] == 0) // inactive
-            continue;
-        const rRigaLetta& l = righe.Righe[size_t(r)];
+    const bool errore = perRigheAttive(righe, materiale, [&](int r, const rRigaLetta& l) {
         const QString& mat = l.Materiale;
-        if (materiale && mat != *materiale)
-            continue;
-        errore = errore || l.Errore;
         const int64_t inseriti = l.Quantita;
         if (inseriti == 0 || l.Misura1 == 0 || l.Misura2 == 0)
-            continue;
+            return;
         const int64_t larg = l.Misura1 + l.Correzione1 + kerf;
         const int64_t altz = l.Misura2 + l.Correzione2 + kerf;
         const int64_t id = righe.Id[size_t(r)];
@@ -413,7 +429,7 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
         if (descrizioni)
             CreaProdIniz(liste.ListaDescrPezzi, commessa.cell(1, r), mat, QString(), commessa.cell(col.ColOrdNote, r),
                          altz, larg, quantita, inseriti, id);
-    }
+    });
     ErroreDatiNumerici(errore);
 }
 
@@ -431,25 +447,18 @@ void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, con
     const rColonneGriglie& col = ColonneGriglie;
     const rParametriProgramma& par = Parametri;
     const int64_t kerf = par.Spessore;
-    bool errore = false;
 
     // The "Elaborata" placement takes the stock rows by their priority when
     // some row has one.
     const bool priorita = (AlgoritmoCorrente == 1 || AlgoritmoCorrente == 2) && righe.ConPriorita;
 
-    for (int r = 1; r <= righe.Ultima; ++r) {
-        if (righe.Id[size_t(r)] == 0) // inactive
-            continue;
-        const rRigaLetta& l = righe.Righe[size_t(r)];
+    const bool errore = perRigheAttive(righe, materiale, [&](int r, const rRigaLetta& l) {
         const QString& mat = l.Materiale;
-        if (materiale && mat != *materiale)
-            continue;
-        errore = errore || l.Errore;
         const int64_t quantita = l.Quantita;
         const int64_t m1 = l.Misura1;
         const int64_t m2 = l.Misura2;
         if ((!par.CalcoloPannelliOccorrenti && quantita == 0) || (!par.CalcoloLunghezzaRotoli && m1 == 0) || m2 == 0)
-            continue;
+            return;
         const int64_t id = righe.Id[size_t(r)];
         if (par.CalcoloLunghezzaRotoli && m1 <= 0)
             RigheRotolo.insert(id);
@@ -481,7 +490,7 @@ void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, con
                          larg, quantita, quantita, id);
         }
         crea(liste.ListaRimanenti);
-    }
+    });
     ErroreDatiNumerici(errore);
 }
 

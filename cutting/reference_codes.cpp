@@ -98,23 +98,33 @@ QString codiceRigaDivisa(const QString& riferimento, QChar proprio, QChar altro,
     return sostituisciCodice(riferimento, p, nuovo);
 }
 
-// The 45-degree code of one row of a split: the row keeps only the end that
-// was an end of the whole piece (`sinistra`: the left one).
-QString codiceTaglio45Diviso(const QString& riferimento, bool sinistra)
+// Adds to `e` the ends a 45-degree code (in capitals) names: "S" left, "D"
+// right. False for a code of three or more letters (nothing read) or one
+// with another letter (the valid letters still read).
+bool leggiEstremi45(const QString& codice, rEstremi45& e)
 {
-    const rPosizioneCodice p = trovaCodice(riferimento);
-    const QString codice = Maiuscolo(p.codice);
-    if (!p.trovato || codice.size() >= 3)
-        return riferimento;
-    rEstremi45 e;
+    if (codice.size() >= 3)
+        return false;
+    bool valido = true;
     for (QChar c : codice) {
         if (c == u'S')
             e.Sinistra = true;
         else if (c == u'D')
             e.Destra = true;
         else
-            return riferimento;
+            valido = false;
     }
+    return valido;
+}
+
+// The 45-degree code of one row of a split: the row keeps only the end that
+// was an end of the whole piece (`sinistra`: the left one).
+QString codiceTaglio45Diviso(const QString& riferimento, bool sinistra)
+{
+    const rPosizioneCodice p = trovaCodice(riferimento);
+    rEstremi45 e;
+    if (!p.trovato || !leggiEstremi45(Maiuscolo(p.codice), e))
+        return riferimento;
     const rEstremi45 resta = sinistra ? rEstremi45{e.Sinistra, false} : rEstremi45{false, e.Destra};
     if (resta == e)
         return riferimento;
@@ -271,17 +281,7 @@ rEstremi45 DecodificaTaglio45(const QString& riferimento)
     const QString codice = Maiuscolo(CodiceRiferimento(riferimento, &trovato));
     if (!trovato)
         return e;
-    bool errato = codice.size() >= 3;
-    if (!errato)
-        for (QChar c : codice) {
-            if (c == u'S')
-                e.Sinistra = true;
-            else if (c == u'D')
-                e.Destra = true;
-            else
-                errato = true;
-        }
-    if (errato)
+    if (!leggiEstremi45(codice, e))
         MostraErroreTesto(QStringLiteral("Nella decodifica dei Tagli #"), codice);
     return e;
 }

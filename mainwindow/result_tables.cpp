@@ -281,12 +281,7 @@ QString RiempiTabellaRisultati(StringGrid& g, const rListePiano& liste, const rS
             testo += tagli ? u' ' + tra("Tagli") + QStringLiteral("     ") : QStringLiteral(" Pz      ");
             if (ModoPannelli || !tagli)
                 testo += TestoArea(areaTotale) + u' ' + UnitaArea();
-            if (NonZero(peso))
-                testo += QStringLiteral("   ") + FormattaNumero(int(Parametri.ArrotondamentoPesi), false, peso)
-                       + QStringLiteral(" Kg");
-            if (NonZero(volume))
-                testo += QStringLiteral("   ") + FormattaNumero(int(Parametri.ArrotondamentoVolumi), false, volume)
-                       + QStringLiteral(" Mc");
+            testo += TestoPesoVolume(peso, volume);
             if (ModoPannelli) {
                 if (BordaturaAttiva() && s.Bordatura)
                     testo += QStringLiteral("      ") + tra("Bordatura") + u' ' + TestoMetri(bordatura)

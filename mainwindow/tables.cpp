@@ -189,6 +189,18 @@ void ValidaCellaCommessa(rTabelleDati& t, int c, int r)
 
 // ---- Totals and summary ----
 
+QString TestoPesoVolume(double peso, double volume)
+{
+    QString testo;
+    if (NonZero(peso))
+        testo += QStringLiteral("   ") + FormattaNumero(int(Parametri.ArrotondamentoPesi), false, peso)
+               + QStringLiteral(" Kg");
+    if (NonZero(volume))
+        testo += QStringLiteral("   ") + FormattaNumero(int(Parametri.ArrotondamentoVolumi), false, volume)
+               + QStringLiteral(" Mc");
+    return testo;
+}
+
 void CalcolaTotaliGriglia(StringGrid& g, QString& testo)
 {
     const bool commessa = ordine(g);
@@ -220,13 +232,8 @@ void CalcolaTotaliGriglia(StringGrid& g, QString& testo)
     }
 
     testo = tra(QStringLiteral("Totale")) + QStringLiteral(": ") + FormattaNumero(1, false, double(pezzi))
-          + QStringLiteral(" Pz      ") + TestoArea(double(area)) + u' ' + UnitaArea();
-    if (NonZero(peso))
-        testo += QStringLiteral("   ") + FormattaNumero(int(Parametri.ArrotondamentoPesi), false, peso)
-               + QStringLiteral(" Kg");
-    if (NonZero(volume))
-        testo += QStringLiteral("   ") + FormattaNumero(int(Parametri.ArrotondamentoVolumi), false, volume)
-               + QStringLiteral(" Mc");
+          + QStringLiteral(" Pz      ") + TestoArea(double(area)) + u' ' + UnitaArea()
+          + TestoPesoVolume(peso, volume);
     if (bordi)
         testo += QStringLiteral("      ") + tra(QStringLiteral("Bordatura")) + u' ' + TestoMetri(double(bordatura))
                + SuffissoUnita() + u' ' + QString::number(TotaliBordi.PezziTotali) + QStringLiteral(" pz");

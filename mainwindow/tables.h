@@ -127,6 +127,9 @@ void ValidaCellaCommessa(rTabelleDati& t, int colonna, int riga);
 // order table (kind 2) also fills TotaliCommessa and, with banding, its
 // banding totals. Unreadable numbers count 0 and are reported once.
 void CalcolaTotaliGriglia(StringGrid& griglia, QString& testo);
+// The weight and volume parts of a totals line, each rounded as the
+// parameters say; a part that is zero is left out.
+QString TestoPesoVolume(double peso, double volume);
 void AggiornaTotaliPannelli(rTabelleDati& t);
 void AggiornaTotaliCommessa(rTabelleDati& t);
 // Totals and photos of both tables.

@@ -10,10 +10,8 @@
 // vertical and horizontal.
 #include "elaborata_placement.h"
 
-#include "plan_builder.h"
-#include "plan_lists.h"
+#include "placement_fixture.h"
 #include "plan_queries.h"
-#include "run_random.h"
 #include "scripted_dialogs.h"
 #include "standard_placement.h"
 
@@ -24,132 +22,43 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <compare>
 #include <memory>
-#include <optional>
-#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace bralvo {
 namespace {
 
-using test::PlanBuilder;
+using namespace test;
 
-// A record as the drawing shows it: plan, corner and net sizes.
-struct Box {
-    int64_t plan, x, y, w, h;
-    auto operator<=>(const Box&) const = default;
-};
-
-void PrintTo(const Box& b, std::ostream* os)
+// Nothing laid: no plan number, no used-stock record, no pieces, waste or
+// cuts, and the first stock item still whole and in stock.
+void ExpectNothingPlaced(const rListePiano& l)
 {
-    *os << "{plan " << b.plan << ", (" << b.x << ", " << b.y << "), " << b.w << " x " << b.h << "}";
+    EXPECT_EQ(UltimoNumeroPiano, 0);
+    EXPECT_TRUE(l.ListaUtilizzati.Vuota());
+    EXPECT_TRUE(l.ListaProdotti.Vuota());
+    EXPECT_TRUE(l.ListaSfridi.Vuota());
+    EXPECT_TRUE(l.ListaTagli.Vuota());
+    const rNodoPiano& sheet = l.ListaRimanenti[l.ListaRimanenti.Testa()];
+    EXPECT_EQ(sheet.Quantita, 1);
+    EXPECT_EQ(sheet.Piano, 0);
 }
 
-template <typename Accept>
-std::vector<Box> Boxes(const rListaPiano& list, Accept accept)
-{
-    std::vector<Box> boxes;
-    for (const rNodoPiano& r : list)
-        if (accept(r))
-            boxes.push_back({r.Piano, r.X, r.Y, r.LargNetta, r.AltzNetta});
-    std::sort(boxes.begin(), boxes.end());
-    return boxes;
-}
-
-bool Any(const rNodoPiano&) { return true; }
-
-std::vector<Box> Pieces(const rListePiano& l) { return Boxes(l.ListaProdotti, Any); }
-std::vector<Box> Cuts(const rListePiano& l) { return Boxes(l.ListaTagli, Any); }
-// Waste with some extent: the replay also leaves empty rectangles of no size
-// (beside a piece as wide as its rectangle), which the tidy-up removes.
-std::vector<Box> Waste(const rListePiano& l)
-{
-    return Boxes(l.ListaSfridi, [](const rNodoPiano& r) { return r.LargNetta > 0 && r.AltzNetta > 0; });
-}
-
-std::vector<Box> Sorted(std::vector<Box> boxes)
-{
-    std::sort(boxes.begin(), boxes.end());
-    return boxes;
-}
-
-// `across` x `down` pieces of net w x h with kerf k from (x0, y0).
-std::vector<Box> Grid(int64_t plan, int64_t x0, int64_t y0, int64_t across, int64_t down, int64_t w, int64_t h,
-                      int64_t k)
-{
-    std::vector<Box> boxes;
-    for (int64_t i = 0; i < across; ++i)
-        for (int64_t j = 0; j < down; ++j)
-            boxes.push_back({plan, x0 + i * (w + k), y0 + j * (h + k), w, h});
-    return Sorted(boxes);
-}
-
-int64_t Unplaced(const rListePiano& l)
-{
-    int64_t n = 0;
-    for (const rNodoPiano& r : l.ListaDaProdurre)
-        if (r.RuoloGemello < GemelloRuotato)
-            n += r.Quantita;
-    return n;
-}
-
-void ResetRun()
-{
-    UltimoNumeroPiano = NumeroPiani = 0;
-    ProveCiclo = ProveTotali = 0;
-    VelocitaProve = 100;
-    ProssimoControllo = int64_t(1) << 60; // no checkpoint unless a test wants one
-    InizioElaborazione = ValoreDataOra(Adesso());
-    LimiteTempo = 1; // a day
-    LimiteProve = 0;
-    TempoMassimoRaggiunto = StopOttimizzazione = false;
-    FlagCasualiRun = {};
-    MaxLarghezzaEffettiva = MaxAltezzaEffettiva = 100000000;
-    CasualeRun.Semina(GeneratoreCasuale::SemePredefinito);
-    AvanzamentoRun = {};
-    AlgoritmoCorrente = 1;
-    ElaborataDeterministica = true;
-    StatoRicerca = {};
-}
-
-class ElaborataPlacement : public ::testing::Test {
+class ElaborataPlacement : public PlacementTest {
 protected:
-    void SetUp() override { ResetRun(); }
-    void TearDown() override
-    {
-        m_lists.reset();
-        ImpostaElaborazioneEventi({});
-        ImpostaOrologio({});
-        LiberaAttesa();
-        ImpostaCreatoreAttesa({});
-        ResetRun();
-    }
+    void resetRun() const override { ResetElaborataRun(); }
 
     // Empty lists with this kerf, rectangular mode, coverage 100 %, no
     // priorities, no machine maxima, no repetition of plans.
     PlanBuilder& Lists(int64_t kerf)
     {
-        m_lists.emplace(kerf);
-        ImpostaModoBarre(false);
-        Parametri.PrioritaTaglio = 0;
-        Parametri.MaxLarghezzaTaglio = Parametri.MaxAltezzaTaglio = 0;
-        Parametri.RiduciAIcona = true;
+        PlanBuilder& b = EmptyLists(kerf);
         Parametri.CoperturaOttimale = 100;
         Parametri.FissareMassimoProve = false;
         Parametri.PrioritaPianiUguali = false;
-        return *m_lists;
-    }
-
-    static void MachineMaxima(int64_t width, int64_t height)
-    {
-        Parametri.MaxLarghezzaTaglio = width;
-        Parametri.MaxAltezzaTaglio = height;
-        const double limit = LimiteTempo, start = InizioElaborazione;
-        PreparaLimitiOttimizzazione(1);
-        LimiteTempo = limit;
-        InizioElaborazione = start;
+        return b;
     }
 
     // The search over the first stock record, as TagliaPannelloElaborata
@@ -162,8 +71,6 @@ protected:
         RicercaTagli(l, p);
         return StatoRicerca.StoriaMigliore.Testo().toStdString();
     }
-
-    std::optional<PlanBuilder> m_lists;
 };
 
 // ---- History text and availability ----
@@ -366,7 +273,7 @@ TEST_F(ElaborataPlacement, CutsAroundAPieceFollowItsRectangle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRun();
+        ResetElaborataRun();
         PlanBuilder& b = Lists(4);
         b.stock(1, 1000, c.sheetH);
         b.order(c.row, c.w, c.h, c.quantity);
@@ -405,14 +312,7 @@ TEST_F(ElaborataPlacement, EmptyHistory)
         l.ListaDaProdurre[CercaRiga(l.ListaDaProdurre, 5)].Quantita = 0;
         const rStoria history = rStoria::DaTesto(QString::fromLatin1(text));
         EXPECT_FALSE(TagliaPannelloElaborata(l, l.ListaRimanenti.Testa(), &history));
-        EXPECT_EQ(UltimoNumeroPiano, 0);
-        EXPECT_TRUE(l.ListaUtilizzati.Vuota());
-        EXPECT_TRUE(l.ListaProdotti.Vuota());
-        EXPECT_TRUE(l.ListaSfridi.Vuota());
-        EXPECT_TRUE(l.ListaTagli.Vuota());
-        const rNodoPiano& sheet = l.ListaRimanenti[l.ListaRimanenti.Testa()];
-        EXPECT_EQ(sheet.Quantita, 1);
-        EXPECT_EQ(sheet.Piano, 0);
+        ExpectNothingPlaced(l);
     }
 }
 
@@ -485,7 +385,7 @@ TEST_F(ElaborataPlacement, FirstCutPriority)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRun();
+        ResetElaborataRun();
         PlanBuilder& b = Lists(0);
         Parametri.PrioritaTaglio = c.priority;
         if (c.maxWidth > 0)
@@ -509,7 +409,7 @@ TEST_F(ElaborataPlacement, FirstCutPriority)
     }
 
     // Bars: the direction is never drawn.
-    ResetRun();
+    ResetElaborataRun();
     PlanBuilder& b = Lists(5);
     ImpostaModoBarre(true);
     b.stock(1, 3000, 1000);
@@ -577,7 +477,7 @@ TEST_F(ElaborataPlacement, CoverageAndMaterialAreaEndTheSearch)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRun();
+        ResetElaborataRun();
         PlanBuilder& b = Lists(0);
         Parametri.PrioritaTaglio = 2;
         Parametri.CoperturaOttimale = c.coverage;
@@ -614,7 +514,7 @@ TEST_F(ElaborataPlacement, TrialsWithoutImprovementEndTheSearchExactly)
     };
     std::vector<Run> runs;
     for (int i = 0; i < 2; ++i) {
-        ResetRun();
+        ResetElaborataRun();
         PlanBuilder& b = Lists(0);
         Parametri.PrioritaTaglio = 2;
         order(b);
@@ -631,7 +531,7 @@ TEST_F(ElaborataPlacement, TrialsWithoutImprovementEndTheSearchExactly)
     // once it has used its share of the trials (1.22 x the limit x its part
     // of the target area): here the search ends before the trial limit.
     {
-        ResetRun();
+        ResetElaborataRun();
         PlanBuilder& b = Lists(0);
         Parametri.PrioritaTaglio = 2;
         Parametri.FissareMassimoProve = true;
@@ -642,7 +542,7 @@ TEST_F(ElaborataPlacement, TrialsWithoutImprovementEndTheSearchExactly)
     }
 
     // A limit of no trials ends the search before its first layout.
-    ResetRun();
+    ResetElaborataRun();
     PlanBuilder& b = Lists(0);
     order(b);
     EXPECT_EQ(Search(b.lists(), 0), "|");
@@ -666,7 +566,7 @@ TEST_F(ElaborataPlacement, StockOnWhichNothingCanBePlaced)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetRun();
+        ResetElaborataRun();
         PlanBuilder& b = Lists(4);
         if (c.maxima > 0)
             MachineMaxima(c.maxima, c.maxima);
@@ -675,15 +575,8 @@ TEST_F(ElaborataPlacement, StockOnWhichNothingCanBePlaced)
         rListePiano& l = b.lists();
         OttimizzaElaborata(l, c.trialLimit);
 
-        EXPECT_EQ(UltimoNumeroPiano, 0);
-        EXPECT_TRUE(l.ListaUtilizzati.Vuota());
-        EXPECT_TRUE(l.ListaProdotti.Vuota());
-        EXPECT_TRUE(l.ListaSfridi.Vuota());
-        EXPECT_TRUE(l.ListaTagli.Vuota());
-        const rNodoPiano& sheet = l.ListaRimanenti[l.ListaRimanenti.Testa()];
-        EXPECT_EQ(sheet.Quantita, 1);
-        EXPECT_EQ(sheet.Piano, 0);
-        EXPECT_EQ(sheet.Chiave, -1);
+        ExpectNothingPlaced(l);
+        EXPECT_EQ(l.ListaRimanenti[l.ListaRimanenti.Testa()].Chiave, -1);
         EXPECT_EQ(Unplaced(l), 2);
         EXPECT_EQ(l.ListaDaProdurre[l.ListaDaProdurre.Testa()].Chiave, -1);
         EXPECT_TRUE(b.sound());
@@ -697,14 +590,8 @@ TEST_F(ElaborataPlacement, TimeLimitStopsTheRunAndSaysSo)
     PlanBuilder& b = Lists(4);
     b.stock(1, 2800, 2070, 2);
     b.order(1, 500, 400, 30);
-    const QDateTime now(QDate(2100, 1, 1), QTime(8, 0));
-    ImpostaOrologio([now] { return now; });
-    InizioElaborazione = ValoreDataOra(now.addSecs(-600));
-    LimiteTempo = 5.0 / 1440;
-    ProssimoControllo = 0;
-
-    test::ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("Raggiunto il tempo massimo di elaborazione ") + TestoOra(QTime(0, 5)));
+    ScriptedDialogs dialogs;
+    TimeUpAtTheFirstCheckpoint(dialogs);
     OttimizzaElaborata(b.lists(), 100000);
 
     EXPECT_TRUE(StopOttimizzazione);
@@ -714,24 +601,6 @@ TEST_F(ElaborataPlacement, TimeLimitStopsTheRunAndSaysSo)
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_TRUE(b.sound());
 }
-
-// A wait window that records the last message it was given.
-class RecordingWaitWindow : public FinestraAttesa {
-public:
-    explicit RecordingWaitWindow(QString* message) : m_message(message) {}
-    void impostaTesti(const QString&, const QString&, const QString& m) override { *m_message = m; }
-    void impostaMessaggio(const QString& m) override { *m_message = m; }
-    void mostraBarra(bool) override {}
-    int posizioneBarra() const override { return 0; }
-    void impostaPosizioneBarra(int) override {}
-    void mostra() override {}
-    void nascondi() override {}
-    void ridisegna() override {}
-    void cursoreAttesa(bool) override {}
-
-private:
-    QString* m_message;
-};
 
 // At a checkpoint the progress line names the strategy, the stock items
 // searched so far and the run's status lines; the stop command, let through
@@ -830,7 +699,7 @@ TEST_F(ElaborataPlacement, PlanRepeatedOnIdenticalStock)
     };
     for (const Case& c : {Case{true, 4}, Case{false, 8}}) {
         SCOPED_TRACE(c.repeat);
-        ResetRun();
+        ResetElaborataRun();
         PlanBuilder& b = Lists(0);
         Parametri.PrioritaTaglio = 2;
         Parametri.PrioritaPianiUguali = c.repeat;

@@ -14,6 +14,7 @@
 // - the same seed gives the same plan.
 #include "elaborata_placement.h"
 
+#include "placement_fixture.h"
 #include "plan_builder.h"
 #include "plan_lists.h"
 #include "plan_queries.h"
@@ -97,21 +98,7 @@ protected:
     void SetUp() override { Reset(); }
     void TearDown() override { Reset(); }
 
-    static void Reset()
-    {
-        UltimoNumeroPiano = NumeroPiani = 0;
-        ProveCiclo = ProveTotali = 0;
-        VelocitaProve = 100;
-        ProssimoControllo = int64_t(1) << 60;
-        InizioElaborazione = ValoreDataOra(Adesso());
-        LimiteTempo = 1;
-        TempoMassimoRaggiunto = StopOttimizzazione = false;
-        FlagCasualiRun = {};
-        MaxLarghezzaEffettiva = MaxAltezzaEffettiva = 100000000;
-        AlgoritmoCorrente = 1;
-        ElaborataDeterministica = true;
-        StatoRicerca = {};
-    }
+    static void Reset() { test::ResetElaborataRun(); }
 
     // Builds the instance of the seed into `b` and places it.
     static Instance Run(uint64_t seed, PlanBuilder& b)
@@ -139,14 +126,8 @@ protected:
             in.maxWidth = between(400, 1600);
             in.maxHeight = g.Intero(2) == 0 ? between(400, 1600) : 0;
         }
-        if (in.maxWidth > 0) {
-            Parametri.MaxLarghezzaTaglio = in.maxWidth;
-            Parametri.MaxAltezzaTaglio = in.maxHeight;
-            const double start = InizioElaborazione, time = LimiteTempo;
-            PreparaLimitiOttimizzazione(1);
-            InizioElaborazione = start;
-            LimiteTempo = time;
-        }
+        if (in.maxWidth > 0)
+            test::MachineMaxima(in.maxWidth, in.maxHeight);
         AlgoritmoCorrente = in.chooseStock ? 2 : 1;
         CasualeRun.Semina(seed);
 

@@ -10,10 +10,7 @@
 // count the pieces in the order they are laid; "#" and "=" are cuts.
 #include "standard_placement.h"
 
-#include "plan_builder.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "run_random.h"
+#include "placement_fixture.h"
 #include "scripted_dialogs.h"
 
 #include "dates.h"
@@ -24,141 +21,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <compare>
 #include <memory>
-#include <optional>
-#include <ostream>
-#include <string>
 #include <vector>
 
 namespace bralvo {
 namespace {
 
-using test::PlanBuilder;
+using namespace test;
 
-// A record as the drawing shows it: plan, corner and net sizes.
-struct Box {
-    int64_t plan, x, y, w, h;
-    auto operator<=>(const Box&) const = default;
-};
-
-void PrintTo(const Box& b, std::ostream* os)
-{
-    *os << "{plan " << b.plan << ", (" << b.x << ", " << b.y << "), " << b.w << " x " << b.h << "}";
-}
-
-template <typename Accept>
-std::vector<Box> Boxes(const rListaPiano& list, Accept accept)
-{
-    std::vector<Box> boxes;
-    for (const rNodoPiano& r : list)
-        if (accept(r))
-            boxes.push_back({r.Piano, r.X, r.Y, r.LargNetta, r.AltzNetta});
-    std::sort(boxes.begin(), boxes.end());
-    return boxes;
-}
-
-std::vector<Box> Pieces(const rListePiano& l)
-{
-    return Boxes(l.ListaProdotti, [](const rNodoPiano&) { return true; });
-}
-std::vector<Box> Cuts(const rListePiano& l)
-{
-    return Boxes(l.ListaTagli, [](const rNodoPiano&) { return true; });
-}
-// Free areas of the plans that could still take something: the placement also
-// leaves empty ones (no search picks them, the tidy-up removes them).
-std::vector<Box> FreeAreas(const rListePiano& l)
-{
-    return Boxes(l.ListaRimanenti, [](const rNodoPiano& r) {
-        return r.Piano > 0 && r.Quantita > 0 && r.LargNetta > 0 && r.AltzNetta > 0;
-    });
-}
-
-// Pieces of one plan laid in a grid: `across` x `down` pieces of net w x h
-// with kerf k, from the corner (x0, y0).
-std::vector<Box> Grid(int64_t plan, int64_t x0, int64_t y0, int64_t across, int64_t down, int64_t w, int64_t h,
-                      int64_t k)
-{
-    std::vector<Box> boxes;
-    for (int64_t i = 0; i < across; ++i)
-        for (int64_t j = 0; j < down; ++j)
-            boxes.push_back({plan, x0 + i * (w + k), y0 + j * (h + k), w, h});
-    std::sort(boxes.begin(), boxes.end());
-    return boxes;
-}
-
-std::vector<Box> Sorted(std::vector<Box> boxes)
-{
-    std::sort(boxes.begin(), boxes.end());
-    return boxes;
-}
-
-int64_t Unplaced(const rListePiano& l)
-{
-    int64_t n = 0;
-    for (const rNodoPiano& r : l.ListaDaProdurre)
-        if (r.RuoloGemello < GemelloRuotato)
-            n += r.Quantita;
-    return n;
-}
-
-// The run's counters and flags as a run control leaves them before a
-// placement: no limits, the run started now, no checkpoint due soon.
-void ResetRun()
-{
-    UltimoNumeroPiano = NumeroPiani = 0;
-    ProveCiclo = ProveTotali = 0;
-    VelocitaProve = ProssimoControllo = 100;
-    InizioElaborazione = ValoreDataOra(Adesso());
-    LimiteTempo = 1; // a day
-    TempoMassimoRaggiunto = StopOttimizzazione = false;
-    FlagCasualiRun = {};
-    MaxLarghezzaEffettiva = MaxAltezzaEffettiva = 100000000;
-    CasualeRun.Semina(GeneratoreCasuale::SemePredefinito);
-    AvanzamentoRun = {};
-}
-
-class StandardPlacement : public ::testing::Test {
+class StandardPlacement : public PlacementTest {
 protected:
-    void SetUp() override { ResetRun(); }
-    void TearDown() override
-    {
-        m_lists.reset();
-        ImpostaElaborazioneEventi({});
-        ImpostaOrologio({});
-        LiberaAttesa();
-        ImpostaCreatoreAttesa({});
-        ResetRun();
-    }
-
-    // Empty lists with this kerf, in rectangular mode without priorities or
-    // machine maxima; program values come back at the end of the test. Each
-    // call starts a new iteration, so plan numbers start again from 1 (as
-    // AzzeraPiani does before every placement of a run).
+    // Each call starts a new iteration, so plan numbers start again from 1
+    // (as AzzeraPiani does before every placement of a run).
     PlanBuilder& Lists(int64_t kerf)
     {
-        m_lists.emplace(kerf);
-        ResetRun();
-        ImpostaModoBarre(false);
-        Parametri.PrioritaTaglio = 0;
-        Parametri.MaxLarghezzaTaglio = Parametri.MaxAltezzaTaglio = 0;
-        Parametri.RiduciAIcona = true;
-        return *m_lists;
+        PlanBuilder& b = EmptyLists(kerf);
+        ResetPlacementRun();
+        return b;
     }
-
-    // Sets the machine maxima as the preparation of a run does.
-    static void MachineMaxima(int64_t width, int64_t height)
-    {
-        Parametri.MaxLarghezzaTaglio = width;
-        Parametri.MaxAltezzaTaglio = height;
-        const double limit = LimiteTempo, start = InizioElaborazione;
-        PreparaLimitiOttimizzazione(1);
-        LimiteTempo = limit;
-        InizioElaborazione = start;
-    }
-
-    std::optional<PlanBuilder> m_lists;
 };
 
 // Sheet 2800 x 2070, ten pieces 500 x 400, kerf 4 (the records: 2804 x 2074
@@ -488,24 +368,6 @@ TEST_F(StandardPlacement, RandomStripCountStaysBetweenOneAndTheCount)
 
 // ---- Checkpoints, stop and time limit ----
 
-// A wait window that records the last message it was given.
-class RecordingWaitWindow : public FinestraAttesa {
-public:
-    explicit RecordingWaitWindow(QString* message) : m_message(message) {}
-    void impostaTesti(const QString&, const QString&, const QString& m) override { *m_message = m; }
-    void impostaMessaggio(const QString& m) override { *m_message = m; }
-    void mostraBarra(bool) override {}
-    int posizioneBarra() const override { return 0; }
-    void impostaPosizioneBarra(int) override {}
-    void mostra() override {}
-    void nascondi() override {}
-    void ridisegna() override {}
-    void cursoreAttesa(bool) override {}
-
-private:
-    QString* m_message;
-};
-
 // The next checkpoint lies about a second of work ahead, measured since the
 // last checkpoint, also when a new loop starts its trial counter again.
 TEST_F(StandardPlacement, CheckpointMeasuresTheSpeedOverTheLastStretch)
@@ -582,14 +444,8 @@ TEST_F(StandardPlacement, TimeLimitStopsTheRunAndSaysSo)
     PlanBuilder& b = Lists(4);
     b.stock(1, 2800, 2070);
     b.order(1, 500, 400, 10);
-    const QDateTime now(QDate(2100, 1, 1), QTime(8, 0));
-    ImpostaOrologio([now] { return now; });
-    InizioElaborazione = ValoreDataOra(now.addSecs(-600));
-    LimiteTempo = 5.0 / 1440;
-    ProssimoControllo = 0;
-
-    test::ScriptedDialogs dialogs;
-    dialogs.expectMessage(QStringLiteral("Raggiunto il tempo massimo di elaborazione ") + TestoOra(QTime(0, 5)));
+    ScriptedDialogs dialogs;
+    TimeUpAtTheFirstCheckpoint(dialogs);
     OttimizzaStandard(b.lists());
 
     EXPECT_TRUE(StopOttimizzazione);

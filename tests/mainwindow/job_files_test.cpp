@@ -27,16 +27,8 @@ namespace {
 
 using test::PianoDiProva;
 using test::Colonna;
+using test::Contenuto;
 using test::Riga;
-
-// Every used row of a grid, cells joined.
-QStringList Contenuto(const StringGrid& g)
-{
-    QStringList righe;
-    for (int r = 1; r <= UltimaRigaUsata(g, 3); ++r)
-        righe << g.rowTexts(r).join(u'|');
-    return righe;
-}
 
 // The six result types of the whole plan, grouped, as texts.
 QStringList TuttiIRisultati()

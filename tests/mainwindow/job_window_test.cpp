@@ -5,6 +5,7 @@
 #include "plan_builder.h"
 #include "program_start.h"
 #include "scripted_dialogs.h"
+#include "table_support.h"
 
 #include "file_system.h"
 #include "grid_ops.h"
@@ -36,20 +37,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 namespace bralvo {
 namespace {
 
+using test::Contenuto;
 using test::PlanBuilder;
 using test::ProgramStart;
 using test::ScriptedDialogs;
-
-QStringList Contenuto(const StringGrid& g)
-{
-    QStringList righe;
-    for (int r = 1; r <= UltimaRigaUsata(g, 3); ++r)
-        righe << g.rowTexts(r).join(u'|');
-    return righe;
-}
 
 // Three plans on MDF sheets, the first two equal, as a run leaves them,
 // with the tables they came from.
@@ -100,6 +97,25 @@ void ConfrontaMostrati(TForm1& f, const RisultatiMostrati& attesi)
     EXPECT_EQ(m.percentuale, attesi.percentuale);
     EXPECT_FALSE(ordine.isEmpty());
 }
+
+// The program started in a temporary folder (the language chosen, so the
+// start asks nothing), its dialogs scripted by the test, and the three plans
+// of PianoDaRun shown as after a run.
+class JobWindowWithPlan : public ::testing::Test {
+protected:
+    JobWindowWithPlan()
+    {
+        p.MemorizzaLingua(1);
+        f = ProgramStart::Avvia();
+        b.emplace(4);
+        PianoDaRun(*b, *f);
+    }
+
+    ProgramStart p;
+    ScriptedDialogs d;
+    std::unique_ptr<TForm1> f;
+    std::optional<PlanBuilder> b;
+};
 
 // The shown job is saved under `nome`, a new plan empties everything, the
 // job reopened from the recent menu shows the same results; closed with
@@ -153,14 +169,8 @@ void SalvaNuovoRiapriUltimo(ProgramStart& p, ScriptedDialogs& d, std::unique_ptr
     ProgramStart::Chiudi(*f);
 }
 
-TEST(JobWindow, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
+TEST_F(JobWindowWithPlan, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
 {
-    ProgramStart p;
-    p.MemorizzaLingua(1);
-    ScriptedDialogs d;
-    auto f = ProgramStart::Avvia();
-    PlanBuilder b(4);
-    PianoDaRun(b, *f);
     VistaRisultati& v = *f->VistaRis;
 
     // Browsing.
@@ -273,14 +283,8 @@ TEST(JobWindow, TypedJobRunByF10IsBrowsedSavedAndReopened)
 // the summary get the totals of the material shown, the remnants of every
 // material go to the materials table after the confirmation, and what a run
 // asks at its start and end.
-TEST(JobWindow, ResultCommandsHandTheirDataOn)
+TEST_F(JobWindowWithPlan, ResultCommandsHandTheirDataOn)
 {
-    ProgramStart p;
-    p.MemorizzaLingua(1);
-    ScriptedDialogs d;
-    auto f = ProgramStart::Avvia();
-    PlanBuilder b(4);
-    PianoDaRun(b, *f);
     VistaRisultati& v = *f->VistaRis;
 
     EXPECT_TRUE(v.ToolButton63->isEnabled()) << "labels of all plans, with three plans";

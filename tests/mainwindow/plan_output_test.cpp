@@ -13,6 +13,7 @@
 //   |  7   |  7   |         |     +------+              |    +----------+          |
 //   +------+------+---------+     +---------------------+    +---------------------+
 //   cuts at x = 450 and 900 (numbered 1 and 2)
+#include "plan_page_fixture.h"
 #include "program_start.h"
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
@@ -62,8 +63,6 @@ namespace {
 
 using test::Uguali;
 using test::PlanBuilder;
-using test::ProgramStart;
-using test::ScriptedDialogs;
 
 QString Esegui(const QString& programma, const QStringList& argomenti)
 {
@@ -91,23 +90,13 @@ QString Testo(const QString& pdf)
     return Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
 }
 
-class PlanOutputTest : public ::testing::Test {
+class PlanOutputTest : public test::PlanPageTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
-        f = ProgramStart::Avvia();
-        f->resize(1000, 760);
-        QApplication::processEvents();
-    }
     void TearDown() override
     {
         ChiediStampante = nullptr;
         MostraElencoPdT = nullptr;
-        ProgramStart::Chiudi(*f);
-        f.reset();
-        BitmapPiano = QImage();
-        AzzeraZoom(Zoom);
+        PlanPageTest::TearDown();
     }
 
     // The three plans of the picture above, shown as after a run, with the
@@ -143,7 +132,6 @@ protected:
     }
 
     ComandiUscitaPiani& c() { return *f->VistaPiano->Comandi; }
-    const QImage& Disegno() const { return f->VistaPiano->ScrollBox_Tg->Immagine(); }
 
     // Chooses a material on the Totali page as the user does.
     void ScegliMateriale(const QString& materiale)
@@ -157,10 +145,7 @@ protected:
         QApplication::processEvents();
     }
 
-    ProgramStart p;
-    ScriptedDialogs d;
     QTemporaryDir cartella;
-    std::unique_ptr<TForm1> f;
 };
 
 // Each print and PDF command, as a tool button and as a pop-up item, with

@@ -13,6 +13,8 @@
 //     0 +----------+----------+-------+   +-----------------------------+
 //       0         450        900   1000
 #include "plan_view_glue.h"
+
+#include "plan_page_fixture.h"
 #include "program_start.h"
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
@@ -50,26 +52,9 @@ using test::PixelDisegnati;
 using test::PlanBuilder;
 using test::SalvaPerVedere;
 using test::Uguali;
-using test::ProgramStart;
-using test::ScriptedDialogs;
 
-class PlanViewTest : public ::testing::Test {
+class PlanViewTest : public test::PlanPageTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
-        f = ProgramStart::Avvia();
-        f->resize(1000, 760);
-        QApplication::processEvents();
-    }
-    void TearDown() override
-    {
-        ProgramStart::Chiudi(*f);
-        f.reset();
-        BitmapPiano = QImage();
-        AzzeraZoom(Zoom);
-    }
-
     // The two plans of the picture above, shown as after a run.
     void MostraDuePiani(PlanBuilder& b)
     {
@@ -91,12 +76,6 @@ protected:
         MostraRisultati(*f);
         QApplication::processEvents();
     }
-
-    const QImage& Disegno() const { return f->VistaPiano->ScrollBox_Tg->Immagine(); }
-
-    ProgramStart p;
-    ScriptedDialogs d;
-    std::unique_ptr<TForm1> f;
 };
 
 TEST_F(PlanViewTest, TheTagliPageDrawsTheCurrentPlanWithItsCaptionAndAreaLines)

@@ -67,6 +67,14 @@ inline QStringList Colonna(const StringGrid& g, int colonna, int n)
         testi << g.cell(colonna, r);
     return testi;
 }
+// Every used row of a grid, its cells joined by "|".
+inline QStringList Contenuto(const StringGrid& g)
+{
+    QStringList righe;
+    for (int r = 1; r <= UltimaRigaUsata(g, 3); ++r)
+        righe << g.rowTexts(r).join(u'|');
+    return righe;
+}
 // "*" for each inactive row and "-" for each active one, rows 1 to n.
 inline QString Marche(const StringGrid& g, int n)
 {

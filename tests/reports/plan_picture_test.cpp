@@ -4,6 +4,7 @@
 // where the pictures are also saved for a look; BRALVO_UPDATE_GOLDEN=1
 // rewrites the golden picture.
 #include "drawing_fixture.h"
+#include "ui/plan_fixture.h"
 
 #include "plan_renderer.h"
 #include "print_bitmap.h"
@@ -28,33 +29,6 @@
 
 namespace bralvo::test {
 namespace {
-
-// The panel plan of the renderer tests, with a coloured piece and numbered
-// cuts so every kind of element shows.
-//
-//   800 +-----------------------------------+
-//       |  R                                |
-//   400 +===================================+
-//       |  7 (grain) |  7        |  S       |
-//     0 +------------+-----------+----------+
-//       0           450         900       1000
-void PanelFixture(PlanBuilder& b)
-{
-    ImpostaModoBarre(false);
-    b.stock(1, 1000, 800);
-    b.order(7, 446, 396, 2);
-    const int64_t p = b.open(1);
-    const Nodo a = b.place(p, 7, 0, 0);
-    b.place(p, 7, 450, 0);
-    b.lists().ListaProdotti[a].Codice = PaletteColori[15];
-    b.cutVertical(p, 450, 0, 396);
-    b.cutVertical(p, 900, 0, 396);
-    b.cutHorizontal(p, 0, 400, 1000);
-    rListePiano& l = b.lists();
-    const int64_t mat = CercaIdNome(l.TabellaNomi, QStringLiteral("MDF"));
-    CreaArea(l, true, 0, 0, mat, 0, 900, p, 1, 400, 100);
-    CreaArea(l, false, 0, 0, mat, 400, 0, p, 1, 404, 1004);
-}
 
 void BarFixture(PlanBuilder& b)
 {
@@ -109,7 +83,7 @@ double Differenza(const QImage& a, const QImage& b)
 
 TEST(PlanPicture, ThePanelPreviewMatchesItsGoldenPicture)
 {
-    const QImage image = RenderPreview(PanelFixture, 600, 400);
+    const QImage image = RenderPreview(PianoPannello, 600, 400);
     ASSERT_EQ(image.size(), QSize(500, 401));
     SaveForLook(image, QStringLiteral("plan_panel.png"));
     const QString golden = QStringLiteral(BRALVO_REPORTS_TEST_DATA "/plan_panel.png");
@@ -173,7 +147,7 @@ TEST(PlanPicture, APdfPageMeasuresItsPointsTimesThePdfFactor)
         EXPECT_NEAR(double(LarghezzaPaginaPdf()), 842 * 96.0 / 72, 2);
         EXPECT_NEAR(double(AltezzaPaginaPdf()), 595 * 96.0 / 72, 2);
         PlanBuilder b(4);
-        PanelFixture(b);
+        PianoPannello(b);
         Nodo stock = NessunNodo;
         ASSERT_TRUE(CercaPanDisp(b.lists(), 1, stock));
         StampaPianoTaglio(QStringLiteral("1"), stock, false, 600, 400, true, {}, 0);

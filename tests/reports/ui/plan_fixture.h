@@ -1,11 +1,12 @@
-// A small panel plan for the plan view and preview tests, and what they ask
-// of the pictures: whether one is drawn at all, how much two differ, and the
-// bits per pixel a BMP file declares.
+// A small panel plan for the plan view, preview and picture tests, with a
+// coloured piece, cuts, waste and a remnant so every kind of element shows,
+// and what the tests ask of the pictures: whether one is drawn at all, how
+// much two differ, and the bits per pixel a BMP file declares.
 //
 //   800 +-----------------------------------+
 //       |  R (remnant 1000 x 396)           |
 //   400 +===================================+   cut at y = 400
-//       |  7         |  7 (grain) |  S      |   cuts at x = 450, 900
+//       |  7 (grain) |  7         |  S      |   cuts at x = 450, 900
 //     0 +------------+------------+---------+
 //       0           450          900      1000
 #pragma once
@@ -33,8 +34,8 @@ inline void PianoPannello(PlanBuilder& b)
     b.stock(1, 1000, 800);
     b.order(7, 446, 396, 2);
     const int64_t p = b.open(1);
-    b.place(p, 7, 0, 0);
-    const Nodo venato = b.place(p, 7, 450, 0);
+    const Nodo venato = b.place(p, 7, 0, 0);
+    b.place(p, 7, 450, 0);
     b.lists().ListaProdotti[venato].Codice = PaletteColori[15];
     b.cutVertical(p, 450, 0, 396);
     b.cutVertical(p, 900, 0, 396);
