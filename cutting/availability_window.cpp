@@ -51,6 +51,8 @@ rStileCella stileRiepilogo(int colonna, int riga)
     if (colonna == RiepPannelli || colonna == RiepQtaPannelli || colonna == RiepMinimo || colonna == RiepCopertura)
         s.ColoreSfondo = SchiarisciColore(s.ColoreSfondo, -15);
     s.ADestra = colonna >= RiepPannelli;
+    // The figures stand out; the names on their left and the title row do not.
+    s.Neretto = riga >= 1 && colonna >= RiepPannelli;
     return s;
 }
 

@@ -180,6 +180,7 @@ struct rStileCella {
     int ColoreSfondo = 16777215;  // white
     bool ADestra = false;
     bool Centrato = false;
+    bool Neretto = false;         // bold text in a scrolling cell too
 };
 using StileCella = std::function<rStileCella(const StringGrid& griglia, int colonna, int riga)>;
 

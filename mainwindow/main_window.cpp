@@ -180,9 +180,9 @@ void TForm1::creaMenu()
     SalvaComeTagli->setVisible(false);
     SalvaComeTotali->setVisible(false);
     Progetto1->addSeparator();
-    QAction* stampa1 = voce(Progetto1, "Stampa1", "Stampa");
+    Stampa1 = voce(Progetto1, "Stampa1", "Stampa");
     StampaRiepilogo1 = voce(Progetto1, "StampaRiepilogo1", "Riepilogo", Qt::SHIFT | Qt::Key_F4);
-    QAction* creaPdf1 = voce(Progetto1, "CreaPDF1", "Crea PDF");
+    CreaPDF1 = voce(Progetto1, "CreaPDF1", "Crea PDF");
     Etichette1 = voce(Progetto1, "Etichette1", "Etichette per i Pezzi Prodotti");
     EtichetteperiResti1 = voce(Progetto1, "EtichetteperiResti1", "Etichette per i Resti");
     AggiornaRimanenzenellaTabellaMateriali1 = voce(Progetto1, "AggiornaRimanenzenellaTabellaMateriali1",
@@ -230,8 +230,8 @@ void TForm1::creaMenu()
     // what the window shows.
     SorgentePianiFinestra = [this] { return SorgentePianiDi(*this); };
     TestiTotaliStampa = {[] { return Risultati.TotaliRisultato; }, [] { return TestoTotaliCommessa; }};
-    connect(stampa1, &QAction::triggered, this, [this] { StampaTuttiIDisegni(SorgentePianiDi(*this)); });
-    connect(creaPdf1, &QAction::triggered, this,
+    connect(Stampa1, &QAction::triggered, this, [this] { StampaTuttiIDisegni(SorgentePianiDi(*this)); });
+    connect(CreaPDF1, &QAction::triggered, this,
             [this] { AvviaCreaPdf(true, false, false, SorgentePianiDi(*this)); });
     connect(Etichette1, &QAction::triggered, this, [this] { EtichetteRisultati(*this, 1); });
     connect(EtichetteperiResti1, &QAction::triggered, this, [this] { EtichetteRisultati(*this, 0); });

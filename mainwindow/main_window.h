@@ -116,7 +116,9 @@ public:
     QAction* SalvaconNome1;
     QAction* SalvaComeTagli;  // "Salva come" of the plan table
     QAction* SalvaComeTotali; // "Salva come" of the totals table
+    QAction* Stampa1;             // "Stampa": every plan to the printer
     QAction* StampaRiepilogo1;    // "Riepilogo": the summary of the cutting plans
+    QAction* CreaPDF1;            // "Crea PDF": every plan to a PDF file
     QAction* Etichette1;          // labels of the produced pieces
     QAction* EtichetteperiResti1; // labels of the remnants
     QAction* AggiornaRimanenzenellaTabellaMateriali1;

@@ -195,7 +195,7 @@ void AbilitaComandiRisultati(TForm1& f, bool soluzione)
     f.SalvaComeTotali->setVisible(risultati);
     f.SalvaComeTagli->setEnabled(TipoSalvabile(f.Opzioni.TabellaPiano));
     f.SalvaComeTotali->setEnabled(TipoSalvabile(f.Opzioni.TipologiaTotali));
-    for (QAction* a : {f.StampaRiepilogo1, f.Etichette1, f.EtichetteperiResti1})
+    for (QAction* a : {f.Stampa1, f.StampaRiepilogo1, f.CreaPDF1, f.Etichette1, f.EtichetteperiResti1})
         a->setEnabled(risultati);
 }
 

@@ -51,7 +51,7 @@ void InstallaServiziGriglia()
 
 void DisegnaCella(QPainter& painter, const StringGrid& griglia, int colonna, int riga, int colonneFisse,
                   int coloreTesto, int coloreSfondo, const QRect& cella, bool aDestra, bool centrato,
-                  const QFont& font)
+                  const QFont& font, bool neretto)
 {
     if (colonna < 0 || riga < 0)
         return;
@@ -60,7 +60,7 @@ void DisegnaCella(QPainter& painter, const StringGrid& griglia, int colonna, int
     // Bold is decided for the fixed cells only; measure with the font used.
     rAspettoCella a = AspettoCella(griglia, colonna, riga, colonneFisse, coloreTesto, coloreSfondo, cella, aDestra,
                                    centrato, 0, 0);
-    f.setBold(a.Neretto);
+    f.setBold(a.Neretto || neretto);
     const QFontMetrics fm(f);
     a = AspettoCella(griglia, colonna, riga, colonneFisse, coloreTesto, coloreSfondo, cella, aDestra, centrato,
                      fm.horizontalAdvance(testo), fm.height());
@@ -101,9 +101,27 @@ int GridModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_grid.colCount() - headerCols();
 }
 
+void GridModel::setCellStyle(StileCella stile)
+{
+    m_stile = std::move(stile);
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::FontRole});
+}
+
 QVariant GridModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid())
+        return {};
+    if (role == Qt::FontRole) {
+        // Only the cells the style makes bold carry a font: the others keep
+        // the view's own.
+        if (!cellStyle(gridCol(index.column()), gridRow(index.row())).Neretto)
+            return {};
+        QFont f = FontGriglia(m_grid, QApplication::font());
+        f.setBold(true);
+        return f;
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return m_grid.cell(gridCol(index.column()), gridRow(index.row()));
 }
@@ -174,7 +192,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const int col = m->gridCol(index.column()), row = m->gridRow(index.row());
     const rStileCella s = m_view->cellStyle(col, row);
     DisegnaCella(*painter, m_view->grid(), col, row, -1, s.ColoreTesto, s.ColoreSfondo, option.rect, s.ADestra,
-                 s.Centrato, m_view->cellFont());
+                 s.Centrato, m_view->cellFont(), s.Neretto);
 }
 
 GridHeader::GridHeader(Qt::Orientation orientation, GridView* view) : QHeaderView(orientation, view), m_view(view)
@@ -190,7 +208,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
     const int row = orientation() == Qt::Horizontal ? 0 : m->gridRow(logicalIndex);
     const rStileCella s = m_view->cellStyle(col, row);
     DisegnaCella(*painter, m_view->grid(), col, row, -1, s.ColoreTesto, s.ColoreSfondo, rect, s.ADestra, s.Centrato,
-                 m_view->cellFont());
+                 m_view->cellFont(), s.Neretto);
     painter->save();
     painter->setPen(palette().color(QPalette::Mid));
     painter->drawLine(rect.topRight(), rect.bottomRight());
@@ -250,11 +268,11 @@ QRect GridView::cellRect(int col, int row) const { return visualRect(indexForCel
 
 void GridView::setCellStyle(StileCella stile)
 {
-    m_stile = std::move(stile);
+    m_model->setCellStyle(std::move(stile));
     viewport()->update();
 }
 
-rStileCella GridView::cellStyle(int col, int row) const { return m_stile ? m_stile(m_grid, col, row) : rStileCella{}; }
+rStileCella GridView::cellStyle(int col, int row) const { return m_model->cellStyle(col, row); }
 
 QFont GridView::cellFont() const { return FontGriglia(m_grid, font()); }
 
@@ -345,7 +363,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         const QRect rect = m_angolo->rect();
         const rStileCella s = cellStyle(0, 0);
         DisegnaCella(painter, m_grid, 0, 0, -1, s.ColoreTesto, s.ColoreSfondo, rect, s.ADestra, s.Centrato,
-                     cellFont());
+                     cellFont(), s.Neretto);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(rect.topRight(), rect.bottomRight());
         painter.drawLine(rect.bottomLeft(), rect.bottomRight());

@@ -41,10 +41,11 @@ QFont FontGriglia(const StringGrid& griglia, const QFont& base);
 void InstallaServiziGriglia();
 
 // Draws one cell: fill, text colour, bold fixed cells and text placement by
-// AspettoCella, the text clipped to the cell.
+// AspettoCella, the text clipped to the cell; `neretto` makes the text bold
+// whatever the cell.
 void DisegnaCella(QPainter& painter, const StringGrid& griglia, int colonna, int riga, int colonneFisse,
                   int coloreTesto, int coloreSfondo, const QRect& cella, bool aDestra, bool centrato,
-                  const QFont& font);
+                  const QFont& font, bool neretto = false);
 
 class GridModel : public QAbstractTableModel, public GridListener {
     Q_OBJECT
@@ -59,6 +60,10 @@ public:
     int gridRow(int modelRow) const { return modelRow + headerRows(); }
     int gridCol(int modelCol) const { return modelCol + headerCols(); }
     QModelIndex indexForCell(int col, int row) const;
+    // The cell style of the view; the model reports its bold cells as
+    // Qt::FontRole.
+    void setCellStyle(StileCella stile);
+    rStileCella cellStyle(int col, int row) const { return m_stile ? m_stile(m_grid, col, row) : rStileCella{}; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -76,6 +81,7 @@ public:
 
 private:
     StringGrid& m_grid;
+    StileCella m_stile;
     int m_headerRows = 0;
     int m_headerCols = 0;
 };
@@ -157,7 +163,6 @@ private:
     StringGrid& m_grid;
     GridModel* m_model;
     QWidget* m_angolo = nullptr; // the corner between the headers
-    StileCella m_stile;
     bool m_syncing = false;
     int m_previousCol = -1;
     int m_previousRow = -1;

@@ -34,6 +34,7 @@
 #include "plan_primitives.h"
 #include "plan_view_widget.h"
 #include "print_printer.h"
+#include "print_run.h"
 
 #include "plan_queries.h"
 #include "program_parameters.h"
@@ -222,6 +223,34 @@ TEST_F(PlanOutputTest, EachPrintAndPdfCommandWritesItsPlans)
         EXPECT_EQ(PianiPerFoglio, 0);
     }
     EXPECT_EQ(PosizionePianoCorrente, 2);
+}
+
+// "Stampa" and "Crea PDF" of the menu are offered only while there are
+// plans; run without any, the two commands neither print nor write a file.
+TEST_F(PlanOutputTest, ThePrintAndPdfItemsNeedPlans)
+{
+    for (QAction* a : {f->Stampa1, f->CreaPDF1})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    int chiesto = 0;
+    ChiediStampante = [&](QPrinter&) {
+        ++chiesto;
+        return true;
+    };
+    f->Stampa1->trigger();
+    f->CreaPDF1->trigger();
+    EXPECT_FALSE(StampaTuttiIDisegni(SorgentePianiFinestra()));
+    const QString pdf = cartella.filePath(QStringLiteral("vuoto.pdf"));
+    d.expectSaveFile(pdf);
+    EXPECT_FALSE(AvviaCreaPdf(true, false, false, SorgentePianiFinestra()));
+    EXPECT_EQ(chiesto, 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(d.shown().size(), 1) << d.shown().join(u'\n').toStdString();
+    EXPECT_TRUE(QDir(cartella.path()).entryList(QDir::Files).isEmpty());
+
+    PlanBuilder b(4);
+    MostraTrePiani(b);
+    for (QAction* a : {f->Stampa1, f->CreaPDF1})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 // A cancelled print dialog or PDF name writes nothing.

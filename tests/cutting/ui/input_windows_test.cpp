@@ -137,6 +137,21 @@ TEST_F(InputWindows, AvailabilitySummaryShowsItsGrid)
         EXPECT_EQ(f.StringGrid1->cellStyle(RiepPannelli, 1).ColoreTesto, 0x800000);
         EXPECT_EQ(f.StringGrid1->cellStyle(RiepPezzi, 2).ColoreSfondo, 0xE3F0F2);
         EXPECT_EQ(f.StringGrid1->cellStyle(RiepMinimo, 2).ColoreSfondo, 0xD4E1E3);
+        // The figures of the data rows are bold, the names and the title row
+        // are not.
+        const GridModel& m = *f.StringGrid1->gridModel();
+        const auto neretto = [&m](int colonna, int riga) {
+            const QVariant font = m.data(m.indexForCell(colonna, riga), Qt::FontRole);
+            return font.isValid() && font.value<QFont>().bold();
+        };
+        for (int c = RiepPannelli; c <= RiepCopertura; ++c) {
+            EXPECT_TRUE(neretto(c, 1)) << c;
+            EXPECT_TRUE(neretto(c, 2)) << c;
+        }
+        for (int c : {RiepMateriale, RiepDescrizione}) {
+            EXPECT_FALSE(neretto(c, 1)) << c;
+            EXPECT_FALSE(neretto(c, 2)) << c;
+        }
         click(f, "BitBtn1");
     });
     EXPECT_TRUE(RiepilogoDisponibilita(t.tables, true));

@@ -171,6 +171,44 @@ TEST_F(GridViewTest, LookAndColoursAreDrawn)
     EXPECT_GT(griglia.clientWidth(), 300);
 }
 
+// A bold style draws the text of a scrolling cell in bold and the model
+// reports it as the cell's font; without it the cells keep the view's font.
+TEST_F(GridViewTest, BoldCellsAreDrawnBold)
+{
+    griglia.setCell(1, 2, "MMMM");
+    griglia.setCell(1, 3, "MMMM");
+    GridView view(griglia);
+    view.resize(500, 300);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const GridModel& m = *view.gridModel();
+    EXPECT_FALSE(m.data(view.indexForCell(1, 2), Qt::FontRole).isValid()) << "no style: no font";
+
+    view.setCellStyle([](const StringGrid&, int col, int row) {
+        rStileCella s;
+        s.Neretto = col == 1 && row == 2;
+        return s;
+    });
+    const QVariant font = m.data(view.indexForCell(1, 2), Qt::FontRole);
+    ASSERT_TRUE(font.isValid());
+    EXPECT_TRUE(font.value<QFont>().bold());
+    EXPECT_FALSE(m.data(view.indexForCell(1, 3), Qt::FontRole).isValid());
+
+    // The same text, bold and plain: the bold one inks more pixels.
+    const QImage img = view.viewport()->grab().toImage();
+    const auto inchiostro = [&img](const QRect& cella) {
+        int n = 0;
+        for (int y = cella.top(); y <= cella.bottom(); ++y)
+            for (int x = cella.left(); x <= cella.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    const int neretto = inchiostro(view.cellRect(1, 2));
+    const int normale = inchiostro(view.cellRect(1, 3));
+    EXPECT_GT(normale, 0);
+    EXPECT_GT(neretto, normale);
+}
+
 // The title of the row-number column (cell 0, 0) is drawn in the corner
 // between the two headers, as a fixed cell, and follows its text.
 TEST_F(GridViewTest, TheCornerShowsTheTitleOfTheNumberColumn)
