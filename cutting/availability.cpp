@@ -27,12 +27,6 @@ constexpr int kRigheMinime = 12;
 constexpr int kRigheMassime = 10000;
 const QString kAltreDescrizioni = QStringLiteral(" + ...");
 
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
 QString testoConteggio(double n) { return FormattaNumero(1, false, n); }
 
 } // namespace
@@ -136,7 +130,7 @@ double CalcolaRiepilogo(rRiepilogo& riepilogo, const FiltroMateriale& materiale)
         const double q = TestoRealeZero(g.cell(RiepQtaPezzi, r), formato);
         // The average item, and as many of them as hold the order.
         const double h = DividiReale(d, b);
-        const double minimo = Zero(h) ? 0 : double(arrotonda(q / h + 0.49999));
+        const double minimo = Zero(h) ? 0 : double(ArrotondaPari(q / h + 0.49999));
         if (b < minimo) {
             g.setCell(RiepMinimo, r, QStringLiteral(">>>") + testoConteggio(minimo) + QStringLiteral("<<<"));
             riepilogo.Insufficienti = true;

@@ -5,18 +5,13 @@
 #include "run_random.h"
 #include "standard_placement.h"
 
-#include "dates.h"
-#include "messages.h"
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "translation.h"
 #include "working_mode.h"
 
-#include <QTime>
-
 #include <algorithm>
-#include <cmath>
 
 namespace bralvo {
 
@@ -114,20 +109,6 @@ void SaltaStoriaPezzo(const rStoria& storia, size_t& posizione)
             SaltaStoriaPezzo(storia, posizione);
 }
 
-// Rounding of the optimisation: halves to the even neighbour.
-int64_t Arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
-// A span of days written as a time of day.
-QString OraDaGiorni(double giorni)
-{
-    const double ms = std::fmod(std::round(std::max(0.0, giorni) * 86400000.0), 86400000.0);
-    return TestoOra(QTime::fromMSecsSinceStartOfDay(std::isfinite(ms) ? int(ms) : 0));
-}
-
 // ---- The search ----
 
 // Tokens of the search's history stack: a piece is its index among the
@@ -189,6 +170,7 @@ private:
 
     std::vector<rCandidato> m_candidati;
     std::vector<Nodo> m_nodi;         // their records, to link the twins
+    std::vector<int32_t> m_indice;    // candidate of each record handle, -1 for none
     std::vector<int64_t> m_conteggi;  // placements of each candidate on the path
     std::vector<int32_t> m_percorso;  // history of the path
     std::vector<int32_t> m_salvatiO;  // saved "o" branches of the open nodes
@@ -206,7 +188,7 @@ int64_t MotoreRicerca::LimiteProveNodo(double obiettivoNodo) const
     if (!Parametri.FissareMassimoProve)
         return INT64_MAX;
     const double quota = DividiReale(obiettivoNodo, double(StatoRicerca.AreaObiettivo));
-    return Arrotonda(quota * 1.22 * LimiteProve);
+    return ArrotondaPari(quota * 1.22 * LimiteProve);
 }
 
 void MotoreRicerca::ControlloRicerca()
@@ -254,7 +236,7 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
     bool provato = false;
 
     if (W >= s.Minimi.Larghezza && H >= s.Minimi.Altezza && W * H >= s.Minimi.Area) {
-        const double obiettivoNodo = double(Arrotonda(double(W - k) * double(H - k) * m_copertura / 100.0));
+        const double obiettivoNodo = double(ArrotondaPari(double(W - k) * double(H - k) * m_copertura / 100.0));
         const int64_t limiteNodo = LimiteProveNodo(obiettivoNodo);
         const auto esaurito = [&] { return ProveCiclo - inizioNodo >= limiteNodo; };
         const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
@@ -349,13 +331,21 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
         m_candidati.push_back({q.Larg, q.Altz, q.LargNetta * q.AltzNetta, q.idRiga, q.Quantita, -1});
         nodi.push_back(it.Handle());
     }
+    // Twins are linked through a table from record handle to candidate, so
+    // that a large order does not search the candidates once per twin.
+    std::vector<int32_t>& indice = m_indice;
+    indice.clear();
+    for (size_t i = 0; i < nodi.size(); ++i) {
+        const size_t h = size_t(nodi[i]);
+        if (h >= indice.size())
+            indice.resize(h + 1, -1);
+        indice[h] = int32_t(i);
+    }
     for (size_t i = 0; i < m_candidati.size(); ++i) {
         const rNodoPiano& q = pezzi[nodi[i]];
-        if (q.RuoloGemello <= SenzaGemello)
+        if (q.RuoloGemello <= SenzaGemello || q.Gemello < 0 || size_t(q.Gemello) >= indice.size())
             continue;
-        const auto gemello = std::find(nodi.begin(), nodi.end(), q.Gemello);
-        if (q.Gemello != NessunNodo && gemello != nodi.end())
-            m_candidati[i].gemello = int32_t(gemello - nodi.begin());
+        m_candidati[i].gemello = indice[size_t(q.Gemello)];
     }
     m_conteggi.assign(m_candidati.size(), 0);
     m_percorso.clear();
@@ -479,7 +469,7 @@ void PreparaRicerca(const rListePiano& liste, const rNodoPiano& p)
     rStatoRicerca& s = StatoRicerca;
     s.PannelliEsaminati += 1;
     s.AreaNetta = p.LargNetta * p.AltzNetta;
-    s.AreaObiettivo = Arrotonda(double(s.AreaNetta) * Parametri.CoperturaOttimale / 100.0);
+    s.AreaObiettivo = ArrotondaPari(double(s.AreaNetta) * Parametri.CoperturaOttimale / 100.0);
     s.AreaMateriale = AreaMateriale(liste.ListaDaProdurre, p.idMat);
     s.AreaMigliore = 0;
     s.StoriaMigliore.Svuota();
@@ -531,7 +521,7 @@ Nodo ScegliPannelloElaborata(rListePiano& liste, std::optional<rStoria>& storia,
             scelto = it.Handle();
             sfridoMigliore = sfrido;
             storia = StatoRicerca.StoriaMigliore;
-            if (coperta >= Arrotonda(double(p.Larg) * double(p.Altz) * Parametri.CoperturaOttimale / 100.0))
+            if (coperta >= ArrotondaPari(double(p.Larg) * double(p.Altz) * Parametri.CoperturaOttimale / 100.0))
                 break;
         }
     }
@@ -605,8 +595,7 @@ void OttimizzaElaborata(rListePiano& liste, double limiteProve)
             liste.ListaRimanenti[r].Chiave = -1; // takes no piece
         }
     }
-    if (TempoMassimoRaggiunto)
-        MessaggioTesto(QStringLiteral("Raggiunto il tempo massimo di elaborazione "), OraDaGiorni(LimiteTempo));
+    AvvisoTempoMassimo();
     LimiteProve = limiteRun;
 }
 

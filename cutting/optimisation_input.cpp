@@ -55,12 +55,6 @@ int64_t unMetro() { return MisuraDaTesto(SecondaMisuraModo(QString())); }
 int64_t rifili1() { return Parametri.MargineSxPannelli + Parametri.MargineDxPannelli; }
 int64_t rifili2() { return ModoPannelli ? Parametri.MargineSopraPannelli + Parametri.MargineSottoPannelli : 0; }
 
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
 // The smallest positive size pair among the pieces of the material still to
 // produce (0 when there is none).
 std::pair<int64_t, int64_t> minimoCoppia(const rListaPiano& pezzi, int64_t idMat)
@@ -410,7 +404,7 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
         const int64_t larg = l.Misura1 + l.Correzione1 + kerf;
         const int64_t altz = l.Misura2 + l.Correzione2 + kerf;
         const int64_t id = righe.Id[size_t(r)];
-        const int64_t quantita = arrotonda(fattore * double(inseriti));
+        const int64_t quantita = ArrotondaPari(fattore * double(inseriti));
         const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
         const int64_t colore = l.Colore;
         rListaPiano& pezzi = liste.ListaDaProdurre;
@@ -475,7 +469,7 @@ void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, con
             const int64_t pr = l.Priorita;
             // Kinds 1 and 2 would mean "by area" and "by compactness".
             if (pr > 0)
-                chiave = std::max<int64_t>(3, arrotonda(100000000.0 / double(pr)));
+                chiave = std::max<int64_t>(3, ArrotondaPari(100000000.0 / double(pr)));
         }
         const bool scartato = rinunciato(larg, altz, quantita);
         const auto crea = [&](rListaPiano& lista) {

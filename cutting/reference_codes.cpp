@@ -49,12 +49,6 @@ QString sostituisciCodice(const QString& riferimento, const rPosizioneCodice& p,
 
 bool nessunLato(const QString& codice) { return codice == QLatin1String("N") || codice == QLatin1String("n"); }
 
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
 void erroreBordatura(const QString& testo)
 {
     MostraErroreTesto(QStringLiteral("Nella decodifica della bordatura"), QStringLiteral(" #") + testo);
@@ -167,8 +161,8 @@ double LunghezzaBordatura(const QString& riferimento, bool accumula, int64_t qua
 {
     const double la = double(quantita) * double(misura1);
     const double lh = double(quantita) * double(misura2);
-    const int64_t ra = arrotonda(la);
-    const int64_t rh = arrotonda(lh);
+    const int64_t ra = ArrotondaPari(la);
+    const int64_t rh = ArrotondaPari(lh);
     bool trovato = false;
     const QString codice = CodiceRiferimento(riferimento, &trovato);
     if (!trovato) {

@@ -47,12 +47,6 @@ private:
 
 AmbienteOttimizzazione* g_ambiente = nullptr;
 
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
 double adesso() { return ValoreDataOra(Adesso()); }
 
 // The materials of a "|"-terminated list.
@@ -431,7 +425,7 @@ void OttimizzaMateriale(const FiltroMateriale& materiale)
     ElaborataDeterministica = true;
     AvanzamentoRun.Stato[1] =
         materiale ? u'\r' + DFT(QStringLiteral("Materiale")) + u'=' + *materiale : QString();
-    const int64_t obiettivo = arrotonda(Parametri.CoperturaOttimale * 10000);
+    const int64_t obiettivo = ArrotondaPari(Parametri.CoperturaOttimale * 10000);
     const int64_t modo = AlgoritmoCorrente;
     const bool ordineCasuale = Parametri.OrdinamentoCasualePezzi;
     const bool usoCasuale = Parametri.UtilizzoCasualePannelli;

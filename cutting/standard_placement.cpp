@@ -313,6 +313,11 @@ void OttimizzaStandard(rListePiano& liste)
         else if (!TagliaPannello(liste, r))
             liste.ListaRimanenti[r].Chiave = -1; // takes no piece
     }
+    AvvisoTempoMassimo();
+}
+
+void AvvisoTempoMassimo()
+{
     if (TempoMassimoRaggiunto)
         MessaggioTesto(QStringLiteral("Raggiunto il tempo massimo di elaborazione "), OraDaGiorni(LimiteTempo));
 }

@@ -67,4 +67,8 @@ int64_t VariaConteggio(int64_t n);
 // and time-limit flags when the time limit has passed.
 void ControlloElaborazione(const QString& testa);
 
+// At the end of a placement stopped by the time limit: tells the user, with
+// the limit as a time of day.
+void AvvisoTempoMassimo();
+
 } // namespace bralvo

@@ -481,6 +481,12 @@ bool RealeInInt64Pari(double x, int64_t& risultato)
     return true;
 }
 
+int64_t ArrotondaPari(double x)
+{
+    int64_t n = 0;
+    return RealeInInt64Pari(x, n) ? n : 0;
+}
+
 // ---- Wrappers ----
 
 int64_t TestoInt64Err(const QString& testo, bool& errore)

@@ -64,5 +64,7 @@ QString ArrotondaFormatta(double& x, bool vuotoSeZero, int codice);
 // The nearest whole number of a real, ties to the even neighbour, or false when
 // the value is not finite or lies outside the 64-bit range.
 bool RealeInInt64Pari(double x, int64_t& risultato);
+// The same as a value: 0 when the real has no 64-bit nearest whole number.
+int64_t ArrotondaPari(double x);
 
 } // namespace bralvo

@@ -21,14 +21,6 @@ namespace {
 constexpr int kLarghezzaMinima = 300;
 constexpr int kAltezzaMinima = 240;
 
-// Nearest whole number, halves to the even neighbour; values that cannot be a
-// pixel count give 0.
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
 // The placement works in 64 bits so that any value a file holds can be added
 // and subtracted safely; a result that no window can have is brought back
 // into the range of a pixel value.
@@ -112,8 +104,8 @@ bool PosizionaFinestra(rPosForm& pos, int modo, bool finestraPrincipale, const M
     };
     // The default size: most of the primary screen, at most 1024 x 768.
     const auto dimensionePredefinita = [&] {
-        W = std::min<int64_t>(arrotonda(double(SW) * 0.99), 1024);
-        H = std::min<int64_t>(arrotonda(double(SH) * 0.87), 768);
+        W = std::min<int64_t>(ArrotondaPari(double(SW) * 0.99), 1024);
+        H = std::min<int64_t>(ArrotondaPari(double(SH) * 0.87), 768);
     };
     const bool principaleGrande = MW >= 640 && MH >= 480;
     // Inside a large main window, just short of its edges.
@@ -130,8 +122,8 @@ bool PosizionaFinestra(rPosForm& pos, int modo, bool finestraPrincipale, const M
     } else {
         // On two screens, a main window whose corner lies on the primary
         // screen places the others as on the main screen.
-        if (modo == AperturaDueSchermi && MT >= 0 && MT < arrotonda(double(SH) - 0.3 * double(MH)) && ML >= 0
-            && ML < arrotonda(double(SW) - 0.3 * double(MW)))
+        if (modo == AperturaDueSchermi && MT >= 0 && MT < ArrotondaPari(double(SH) - 0.3 * double(MH)) && ML >= 0
+            && ML < ArrotondaPari(double(SW) - 0.3 * double(MW)))
             modo = AperturaSchermoPrincipale;
         // No usable stored size.
         if (W < kLarghezzaMinima && H < kAltezzaMinima) {
@@ -229,8 +221,8 @@ QSize DimensioneNonScalata(QSize attuale, const rFattoriScala& fattori)
 {
     if (!ScalaAttiva())
         return attuale;
-    return {pixel(arrotonda(attuale.width() * fattori.Larghezza)),
-            pixel(arrotonda(attuale.height() * fattori.Altezza))};
+    return {pixel(ArrotondaPari(attuale.width() * fattori.Larghezza)),
+            pixel(ArrotondaPari(attuale.height() * fattori.Altezza))};
 }
 
 bool SalvaPosForm(const QString& nomeFinestra, const rPosForm& attuale, const rPosForm& GeometriaApplicata,

@@ -76,14 +76,6 @@ const int PaletteColori[16] = {
 
 namespace {
 
-// The nearest whole number, halves to the even neighbour; 0 when the value is
-// not finite or out of range.
-int64_t ArrotondaPari(double x)
-{
-    int64_t r = 0;
-    return RealeInInt64Pari(x, r) ? r : 0;
-}
-
 // "0" shown as "1": a run that did fewer than 100 trials still did some.
 QString CentinaiaConPunti(int64_t n)
 {

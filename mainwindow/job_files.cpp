@@ -41,12 +41,11 @@ void erroreLettura(const QString& file)
     MostraErroreTesto(QStringLiteral("Impossibile leggere il file: "), FileArchivio(file));
 }
 
-// Reads a grid file into a copy of `tabella`; false when it could not be
-// opened. The job header changes only with `intestazione`.
-bool leggiInCopia(const StringGrid& tabella, StringGrid& copia, const QString& nome, bool aggiungi,
-                  bool intestazione)
+// Reads a grid file into `copia`, a copy of the table the caller keeps
+// until everything was read; false when it could not be opened. The job
+// header changes only with `intestazione`.
+bool leggiInCopia(StringGrid& copia, const QString& nome, bool aggiungi, bool intestazione)
 {
-    copia = tabella;
     return LeggiGriglia(copia, nome, aggiungi, intestazione, kChiave);
 }
 
@@ -185,13 +184,12 @@ bool LeggiPianoDiTaglio(rTabelleDati& t, const QString& nome)
 
     StringGrid pannelli(*t.Pannelli), commessa(*t.Commessa);
     QStringList mancanti;
-    for (const auto& [file, tabella, copia, conIntestazione] :
-         {std::tuple{pdp, t.Pannelli, &pannelli, false}, std::tuple{pdo, t.Commessa, &commessa, true}}) {
+    for (const auto& [file, copia, conIntestazione] :
+         {std::tuple{pdp, &pannelli, false}, std::tuple{pdo, &commessa, true}}) {
         if (!esiste(file)) {
-            *copia = *tabella;
             AzzeraGriglia(*copia, 0);
             mancanti << FileArchivio(file);
-        } else if (!leggiInCopia(*tabella, *copia, file, false, conIntestazione)) {
+        } else if (!leggiInCopia(*copia, file, false, conIntestazione)) {
             IntestazioneCommessa = intestazione;
             erroreLettura(file);
             return false;
@@ -246,7 +244,7 @@ QString FileUltimo() { return FileDati(QStringLiteral("Ultimo.") + EstPdt()); }
 bool CaricaPannelli(rTabelleDati& t, const QString& nome, bool aggiungi)
 {
     StringGrid copia(*t.Pannelli);
-    if (Vuoto(nome) || !leggiInCopia(*t.Pannelli, copia, nome, aggiungi, false)) {
+    if (Vuoto(nome) || !leggiInCopia(copia, nome, aggiungi, false)) {
         if (!Vuoto(nome))
             erroreLettura(nome);
         return false;
@@ -263,7 +261,7 @@ bool CaricaCommessa(rTabelleDati& t, const QString& nome, bool aggiungi)
 {
     const rIntestazioneCommessa intestazione = IntestazioneCommessa;
     StringGrid copia(*t.Commessa);
-    if (Vuoto(nome) || !leggiInCopia(*t.Commessa, copia, nome, aggiungi, !aggiungi)) {
+    if (Vuoto(nome) || !leggiInCopia(copia, nome, aggiungi, !aggiungi)) {
         IntestazioneCommessa = intestazione;
         if (!Vuoto(nome))
             erroreLettura(nome);

@@ -85,12 +85,6 @@ void testiMisure(const rNodoPiano& r, const rListePiano& liste, int64_t tipo, in
     }
 }
 
-int64_t arrotondaIntero(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
 // Stable sort of rows 1..ultima by a column: as numbers or as upper-case text.
 void ordinaPerColonna(StringGrid& g, int ultima, int colonna, bool numerico)
 {
@@ -199,7 +193,7 @@ QString RiempiTabellaRisultati(StringGrid& g, const rListePiano& liste, const rS
         pezzi += double(r.Quantita);
         lunghezza += double(r.Quantita) * double(r.Larg < r.Altz ? r.AltzNetta : r.LargNetta);
         if (s.Bordatura && ModoPannelli && BordaturaAttiva())
-            bordatura += double(arrotondaIntero(LunghezzaBordatura(testo1, false, r.Quantita, m2, m1)));
+            bordatura += double(ArrotondaPari(LunghezzaBordatura(testo1, false, r.Quantita, m2, m1)));
 
         int riga = 0;
         if (s.Raggruppa) {

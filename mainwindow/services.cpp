@@ -110,12 +110,9 @@ std::function<QString(const QString&)> RotazioneMateriale = nessunMateriale;
 std::function<QString(const QString&)> ColoreMateriale = nessunMateriale;
 std::function<QString(const QString&)> UnitaFattoreMateriale = nessunMateriale;
 
+// The same name the photo commands store a photo under.
 std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {
-    QString nome;
-    for (QChar c : codice)
-        if (c >= u' ' && !QStringLiteral("\\/:*?\"<>|").contains(c))
-            nome += c;
-    return FileImmagini(nome + QStringLiteral(".jpg"));
+    return FileImmagini(SoloAmmessi(codice) + QStringLiteral(".jpg"));
 };
 
 std::function<void(QWidget*, const QString&)> LeggiFoto = [](QWidget* cornice, const QString& foto) {

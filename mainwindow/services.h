@@ -85,8 +85,8 @@ extern std::function<QString(const QString& materiale)> ColoreMateriale;
 // The material's second unit and its conversion factor, each followed by
 // "|" (the form SommaPesoVolume reads).
 extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
-// The full path of the material's photo: the code without the characters a
-// file name cannot hold, ".jpg", in the photo folder.
+// The full path of the material's photo: the code reduced to blanks, "-",
+// "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.
 extern std::function<QString(const QString& codice)> FileFotoArticolo;
 // The photo frame: shows the picture file in the frame, fitted and centred;
 // an empty or unreadable file leaves the frame empty.

@@ -53,12 +53,6 @@ int colonnaMisura2(const StringGrid& g)
 }
 int colonnaNote(const StringGrid& g) { return ordine(g) ? ColonneGriglie.ColOrdNote : ColonneGriglie.ColPanNote; }
 
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : 0;
-}
-
 // somma + a × b × c, held at the 64-bit limits instead of wrapping.
 int64_t sommaProdotto(int64_t somma, int64_t a, int64_t b, int64_t c)
 {
@@ -228,7 +222,7 @@ void CalcolaTotaliGriglia(StringGrid& g, QString& testo)
         area = sommaProdotto(area, quantita, m1, m2);
         SommaPesoVolume(UnitaFattoreMateriale(materiale), peso, volume, double(quantita), m2, m1);
         if (bordi)
-            bordatura += arrotonda(LunghezzaBordatura(g.cell(1, r), true, quantita, m2, m1));
+            bordatura += ArrotondaPari(LunghezzaBordatura(g.cell(1, r), true, quantita, m2, m1));
     }
 
     testo = tra(QStringLiteral("Totale")) + QStringLiteral(": ") + FormattaNumero(1, false, double(pezzi))

@@ -87,8 +87,8 @@ TFormCatImg::TFormCatImg(const QString& file, QWidget* parent)
 
     // An unreadable file, or one that decodes to a picture without a size,
     // leaves the viewer empty.
-    if (fileExists(findExistingPath(file))) {
-        const QImage immagine(findExistingPath(file));
+    if (const QString percorso = findExistingPath(file); fileExists(percorso)) {
+        const QImage immagine(percorso);
         if (immagine.width() > 0 && immagine.height() > 0)
             m_immagine = immagine;
     }

@@ -59,16 +59,12 @@ bool Pdf() { return TipoCorrente() == TipoDestinazione::Pdf; }
 
 int64_t LarghezzaPagina()
 {
-    if (Pdf())
-        return LarghezzaPaginaPdf();
     DestinazioneDisegno* d = DestinazioneCorrente();
     return d ? d->Larghezza() : 0;
 }
 
 int64_t AltezzaPagina()
 {
-    if (Pdf())
-        return AltezzaPaginaPdf();
     DestinazioneDisegno* d = DestinazioneCorrente();
     return d ? d->Altezza() : 0;
 }

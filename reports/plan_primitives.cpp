@@ -9,6 +9,7 @@
 #include "text_utils.h"
 #include "working_mode.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -326,12 +327,7 @@ void LineeTratteggio(int codice, int64_t x1, int64_t y1, int64_t x2, int64_t y2)
     DestinazioneDisegno* d = DestinazioneCorrente();
     if (!d || codice < 0 || x2 - x1 < 3 || y2 - y1 < 3)
         return;
-    int64_t larghezza = 0;
-    switch (TipoCorrente()) {
-    case TipoDestinazione::Pdf: larghezza = LarghezzaPaginaPdf(); break;
-    default: larghezza = d->Larghezza(); break;
-    }
-    const int64_t s = LimitaInt64(Vicino(double(larghezza) / 100.0), 3, 300);
+    const int64_t s = LimitaInt64(Vicino(double(d->Larghezza()) / 100.0), 3, 300);
     const int64_t w = x2 - x1, h = y2 - y1;
     if (codice <= 2) {
         for (int64_t t = s; t < w + h; t += s) {
@@ -368,6 +364,30 @@ void PoligonoPieno(StilePennello stile, const std::vector<QPoint>& punti, int64_
     if (DestinazioneDisegno* d = DestinazioneCorrente())
         d->Poligono(punti);
     ImpostaPennello(precedente, StilePennello::Pieno);
+}
+
+// The picture in a photo file. A print run draws the photo of the same
+// material on plan after plan, and the preview draws it again at each zoom:
+// the last picture read is kept while its file stays the same.
+QImage FotoDaFile(const QString& file)
+{
+    struct Letta {
+        QString file;
+        QDateTime modificato;
+        qint64 dimensione = -1;
+        QImage foto;
+    };
+    static Letta ultima;
+    const QFileInfo info(file);
+    if (!info.exists())
+        return {};
+    if (info.filePath() != ultima.file || info.lastModified() != ultima.modificato
+        || info.size() != ultima.dimensione) {
+        QImageReader lettore(file);
+        lettore.setAutoTransform(true);
+        ultima = {info.filePath(), info.lastModified(), info.size(), lettore.read()};
+    }
+    return ultima.foto;
 }
 
 } // namespace
@@ -546,11 +566,9 @@ void DisegnaFoto(const QString& codice, int64_t y1, int64_t y2)
     if (!d || Vuoto(codice) || AltezzaPiano <= 0 || !FileFotoPiano)
         return;
     const QString file = FileFotoPiano(codice);
-    if (file.isEmpty() || !QFileInfo::exists(file))
+    if (file.isEmpty())
         return;
-    QImageReader lettore(file);
-    lettore.setAutoTransform(true);
-    const QImage foto = lettore.read();
+    const QImage foto = FotoDaFile(file);
     // A file that is no readable picture has no size to scale by: skip it.
     if (foto.isNull() || foto.width() <= 0 || foto.height() <= 0)
         return;

@@ -119,9 +119,8 @@ void Disegna(const QString& didascalia, const rNodoPiano& p, bool anteprima, int
         A = double(larghezzaArea);
         B = P = double(altezzaArea);
     } else {
-        const bool pdf = TipoCorrente() == TipoDestinazione::Pdf;
-        A = double(pdf ? LarghezzaPaginaPdf() : d->Larghezza());
-        P = double(pdf ? AltezzaPaginaPdf() : d->Altezza());
+        A = double(d->Larghezza());
+        P = double(d->Altezza());
         const double r = PianiPerFoglio > 0 ? 0.84 / double(PianiPerFoglio + 1) : (SoloPianoTaglio ? 0.9 : 0.6);
         B = P * r;
     }
@@ -299,11 +298,12 @@ void TestiPezzo(const rNodoPiano& r, const QString& testo, bool pezzo, int64_t l
     CoordRettangolo(x1, y1, x2, y2);
     PennelloBianco();
     const QString etichetta = UnisciCon(extra, QStringLiteral("-"), riferimento);
+    const QString misure = pezzo ? TestoDimensioniPezzo(riferimento, ruotato, int(Parametri.MisurePezzi),
+                                                         r.AltzNetta, r.LargNetta)
+                                 : TestoDimensioni(r.AltzNetta, r.LargNetta);
+    const QString suUnaRiga = UnisciCon(extra, QStringLiteral(" - "), misure);
     for (int64_t n = DimensioneTesti(); n >= 4; --n) {
         ImpostaDimFont(n);
-        const QString misure = pezzo ? TestoDimensioniPezzo(riferimento, ruotato, int(Parametri.MisurePezzi),
-                                                             r.AltzNetta, r.LargNetta)
-                                     : TestoDimensioni(r.AltzNetta, r.LargNetta);
         bool posizionato = false;
         if (y2 - y1 >= AltezzaTesto(etichetta) + AltezzaTesto(misure)
             && x2 - x1 >= std::max(LarghezzaTesto(etichetta), LarghezzaTesto(misure))) {
@@ -313,8 +313,7 @@ void TestiPezzo(const rNodoPiano& r, const QString& testo, bool pezzo, int64_t l
             TestoInRettangolo(misure, sotto, 0, x1, meta, x2, y2, 0, false);
             posizionato = sopra || sotto;
         } else {
-            TestoInRettangolo(UnisciCon(extra, QStringLiteral(" - "), misure), posizionato, 2, x1, y1, x2, y2, 1,
-                              false);
+            TestoInRettangolo(suUnaRiga, posizionato, 2, x1, y1, x2, y2, 1, false);
         }
         if (posizionato)
             return;

@@ -18,6 +18,8 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <optional>
+
 namespace bralvo {
 
 QColor ColoreQt(int colore) { return QColor(colore & 0xFF, (colore >> 8) & 0xFF, (colore >> 16) & 0xFF); }
@@ -39,7 +41,16 @@ void InstallaServiziGriglia()
     LeggiAppunti = [] { return QGuiApplication::clipboard()->text(); };
     ScriviAppunti = [](const QString& testo) { QGuiApplication::clipboard()->setText(testo); };
     MisuraTestoGriglia = [](const StringGrid& griglia, const QString& testo) {
-        return QFontMetrics(FontGriglia(griglia, QApplication::font())).horizontalAdvance(testo);
+        // A width fit measures cell after cell in the same font: its metrics
+        // are built again only when the font changes.
+        static QFont ultimo;
+        static std::optional<QFontMetrics> metriche;
+        const QFont f = FontGriglia(griglia, QApplication::font());
+        if (!metriche || f != ultimo) {
+            ultimo = f;
+            metriche.emplace(f);
+        }
+        return metriche->horizontalAdvance(testo);
     };
     CursoreOccupato = [](bool attivo) {
         if (attivo)
