@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
@@ -153,6 +154,12 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
     connect(ToolButton8_CarMeno, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo / 1.5); });
     connect(ToolButton8_CarPiu, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo * 1.5); });
     connect(ToolButton71, &QToolButton::clicked, this, [&f] { AnteprimaPianoCorrente(f); });
+    ToolButton_RidIngr = pulsante(pagina, "ToolButton_RidIngr", QString());
+    InserisciInBarra(v.ToolBar4, ToolButton71, {ToolButton_RidIngr});
+    IngrandisciRiduci1 = new QAction(tra("Ingrandisci/Riduci"), this);
+    IngrandisciRiduci1->setObjectName(QStringLiteral("IngrandisciRiduci1"));
+    connect(ToolButton_RidIngr, &QToolButton::clicked, this, [&f] { RiduciIngrandisciDisegno(f, false); });
+    connect(IngrandisciRiduci1, &QAction::triggered, this, [&f] { RiduciIngrandisciDisegno(f, false); });
     connect(ScrollBox_Tg->Picture(), &ImmaginePiano::cliccata, this, [&f] { AnteprimaPianoCorrente(f); });
     connect(ScrollBox_Tg, &PlanViewWidget::ridimensionata, this, [&f] { RidisegnaPianoTagli(f); });
 
@@ -207,6 +214,13 @@ VistaPianoTagli* CreaVistaPiano(TForm1& f)
         return nullptr;
     f.VistaPiano = new VistaPianoTagli(f);
     CreaComandiUscitaPiani(f);
+    if (ComandiUscitaPiani* c = f.VistaPiano->Comandi; c && c->PopupMenu_TgRis) {
+        QAction* dopo = c->Anteprimamultipla1;
+        const QList<QAction*> voci = c->PopupMenu_TgRis->actions();
+        const qsizetype i = dopo ? voci.indexOf(dopo) : -1;
+        c->PopupMenu_TgRis->insertAction(voci.value(i + 1, nullptr), f.VistaPiano->IngrandisciRiduci1);
+    }
+    RiduciIngrandisciDisegno(f, true);
     AggiornaDidascalieZoom(f);
     return f.VistaPiano;
 }
@@ -311,6 +325,48 @@ void ApplicaCarattere(TForm1& f, double fattore)
 {
     Zoom.Testo = fattore;
     ApplicaZoom(f, Zoom.Disegno);
+}
+
+void RiduciIngrandisciDisegno(TForm1& f, bool azzera)
+{
+    VistaPianoTagli* p = f.VistaPiano;
+    if (!p)
+        return;
+    auto* divisore = f.TabSheet2_Tagl->findChild<QSplitter*>(QStringLiteral("Splitter2"));
+    auto* pannello = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg"));
+    const bool nascondi = !azzera && !p->TabellaNascosta;
+    if (divisore && pannello) {
+        if (nascondi) {
+            // Only a height the user saw is worth keeping.
+            if (pannello->isVisible() && pannello->height() > 0)
+                f.Opzioni.AltezzaPannelloTagli = pannello->height();
+            pannello->hide();
+        } else if (p->TabellaNascosta) {
+            pannello->show();
+            const int indice = divisore->indexOf(pannello);
+            QList<int> misure = divisore->sizes();
+            int totale = 0;
+            for (int m : misure)
+                totale += m;
+            if (f.Opzioni.AltezzaPannelloTagli > 0 && indice > 0 && totale > 0) {
+                const int altezza = std::min(std::clamp(f.Opzioni.AltezzaPannelloTagli, 132, 9999), totale);
+                misure[indice] = altezza;
+                misure[0] = totale - altezza;
+                for (qsizetype i = 1; i < misure.size(); ++i)
+                    if (i != indice)
+                        misure[i] = 0;
+                divisore->setSizes(misure);
+            }
+        }
+    }
+    p->TabellaNascosta = nascondi;
+    p->ToolButton_RidIngr->setText(nascondi ? tra("Visualizza tabella") : tra("Nascondi tabella"));
+    p->ToolButton_RidIngr->setToolTip(
+        nascondi ? tra("Riduce il disegno visualizzando in basso la tabella con l'elenco dei pezzi")
+                 : tra("Ingrandisce il disegno nascondendo la tabella con l'elenco dei pezzi"));
+    p->IngrandisciRiduci1->setToolTip(p->ToolButton_RidIngr->toolTip());
+    if (!azzera)
+        p->ridisegnaPoi();
 }
 
 void AnteprimaPianoCorrente(TForm1& f)

@@ -37,6 +37,9 @@ public:
     QToolButton* ToolButton8_CarPiu = nullptr;
     QToolButton* ToolButton8_CarZoom = nullptr; // with PopupMenu_CarZoom
     QToolButton* ToolButton71 = nullptr;       // "Anteprima"
+    QToolButton* ToolButton_RidIngr = nullptr; // hides or shows the plan table
+    QAction* IngrandisciRiduci1 = nullptr;     // the same in the table's pop-up menu
+    bool TabellaNascosta = false;
     QMenu* PopupMenu_zoom = nullptr;
     QAction* Attuale1_Dis = nullptr;
     QMenu* PopupMenu_CarZoom = nullptr;
@@ -90,6 +93,11 @@ void ApplicaZoom(TForm1& f, double fattore);
 void ApplicaCarattere(TForm1& f, double fattore);
 // The percentages behind the hints of the zoom and text-size commands.
 void AggiornaDidascalieZoom(TForm1& f);
+
+// Hides the plan table so that the drawing gets its room, or shows it again
+// at the height it had (kept between 132 and 9999); the commands' captions
+// and hints tell what the next click does. A reset shows the table.
+void RiduciIngrandisciDisegno(TForm1& f, bool azzera);
 
 // The single preview of the current plan with the page's view boxes.
 void AnteprimaPianoCorrente(TForm1& f);

@@ -134,7 +134,9 @@ void mostraEtichette(TForm1& f)
         {v.Label4, e.Label4},   {v.Label5, e.Label5},   {v.Label8, e.Label8},     {v.Label9, e.Label9},
         {v.Label11, e.Label11}, {v.Label12, e.Label12}, {v.Label14, e.Label14},   {v.Label15, e.Label15},
         {v.Label17, e.Label17}, {v.Label18, e.Label18}, {v.Label17t, e.Label17t}, {v.Label18t, e.Label18t},
-        {v.Label12_Prec, Risultati.Label12Prec},        {v.Label12b, e.Label12},  {v.Label26, Risultati.TotaliTabella}};
+        {v.Label12_Prec, Risultati.Label12Prec},        {v.Label12b, e.Label12},  {v.Label26, Risultati.TotaliTabella},
+        {v.Label18tb, e.Label18t},                      {v.Label15b, e.Label15},  {v.Label18b, e.Label18},
+        {v.Label_nf_Ord, f.Tabelle.Ord.NomeFile}};
     for (const auto& [l, testo] : testi)
         l->setText(testo);
     v.CheckBox_NoUltm->setVisible(e.NoUltmVisibile);
@@ -170,8 +172,19 @@ void CreaVistaRisultati(TForm1& f)
     auto* spazio = new QWidget(v->ToolBar4);
     spazio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     v->ToolBar4->addWidget(spazio);
+    v->Label_nf_Ord = etichetta(tagli, "Label_nf_Ord");
+    v->ToolBar4->addWidget(v->Label_nf_Ord);
+    // The percentages of the plans, each after its caption.
+    v->Label18tb = etichetta(tagli, "Label18tb");
+    v->Label15b = etichetta(tagli, "Label15b");
+    v->Label18b = etichetta(tagli, "Label18b");
     v->Label12b = etichetta(tagli, "Label12b");
-    v->ToolBar4->addWidget(v->Label12b);
+    const std::pair<const char*, QLabel*> percentuali[] = {
+        {"Tagli ", v->Label18tb}, {"Resti ", v->Label15b}, {"Sfrido ", v->Label18b}, {"Totale ", v->Label12b}};
+    for (const auto& [didascalia, valore] : percentuali) {
+        v->ToolBar4->addWidget(new QLabel(QStringLiteral("  ") + tra(didascalia), tagli));
+        v->ToolBar4->addWidget(valore);
+    }
     lt->addWidget(v->ToolBar4);
     auto* divisore = nome(new QSplitter(Qt::Vertical, tagli), "Splitter2");
     v->Image1 = etichetta(divisore, "Image1");
@@ -286,9 +299,11 @@ void CreaVistaRisultati(TForm1& f)
     v->CheckBox_RgxPan = casella(sinistra, "CheckBox_RgxPan", "x Pannello");
     v->ComboBox2 = nome(new QComboBox(sinistra), "ComboBox2");
     v->ComboBox2->addItems({tra("   tutti"), tra("solo i Resti"), tra("solo i Pannelli")});
-    v->RadioGroup_Mat = nome(new QListWidget(sinistra), "RadioGroup_Mat");
-    for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox1_Raggr, v->CheckBox_RgxPan, v->ComboBox2,
-                                                      v->RadioGroup_Mat})
+    auto* materiali = nome(new QGroupBox(QStringLiteral(" ") + tra("Visualizza/Stampa ...") + QStringLiteral("  "), sinistra),
+                           "GroupBox_Mat");
+    v->RadioGroup_Mat = nome(new QListWidget(materiali), "RadioGroup_Mat");
+    (new QVBoxLayout(materiali))->addWidget(v->RadioGroup_Mat);
+    for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox1_Raggr, v->CheckBox_RgxPan, v->ComboBox2, materiali})
         ls->addWidget(w);
     auto* elaborazione = nome(new QGroupBox(tra("Elaborazione"), sinistra), "GroupBox5");
     auto* le = new QVBoxLayout(elaborazione);
@@ -430,7 +445,8 @@ void MostraStatoRisultati(TForm1& f)
         v.RadioGroup_Mat->clear();
         v.RadioGroup_Mat->addItems(Risultati.Materiali);
         v.RadioGroup_Mat->setCurrentRow(int(Risultati.MaterialeScelto));
-        v.RadioGroup_Mat->setVisible(Risultati.Materiali.size() >= 3);
+        // The frame goes with its list.
+        v.RadioGroup_Mat->parentWidget()->setVisible(Risultati.Materiali.size() >= 3);
     }
     v.CheckBox_VisPez->setChecked(Ultimo.VisPezzi);
     v.CheckBox_VisTgl->setChecked(Ultimo.VisTagli);
@@ -486,6 +502,7 @@ void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione)
     if (v.MostreTagli > 0)
         AggiornaSchedaTagli(f, true, -1);
     v.Label3->setText(c.Etichetta);
+    v.Label_nf_Ord->setText(f.Tabelle.Ord.NomeFile);
 }
 
 void IntestazioneRisultati(TForm1& f)

@@ -42,6 +42,10 @@ struct VistaRisultati {
     QLabel* Image1 = nullptr;
     std::array<QLabel*, 2> StatusBar2{}; // caption line, area line
     QLabel* Label12b = nullptr;          // total percentage of the page header
+    QLabel* Label18tb = nullptr;         // cut percentage of the page header
+    QLabel* Label15b = nullptr;          // remnant percentage of the page header
+    QLabel* Label18b = nullptr;          // waste percentage of the page header
+    QLabel* Label_nf_Ord = nullptr;      // order name, or "Piano di Taglio: name"
     QGroupBox* GroupBox7 = nullptr;
     std::array<QRadioButton*, 6> RadioGroup1{};
     QCheckBox* CheckBox_VisSing = nullptr;

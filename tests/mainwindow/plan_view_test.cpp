@@ -22,7 +22,9 @@
 #include "picture_checks.h"
 #include "plan_builder.h"
 
+#include "job_files.h"
 #include "main_window.h"
+#include "plan_output_commands.h"
 #include "plan_navigation.h"
 #include "result_view.h"
 #include "startup.h"
@@ -38,7 +40,9 @@
 #include "working_mode.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -237,6 +241,86 @@ TEST_F(PlanViewTest, NoPlanEmptiesTheDrawing)
     AzzeraVistaPiano(*f);
     QApplication::processEvents();
     EXPECT_TRUE(Disegno().isNull());
+}
+
+} // namespace
+} // namespace bralvo
+
+namespace bralvo {
+namespace {
+
+// The table under the drawing hides and shows again from the tool button
+// and from the table's pop-up item; the drawing takes the room and gives it
+// back, and the button tells what its next click does.
+TEST_F(PlanViewTest, TheTableHidesSoThatTheDrawingGetsItsRoom)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    VistaPianoTagli& p = *f->VistaPiano;
+    auto* pannello = test::child<QWidget>(*f, "Panel_Tg");
+    ASSERT_TRUE(pannello->isVisible());
+    EXPECT_EQ(p.ToolButton_RidIngr->text(), QStringLiteral("Nascondi tabella"));
+    EXPECT_EQ(p.ToolButton_RidIngr->toolTip(),
+              QStringLiteral("Ingrandisce il disegno nascondendo la tabella con l'elenco dei pezzi"));
+    EXPECT_TRUE(p.Comandi->PopupMenu_TgRis->actions().contains(p.IngrandisciRiduci1));
+    const int disegno = p.ScrollBox_Tg->height();
+    const int tabella = pannello->height();
+    ASSERT_GT(tabella, 132);
+
+    p.ToolButton_RidIngr->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(pannello->isVisible());
+    EXPECT_GT(p.ScrollBox_Tg->height(), disegno + tabella / 2);
+    EXPECT_EQ(f->Opzioni.AltezzaPannelloTagli, tabella);
+    EXPECT_EQ(p.ToolButton_RidIngr->text(), QStringLiteral("Visualizza tabella"));
+    EXPECT_EQ(p.ToolButton_RidIngr->toolTip(),
+              QStringLiteral("Riduce il disegno visualizzando in basso la tabella con l'elenco dei pezzi"));
+
+    p.IngrandisciRiduci1->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(pannello->isVisible());
+    EXPECT_NEAR(pannello->height(), tabella, 2);
+    EXPECT_NEAR(p.ScrollBox_Tg->height(), disegno, 2);
+    EXPECT_EQ(p.ToolButton_RidIngr->text(), QStringLiteral("Nascondi tabella"));
+
+    // A remembered height too small to show the table comes back usable.
+    p.ToolButton_RidIngr->click();
+    f->Opzioni.AltezzaPannelloTagli = 50;
+    p.ToolButton_RidIngr->click();
+    QApplication::processEvents();
+    EXPECT_NEAR(pannello->height(), 132, 2);
+
+    // A reset shows the table and leaves it shown.
+    p.ToolButton_RidIngr->click();
+    RiduciIngrandisciDisegno(*f, true);
+    EXPECT_FALSE(p.TabellaNascosta);
+    EXPECT_EQ(p.ToolButton_RidIngr->text(), QStringLiteral("Nascondi tabella"));
+}
+
+// The page header repeats the percentages of the Totali page and names the
+// plan shown.
+TEST_F(PlanViewTest, ThePageHeaderShowsThePercentagesAndThePlanName)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    const VistaRisultati& v = *f->VistaRis;
+    const std::pair<QLabel*, QLabel*> coppie[] = {
+        {v.Label18tb, v.Label18t}, {v.Label15b, v.Label15}, {v.Label18b, v.Label18}, {v.Label12b, v.Label12}};
+    for (const auto& [intestazione, totali] : coppie) {
+        SCOPED_TRACE(intestazione->objectName().toStdString());
+        EXPECT_TRUE(intestazione->text().endsWith(u'%')) << intestazione->text().toStdString();
+        EXPECT_EQ(intestazione->text(), totali->text());
+    }
+    EXPECT_EQ(test::child<QGroupBox>(*f, "GroupBox_Mat")->title(), QStringLiteral(" Visualizza/Stampa ...  "));
+    // Cuts, remnants and waste are three different shares of these plans.
+    EXPECT_NE(v.Label18tb->text(), v.Label15b->text());
+    EXPECT_NE(v.Label15b->text(), v.Label18b->text());
+
+    QTemporaryDir cartella;
+    ImpostaPianoCorrente(f->Tabelle, cartella.filePath(QStringLiteral("Cucina.pdt")));
+    VisualizzaPianoDiTaglio(*f, true, 2);
+    EXPECT_TRUE(v.Label_nf_Ord->text().startsWith(QStringLiteral("Piano di Taglio: ")));
+    EXPECT_TRUE(v.Label_nf_Ord->text().contains(QStringLiteral("Cucina"))) << v.Label_nf_Ord->text().toStdString();
 }
 
 } // namespace
