@@ -8,6 +8,7 @@
 #include "result_view.h"
 #include "services.h"
 #include "startup.h"
+#include "tables.h"
 
 #include "plan_preview_window.h"
 #include "plan_view_widget.h"
@@ -79,11 +80,12 @@ bool PaginaDaDisegnare(const TForm1& f)
         && !OttimizzazioneInCorso && !ChiusuraInCorso;
 }
 
-// Long plans take a while to draw: the wait window says so.
+// Plans of many pieces take a while to draw again at another scale: the
+// wait window says so.
 class AttesaDisegno {
 public:
     AttesaDisegno()
-        : m_attiva(NumeroPiani > 0 && PezziTotaliCommessa / NumeroPiani > 300)
+        : m_attiva(NumeroPiani > 0 && TotaliCommessa.Pezzi / NumeroPiani > 300)
     {
         if (m_attiva)
             MostraAttesa(tra("Elaboro Disegno"));
@@ -302,7 +304,6 @@ void RidisegnaPianoTagli(TForm1& f)
     }
     AggiornaDidascalieZoom(f);
     OpzioniDisegnoVideo();
-    const AttesaDisegno attesa;
     p.ScrollBox_Tg->DisegnaPiano(f.VistaRis->Label3->text(), NumeroPianoCorrente, OpzioniDisegnoTagli(f));
 }
 
@@ -314,6 +315,7 @@ void RidisegnaPianoTagliPoi(TForm1& f)
 
 void ApplicaZoom(TForm1& f, double fattore)
 {
+    const AttesaDisegno attesa;
     Zoom.Disegno = fattore;
     AggiornaDidascalieZoom(f);
     if (f.VistaRis && f.VistaRis->MostreTagli > 0)

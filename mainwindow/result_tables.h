@@ -201,7 +201,13 @@ void AggiornaTabellaTotali(rRisultati& r, const rListePiano& liste, int64_t voce
                            const StringGrid* pannelli);
 // The summary labels, the totals line and the previous percentage.
 void AggiornaEtichetteTotali(rRisultati& r, const rListePiano& liste);
-// "(" + previous + ")" while all materials are shown and a text is kept.
+// The material list of the totals page is shown with three or more items
+// (all materials and at least two of them); its height in pixels is 18 an
+// item and 17 more, never below 30.
+bool ElencoMaterialiVisibile(const QStringList& voci);
+int AltezzaElencoMateriali(qsizetype voci);
+// "(" + previous + ")" while the material list is shown with its first item
+// ("  - Tutti -") chosen and a text is kept; else empty.
 void MostraPercentualePrecedente(rRisultati& r);
 void ImpostaPercentualePrecedente(rRisultati& r, const QString& testo);
 

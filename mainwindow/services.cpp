@@ -64,7 +64,6 @@ int64_t ContaPianiUtilizzati() { return ContaNodi(ListePiano.ListaUtilizzati); }
 bool PannelliModificati = false;
 bool CommessaModificata = false;
 bool PianoModificato = false;
-int64_t PezziTotaliCommessa = 0;
 
 void SvuotaTabelle(TForm1& f)
 {

@@ -48,8 +48,6 @@ int64_t ContaPianiUtilizzati();
 extern bool PannelliModificati;
 extern bool CommessaModificata;
 extern bool PianoModificato;
-// Total piece count of the order.
-extern int64_t PezziTotaliCommessa;
 // Empties both tables from row 1 on and renumbers their rows.
 void SvuotaTabelle(TForm1& f);
 // Whether the stock table (true) or the order table has a row with a

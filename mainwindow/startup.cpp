@@ -377,7 +377,6 @@ bool NuovoPianoDiTaglio(TForm1& f)
     AggiornaRiepiloghiTabelle(f);
     AggiornaBarraStato(f);
     StatoPreventivo = 1;
-    PezziTotaliCommessa = 0;
     ImpostaColonnaRiferimento(f);
     ApplicaParametriInterfaccia(f);
     AzzeraVistaPiano(f);

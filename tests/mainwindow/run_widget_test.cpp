@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -260,6 +262,59 @@ TEST_F(RunWidgetTest, RunCommandsAreTranslatedOnTheToolBarAndInTheMenu)
     ProgramStart::Chiudi(*f);
 }
 
+// The totals page after a "Combinata" run of two materials: the header
+// names the run by the code it left ("MAT" for several materials) and the
+// cut direction, both translated; the type groups keep the blanks of their
+// captions; the material list is as tall as its items, and the total of the run before
+// stands beside the new one while all materials are shown.
+TEST_F(RunWidgetTest, TheTotalsPageNamesTheRunOfTwoMaterialsAndItsCutDirection)
+{
+    const QStringList dizionario = {
+        QStringLiteral("Risultati dell'Ottimizzazione|Optimisation results|||||"),
+        QStringLiteral("Taglio|Cut|||||"),
+        QStringLiteral("Orizzontale|Horizontal|||||"),
+    };
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")), dizionario));
+    p.MemorizzaLingua(2);
+    auto f = ProgramStart::Avvia();
+    fillTables(*f);
+    const rColonneGriglie& c = ColonneGriglie;
+    f->StringGrid_pan.setCell(0, 2, QStringLiteral("2"));
+    f->StringGrid_pan.setCell(1, 2, QStringLiteral("Abete"));
+    f->StringGrid_pan.setCell(2, 2, QStringLiteral("PINO"));
+    f->StringGrid_pan.setCell(3, 2, QStringLiteral("5"));
+    f->StringGrid_pan.setCell(4, 2, QStringLiteral("2000"));
+    f->StringGrid_pan.setCell(c.ColPanMisura2, 2, QStringLiteral("1000"));
+    f->StringGrid_ord.setCell(2, 4, QStringLiteral("PINO"));
+    Parametri.PrioritaTaglio = 1;
+    VistaRisultati& v = *f->VistaRis;
+    // The captions of both type groups keep their blanks on either side.
+    for (const QGroupBox* gruppo : {v.GroupBox7, f->findChild<QGroupBox*>(QStringLiteral("RadioGroup2"))}) {
+        EXPECT_TRUE(gruppo->title().startsWith(u' ') && gruppo->title().endsWith(u' '))
+            << gruppo->title().toStdString();
+        EXPECT_FALSE(gruppo->title().trimmed().isEmpty());
+    }
+
+    f->Combinata1->trigger();
+    ASSERT_EQ(AlgoritmoCorrente, 4);
+    EXPECT_EQ(v.Label29->text(), QStringLiteral("Optimisation results MAT :"));
+    EXPECT_EQ(v.Label27->text(), QStringLiteral("Cut Horizontal"));
+    EXPECT_FALSE(v.Label27->isHidden());
+    ASSERT_EQ(Risultati.Materiali.size(), 3);
+    EXPECT_FALSE(v.RadioGroup_Mat->parentWidget()->isHidden());
+    EXPECT_EQ(v.RadioGroup_Mat->height(), 18 * 3 + 17);
+
+    const QString primo = v.Label12->text();
+    f->Combinata1->trigger();
+    f->AttivaScheda(3);
+    EXPECT_EQ(v.Label12_Prec->text(), u'(' + primo + u')');
+    // Another material chosen: the previous total belongs to all of them.
+    v.RadioGroup_Mat->setCurrentRow(1);
+    EXPECT_EQ(v.Label12_Prec->text(), QString());
+    ProgramStart::Chiudi(*f);
+    LiberaListePiano(true);
+}
+
 // "a scelta" left with "Annulla": no run, the lists untouched, the window
 // unlocked.
 TEST_F(RunWidgetTest, CancelledKindWindowRunsNothing)
@@ -332,6 +387,8 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
 
     Ultimo.EsportaAutomatico = false;
     f->Rapida2->trigger();
+    EXPECT_EQ(f->VistaRis->Label29->text(), QStringLiteral("Risultati dell'Ottimizzazione STD :"));
+    EXPECT_EQ(f->VistaRis->Label12_Prec->text(), QString()) << "one material: no material list, no previous total";
     EXPECT_EQ(copieStorico(), 3) << "no copy after a quick run";
     EXPECT_EQ(rimanenze, 2);
     EXPECT_EQ(esportati.size(), 7);
