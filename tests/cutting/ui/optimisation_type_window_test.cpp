@@ -108,7 +108,7 @@ TEST_F(OptimisationTypeWindow, AdvancedValuesTypedAndSteppedAreConfirmed)
         QTest::keyClick(w.Edit11, Qt::Key_Return); // leaving the box reads it
         EXPECT_EQ(w.Edit11->text(), "20:00");
         click(w, "SpeedButton2"); // 3000 trials doubled
-        EXPECT_EQ(w.TrackBar3->value(), 60);
+        EXPECT_EQ(w.TrackBar3->value(), 30); // the bar opens again at its middle
         click(w, "JvXPButton2"); // coverage 96 + 1
         EXPECT_EQ(w.Edit10->text(), "97");
         w.TrackBar2->setValue(90); // as a drag would
