@@ -85,6 +85,14 @@ protected:
         AlgoritmoCorrente = 0;
     }
     int64_t run() { return CicloIterazioni(TuttiIMateriali, true); }
+    // A second stock row of the material makes an Elaborata mode 2.
+    void secondStockRow(bool present)
+    {
+        if (present)
+            tables.stock({"2", "Resto", "MDF", "3", "1200", "900"}, 2);
+        else
+            tables.pannelli.clearRow(2);
+    }
 };
 
 TEST_F(LoopTest, ScoresThatOnlyEqualTheBestEndTheLoopAfter29InARow)
@@ -251,10 +259,7 @@ TEST_F(LoopTest, AutomaticLoopRunsElaborataInEveryLevelPassAndStandardAfterTheFi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetRun();
-        if (c.twoStockRows)
-            tables.stock({"2", "Resto", "MDF", "3", "1200", "900"}, 2);
-        else
-            tables.pannelli.clearRow(2);
+        secondStockRow(c.twoStockRows);
         Parametri.ParametriSemplici = c.simple;
         StatoOttimizzazione.LivelloRun = c.level;
         AlgoritmoCorrente = 3;
@@ -376,10 +381,7 @@ TEST_F(LoopTest, ElaborataLoopWithACutPriorityRunsOnceAndKeepsItsResult)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetRun();
-        if (c.twoStockRows)
-            tables.stock({"2", "Resto", "MDF", "3", "1200", "900"}, 2);
-        else
-            tables.pannelli.clearRow(2);
+        secondStockRow(c.twoStockRows);
         Parametri.PrioritaTaglio = c.priority;
         AlgoritmoCorrente = c.kind;
         ElaborataDeterministica = false;

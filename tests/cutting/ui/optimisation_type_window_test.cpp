@@ -101,6 +101,10 @@ TEST_F(OptimisationTypeWindow, AdvancedValuesTypedAndSteppedAreConfirmed)
         EXPECT_FALSE(w.Edit12->isVisible()); // trials only with a fixed limit
         clickBox(w, "CheckBox1");
         EXPECT_TRUE(w.Edit12->isVisible());
+        // The window opened narrow for the simple parameters has grown.
+        QApplication::processEvents();
+        for (const QWidget* b : {static_cast<QWidget*>(w.TrackBar3), static_cast<QWidget*>(w.Edit12)})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
         EXPECT_EQ(w.TrackBar1->value(), 15);
 
         w.Edit11->selectAll();
