@@ -314,6 +314,7 @@ bool CaricaPianoDiTaglio(TForm1& f, const QString& file)
     MostraRisultati(f);
     AggiornaRiepiloghiTabelle(f);
     ImpostaColonnaRiferimento(f);
+    LarghezzeTutteGriglie(f.Tabelle);
     OpzioniDisegnoDaImpostazioni(f);
     ApplicaParametriInterfaccia(f);
     AggiornaNomiLavoro(f);

@@ -79,6 +79,8 @@ VistaTabelleDati::VistaTabelleDati(rTabelleDati& tabelle, QWidget* parent) : QWi
     creaLato(true);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 1);
+    // Moving the splitter between the tables gives them other room.
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { LarghezzeTutteGriglie(m_tabelle); });
     m_tabelle.Avvisa = [this] { Aggiorna(); };
     Aggiorna();
 }
