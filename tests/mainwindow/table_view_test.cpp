@@ -5,6 +5,7 @@
 #include "scripted_dialogs.h"
 #include "table_support.h"
 
+#include "dialog_service.h"
 #include "settings_files.h"
 #include "startup.h"
 #include "table_view.h"
@@ -101,6 +102,52 @@ TEST_F(VistaTest, LeavingTheTableChecksTheCellLeft)
     v->setCurrentIndex(v->indexForCell(4, 1));
     EXPECT_EQ(pan.cell(3, 1), "4000");
     EXPECT_TRUE(PannelliModificati);
+}
+
+// An error box takes the focus while it is open, as a modal box does: the
+// table it was raised from loses the focus before the box returns.
+class ErroreCheTogliIlFuoco final : public DialogService {
+public:
+    explicit ErroreCheTogliIlFuoco(QWidget* altrove)
+        : m_prima(&dialogs())
+        , m_altrove(altrove)
+    {
+        setDialogService(this);
+    }
+    ~ErroreCheTogliIlFuoco() override { setDialogService(m_prima); }
+
+    int question(const QString&, const QString&, bool, bool) override { return 0; }
+    void notice(const QString&, const QString&) override {}
+    void messageBox(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+    void errorBox(const QString& testo) override
+    {
+        testi << testo;
+        m_altrove->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void beep() override {}
+
+    QStringList testi;
+
+private:
+    DialogService* m_prima;
+    QWidget* m_altrove;
+};
+
+// A number typed wrong is reported once, although the error box takes the
+// focus from the table while the cell is being checked.
+TEST_F(VistaTest, ANumberTypedWrongIsReportedOnce)
+{
+    GridView* v = vista.StringGrid_pan;
+    v->setFocus();
+    v->setCurrentIndex(v->indexForCell(4, 1));
+    Scrivi(v, QStringLiteral("12a"));
+    ErroreCheTogliIlFuoco errori(vista.StringGrid_ord);
+    Tasto(v, Qt::Key_Tab);
+    ASSERT_EQ(errori.testi.size(), 1);
+    EXPECT_EQ(errori.testi.first(), QStringLiteral("ERRORE: Numero \"12a\" errato"));
+    EXPECT_EQ(pan.cell(4, 1), "12a");
 }
 
 TEST_F(VistaTest, SidePanelAndTotalsFollowTheTables)
