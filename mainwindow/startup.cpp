@@ -25,12 +25,15 @@
 
 #include "job_files.h"
 #include "main_window.h"
+#include "photo_frame.h"
 #include "plan_navigation.h"
 #include "plan_view_glue.h"
+#include "table_view.h"
 #include "result_tables.h"
 #include "result_view.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -320,6 +323,9 @@ bool PrimaVisualizzazione(TForm1& f)
     // so it needs no starting folder here.
     AggiornaRiepiloghiTabelle(f);
     PreparaPannelli(f);
+    // The table photos are always shown: their frames offer no box.
+    for (TFrameVsFt* cornice : {f.VistaDati->FrameVsFt1_pan, f.VistaDati->FrameVsFt1_Ord})
+        cornice->CheckBox_VisFoto->hide();
     f.Opzioni.ElencoTotali = int(Ultimo.ElencoTotali);
     MenuRecenti(f);
     AggiornaIndicatoreModo(f);

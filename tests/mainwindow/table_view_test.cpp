@@ -6,15 +6,24 @@
 #include "table_support.h"
 
 #include "dialog_service.h"
+#include "folders.h"
+#include "paths.h"
+#include "photo_frame.h"
+#include "photo_viewer.h"
 #include "settings_files.h"
 #include "startup.h"
 #include "table_view.h"
 #include "ui/grid_view.h"
+#include "widget_helpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -230,6 +239,56 @@ TEST_F(FinestraTest, TheDataPageShowsBothTables)
     const int foto = f->VistaDati->FrameVsFt1_pan->width();
     test::ProgramStart::Chiudi(*f);
     EXPECT_EQ(Ultimo.LarghezzaFotoPannelli, foto);
+}
+
+// The photo of the current row's material beside each table is a photo
+// frame: its box is there, checked and hidden; a click on the picture opens
+// the viewer; a frame of another size fits the picture again.
+TEST_F(FinestraTest, TablePhotosAreFramesThatOpenTheViewer)
+{
+    DirLavoro.GestioneFoto = true;
+    ASSERT_TRUE(SalvaDirLavoro());
+    auto f = test::ProgramStart::Avvia();
+    f->resize(1280, 720);
+    QCoreApplication::processEvents();
+    const QString file = FileFotoArticolo(QStringLiteral("MDF 18"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QImage immagine(800, 200, QImage::Format_RGB32);
+    immagine.fill(Qt::red);
+    ASSERT_TRUE(immagine.save(file, "JPG"));
+    Riga(f->StringGrid_ord, 1, {"Anta", "MDF 18", "2", "716", "396"});
+    f->StringGrid_ord.setCurrent(2, 1);
+    AggiornaRiepiloghiTabelle(*f);
+    QCoreApplication::processEvents();
+
+    TFrameVsFt* cornice = f->VistaDati->FrameVsFt1_Ord;
+    ASSERT_TRUE(cornice->isVisible());
+    EXPECT_TRUE(cornice->CheckBox_VisFoto->isChecked());
+    EXPECT_TRUE(cornice->CheckBox_VisFoto->isHidden());
+    EXPECT_EQ(cornice->CheckBox_VisFoto->toolTip(), "Visualizza/Nasconde Foto");
+    ASSERT_TRUE(cornice->FotoVisibile());
+    // Fitted into the panel, keeping its proportions.
+    const QRect prima = cornice->Image_Foto->geometry();
+    EXPECT_LE(prima.width(), cornice->Panel_Foto->width());
+    EXPECT_EQ(prima.width() / 4, prima.height());
+
+    // A narrower frame fits it again.
+    QSplitter* basso = f->VistaDati->Splitter_Ord;
+    const QList<int> misure = basso->sizes();
+    basso->setSizes({misure[0] + misure[1] - 80, 80});
+    QCoreApplication::processEvents();
+    EXPECT_LE(cornice->Image_Foto->width(), cornice->Panel_Foto->width());
+    EXPECT_LT(cornice->Image_Foto->width(), prima.width());
+
+    bool aperto = false;
+    test::whenOpen<TFormCatImg>([&](TFormCatImg& visore) {
+        aperto = true;
+        EXPECT_TRUE(visore.FotoCaricata());
+        visore.close();
+    });
+    QTest::mouseClick(cornice->Image_Foto, Qt::LeftButton);
+    EXPECT_TRUE(aperto);
+    test::ProgramStart::Chiudi(*f);
 }
 
 } // namespace
