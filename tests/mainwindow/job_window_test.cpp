@@ -120,6 +120,17 @@ protected:
     std::optional<PlanBuilder> b;
 };
 
+// The next start of a closed program: what a new process would have in
+// memory, with the settings the close wrote.
+void Riavvia(std::unique_ptr<TForm1>& f)
+{
+    f.reset();
+    LiberaListePiano(true);
+    ProgramStart::DimenticaTutto();
+    UltimoPredefinito();
+    f = ProgramStart::Avvia();
+}
+
 // The shown job is saved under `nome`, a new plan empties everything, the
 // job reopened from the recent menu shows the same results; closed with
 // "Salvare i dati all'uscita del programma" on, "Ultimo" in the data folder
@@ -159,12 +170,7 @@ void SalvaNuovoRiapriUltimo(ProgramStart& p, ScriptedDialogs& d, std::unique_ptr
     const QString ultimo = FileUltimo();
     EXPECT_TRUE(fileExists(ultimo));
     EXPECT_TRUE(ultimo.startsWith(p.percorso(QStringLiteral("Dati"))));
-    f.reset();
-    LiberaListePiano(true);
-
-    ProgramStart::DimenticaTutto();
-    UltimoPredefinito();
-    f = ProgramStart::Avvia();
+    Riavvia(f);
     EXPECT_EQ(FileCorrente(), ultimo);
     EXPECT_EQ(Contenuto(f->StringGrid_ord), ordine);
     ConfrontaMostrati(*f, prima);
@@ -251,12 +257,7 @@ TEST_F(JobWindowWithPlan, AReopenedPlanShowsItsTotalsWithTheKeptBoxAndItsTablesR
     d.expectSaveFile(nome);
     f->SalvaconNome1->trigger();
     ProgramStart::Chiudi(*f);
-    f.reset();
-    LiberaListePiano(true);
-
-    ProgramStart::DimenticaTutto();
-    UltimoPredefinito();
-    f = ProgramStart::Avvia();
+    Riavvia(f);
     ASSERT_EQ(FileCorrente(), nome);
     EXPECT_TRUE(f->VistaRis->CheckBox_NoUltm->isChecked());
     EXPECT_EQ(f->StatusBar1[1]->text(), con);
