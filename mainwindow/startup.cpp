@@ -324,8 +324,10 @@ bool PrimaVisualizzazione(TForm1& f)
     AggiornaRiepiloghiTabelle(f);
     PreparaPannelli(f);
     // The table photos are always shown: their frames offer no box.
-    for (TFrameVsFt* cornice : {f.VistaDati->FrameVsFt1_pan, f.VistaDati->FrameVsFt1_Ord})
+    for (TFrameVsFt* cornice : {f.VistaDati->FrameVsFt1_pan, f.VistaDati->FrameVsFt1_Ord}) {
+        cornice->TraduciComp();
         cornice->CheckBox_VisFoto->hide();
+    }
     f.Opzioni.ElencoTotali = int(Ultimo.ElencoTotali);
     MenuRecenti(f);
     AggiornaIndicatoreModo(f);

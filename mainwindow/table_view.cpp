@@ -136,7 +136,6 @@ void VistaTabelleDati::creaLato(bool commessa)
     foto->setObjectName(commessa ? QStringLiteral("FrameVsFt1_Ord") : QStringLiteral("FrameVsFt1_pan"));
     foto->setFrameShape(QFrame::StyledPanel);
     foto->setMinimumWidth(20);
-    foto->TraduciComp();
     foto->installEventFilter(this);
     // A box unchecked and checked again reads the photo of the current row
     // again.
