@@ -101,7 +101,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaServiziGriglia();
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();
-    bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo, bralvo::LeggiFoto);
+    bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
 
     int rc = 0;
     {

@@ -40,7 +40,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QTabWidget>
 
 namespace bralvo {
@@ -112,19 +111,6 @@ std::function<QString(const QString&)> UnitaFattoreMateriale = nessunMateriale;
 // The same name the photo commands store a photo under.
 std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {
     return FileImmagini(SoloAmmessi(codice) + QStringLiteral(".jpg"));
-};
-
-std::function<void(QWidget*, const QString&)> LeggiFoto = [](QWidget* cornice, const QString& foto) {
-    auto* etichetta = qobject_cast<QLabel*>(cornice);
-    if (!etichetta)
-        return;
-    QPixmap immagine;
-    if (foto.isEmpty() || !immagine.load(findExistingPath(foto))) {
-        etichetta->clear();
-        return;
-    }
-    etichetta->setAlignment(Qt::AlignCenter);
-    etichetta->setPixmap(immagine.scaled(etichetta->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 };
 
 // ---- Captions, menus and settings of the main window ----
@@ -313,6 +299,7 @@ bool CaricaPianoDiTaglio(TForm1& f, const QString& file)
     MostraRisultati(f);
     AggiornaRiepiloghiTabelle(f);
     ImpostaColonnaRiferimento(f);
+    LarghezzeTutteGriglie(f.Tabelle);
     OpzioniDisegnoDaImpostazioni(f);
     ApplicaParametriInterfaccia(f);
     AggiornaNomiLavoro(f);

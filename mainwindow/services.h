@@ -86,9 +86,6 @@ extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
 // The full path of the material's photo: the code reduced to blanks, "-",
 // "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.
 extern std::function<QString(const QString& codice)> FileFotoArticolo;
-// The photo frame: shows the picture file in the frame, fitted and centred;
-// an empty or unreadable file leaves the frame empty.
-extern std::function<void(QWidget* cornice, const QString& foto)> LeggiFoto;
 
 // ---- Captions, menus and settings of the main window ----
 

@@ -294,6 +294,9 @@ TEST_F(PlanViewTest, TheTableHidesSoThatTheDrawingGetsItsRoom)
     EXPECT_EQ(p.ToolButton_RidIngr->toolTip(),
               QStringLiteral("Ingrandisce il disegno nascondendo la tabella con l'elenco dei pezzi"));
     EXPECT_TRUE(p.Comandi->PopupMenu_TgRis->actions().contains(p.IngrandisciRiduci1));
+    // A table the user made taller than the least height.
+    ImpostaAltezzaPannelloTagli(*f, 200);
+    QApplication::processEvents();
     const int disegno = p.ScrollBox_Tg->height();
     const int tabella = pannello->height();
     ASSERT_GT(tabella, 132);
