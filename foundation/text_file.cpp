@@ -55,6 +55,8 @@ QByteArray encodeWindows1252(const QString& text)
 
 bool isWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
 
+int windows1252Code(QChar c) { return encodeChar(c.unicode()); }
+
 QStringList readTextLines(const QString& path, bool* ok)
 {
     QStringList lines;

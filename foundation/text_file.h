@@ -15,6 +15,9 @@ QString decodeWindows1252(const QByteArray& bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray encodeWindows1252(const QString& text);
 bool isWindows1252(QChar c);
+// The code of the character in the code page (the euro sign is 128), or -1
+// when the code page cannot hold it.
+int windows1252Code(QChar c);
 
 // The lines of a text file: CR LF, LF and a missing last line break are all
 // accepted. `ok` is false when the file cannot be opened.
