@@ -152,12 +152,14 @@ QString FileArchivio(const QString& nome)
 
 QString CartellaIniziale(const QString& cartella, const QString& file)
 {
-    if (!vuoto(file)) {
+    // A drive names no folder here: a dialog opened there would take the name
+    // relative to the current directory. The next choice serves instead.
+    if (!vuoto(file) && !namesDrive(file)) {
         const QString cartellaFile = CartellaDelFile(ancorato(file));
         if (!cartellaFile.isEmpty())
             return cartellaFile;
     }
-    return vuoto(cartella) ? cartellaDati() : EspandiPercorso(cartella);
+    return vuoto(cartella) || namesDrive(cartella) ? cartellaDati() : EspandiPercorso(cartella);
 }
 
 QString CartellaOAlternativa(const QString& a, const QString& b)

@@ -175,7 +175,11 @@ TEST_F(Paths, ArchiveAndStartingFolders)
                {"/f", "", "/f"},
                {".Archivi", " ", dati + "Archivi"},
                {"", "", dati},
-               {"/f", "h.txt", dati.chopped(1)}});
+               {"/f", "h.txt", dati.chopped(1)},
+               // A drive is no folder to start from.
+               {"/f", "C:\\g\\h.txt", "/f"},
+               {"D:\\Arch", "", dati},
+               {"D:\\Arch", "C:\\g\\h.txt", dati}});
 
     Cartelle.Archivi.clear();
     EXPECT_EQ(CartellaArchivi(), dati);

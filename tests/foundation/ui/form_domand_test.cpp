@@ -281,6 +281,7 @@ TEST_F(FormDomandTest, WindowTakesTheInterfaceScalingAndTheColourScheme)
         whenOpen<TFormDomand>([&widths, scaled](TFormDomand& form) {
             widths[scaled] = form.width();
             EXPECT_EQ(form.height(), scaled ? 209 : 139);
+            test::SalvaPerVedere(form.grab().toImage(), scaled ? "notice_150.png" : "notice_100.png");
             form.close();
         });
         mostraAvviso(QString(), "Attenzione: " + QString(120, u'm'));
