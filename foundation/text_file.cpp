@@ -55,11 +55,13 @@ QByteArray encodeWindows1252(const QString& text)
 
 bool isWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
 
+int windows1252Code(QChar c) { return encodeChar(c.unicode()); }
+
 QStringList readTextLines(const QString& path, bool* ok)
 {
     QStringList lines;
     QFile f(findExistingPath(path));
-    if (!f.open(QIODevice::ReadOnly)) {
+    if (namesDrive(path) || !f.open(QIODevice::ReadOnly)) {
         if (ok)
             *ok = false;
         return lines;
@@ -114,7 +116,7 @@ bool writeTextFile(const QString& path, const QStringList& lines)
         data += "\r\n";
     }
     QSaveFile f(findExistingPath(path));
-    if (!f.open(QIODevice::WriteOnly))
+    if (namesDrive(path) || !f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(data) != data.size()) {
         f.cancelWriting();
@@ -125,6 +127,8 @@ bool writeTextFile(const QString& path, const QStringList& lines)
 
 bool appendTextLine(const QString& path, const QString& line)
 {
+    if (namesDrive(path))
+        return false;
     const QString real = findExistingPath(path);
     QFile f(real);
     if (f.exists()) {

@@ -15,9 +15,13 @@ QString decodeWindows1252(const QByteArray& bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray encodeWindows1252(const QString& text);
 bool isWindows1252(QChar c);
+// The code of the character in the code page (the euro sign is 128), or -1
+// when the code page cannot hold it.
+int windows1252Code(QChar c);
 
 // The lines of a text file: CR LF, LF and a missing last line break are all
-// accepted. `ok` is false when the file cannot be opened.
+// accepted. `ok` is false when the file cannot be opened (a path that names a
+// drive never can, see namesDrive).
 QStringList readTextLines(const QString& path, bool* ok = nullptr);
 
 // Reads a file line by line; a line read past the end is empty, which the
@@ -42,7 +46,7 @@ private:
 // Creates the file anew, atomically: the lines go to a temporary file that
 // replaces the old one only when everything was written, so a failed save
 // leaves the old file whole. Each line ends in CR LF. Returns whether the file
-// was written.
+// was written; a path that names a drive is never written.
 bool writeTextFile(const QString& path, const QStringList& lines);
 
 // Collects lines and writes them with writeTextFile.
