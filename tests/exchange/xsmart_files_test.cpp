@@ -57,6 +57,12 @@ protected:
         return names;
     }
     QByteArray file(const QString& name) { return readAll(QDir(job.folder()).filePath(name)); }
+    static StringGrid merged(const StringGrid& g)
+    {
+        StringGrid m = CopiaRigheXSmart(g);
+        UnisciRigheXSmart(m);
+        return m;
+    }
 
     MachineJob job;
     rImpostazioniXSmart speeds{{}, true, 29.6, 4500};
@@ -73,11 +79,10 @@ TEST_F(XSmartFiles, EqualRowsAreMergedAndOneBarIsOneFileAfterTheSpeedsLine)
         {"AL", "3", " 1200 ", "1", "Barra 6 m"},
         {"AL", "1", "2000", "2", " barra/corta* "},
     });
-    StringGrid merged = CopiaRigheXSmart(g);
-    UnisciRigheXSmart(merged);
-    EXPECT_EQ(merged.cell(3, 1), QStringLiteral("5"));
-    EXPECT_EQ(merged.cell(3, 3), QString());
-    EXPECT_EQ(merged.cell(ColonneGriglie.ColRisArticolo, 3), QString());
+    const StringGrid m = merged(g);
+    EXPECT_EQ(m.cell(3, 1), QStringLiteral("5"));
+    EXPECT_EQ(m.cell(3, 3), QString());
+    EXPECT_EQ(m.cell(ColonneGriglie.ColRisArticolo, 3), QString());
 
     EXPECT_EQ(exportAll(CopiaRigheXSmart(g), speeds),
               QStringList({QStringLiteral("BARRA 6 M.CSV"), QStringLiteral("BARRACORTA.CSV")}));
@@ -94,9 +99,7 @@ TEST_F(XSmartFiles, OneStockItemWithTwoDescriptionsIsWrittenIntoTheFileOfTheFirs
         {"AL", "1", "1200", "1", "Prima"},
         {"AL", "2", "1200", "1", "Seconda"},
     });
-    StringGrid merged = CopiaRigheXSmart(g);
-    UnisciRigheXSmart(merged);
-    EXPECT_EQ(merged.cell(3, 2), QStringLiteral("2")) << "different descriptions are not merged";
+    EXPECT_EQ(merged(g).cell(3, 2), QStringLiteral("2")) << "different descriptions are not merged";
     EXPECT_EQ(exportAll(CopiaRigheXSmart(g), plain), QStringList{QStringLiteral("PRIMA.CSV")});
     EXPECT_EQ(file(QStringLiteral("PRIMA.CSV")), QByteArray("1200.00;1;\r\n1200.00;2;\r\n"));
 }
