@@ -11,6 +11,7 @@
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
 #include "availability_window.h"
+#include "machine_exports.h"
 #include "main_window.h"
 #include "materials_window.h"
 #include "optimisation_type_window.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();
     bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
+    bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
 
     int rc = 0;
     {

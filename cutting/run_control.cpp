@@ -312,6 +312,7 @@ void AvviaOttimizzazione(AmbienteOttimizzazione& ambiente, int64_t tipo, bool ra
         // 10-12. Exports, the stock warning, the history copy.
         if (Ultimo.EsportaAutomatico)
             ambiente.EsportaRisultati();
+        ambiente.EsportaMacchinaAutomatica();
         bool negative = false;
         for (const rNodoPiano& r : ListePiano.ListaRimanenti)
             negative = negative || r.Quantita < 0;

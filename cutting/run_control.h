@@ -116,6 +116,9 @@ public:
     // After-run services: automatic exports, history copy, remnants back to
     // the materials table, PDF of the drawings.
     virtual void EsportaRisultati() {}
+    // The automatic cutting machine's files at once, after every run that
+    // produced a result, when the window offers that export.
+    virtual void EsportaMacchinaAutomatica() {}
     virtual void CopiaStorico() {}
     virtual void RiportaRimanenze() {}
     virtual void CreaPdf() {}

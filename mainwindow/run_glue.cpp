@@ -93,10 +93,13 @@ void AmbienteFinestra::EsportaRisultati()
     o.Raggruppa = true;
     EsportaTuttiRisultati(m_finestra);
     o.Raggruppa = raggruppa;
-    // The automatic machine's export is offered in linear mode only.
-    if (ModoBarre)
-        EsportaRisultatiXSmart(m_finestra, true);
     RiempiTabellaTotali(m_finestra, -1, -1);
+}
+
+void AmbienteFinestra::EsportaMacchinaAutomatica()
+{
+    if (EsportazioneXSmartOfferta(m_finestra))
+        EsportaRisultatiXSmart(m_finestra, true);
 }
 
 void AmbienteFinestra::CopiaStorico() { CopiaStoricoRun(m_finestra); }
@@ -170,6 +173,18 @@ void EsportaTuttiRisultati(TForm1& f)
         esportaTipo(f, tipo, QString());
     f.Opzioni.PerPannello = true;
     esportaTipo(f, RisultatoProdotti, QStringLiteral(" Raggruppati x P"));
+}
+
+bool EsportazioneXSmartOfferta(const TForm1& f)
+{
+    const QString nome = QStringLiteral("ToolButton98");
+    // The button's own flags: the widget is not visible while its page is not
+    // on screen, yet the export is offered all the same.
+    if (const auto* a = f.findChild<QAction*>(nome))
+        return a->isVisible() && a->isEnabled();
+    if (const auto* b = f.findChild<QWidget*>(nome))
+        return b->parentWidget() && b->isVisibleTo(b->parentWidget()) && b->isEnabled();
+    return ModoBarre;
 }
 
 void EsportaRisultatiXSmart(TForm1& f, bool diretto)

@@ -33,6 +33,7 @@ public:
     void Pausa() override;
     void AggiornaEtichetteTotali() override;
     void EsportaRisultati() override;
+    void EsportaMacchinaAutomatica() override;
     void CopiaStorico() override;
     void RiportaRimanenze() override;
     void FineRun() override;
@@ -56,6 +57,10 @@ void EsportaTuttiRisultati(TForm1& f);
 // cutting machine's export (at once with `diretto`); the totals page shows
 // what it showed before.
 void EsportaRisultatiXSmart(TForm1& f, bool diretto);
+// Whether the window offers the automatic machine's export: its tool button
+// "ToolButton98" shown and enabled on its tool bar, whatever page is on
+// screen; while no such button exists, in linear mode, where it is offered.
+bool EsportazioneXSmartOfferta(const TForm1& f);
 
 // The commands of a run: off during it (every command but "Stop
 // Ottimizzazione", and both input tables locked against edits), on after it.

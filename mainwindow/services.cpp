@@ -517,6 +517,8 @@ std::function<void(const StringGrid&, int, int, const QString&)> EsportaGriglia;
 
 std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
 
+std::function<void(const QString&)> EsportaUdfCursal;
+
 void CaricaTabellaMateriali() {}
 
 bool ImportaDatiTesto(TForm1&, bool, QString&) { return false; }

@@ -222,9 +222,13 @@ extern std::function<double(const QString& richiesta, int codice, double predefi
 extern std::function<void(const StringGrid& griglia, int colonne, int ultimaRiga, const QString& nome)>
     EsportaGriglia;
 // The automatic cutting machine's files from a table of produced pieces, at
-// once (`diretto`) or through its window. Will become the machine export;
-// empty: nothing is written.
+// once (`diretto`) or through its window; the machine export installs it
+// (exchange/machine_exports.h). Empty: nothing is written.
 extern std::function<void(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
+// The cut-off saw's export window on the current result, handed the current
+// job's name (the order name it proposes); installed with the machine
+// export. Empty: nothing is shown.
+extern std::function<void(const QString& nomeOrdine)> EsportaUdfCursal;
 
 // Loads the materials table of the mode. Will become the materials table.
 void CaricaTabellaMateriali();
