@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -43,6 +44,30 @@ const char* const kDelimitatori[] = {"  niente",     ", virgola",   "  tabulazio
                                      ": due punti",  "  spazio",    "$ dollaro",     "# cancelletto",
                                      "@ chiocciola", "|  barra",    "* asterisco",   "invio"};
 
+class InvioColonnaSuccessiva final : public QObject {
+public:
+    explicit InvioColonnaSuccessiva(QTableWidget* g)
+        : QObject(g)
+        , m_g(g)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress)
+            return false;
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if ((tasto != Qt::Key_Return && tasto != Qt::Key_Enter) || m_g->currentColumn() + 1 >= m_g->columnCount())
+            return false;
+        m_g->setCurrentCell(1, m_g->currentColumn() + 1);
+        return true;
+    }
+
+private:
+    QTableWidget* m_g;
+};
+
 QTableWidget* grigliaPiccola(QWidget* padre, const char* nome, const StringGrid& copia, const QStringList& valori)
 {
     auto* g = nominato(new QTableWidget(2, copia.colCount(), padre), nome);
@@ -68,6 +93,15 @@ QTableWidget* grigliaPiccola(QWidget* padre, const char* nome, const StringGrid&
             voce->setText(riformattato);
         }
     });
+    // Enter moves on to the next column of the grid, also when it ends an
+    // edit.
+    g->installEventFilter(new InvioColonnaSuccessiva(g));
+    QObject::connect(g->itemDelegate(), &QAbstractItemDelegate::closeEditor, g,
+                     [g](QWidget*, QAbstractItemDelegate::EndEditHint suggerimento) {
+                         if (suggerimento == QAbstractItemDelegate::SubmitModelCache
+                             && g->currentColumn() + 1 < g->columnCount())
+                             g->setCurrentCell(1, g->currentColumn() + 1);
+                     });
     return g;
 }
 
@@ -295,7 +329,7 @@ void TFormExpTot::copiaInAppunti()
 void TFormExpTot::sfogliaFile()
 {
     const QString titolo = tra("Nome da dare al file di testo dove verranno esportati i dati");
-    if (!ScegliFile(titolo, QString(), Edit_NomeFile->text(), Edit_Cartella->text(), QStringLiteral("txt"),
+    if (!ScegliFile(titolo, QString(), Edit_NomeFile->text(), CartellaArchivi(), QStringLiteral("txt"),
                     QStringLiteral("File di testo e csv|*.txt;*.csv|File di testo|*.txt|File csv|*.csv|Tutti|*.*"),
                     QString(), false))
         return;
@@ -308,7 +342,7 @@ void TFormExpTot::sfogliaFile()
 void TFormExpTot::sfogliaCartella()
 {
     const QString titolo = tra("Cartella dove esportare i dati");
-    if (ScegliFile(titolo, QString(), QStringLiteral("Nome"), Edit_Cartella->text(), QString(),
+    if (ScegliFile(titolo, QString(), QStringLiteral("Nome"), CartellaArchivi(), QString(),
                    QStringLiteral("Cartelle|*.|Tutti i file|*.*"), QString(), true)
         && !CartellaDelFile(FileScelto).isEmpty())
         Edit_Cartella->setText(PercorsoRelativo(CartellaDelFile(FileScelto)));

@@ -159,13 +159,19 @@ TEST(DxfExportTest, LayersOffPutEverythingOnLayer0AndNoOptionWritesHeadAndTail)
         EXPECT_EQ(e.livello, QStringLiteral("0"));
     const QStringList vuoto = RigheDxf(EntitaPianoDxf(fx.b.lists(), fx.usato(), rOpzioniDxf()));
     EXPECT_EQ(vuoto, QStringList({"0", "SECTION", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF"}));
+    // With no trims, "Tagli (asse)" writes only the axes of the two cuts.
+    Parametri.MargineSxPannelli = Parametri.MargineDxPannelli = 0;
+    Parametri.MargineSottoPannelli = Parametri.MargineSopraPannelli = 0;
+    rOpzioniDxf assi;
+    assi.TagliAsse = true;
+    EXPECT_EQ(EntitaPianoDxf(fx.b.lists(), fx.usato(), assi).size(), 2u);
     // "Angolo assi" without "Pannello": the sides at the lowest Y and X.
     rOpzioniDxf angolo;
     angolo.AngoloAssi = true;
     const auto lati = EntitaPianoDxf(fx.b.lists(), fx.usato(), angolo);
     ASSERT_EQ(lati.size(), 2u);
-    EXPECT_TRUE(lati[0].y1 == -10 && lati[0].y2 == -10 && lati[0].x1 == -10 && lati[0].x2 == 2810);
-    EXPECT_TRUE(lati[1].x1 == -10 && lati[1].x2 == -10 && lati[1].y1 == 2080 && lati[1].y2 == -10);
+    EXPECT_TRUE(lati[0].y1 == 0 && lati[0].y2 == 0 && lati[0].x1 == 0 && lati[0].x2 == 2800);
+    EXPECT_TRUE(lati[1].x1 == 0 && lati[1].x2 == 0 && lati[1].y1 == 2070 && lati[1].y2 == 0);
 }
 
 TEST(DxfExportTest, TextHeightFollowsTheStockAndTheSetting)

@@ -23,6 +23,8 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -121,6 +123,18 @@ TEST_F(ExportWindowTest, CopySaveAndCloseDoWhatTheySay)
         w.StringGrid_Lunghezze->item(1, 0)->setText(QStringLiteral("x"));
         for (int i = 2; i < w.CheckListBox1->count(); ++i)
             w.CheckListBox1->item(i)->setCheckState(Qt::Unchecked);
+        // Enter goes on to the next column.
+        w.StringGrid_Lunghezze->setCurrentCell(1, 2);
+        QTest::keyClick(w.StringGrid_Lunghezze, Qt::Key_Return);
+        EXPECT_EQ(w.StringGrid_Lunghezze->currentColumn(), 3);
+        // A file chosen in another folder: the bare name, and the folder.
+        d.expectOpenFile(home.path() + QStringLiteral("Altrove/tabella.csv"));
+        w.Button_SfogliaFile->click();
+        EXPECT_EQ(w.Edit_NomeFile->text(), QStringLiteral("tabella.csv"));
+        EXPECT_TRUE(w.Edit_Cartella->text().endsWith(QStringLiteral("Altrove")));
+        d.expectSaveFile(QString()); // cancelled: the folder stays
+        w.Button_SfogliaCartella->click();
+        EXPECT_TRUE(w.Edit_Cartella->text().endsWith(QStringLiteral("Altrove")));
         d.expectMessage(QStringLiteral("Tabella copiata negli appunti di Windows"));
         w.Button_Copy->click();
         w.Button_Chiudi->click();

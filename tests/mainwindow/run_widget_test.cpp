@@ -435,7 +435,14 @@ TEST_F(RunWidgetTest, AnExportFolderThatCannotBeMadeIsReportedOnceByTheRun)
     // was written.
     dialogs.expectError(QStringLiteral("Nella creazione della directory: "));
     ToolButton68Click(*f);
+    // A file that cannot be written is named once, the others are written.
     Cartelle.Export = QStringLiteral(".Archivi\\Export");
+    const QString sfridi = EspandiPercorso(QStringLiteral(".Archivi\\Export\\Sfridi.txt"));
+    ASSERT_TRUE(QDir().mkpath(sfridi));
+    dialogs.expectError(QStringLiteral("Impossibile salvare il file: Sfridi.txt"));
+    ToolButton68Click(*f);
+    EXPECT_TRUE(QFileInfo::exists(EspandiPercorso(QStringLiteral(".Archivi\\Export\\Tagli.txt"))));
+    ASSERT_TRUE(QDir(sfridi).removeRecursively());
     dialogs.expectMessage(QStringLiteral("Esportazione dati terminata"));
     ToolButton68Click(*f);
     EXPECT_TRUE(dialogs.allAnswered());
