@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -82,7 +83,9 @@ QTableWidget* grigliaPiccola(QWidget* padre, const char* nome, const StringGrid&
     }
     for (int r = 0; r < 2; ++r)
         g->setRowHeight(r, altezza);
-    g->setFixedHeight(2 * altezza + 6);
+    // Both rows stay in view, with room for the horizontal scroll bar.
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setFixedHeight(2 * altezza + g->horizontalScrollBar()->sizeHint().height() + 2 * g->frameWidth());
     // A value leaving its cell is checked as a number and written again.
     QObject::connect(g, &QTableWidget::itemChanged, g, [g](QTableWidgetItem* voce) {
         if (voce->row() != 1 || voce->text().trimmed().isEmpty())
@@ -165,9 +168,11 @@ TFormExpTot::TFormExpTot(const StringGrid& copia, const rSceltaEsportazione& sce
     RadioButton_Separatore[std::clamp(scelta.SeparatoreTesto, 0, 2)]->setChecked(true);
     scelte->addWidget(GroupBox_Separatore);
 
-    StringGrid_Lunghezze = grigliaPiccola(this, "StringGrid_Lunghezze", copia, scelta.Larghezze);
-    StringGrid_Lunghezze->setToolTip(tra("Lunghezza campi"));
-    scelte->addWidget(StringGrid_Lunghezze);
+    GroupBox_Lunghezze = nominato(new QGroupBox(traSpaziato("Lunghezza campi"), this), "GroupBox_Lunghezze");
+    auto* lunL = new QVBoxLayout(GroupBox_Lunghezze);
+    StringGrid_Lunghezze = grigliaPiccola(GroupBox_Lunghezze, "StringGrid_Lunghezze", copia, scelta.Larghezze);
+    lunL->addWidget(StringGrid_Lunghezze);
+    scelte->addWidget(GroupBox_Lunghezze);
 
     GroupBox_Delimitatore = nominato(new QGroupBox(traSpaziato("Delimitatore di campo"), this), "GroupBox_Delimitatore");
     auto* delL = new QVBoxLayout(GroupBox_Delimitatore);
@@ -210,7 +215,7 @@ TFormExpTot::TFormExpTot(const StringGrid& copia, const rSceltaEsportazione& sce
     extra->addWidget(CheckBox_Aggiuntivo);
     extra->addWidget(Edit_Aggiuntivo);
 
-    principale->addWidget(new QLabel(tra("Ordine di esportazione dei campi"), this));
+    principale->addWidget(new QLabel(traSpaziato("Ordine di esportazione dei campi"), this));
     QStringList ordine = scelta.Ordine;
     if (ordine.isEmpty())
         for (int c = 0; c < copia.colCount(); ++c)
@@ -284,7 +289,7 @@ void TFormExpTot::AggiornaVisibilita()
     Button_Esporta->setEnabled(!Edit_NomeFile->text().trimmed().isEmpty() && qualcuna);
     const bool fissa = RadioButton_Fissa->isChecked();
     GroupBox_Separatore->setVisible(!fissa);
-    StringGrid_Lunghezze->setVisible(fissa);
+    GroupBox_Lunghezze->setVisible(fissa);
     Edit_Aggiuntivo->setVisible(CheckBox_Aggiuntivo->isChecked());
 }
 

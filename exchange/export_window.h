@@ -35,6 +35,7 @@ public:
     bool Scritto() const { return m_scritto; }
 
     QListWidget* CheckListBox1 = nullptr;      // "Dati da esportare"
+    QGroupBox* GroupBox_Lunghezze = nullptr; // " Lunghezza campi ", fixed width only
     QTableWidget* StringGrid_Lunghezze = nullptr;
     QTableWidget* StringGrid_Ordine = nullptr;
     QRadioButton* RadioButton_Delimitata = nullptr;
