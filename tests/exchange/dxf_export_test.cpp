@@ -66,12 +66,14 @@ public:
         b.order(7, 10000, 6000, 2, true);
         b.order(8, 5000, 3000);
         b.order(9, 1000, 1000);
+        b.order(10, 50, 200);
         piano = b.open(1);
         b.place(piano, 7, 0, 0);
         b.place(piano, 7, 10040, 0, true);
         const Nodo venato = b.place(piano, 8, 0, 6040);
         b.lists().ListaProdotti[venato].Codice = PaletteColori[15];
         b.place(piano, 9, 5040, 6040);
+        b.place(piano, 10, 6080, 6040);
         CreaArea(b.lists(), false, 0, 0, b.used(piano).idMat, 0, 16080, piano, 1, 20740, 11960);
         CreaArea(b.lists(), true, 0, 0, b.used(piano).idMat, 11040, 0, piano, 1, 9700, 10080);
         b.cutVertical(piano, 10040, 0, 20700);
@@ -118,7 +120,7 @@ TEST(DxfExportTest, EveryOptionOnWritesEveryLayerInsideTheStock)
     for (const rEntitaDxf& e : entita)
         grana += e.livello == QStringLiteral("Pezzi") && e.x1 == e.x2 && e.x1 > 0 && e.x1 < 500;
     EXPECT_EQ(grana, 500 / 28) << "verticals at the multiples of 28 inside 0..500";
-    EXPECT_EQ(linee.value(QStringLiteral("Pezzi")).toInt(), 16 + 500 / 28);
+    EXPECT_EQ(linee.value(QStringLiteral("Pezzi")).toInt(), 20 + 500 / 28);
     EXPECT_GT(linee.value(QStringLiteral("Resti e Scarti")).toInt(), 8);
     EXPECT_EQ(linee.value(QStringLiteral("Assi Tagli")).toInt(), 4 + 2);
     EXPECT_EQ(linee.value(QStringLiteral("Bordi Tagli")).toInt(), 8 + 4);
@@ -130,23 +132,40 @@ TEST(DxfExportTest, EveryOptionOnWritesEveryLayerInsideTheStock)
     EXPECT_LE(b[2].toDouble(), 2810);
     EXPECT_LE(b[3].toDouble(), 2080);
 
-    const QJsonArray testi = letto.value(QStringLiteral("texts")).toArray();
-    ASSERT_EQ(testi.size(), 4);
-    QStringList attesi;
-    for (const rEntitaDxf& e : entita)
-        if (e.tipo == rEntitaDxf::Tipo::Testo)
-            attesi << e.testo;
-    EXPECT_EQ(attesi.first(), QStringLiteral("9-Pezzo 9-") + TestoDimensioni(1000, 1000));
-    for (const QJsonValue& t : testi) {
-        const QJsonObject o = t.toObject();
-        EXPECT_EQ(o.value(QStringLiteral("layer")).toString(), QStringLiteral("Scritte"));
-        EXPECT_TRUE(attesi.contains(o.value(QStringLiteral("text")).toString()));
-        const double larghezza = o.value(QStringLiteral("text")).toString().startsWith(u'9') ? 100 : 500;
-        const double h = o.value(QStringLiteral("height")).toDouble();
-        if (o.value(QStringLiteral("text")).toString().startsWith(u'9') || o.value(QStringLiteral("text")).toString().startsWith(u'8'))
-            EXPECT_EQ(h, std::max(1.0, std::min(18.0, std::round(larghezza / o.value(QStringLiteral("text")).toString().size()))));
-        else
-            EXPECT_EQ(h, 18);
+    // Each piece's text: code, reference and sizes, at the height of the
+    // stock (2800 / 15 = 18) or of the setting -25, shrunk to fit a narrow
+    // piece but never below 1.
+    struct Pezzo {
+        const char* inizio;
+        QString misure;
+        int alta0, alta25;
+    };
+    const Pezzo pezzi[] = {{"7-Pezzo 7-", TestoDimensioni(6000, 10000), 18, 25},
+                           {"7-Pezzo 7-", TestoDimensioni(10000, 6000), 18, 25},
+                           {"8-Pezzo 8-", TestoDimensioni(3000, 5000), 18, 25},
+                           {"9-Pezzo 9-", TestoDimensioni(1000, 1000), 6, 6},
+                           {"10-Pezzo 10-", TestoDimensioni(200, 50), 1, 1}};
+    for (int variazione : {0, -25}) {
+        rOpzioniDxf o = tutteLeOpzioni();
+        o.VariazioneCaratteri = variazione;
+        const QString file = scrivi(dir.path(), QStringLiteral("testi%1.dxf").arg(variazione),
+                                    EntitaPianoDxf(fx.b.lists(), fx.usato(), o));
+        const QJsonArray testi = lettoDaEzdxf(file).value(QStringLiteral("texts")).toArray();
+        ASSERT_EQ(testi.size(), 5);
+        for (const Pezzo& p : pezzi) {
+            const QString atteso = QString::fromLatin1(p.inizio) + p.misure;
+            bool trovato = false;
+            for (const QJsonValue& t : testi) {
+                const QJsonObject testo = t.toObject();
+                if (testo.value(QStringLiteral("text")).toString() != atteso)
+                    continue;
+                trovato = true;
+                EXPECT_EQ(testo.value(QStringLiteral("layer")).toString(), QStringLiteral("Scritte"));
+                EXPECT_EQ(testo.value(QStringLiteral("height")).toDouble(), variazione == 0 ? p.alta0 : p.alta25)
+                    << atteso.toStdString();
+            }
+            EXPECT_TRUE(trovato) << atteso.toStdString();
+        }
     }
 }
 
