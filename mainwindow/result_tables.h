@@ -168,6 +168,14 @@ StringGrid GrigliaDaRisultati(const StringGrid& risultati, int64_t tipo);
 
 // Everything the Tagli and Totali pages show and remember.
 struct rRisultati {
+    // Kinds 3 and 4 tell the shared grid routines which columns hold numbers.
+    static constexpr int TipoGrigliaTagli = 3;
+    static constexpr int TipoGrigliaTotali = 4;
+    rRisultati()
+    {
+        Tagli.TipoGriglia = TipoGrigliaTagli;
+        Totali.TipoGriglia = TipoGrigliaTotali;
+    }
     StringGrid Tagli{10, 31, QStringLiteral("StringGrid_TgRis")};
     StringGrid Totali{10, 31, QStringLiteral("StringGrid_RisTot")};
     // Tagli page.

@@ -513,7 +513,7 @@ std::function<double(const QString&, int, double)> LeggiNumero = [](const QStrin
     return valore;
 };
 
-std::function<void(const StringGrid&, int, int, const QString&)> EsportaGriglia;
+std::function<bool(const StringGrid&, int, int, int, const QString&, bool, bool, bool)> EsportaGriglia;
 
 std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
 

@@ -215,11 +215,13 @@ extern std::function<void(const QString& testo)> MostraRiepilogo;
 // input read by the number parser.
 extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
 
-// The export of a result table, at once, with the stored export settings:
-// the grid, its column count, the last row to export and the name of the
-// data. Will become the export of the data exchange; empty: nothing is
-// exported.
-extern std::function<void(const StringGrid& griglia, int colonne, int ultimaRiga, const QString& nome)>
+// The grid export: the grid, the columns to copy, the last and the first row
+// to copy, the title, at once (no window, the stored choices), from the
+// report printer, and whether the window offers "Esporta"; true when a file
+// was written. The export window installs it (InstallaEsportaGriglia);
+// empty: nothing is exported.
+extern std::function<bool(const StringGrid& griglia, int colonne, int ultimaRiga, int primaRiga,
+                          const QString& titolo, bool subito, bool daStampa, bool mostraEsporta)>
     EsportaGriglia;
 // The automatic cutting machine's files from a table of produced pieces, at
 // once (`diretto`) or through its window; the machine export installs it

@@ -7,7 +7,9 @@
 #include "program_start.h"
 #include "scripted_dialogs.h"
 
+#include "export_window.h"
 #include "file_system.h"
+#include "folders.h"
 #include "materials_services.h"
 #include "result_tables.h"
 #include "result_view.h"
@@ -350,13 +352,20 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
     QStringList esportati;
     int prodottiEsportati = 0;
     const auto esportaGriglia = EsportaGriglia;
-    EsportaGriglia = [&](const StringGrid& g, int colonne, int ultima, const QString& nome) {
+    EsportaGriglia = [&](const StringGrid& g, int colonne, int ultima, int prima, const QString& nome, bool subito,
+                         bool daStampa, bool mostra) {
         EXPECT_EQ(colonne, g.colCount());
+        EXPECT_TRUE(prima == 0 && subito && !daStampa && mostra);
         esportati << nome;
         if (nome == QStringLiteral("Pezzi Prodotti"))
             for (int r = 1; r <= ultima; ++r)
                 prodottiEsportati += g.cell(3, r).toInt();
+        return EsportaGrigliaFinestra(g, colonne, ultima, prima, nome, subito, daStampa, mostra);
     };
+    // The export folder does not exist yet: the run makes it.
+    Cartelle.Export = QStringLiteral(".Archivi\\Export\\Nuova");
+    const QString cartellaExport = EspandiPercorso(Cartelle.Export);
+    ASSERT_FALSE(QFileInfo::exists(cartellaExport));
     int rimanenze = 0;
     const auto rimanenzeInTabella = RimanenzeInTabella;
     RimanenzeInTabella = [&](const StringGrid&, int64_t, int64_t, int64_t, int64_t) { ++rimanenze; };
@@ -377,6 +386,8 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
                                       QStringLiteral("Sfridi"), QStringLiteral("Tagli"),
                                       QStringLiteral("Pezzi Prodotti Raggruppati x P")}));
     EXPECT_EQ(prodottiEsportati, 8 + 5 + 3 + 6);
+    EXPECT_EQ(QDir(cartellaExport).entryList(QDir::Files).size(), 7);
+    EXPECT_TRUE(QFileInfo::exists(cartellaExport + QStringLiteral("/Pezzi Prodotti Raggruppati x P.txt")));
     EXPECT_FALSE(f->Opzioni.Raggruppa);
     EXPECT_EQ(f->Opzioni.TipologiaTotali, 4);
     EXPECT_EQ(Risultati.TipoTotali, 4);
@@ -396,6 +407,47 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
 
     EsportaGriglia = esportaGriglia;
     RimanenzeInTabella = rimanenzeInTabella;
+    PianoModificato = false;
+    ProgramStart::Chiudi(*f);
+}
+
+// A plain file where the export folder should be: it cannot be made (not
+// even by root), the run says so once and goes on as before.
+TEST_F(RunWidgetTest, AnExportFolderThatCannotBeMadeIsReportedOnceByTheRun)
+{
+    auto f = ProgramStart::Avvia();
+    fillTables(*f);
+    const auto esportaGriglia = EsportaGriglia;
+    InstallaEsportaGriglia();
+    Ultimo.EsportaAutomatico = true;
+    const QString blocco = EspandiPercorso(QStringLiteral(".Blocco"));
+    ASSERT_TRUE(writeTextFile(blocco, {QStringLiteral("x")}));
+    Cartelle.Export = QStringLiteral(".Blocco\\Export");
+    ScriptedDialogs dialogs;
+    dialogs.expectError(QStringLiteral("Nella creazione della directory: "));
+    f->Standard1->trigger();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(dialogs.shownTexts().size(), 1);
+    EXPECT_FALSE(ListePiano.ListaUtilizzati.Vuota()) << "the results are shown all the same";
+    EXPECT_TRUE(QFileInfo(blocco).isFile());
+
+    // "Esporta tutti i Risultati" says the export ended only when every file
+    // was written.
+    dialogs.expectError(QStringLiteral("Nella creazione della directory: "));
+    ToolButton68Click(*f);
+    // A file that cannot be written is named once, the others are written.
+    Cartelle.Export = QStringLiteral(".Archivi\\Export");
+    const QString sfridi = EspandiPercorso(QStringLiteral(".Archivi\\Export\\Sfridi.txt"));
+    ASSERT_TRUE(QDir().mkpath(sfridi));
+    dialogs.expectError(QStringLiteral("Impossibile salvare il file: Sfridi.txt"));
+    ToolButton68Click(*f);
+    EXPECT_TRUE(QFileInfo::exists(EspandiPercorso(QStringLiteral(".Archivi\\Export\\Tagli.txt"))));
+    ASSERT_TRUE(QDir(sfridi).removeRecursively());
+    dialogs.expectMessage(QStringLiteral("Esportazione dati terminata"));
+    ToolButton68Click(*f);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EsportaGriglia = esportaGriglia;
+    Ultimo.EsportaAutomatico = false;
     PianoModificato = false;
     ProgramStart::Chiudi(*f);
 }
