@@ -12,6 +12,7 @@
 // for a person fails instead of hanging.
 #include "availability_window.h"
 #include "main_window.h"
+#include "materials_table.h"
 #include "materials_window.h"
 #include "optimisation_type_window.h"
 #include "photo_services.h"
@@ -102,6 +103,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();
     bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo, bralvo::LeggiFoto);
+    bralvo::InstallaServiziMateriali();
 
     int rc = 0;
     {

@@ -12,6 +12,7 @@
 #include "result_view.h"
 
 #include "grid_ops.h"
+#include "materials_table.h"
 #include "translation.h"
 #include "working_mode.h"
 
@@ -45,6 +46,12 @@ void AmbienteFinestra::CercaPannelliSeVuoto()
 }
 
 void AmbienteFinestra::ParametriCaricati() { AggiornaTerminologia(m_finestra); }
+
+bool AmbienteFinestra::MaterialiConLimitiResto()
+{
+    TabellaMateriali.MaterialiConLmin();
+    return TabellaMateriali.MaterialiConLimiti;
+}
 
 void AmbienteFinestra::InizioRun()
 {

@@ -72,9 +72,9 @@ void LarghezzeFotoInUltimo(TForm1& f);
 
 // ---- Services of the materials table ----
 
-// What the tables ask the materials table about a material code. They are
-// hooks a test may seed; the materials table will install its own. Until
-// then no material is known: rotation, colour and unit give an empty text.
+// What the tables ask the materials table about a material code. They answer
+// from the program's materials table (materials_table.h); they are hooks so a
+// test may seed them.
 // The rotation flag of the material ("S" or "N"; empty in linear mode).
 extern std::function<QString(const QString& materiale)> RotazioneMateriale;
 // The RGB value, as decimal text, of the material's colour or grain mark
@@ -229,7 +229,7 @@ extern std::function<void(const StringGrid& griglia, int colonne, int ultimaRiga
 // empty: nothing is written.
 extern std::function<void(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
 
-// Loads the materials table of the mode. Will become the materials table.
+// Loads the materials table of the mode (after a change of mode or folders).
 void CaricaTabellaMateriali();
 // Imports the configured text file into the stock (true) or order table at
 // once. Will become the text import; false: nothing imported.
