@@ -80,8 +80,8 @@ extern std::function<QString(const QString& materiale)> RotazioneMateriale;
 // The RGB value, as decimal text, of the material's colour or grain mark
 // (empty in linear mode).
 extern std::function<QString(const QString& materiale)> ColoreMateriale;
-// The material's second unit and its conversion factor, each followed by
-// "|" (the form SommaPesoVolume reads).
+// The material's second unit followed by "|", then its conversion factor
+// (the form SommaPesoVolume reads); empty for a material not in the table.
 extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
 // The full path of the material's photo: the code reduced to blanks, "-",
 // "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.

@@ -41,7 +41,7 @@ int64_t quantita(const StringGrid& g, int riga) { return TestoInt64(g.cell(3, ri
 
 // A result row that carries a stock item's full sizes: a stock row that took
 // no part in the run ("-m-") or a material used up (quantity 0).
-bool righaConMisurePiene(const StringGrid& g, int riga)
+bool rigaConMisurePiene(const StringGrid& g, int riga)
 {
     if (quantita(g, riga) <= 0)
         return true;
@@ -513,7 +513,7 @@ bool rTabellaMateriali::RimanenzeInTabella(const StringGrid& rimanenze, int64_t 
         const int64_t somma1 = margine1a + margine1b;
         const int64_t somma2 = ModoPannelli ? margine2a + margine2b : 0;
         for (int r = 1; r <= ultimaRimanenza; ++r) {
-            if (righaConMisurePiene(aus, r))
+            if (rigaConMisurePiene(aus, r))
                 continue;
             if (somma1 != 0)
                 aus.setCell(4, r, misuraPiu(aus.cell(4, r), somma1));

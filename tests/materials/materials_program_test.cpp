@@ -15,6 +15,7 @@
 #include "program_parameters.h"
 #include "qstring_printer.h"
 #include "result_tables.h"
+#include "run_glue.h"
 #include "scripted_dialogs.h"
 #include "services.h"
 #include "settings_files.h"
@@ -74,7 +75,7 @@ protected:
 
 TEST_F(MaterialsProgram, TheMainWindowsQuestionsReachTheTable)
 {
-    tabella({{"1", "MDF", "Truciolare", "3", "2800", "2070", "10", "S", "", "KG", "10", "", "", "", "5"},
+    tabella({{"1", "MDF", "Truciolare", "3", "2800", "2070", "10", "S", "", "KG", "10", "", "", "300", "5"},
              {"2", "VETRO", "Vetro", "1", "2000", "1000", "", "", "", "", "", "", "", "", "V"}});
     EXPECT_EQ(RotazioneMateriale("mdf"), "S");
     EXPECT_EQ(ColoreMateriale("MDF"), TestoColore(5));
@@ -90,6 +91,12 @@ TEST_F(MaterialsProgram, TheMainWindowsQuestionsReachTheTable)
     CalcolaTotaliGriglia(pannelli, totali);
     EXPECT_TRUE(totali.contains(FormattaNumero(int(Parametri.ArrotondamentoPesi), false, 40) + " Kg"))
         << totali.toStdString();
+
+    // The run asks whether stock rows carry remnant limits.
+    auto f = ProgramStart::Avvia();
+    AmbienteFinestra ambiente(*f);
+    EXPECT_TRUE(ambiente.MaterialiConLimitiResto());
+    ProgramStart::Chiudi(*f);
 }
 
 // The end of a run with the remnants returned at once: material A, in the
@@ -121,12 +128,7 @@ TEST_F(MaterialsProgram, AfterARunTheRemainingStockReturnsToTheTable)
         ord.setCell(4, r, pezzi[r - 1][1]);
         ord.setCell(c.ColOrdMisura2, r, pezzi[r - 1][2]);
     }
-    Parametri.TipoOttimizzazione = 0;
-    Parametri.ParametriSemplici = false;
-    Parametri.FissareMassimoProve = true;
-    Parametri.NumeroMassimoProve = 30;
-    DirLavoro.StoricoAutomatico = false;
-    DirLavoro.PdfAutomatico = false;
+    ProgramStart::RunBreve();
     Ultimo.GestioneRimanenze = 3;
     const QByteArray prima = p.leggi("Dati/Archivi/Materiali.TdM");
 
