@@ -533,7 +533,13 @@ std::function<void(const StringGrid&, int, int, const QString&)> EsportaGriglia;
 
 std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
 
-void CaricaTabellaMateriali() { TabellaMateriali.CaricaTabellaMateriali(); }
+void CaricaTabellaMateriali()
+{
+    // Loaded as a lookup loads it, so the used rows counted are this file's,
+    // not those of the table of the other mode.
+    TabellaMateriali.Caricata = false;
+    TabellaMateriali.PreparaTabellaMateriali();
+}
 
 bool ImportaDatiTesto(TForm1&, bool, QString&) { return false; }
 

@@ -99,6 +99,21 @@ TEST_F(MaterialsProgram, TheMainWindowsQuestionsReachTheTable)
     ProgramStart::Chiudi(*f);
 }
 
+TEST_F(MaterialsProgram, AfterAModeSwitchTheTableIsThatOfTheNewMode)
+{
+    tabella({{"1", "A", "Pannello", "1", "2800", "2070"}});
+    QStringList barre{"21", "2", "13", "", "", "0", ""};
+    for (const char* materiale : {"C", "B"})
+        barre << QStringList({"", materiale, "Barra", "4", "6000", "", "", "", "", "", "", "", ""});
+    p.home().writeBytes("Dati/Archivi/Materiali.TdB", encodeWindows1252(barre.join("\r\n") + "\r\n"));
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("A"), "Pannello");
+    ImpostaModoBarre(true);
+    CaricaTabellaMateriali();
+    EXPECT_EQ(TabellaMateriali.Griglia.colCount(), 13);
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("B"), "Barra") << "the second row of the new table";
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("A"), "");
+}
+
 // The end of a run with the remnants returned at once: material A, in the
 // order, gets its unused items as the remaining-stock result groups them, all
 // at A's price; B, not in the order and inactive in the stock table, keeps its
