@@ -239,9 +239,6 @@ bool rTabellaMateriali::ImportaTabellaMateriali()
                     CartellaArchivi(), est, filtro, QString(), false))
         return false;
     CaricaTabellaMateriali(FileScelto);
-    // The grid no longer holds the mode's file: the next query reads it
-    // again unless the user saves what was imported.
-    Caricata = false;
     return true;
 }
 

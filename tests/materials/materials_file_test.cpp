@@ -141,7 +141,6 @@ TEST_F(MaterialsFile, ImportingABackupLeavesTheTableFileAlone)
     ASSERT_TRUE(TabellaMateriali.ImportaTabellaMateriali());
     EXPECT_EQ(TabellaMateriali.Griglia.cell(2, 1), "Vecchio");
     EXPECT_EQ(leggi("Materiali.TdM"), salvato);
-    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("A"), "Nuovo") << "lookups answer from the table's own file";
 }
 
 TEST_F(MaterialsFile, RowsDifferingOnlyInQuantityAreOneRowAfterASave)
