@@ -14,6 +14,7 @@
 #include "export_window.h"
 #include "machine_exports.h"
 #include "main_window.h"
+#include "materials_table.h"
 #include "materials_window.h"
 #include "optimisation_type_window.h"
 #include "photo_services.h"
@@ -106,6 +107,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportaGriglia();
     bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
+    bralvo::InstallaServiziMateriali();
 
     int rc = 0;
     {

@@ -134,7 +134,7 @@ QString numeroPerFoglio(const QString& testo, int modo)
 
 void ImpostaColonneMateriali(bool barre)
 {
-    ColonneMateriali = barre ? rColonneMateriali{4, 5, 6, 8} : rColonneMateriali{5, 6, 8, 10};
+    ColonneMateriali = barre ? rColonneMateriali{4, 5, 5, 6, 7, 8, 9, 10, 11, 12, 13} : rColonneMateriali{};
 }
 
 bool ColonnaNumericaMateriali(int colonna)

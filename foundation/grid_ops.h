@@ -34,13 +34,21 @@ extern QString FraseRicerca;
 // series of deletions and compact the grid when it is set afterwards.
 extern bool RigaSvuotata;
 
-// Column numbers of the materials grid for the working mode, set by the
-// materials window (ImpostaColonneMateriali).
+// Column numbers of the materials grid for the working mode (columns 0 to 4
+// are the same in both modes: row number, code, description, quantity, first
+// size), set before every load of the table (ImpostaColonneMateriali).
 struct rColonneMateriali {
     int Misura2 = 5;        // second size (linear mode: the first-size column 4)
     int Prezzo = 6;
+    int Rotazione = 7;      // linear mode: the price column, never used as rotation
     int Prezzo2 = 8;
+    int UM2 = 9;            // second unit of measure
     int Fattore = 10;       // conversion factor
+    int Note = 11;
+    int Priorita = 12;
+    int LimitiResto = 13;   // remnant limits ("L H" / "L min")
+    int Colore = 14;        // colour or grain mark ("C/V" / "C")
+    int NumeroColonne = 15;
 };
 extern rColonneMateriali ColonneMateriali;
 void ImpostaColonneMateriali(bool barre);

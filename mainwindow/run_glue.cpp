@@ -14,6 +14,7 @@
 #include "folders.h"
 #include "grid_export.h"
 #include "grid_ops.h"
+#include "materials_table.h"
 #include "messages.h"
 #include "paths.h"
 #include "translation.h"
@@ -49,6 +50,12 @@ void AmbienteFinestra::CercaPannelliSeVuoto()
 }
 
 void AmbienteFinestra::ParametriCaricati() { AggiornaTerminologia(m_finestra); }
+
+bool AmbienteFinestra::MaterialiConLimitiResto()
+{
+    TabellaMateriali.MaterialiConLmin();
+    return TabellaMateriali.MaterialiConLimiti;
+}
 
 void AmbienteFinestra::InizioRun()
 {

@@ -22,6 +22,7 @@ public:
     rTabelleInput& Tabelle() override { return m_tabelle; }
     void CercaPannelliSeVuoto() override;
     void ParametriCaricati() override;
+    bool MaterialiConLimitiResto() override;
     void InizioRun() override;
     void AbilitaComandiOttimizzazione(bool attivi) override;
     void AbilitaComandiRisultati(bool attivi) override;

@@ -19,6 +19,7 @@
 
 #include "grid_ops.h"
 #include "main_window.h"
+#include "materials_table.h"
 #include "startup.h"
 #include "table_columns.h"
 #include "tables.h"
@@ -100,13 +101,15 @@ void LarghezzeFotoInUltimo(TForm1& f)
 
 // ---- Services of the materials table ----
 
-namespace {
-QString nessunMateriale(const QString&) { return {}; }
-} // namespace
-
-std::function<QString(const QString&)> RotazioneMateriale = nessunMateriale;
-std::function<QString(const QString&)> ColoreMateriale = nessunMateriale;
-std::function<QString(const QString&)> UnitaFattoreMateriale = nessunMateriale;
+std::function<QString(const QString&)> RotazioneMateriale = [](const QString& materiale) {
+    return TabellaMateriali.RotazioneMateriale(materiale);
+};
+std::function<QString(const QString&)> ColoreMateriale = [](const QString& materiale) {
+    return TabellaMateriali.ColoreMateriale(materiale);
+};
+std::function<QString(const QString&)> UnitaFattoreMateriale = [](const QString& materiale) {
+    return TabellaMateriali.UnitaFattoreMateriale(materiale);
+};
 
 // The same name the photo commands store a photo under.
 std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {
@@ -519,7 +522,13 @@ std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
 
 std::function<void(const QString&)> EsportaUdfCursal;
 
-void CaricaTabellaMateriali() {}
+void CaricaTabellaMateriali()
+{
+    // Loaded as a lookup loads it, so the used rows counted are this file's,
+    // not those of the table of the other mode.
+    TabellaMateriali.Caricata = false;
+    TabellaMateriali.PreparaTabellaMateriali();
+}
 
 bool ImportaDatiTesto(TForm1&, bool, QString&) { return false; }
 

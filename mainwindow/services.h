@@ -72,16 +72,16 @@ void LarghezzeFotoInUltimo(TForm1& f);
 
 // ---- Services of the materials table ----
 
-// What the tables ask the materials table about a material code. They are
-// hooks a test may seed; the materials table will install its own. Until
-// then no material is known: rotation, colour and unit give an empty text.
+// What the tables ask the materials table about a material code. They answer
+// from the program's materials table (materials_table.h); they are hooks so a
+// test may seed them.
 // The rotation flag of the material ("S" or "N"; empty in linear mode).
 extern std::function<QString(const QString& materiale)> RotazioneMateriale;
 // The RGB value, as decimal text, of the material's colour or grain mark
 // (empty in linear mode).
 extern std::function<QString(const QString& materiale)> ColoreMateriale;
-// The material's second unit and its conversion factor, each followed by
-// "|" (the form SommaPesoVolume reads).
+// The material's second unit followed by "|", then its conversion factor
+// (the form SommaPesoVolume reads); empty for a material not in the table.
 extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
 // The full path of the material's photo: the code reduced to blanks, "-",
 // "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.
@@ -232,7 +232,7 @@ extern std::function<void(const StringGrid& risultati, bool diretto)> EsportaCsv
 // export. Empty: nothing is shown.
 extern std::function<void(const QString& nomeOrdine)> EsportaUdfCursal;
 
-// Loads the materials table of the mode. Will become the materials table.
+// Loads the materials table of the mode (after a change of mode or folders).
 void CaricaTabellaMateriali();
 // Imports the configured text file into the stock (true) or order table at
 // once. Will become the text import; false: nothing imported.

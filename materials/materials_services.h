@@ -1,7 +1,6 @@
-// What the main window asks of the materials table that changes it. The
-// materials table installs these when it is built; until then each is empty
-// and its caller does nothing with the table, so no materials file is ever
-// written by a part that does not know its layout.
+// What the main window asks of the materials table that changes it, as a
+// hook: the table installs it (InstallaServiziMateriali) and tests replace it.
+// While it is empty its caller does nothing with the table.
 #pragma once
 
 #include "string_grid.h"
@@ -20,8 +19,9 @@ namespace bralvo {
 // quantity "0" stays with quantity 0). The four lengths are the stock trims:
 // both of the first size, then both of the second size, which the table adds
 // back when its setting asks. The table is saved and, when the remnants
-// setting is " Si, manualmente" or " Si, con conferma", the count of rows is
-// reported.
+// setting is " Si, manualmente" or " Si, con conferma", the sum of the
+// returned quantities is reported. Installed by InstallaServiziMateriali
+// (materials_table.h); empty until then.
 using RimanenzeInTabellaFn = std::function<void(const StringGrid& rimanenze, int64_t margine1a, int64_t margine1b,
                                                 int64_t margine2a, int64_t margine2b)>;
 extern RimanenzeInTabellaFn RimanenzeInTabella;

@@ -6,6 +6,7 @@
 
 #include "job_header.h"
 #include "main_window.h"
+#include "program_parameters.h"
 #include "program_state.h"
 #include "services.h"
 #include "settings_files.h"
@@ -72,6 +73,17 @@ public:
         StopOttimizzazione = false;
         OttimizzazioneInCorso = false;
         ChiusuraInCorso = false;
+    }
+
+    // A short "Standard" run that leaves no history copy and no PDF behind.
+    static void RunBreve()
+    {
+        Parametri.TipoOttimizzazione = 0;
+        Parametri.ParametriSemplici = false;
+        Parametri.FissareMassimoProve = true;
+        Parametri.NumeroMassimoProve = 30;
+        DirLavoro.StoricoAutomatico = false;
+        DirLavoro.PdfAutomatico = false;
     }
 
     // Creates and shows the main window and lets the pending events run.

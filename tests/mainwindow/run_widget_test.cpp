@@ -85,12 +85,7 @@ protected:
             ord.setCell(c.ColOrdMisura2, r, QString::fromLatin1(sizes[r - 1][2]));
             ord.setCell(c.ColOrdRot, r, QStringLiteral("S"));
         }
-        Parametri.TipoOttimizzazione = 0;
-        Parametri.ParametriSemplici = false;
-        Parametri.FissareMassimoProve = true;
-        Parametri.NumeroMassimoProve = 30;
-        DirLavoro.StoricoAutomatico = false;
-        DirLavoro.PdfAutomatico = false;
+        ProgramStart::RunBreve();
     }
 
     // Looks at the window at the first checkpoint of the run.

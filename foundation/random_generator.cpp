@@ -1,0 +1,70 @@
+// The seedable generator: xoshiro256** seeded through SplitMix64, with its
+// own mappings to whole numbers and reals (see random_generator.h).
+#include "random_generator.h"
+
+namespace bralvo {
+
+uint64_t SplitMix64(uint64_t& x)
+{
+    uint64_t z = (x += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+namespace {
+
+constexpr uint64_t Ruota(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+} // namespace
+
+void GeneratoreCasuale::Semina(uint64_t seme)
+{
+    m_seme = seme;
+    Riavvia();
+}
+
+void GeneratoreCasuale::Riavvia()
+{
+    uint64_t x = m_seme;
+    for (uint64_t& parola : m_s)
+        parola = SplitMix64(x);
+}
+
+uint64_t GeneratoreCasuale::Prossimo()
+{
+    const uint64_t risultato = Ruota(m_s[1] * 5, 7) * 9;
+    const uint64_t t = m_s[1] << 17;
+    m_s[2] ^= m_s[0];
+    m_s[3] ^= m_s[1];
+    m_s[1] ^= m_s[2];
+    m_s[0] ^= m_s[3];
+    m_s[2] ^= t;
+    m_s[3] = Ruota(m_s[3], 45);
+    return risultato;
+}
+
+int64_t GeneratoreCasuale::Intero(int64_t n)
+{
+    if (n <= 0)
+        return 0;
+    const uint64_t intervallo = static_cast<uint64_t>(n);
+    unsigned __int128 prodotto = static_cast<unsigned __int128>(Prossimo()) * intervallo;
+    uint64_t basso = static_cast<uint64_t>(prodotto);
+    if (basso < intervallo) {
+        // Reject the few low products that would favour some results.
+        const uint64_t soglia = (0 - intervallo) % intervallo;
+        while (basso < soglia) {
+            prodotto = static_cast<unsigned __int128>(Prossimo()) * intervallo;
+            basso = static_cast<uint64_t>(prodotto);
+        }
+    }
+    return static_cast<int64_t>(prodotto >> 64);
+}
+
+double GeneratoreCasuale::Reale()
+{
+    return static_cast<double>(Prossimo() >> 11) * 0x1.0p-53;
+}
+
+} // namespace bralvo

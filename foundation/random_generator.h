@@ -1,0 +1,52 @@
+// The one seedable random generator of the program. Every random choice
+// draws from an object of this class, so a sequence started from the same
+// seed is the same on every machine: the run's choices (CasualeRun,
+// cutting/run_random.h) and the backup slots of the files that keep rotating
+// backups.
+//
+// Algorithm (fixed, part of the program's behaviour):
+// - state: xoshiro256** (Blackman & Vigna, 2018), four 64-bit words;
+// - seeding: the four words are the first four outputs of SplitMix64 started
+//   at the seed (SplitMix64 never yields four zero words);
+// - Intero(n): uniform whole number 0 .. n-1 by Lemire's multiply-and-shift
+//   with rejection of the biased low products (unbiased, no division in the
+//   common case); n <= 0 gives 0 and consumes nothing;
+// - Reale(): the top 53 bits of one output times 2^-53, uniform in [0, 1).
+// No standard-library distribution is used: their results differ between
+// library implementations.
+#pragma once
+
+#include <cstdint>
+
+namespace bralvo {
+
+// One step of SplitMix64: advances `x` and gives the mixed value. Also the
+// mixer of seeds made from the clock.
+uint64_t SplitMix64(uint64_t& x);
+
+class GeneratoreCasuale {
+public:
+    static constexpr uint64_t SemePredefinito = 20240101;
+
+    explicit GeneratoreCasuale(uint64_t seme = SemePredefinito) { Semina(seme); }
+
+    // Takes a new seed and restarts from it.
+    void Semina(uint64_t seme);
+    // Restarts the sequence from the current seed.
+    void Riavvia();
+    uint64_t Seme() const { return m_seme; }
+
+    // Next raw 64-bit output.
+    uint64_t Prossimo();
+    // Uniform whole number 0 .. n-1 (what the placements call a random number 0 … n-1);
+    // 0 when n <= 0.
+    int64_t Intero(int64_t n);
+    // Uniform real in [0, 1).
+    double Reale();
+
+private:
+    uint64_t m_seme = SemePredefinito;
+    uint64_t m_s[4] = {};
+};
+
+} // namespace bralvo

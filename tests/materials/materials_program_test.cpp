@@ -1,0 +1,195 @@
+// The materials table in the running program: the main window's questions
+// answered from the table, and a run whose remaining stock returns to it.
+#include "../mainwindow/program_start.h"
+
+#include "materials_table.h"
+
+#include "availability.h"
+#include "grid_ops.h"
+#include "main_window.h"
+#include "materials_services.h"
+#include "number_format.h"
+#include "optimisation_input.h"
+#include "paths.h"
+#include "plan_lists.h"
+#include "program_parameters.h"
+#include "qstring_printer.h"
+#include "result_tables.h"
+#include "run_glue.h"
+#include "scripted_dialogs.h"
+#include "services.h"
+#include "settings_files.h"
+#include "tables.h"
+#include "text_file.h"
+#include "working_mode.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::ProgramStart;
+using test::ScriptedDialogs;
+
+class MaterialsProgram : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        InstallaServiziMateriali();
+        TabellaMateriali.Azzera();
+        TabellaMateriali.CasualeCopie.Semina(11);
+    }
+    void TearDown() override
+    {
+        TabellaMateriali.Azzera();
+        LimitiRestoMateriale = {};
+        DescrizioneMaterialeTabella = {};
+        RimanenzeInTabella = {};
+    }
+
+    // The materials file of the rectangular mode, 15 cells a row.
+    void tabella(const std::vector<QStringList>& righe)
+    {
+        QStringList linee{"21", QString::number(righe.size()), "15", "", "", "0", ""};
+        for (QStringList r : righe) {
+            while (r.size() < 15)
+                r << QString();
+            linee << r;
+        }
+        p.home().writeBytes("Dati/Archivi/Materiali.TdM", encodeWindows1252(linee.join("\r\n") + "\r\n"));
+    }
+    QStringList archivio(const QString& filtro) const
+    {
+        return QDir(p.dati("Archivi")).entryList({filtro}, QDir::Files);
+    }
+
+    ProgramStart p;
+    ScriptedDialogs d;
+};
+
+TEST_F(MaterialsProgram, TheMainWindowsQuestionsReachTheTable)
+{
+    tabella({{"1", "MDF", "Truciolare", "3", "2800", "2070", "10", "S", "", "KG", "10", "", "", "300", "5"},
+             {"2", "VETRO", "Vetro", "1", "2000", "1000", "", "", "", "", "", "", "", "", "V"}});
+    EXPECT_EQ(RotazioneMateriale("mdf"), "S");
+    EXPECT_EQ(ColoreMateriale("MDF"), TestoColore(5));
+    EXPECT_EQ(ColoreMateriale("VETRO"), TestoColore(16));
+    EXPECT_EQ(UnitaFattoreMateriale("MDF"), "KG|10");
+
+    // Two panels of 2 m x 1 m at 10 kg a square metre.
+    StringGrid pannelli(ColonneGriglie.NumColPan, 3);
+    pannelli.TipoGriglia = StringGrid::TipoPannelli;
+    for (const auto& [c, v] : std::vector<std::pair<int, QString>>{{2, "MDF"}, {3, "2"}, {4, "2000"}, {5, "1000"}})
+        pannelli.setCell(c, 1, v);
+    QString totali;
+    CalcolaTotaliGriglia(pannelli, totali);
+    EXPECT_TRUE(totali.contains(FormattaNumero(int(Parametri.ArrotondamentoPesi), false, 40) + " Kg"))
+        << totali.toStdString();
+
+    // The run asks whether stock rows carry remnant limits.
+    auto f = ProgramStart::Avvia();
+    AmbienteFinestra ambiente(*f);
+    EXPECT_TRUE(ambiente.MaterialiConLimitiResto());
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(MaterialsProgram, AfterAModeSwitchTheTableIsThatOfTheNewMode)
+{
+    tabella({{"1", "A", "Pannello", "1", "2800", "2070"}});
+    QStringList barre{"21", "2", "13", "", "", "0", ""};
+    for (const char* materiale : {"C", "B"})
+        barre << QStringList({"", materiale, "Barra", "4", "6000", "", "", "", "", "", "", "", ""});
+    p.home().writeBytes("Dati/Archivi/Materiali.TdB", encodeWindows1252(barre.join("\r\n") + "\r\n"));
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("A"), "Pannello");
+    ImpostaModoBarre(true);
+    CaricaTabellaMateriali();
+    EXPECT_EQ(TabellaMateriali.Griglia.colCount(), 13);
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("B"), "Barra") << "the second row of the new table";
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("A"), "");
+}
+
+// The end of a run with the remnants returned at once: material A, in the
+// order, gets its unused items as the remaining-stock result groups them, all
+// at A's price; B, not in the order and inactive in the stock table, keeps its
+// own row; one backup of the table as it was.
+TEST_F(MaterialsProgram, AfterARunTheRemainingStockReturnsToTheTable)
+{
+    tabella({{"1", "A", "Truciolare", "4", "2800", "2070", "10,00", "S", "", "", "", "nota A"},
+             {"2", "A", "Truciolare grande", "1", "3050", "1830", "", ""},
+             {"3", "B", "Multistrato", "2", "2500", "1250", "7,50", "", "", "KG", "0,6", "nota B", "2"}});
+    auto f = ProgramStart::Avvia();
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& pan = f->StringGrid_pan;
+    const std::vector<QStringList> stock = {{"1", "Truciolare", "A", "6", "2800", "2070"},
+                                            {"*2", "Multistrato", "B", "2", "2500", "1250"}};
+    for (int r = 0; r < int(stock.size()); ++r)
+        for (int k = 0; k < 5; ++k)
+            pan.setCell(k, r + 1, stock[size_t(r)][k]);
+    pan.setCell(c.ColPanMisura2, 1, "2070");
+    pan.setCell(c.ColPanMisura2, 2, "1250");
+    StringGrid& ord = f->StringGrid_ord;
+    const char* pezzi[][3] = {{"6", "1200", "800"}, {"4", "700", "500"}};
+    for (int r = 1; r <= 2; ++r) {
+        ord.setCell(0, r, QString::number(r));
+        ord.setCell(1, r, "Pezzo");
+        ord.setCell(2, r, "A");
+        ord.setCell(3, r, pezzi[r - 1][0]);
+        ord.setCell(4, r, pezzi[r - 1][1]);
+        ord.setCell(c.ColOrdMisura2, r, pezzi[r - 1][2]);
+    }
+    ProgramStart::RunBreve();
+    Ultimo.GestioneRimanenze = 3;
+    const QByteArray prima = p.leggi("Dati/Archivi/Materiali.TdM");
+
+    QApplication::setActiveWindow(f.get());
+    f->activateWindow();
+    QTest::keyClick(f.get(), Qt::Key_F10);
+    ASSERT_FALSE(ListePiano.ListaUtilizzati.Vuota());
+    EXPECT_TRUE(d.shown().isEmpty()) << d.shown().join('\n').toStdString();
+
+    // The remaining-stock result of all materials, as the return builds it.
+    const StringGrid resto = TabellaRimanenze(ListePiano, &pan, DirLavoro.RestiInMateriali);
+    QStringList attese;
+    int rigaB = -1;
+    for (int r = 1; r <= UltimaRigaUsata(resto, 3); ++r) {
+        const QString materiale = resto.cell(2, r);
+        if (materiale == "B") {
+            rigaB = r;
+            continue;
+        }
+        attese << QStringList({"A", resto.cell(1, r), resto.cell(3, r), resto.cell(4, r),
+                               resto.cell(c.ColRisMisura2, r), "10,00", "S", "", "", "", "nota A", "", "", ""})
+                      .join('|');
+    }
+    ASSERT_GT(rigaB, 0);
+    EXPECT_EQ(resto.cell(c.NumColPan - 1, rigaB), "-m-");
+    ASSERT_FALSE(attese.isEmpty());
+
+    TabellaMateriali.CaricaTabellaMateriali();
+    QStringList righe;
+    for (int r = 1; r <= UltimaRigaUsata(TabellaMateriali.Griglia, 1); ++r)
+        righe << TabellaMateriali.Griglia.rowTexts(r).mid(1).join('|');
+    // B, listed last among the remnants, is written back last.
+    EXPECT_EQ(righe, attese + QStringList({"B|Multistrato|2|" + TestoLunghezza(2500) + "|" + TestoLunghezza(1250)
+                                           + "|7,50|||KG|0,6|nota B|2||"}));
+    EXPECT_EQ(p.leggi("Dati/Archivi/Materiali.O_M"), prima);
+    EXPECT_EQ(archivio("Materiali.Sm*").size(), 1);
+
+    // For a look at the written file in an editor.
+    const QString copia = qEnvironmentVariable("BRALVO_MATERIALS_DUMP");
+    if (!copia.isEmpty()) {
+        QFile::remove(copia);
+        QFile::copy(p.dati("Archivi/Materiali.TdM"), copia);
+    }
+    PianoModificato = false;
+    ProgramStart::Chiudi(*f);
+}
+
+} // namespace
+} // namespace bralvo
