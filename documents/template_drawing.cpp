@@ -206,6 +206,30 @@ int64_t MetaLarghezzaModulo() { return ModelloStampa.LarghezzaFoglio / 2; }
 
 void AzzeraFontDocumento() { g_fontNoto = false; }
 
+int64_t FontTestoDocumento(const QString& nome, int64_t dimensione, int64_t colore, int64_t stile)
+{
+    const int64_t punti = dimensione + (SuCartaDocumento() ? ModelloStampa.CorrezioneCaratteri : 0);
+    FontDocumento(nome, punti, colore, stile < 1 || stile > 15 ? 0 : stile);
+    return punti;
+}
+
+void StampaEANDocumento(const QString& testo, double x, double y, double altezza, double modulo)
+{
+    const rModelloStampa& m = ModelloStampa;
+    const int64_t pennello = g_colorePennello;
+    auto disegna = [&](double dx, double dy) {
+        CodificaEAN(Legame(), testo, m.CifreCodiceDettaglio, x + dx, y + dy, altezza, modulo,
+                    double(m.RiduzioneModulo));
+    };
+    disegna(0, 0);
+    if (m.StampaDoppiaVerticale)
+        disegna(0, double(MetaAltezzaModulo()));
+    if (m.StampaDoppiaOrizzontale)
+        disegna(double(MetaLarghezzaModulo()), 0);
+    PennelloDocumento(pennello, StilePennello::Vuoto);
+    AzzeraFontDocumento();
+}
+
 void StampaTestoModello(const QString& testo, AllineaTesto allineamento, const QString& font, int64_t colore,
                         int64_t dimensione, int64_t stile, double lunghezza, double y, double x)
 {
@@ -218,8 +242,7 @@ void StampaTestoModello(const QString& testo, AllineaTesto allineamento, const Q
     const bool pdf = TipoDestinazioneDocumento() == TipoDestinazione::Pdf;
     if (stile < 1 || stile > 15)
         stile = 0;
-    int64_t punti = dimensione + (SuCartaDocumento() ? ModelloStampa.CorrezioneCaratteri : 0);
-    FontDocumento(font, punti, colore, stile);
+    int64_t punti = FontTestoDocumento(font, dimensione, colore, stile);
 
     const int64_t sinistra = XDocumento(x);
     const int64_t w = Arrotonda(lunghezza * ScalaXDocumento);

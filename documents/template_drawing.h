@@ -51,6 +51,9 @@ int64_t MetaLarghezzaModulo();
 
 // Forgets the font last set, so the next text sets it whole.
 void AzzeraFontDocumento();
+// Sets the font of a text of that size (corrected on paper, style bits
+// outside 1 to 15 as 0); returns the size set.
+int64_t FontTestoDocumento(const QString& nome, int64_t dimensione, int64_t colore, int64_t stile);
 
 // Text alignment of StampaTestoModello.
 enum class AllineaTesto { Sinistra = 0, Destra = 1, Centro = 2 };
@@ -62,6 +65,10 @@ AllineaTesto AllineamentoCampo(int64_t codice, AllineaTesto predefinito);
 // Prints both parts of an active field and its barcode (active or not).
 void StampaCampo(const RecParDoc2& campo, const QString& valore, const QString& didascalia,
                  AllineaTesto predefinito);
+
+// The EAN of a detail row, also at the double-print offsets; the brush and
+// the font are given back afterwards.
+void StampaEANDocumento(const QString& testo, double x, double y, double altezza, double modulo);
 
 // The header value of type n (1 to 120), trimmed; the page count of type 35
 // is the renderer's.

@@ -1,8 +1,6 @@
 // The template renderer (see template_renderer.h).
 #include "template_renderer.h"
 
-#include "barcodes.h"
-
 #include "print_document.h"
 
 #include "file_choice.h"
@@ -277,22 +275,7 @@ private:
             h -= 0.5;
         }
         const double modulo = m.CodiceDettaglioModulo > 0.01 ? m.CodiceDettaglioModulo : m.ModuloNominale;
-        LegameCodiceBarre l;
-        l.destinazione = &DestinazioneDocumento();
-        l.X = [](double x) { return XDocumento(x); };
-        l.Y = [](double v) { return YDocumento(v); };
-        l.correzioneFont = Carta() ? m.CorrezioneCaratteri : 0;
-        auto disegna = [&](double dx, double dy) {
-            CodificaEAN(l, codice, m.CifreCodiceDettaglio, m.CodiceDettaglioX + dx, yc + dy, h, modulo,
-                        double(m.RiduzioneModulo));
-        };
-        disegna(0, 0);
-        if (m.StampaDoppiaVerticale)
-            disegna(0, double(MetaAltezzaModulo()));
-        if (m.StampaDoppiaOrizzontale)
-            disegna(double(MetaLarghezzaModulo()), 0);
-        DestinazioneDocumento().Pennello(0xFFFFFF, StilePennello::Vuoto);
-        AzzeraFontDocumento();
+        StampaEANDocumento(codice, m.CodiceDettaglioX, yc, h, modulo);
     }
 
     void Separatore(int64_t r, double y)
@@ -326,13 +309,7 @@ private:
         if (!m.DividiDescrizioni || !CampoAttivo(rif))
             return;
         DestinazioneDisegno& d = DestinazioneDocumento();
-        rFont f;
-        f.Nome = rif.Cart1;
-        f.Punti = rif.Size1 + (Carta() ? m.CorrezioneCaratteri : 0);
-        f.Stile = rif.Styl1t >= 1 && rif.Styl1t <= 15 ? rif.Styl1t : 0;
-        f.StileBit = true;
-        d.Font(f);
-        AzzeraFontDocumento();
+        FontTestoDocumento(rif.Cart1, rif.Size1, rif.Colr1, rif.Styl1t);
         const int64_t massimo = std::llround(rif.Lung1 * ScalaXDocumento);
         StringGrid& g = StringGrid_DatiDett;
         StringGrid& g2 = StringGrid_dd2;

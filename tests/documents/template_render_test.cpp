@@ -608,19 +608,30 @@ TEST(TemplateRenderer, TheDetailEanPrintsForDigitsOnly)
 
 // ---- Images ----
 
+// An image of one colour inserted as template image i, its box from (x, y)
+// to (ax, ay) mm (0 automatic), not centred.
+ImmagineModello& ImmagineProva(const Resa& r, int i, QSize dimensione, double x, double y, double ax, double ay)
+{
+    const QString file = r.file(QStringLiteral("foto%1.png").arg(i));
+    QImage foto(dimensione, QImage::Format_RGB32);
+    foto.fill(Qt::red);
+    EXPECT_TRUE(foto.save(file));
+    ImmagineModello& im = ModelloStampa.ImmaginiModello[size_t(i - 1)];
+    im.Inserire = true;
+    im.NomeFile = file;
+    im.DaX = int64_t(x);
+    im.DaY = int64_t(y);
+    im.AX = int64_t(ax);
+    im.AY = int64_t(ay);
+    im.CentraX = im.CentraY = false;
+    return im;
+}
+
 TEST(TemplateRenderer, ImagesTakeTheirBoxAndAPictureThatDoesNotLoadIsSkipped)
 {
     Resa r;
-    QImage foto(20, 10, QImage::Format_RGB32);
-    foto.fill(Qt::red);
-    ASSERT_TRUE(foto.save(r.file(QStringLiteral("logo.png"))));
+    const ImmagineModello& im = ImmagineProva(r, 1, QSize(20, 10), 10, 20, 0, 0);
     ScriviRighe(r.file(QStringLiteral("rotto.png")), {QStringLiteral("not a picture")});
-    ImmagineModello& im = ModelloStampa.ImmaginiModello[0];
-    im.Inserire = true;
-    im.NomeFile = r.file(QStringLiteral("logo.png"));
-    im.DaX = 10;
-    im.DaY = 20;
-    im.CentraX = im.CentraY = false;
     ImmagineModello& rotta = ModelloStampa.ImmaginiModello[1];
     rotta = im;
     rotta.NomeFile = r.file(QStringLiteral("rotto.png"));
@@ -645,16 +656,8 @@ TEST(TemplateRenderer, ImagesTakeTheirBoxAndAPictureThatDoesNotLoadIsSkipped)
 TEST(TemplateRenderer, ACentredImageKeepsItsProportionsInsideItsBox)
 {
     Resa r;
-    QImage foto(20, 10, QImage::Format_RGB32);
-    foto.fill(Qt::blue);
-    ASSERT_TRUE(foto.save(r.file(QStringLiteral("logo.png"))));
-    ImmagineModello& im = ModelloStampa.ImmaginiModello[0];
-    im.Inserire = true;
-    im.NomeFile = r.file(QStringLiteral("logo.png"));
-    im.DaX = 10;
-    im.AX = 50;
-    im.DaY = 20;
-    im.AY = 60;
+    ImmagineModello& im = ImmagineProva(r, 1, QSize(20, 10), 10, 20, 50, 60);
+    im.CentraX = im.CentraY = true;
     RettangoliDati = true;
     ASSERT_TRUE(r.stampa());
     // A 40 x 40 mm box: the picture 400 x 200 units, centred vertically.
@@ -665,16 +668,7 @@ TEST(TemplateRenderer, ACentredImageKeepsItsProportionsInsideItsBox)
 TEST(TemplateRenderer, TheExtraFinalPageHoldsImage4Alone)
 {
     Resa r;
-    QImage foto(10, 10, QImage::Format_RGB32);
-    foto.fill(Qt::green);
-    ASSERT_TRUE(foto.save(r.file(QStringLiteral("retro.png"))));
-    ImmagineModello& im = ModelloStampa.ImmaginiModello[3];
-    im.Inserire = true;
-    im.NomeFile = r.file(QStringLiteral("retro.png"));
-    im.DaX = 10;
-    im.DaY = 10;
-    im.AX = 200;
-    im.AY = 200;
+    const ImmagineModello& im = ImmagineProva(r, 4, QSize(10, 10), 10, 10, 200, 200);
     ModelloStampa.PaginaFinale = true;
     RigheDocumento(12);
     ASSERT_TRUE(r.stampa());
