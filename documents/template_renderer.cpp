@@ -428,6 +428,7 @@ bool StampaDocumento(const QString& file, bool anteprima, bool pdf, bool segnala
             MostraErrore(DFT(QStringLiteral("Parametri foglio non definiti (")) + file + u')');
         return false;
     }
+    CursoreClessidra clessidra;
     if (anteprima) {
         DestinazioneDisegno& d = TargetAnteprima();
         const QSize s = DimensioneBitmapDocumento();

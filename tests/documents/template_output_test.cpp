@@ -215,6 +215,24 @@ TEST(TemplateOutput, APdfUsesTheTwinOfTheTemplate)
     EXPECT_TRUE(Testo(DocumentoCreato).contains(QStringLiteral("Seconda scelta")));
 }
 
+TEST(TemplateOutput, TheSideBySideDoublePrintMakesLandscapePdfPages)
+{
+    RICHIEDI("pdfinfo");
+    Stampa s;
+    ModelloStampa.StampaDoppiaOrizzontale = true;
+    ASSERT_TRUE(SalvaModelloStampa(FileArchivio(QStringLiteral("Doppio.MsR"))));
+    DocumentoCreato = s.pdf(QStringLiteral("doppio.pdf"));
+    ASSERT_TRUE(StampaDocumento(QStringLiteral("Doppio.MsR"), false, true, true));
+    EXPECT_EQ(Pagine(DocumentoCreato), 3);
+    const QString info = Esegui(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                           QStringLiteral("-l"), QStringLiteral("3"),
+                                                           DocumentoCreato})
+                             .value_or(QString());
+    EXPECT_EQ(info.count(QRegularExpression(QStringLiteral("size:\\s+842 x 595"))), 3) << info.toStdString();
+    // Every text twice, the copy half a sheet to the right.
+    EXPECT_EQ(Testo(DocumentoCreato).count(QStringLiteral("Falegnameria Rossi")), 6);
+}
+
 // The PDF document, failing when its second page is asked for.
 class PdfGuasto final : public DocumentoStampa {
 public:
