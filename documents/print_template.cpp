@@ -167,6 +167,17 @@ void ScriviTabella(const SettingsTable<T>& tabella, const T& record, SettingsLin
     }
 }
 
+// Reads a table's lines; texts are taken trimmed, as they were written.
+template <class T>
+void LeggiTabella(const SettingsTable<T>& tabella, T& record, SettingsLineReader& in)
+{
+    for (const auto& riga : tabella) {
+        ReadSettingLine(riga, record, in);
+        if (riga.kind == LineKind::Text)
+            detail::assign(record, riga.field, detail::fetch<T, QString>(record, riga.field).trimmed());
+    }
+}
+
 // The kind code of a field record: each group written when it holds
 // something. Group 1 also carries the switched-off flag, so a field that
 // prints only part 2 keeps it; the code group holds a barcode that prints
@@ -225,11 +236,11 @@ bool LeggiCampi(std::array<RecParDoc2, N>& campi, SettingsLineReader& in)
         if (k <= 0)
             continue;
         if (k & GruppoParte1)
-            ReadSettingsTable(TabellaParte1(), campi[i], in);
+            LeggiTabella(TabellaParte1(), campi[i], in);
         if (k & GruppoCodice)
-            ReadSettingsTable(TabellaCodice(), campi[i], in);
+            LeggiTabella(TabellaCodice(), campi[i], in);
         if (k & GruppoParte2)
-            ReadSettingsTable(TabellaParte2(), campi[i], in);
+            LeggiTabella(TabellaParte2(), campi[i], in);
     }
     return true;
 }
@@ -238,7 +249,7 @@ bool FiguraPresente(const FiguraSchema& f) { return f.Tipo > 0 || f.Spessore > 0
 
 bool LeggiCorpo(rModelloStampa& m, SettingsLineReader& in)
 {
-    ReadSettingsTable(TabellaTesta(), m, in);
+    LeggiTabella(TabellaTesta(), m, in);
 
     int n = 0;
     if (!LeggiConteggio(in, NumeroFigure, n))
@@ -246,7 +257,7 @@ bool LeggiCorpo(rModelloStampa& m, SettingsLineReader& in)
     for (int i = 0; i < n; ++i) {
         if (in.integer() != 1)
             continue;
-        ReadSettingsTable(TabellaFigura(), m.FigureSchema[i], in);
+        LeggiTabella(TabellaFigura(), m.FigureSchema[i], in);
         m.NoteFigure[i] = in.text().trimmed();
     }
 
@@ -259,8 +270,8 @@ bool LeggiCorpo(rModelloStampa& m, SettingsLineReader& in)
         m.TestiCostanti[i] = in.text().trimmed();
 
     for (ImmagineModello& im : m.ImmaginiModello)
-        ReadSettingsTable(TabellaImmagine(), im, in);
-    ReadSettingsTable(TabellaCoda(), m, in);
+        LeggiTabella(TabellaImmagine(), im, in);
+    LeggiTabella(TabellaCoda(), m, in);
     return true;
 }
 

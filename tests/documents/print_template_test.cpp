@@ -41,7 +41,7 @@ TEST(TemplateFile, AHandWrittenFileReadsFieldByField)
     TemplateHome t;
     QStringList r = {
         QStringLiteral("File parametri documento per Bralvo"),
-        QStringLiteral("Fattura"), // 2 Annotazione
+        QStringLiteral("  Fattura "), // 2 Annotazione
         QStringLiteral("297"), QStringLiteral("210"), QStringLiteral("100"), QStringLiteral("250"),
         QStringLiteral("8"), QString(), QStringLiteral("-2"), // 3..9 sheet
         QString(), QStringLiteral("1"), QStringLiteral("279"), // 10..12 reserved
@@ -56,7 +56,7 @@ TEST(TemplateFile, AHandWrittenFileReadsFieldByField)
         QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("200"), QStringLiteral("50"), QStringLiteral("20"),
         QStringLiteral("65280"), QStringLiteral("Linea di testa"),
         // detail: record 1 empty, record 2 with parts 1 and 2
-        QStringLiteral("2"), QString(), QStringLiteral("5"), QStringLiteral("80"), QStringLiteral("Arial"),
+        QStringLiteral("2"), QString(), QStringLiteral("5"), QStringLiteral("80"), QStringLiteral(" Arial "),
         QStringLiteral("5"), QStringLiteral("103"), QStringLiteral("9"), QString(), QStringLiteral("45"), QString(),
         QString(), QStringLiteral("20"), QStringLiteral("Courier New"), QString(), QString(), QStringLiteral("8"),
         QString(), QStringLiteral("110"), QStringLiteral("1,5"),
