@@ -442,7 +442,7 @@ void StampaImmagine(double dx, double dy, int i, bool quarta)
         foto.load(file);
     // A picture that does not load has no size to fit: it is missing.
     if (foto.isNull() || foto.width() < 1 || foto.height() < 1) {
-        MostraErrore(QStringLiteral("File immagine \"") + im.NomeFile + QStringLiteral("\" non trovato"));
+        MostraErrore3(QStringLiteral("File immagine \""), im.NomeFile, QStringLiteral("\" non trovato"));
         return;
     }
     double daX = double(im.DaX), aX = double(im.AX), daY = double(im.DaY), aY = double(im.AY);

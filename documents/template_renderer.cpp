@@ -425,7 +425,7 @@ bool StampaDocumento(const QString& file, bool anteprima, bool pdf, bool segnala
     LeggiModello(file, suPdf);
     if (!FoglioValido(ModelloStampa)) {
         if (segnalaErrori)
-            MostraErrore(DFT(QStringLiteral("Parametri foglio non definiti (")) + file + u')');
+            MostraErrore3(QStringLiteral("Parametri foglio non definiti ("), file, QStringLiteral(")"));
         return false;
     }
     CursoreClessidra clessidra;
