@@ -20,12 +20,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
-
-class QPainter;
-class QPdfWriter;
-class QSaveFile;
 
 namespace bralvo {
 
