@@ -170,8 +170,9 @@ TEST(TemplateOutput, APdfHoldsThePagesTextsAndBarcodesOfTheDocument)
     EXPECT_FALSE(letto.contains(Articolo(11)));
     EXPECT_TRUE(letto.contains(QStringLiteral("PRV17"))) << letto.toStdString();
     // Page 3 holds rows 21 to 25.
-    const QString letto3 =
-        Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), s.Pagina(DocumentoCreato, 3)}).value_or(QString());
+    const QString png3 = s.Pagina(DocumentoCreato, 3);
+    Conserva(png3, QStringLiteral("template_pdf_last_page.png"));
+    const QString letto3 = Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png3}).value_or(QString());
     for (int r = 21; r <= 25; ++r)
         EXPECT_TRUE(letto3.contains(QStringLiteral("EAN-13:") + Articolo(r))) << r;
 }
