@@ -1,6 +1,10 @@
 // The print-template editor shell.
 #include "template_editor_window.h"
 
+#include "template_renderer.h"
+
+#include "print_printer.h"
+
 #include "translation.h"
 
 namespace bralvo {
@@ -10,6 +14,10 @@ TFormModPdP::TFormModPdP(QWidget* parent)
 {
     setObjectName(QStringLiteral("FormModPdP"));
     setWindowTitle(DFT(QStringLiteral("Modifica Parametri Modello di Stampa")));
+    // The editor lives for the whole run: it gives the headless renderer the
+    // program's printer.
+    static DocumentoStampante stampante(StampanteProgramma());
+    ImpostaStampanteDocumento(&stampante);
 }
 
 } // namespace bralvo

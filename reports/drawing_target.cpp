@@ -104,9 +104,16 @@ void DestinazionePainter::Font(const rFont& font)
         return;
     QFont f(FontSistema(font.Nome));
     f.setPointSize(int(std::clamp<int64_t>(font.Punti, 1, 1000)));
-    f.setBold(font.Stile == 1 || font.Stile == 3);
-    f.setItalic(font.Stile == 2 || font.Stile == 3);
-    f.setUnderline(font.Stile == 4);
+    if (font.StileBit) {
+        f.setBold(font.Stile & 1);
+        f.setItalic(font.Stile & 2);
+        f.setUnderline(font.Stile & 4);
+        f.setStrikeOut(font.Stile & 8);
+    } else {
+        f.setBold(font.Stile == 1 || font.Stile == 3);
+        f.setItalic(font.Stile == 2 || font.Stile == 3);
+        f.setUnderline(font.Stile == 4);
+    }
     m_painter->setFont(f);
 }
 
@@ -128,6 +135,20 @@ void DestinazionePainter::Poligono(const std::vector<QPoint>& punti)
 {
     if (m_painter && !punti.empty())
         m_painter->drawPolygon(punti.data(), int(punti.size()));
+}
+
+void DestinazionePainter::RettangoloArrotondato(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t diametro)
+{
+    if (!m_painter)
+        return;
+    const double r = double(std::max<int64_t>(0, diametro)) / 2.0;
+    m_painter->drawRoundedRect(QRect(Int(x1), Int(y1), Int(x2 - x1 - 1), Int(y2 - y1 - 1)), r, r);
+}
+
+void DestinazionePainter::Ellisse(int64_t x1, int64_t y1, int64_t x2, int64_t y2)
+{
+    if (m_painter)
+        m_painter->drawEllipse(QRect(Int(x1), Int(y1), Int(x2 - x1 - 1), Int(y2 - y1 - 1)));
 }
 
 void DestinazionePainter::Testo(int64_t x, int64_t y, const QString& testo, const QRect& ritaglio)

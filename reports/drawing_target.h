@@ -42,12 +42,15 @@ enum class StilePennello {
 };
 
 // Font style codes: 0 normal, 1 bold, 2 italic, 3 bold and italic, 4 underlined.
+// With `StileBit` (templates and tabular reports) Stile holds style bits
+// instead: 1 bold, 2 italic, 4 underline, 8 strike-out, combined freely.
 struct rFont {
     QString Nome = QStringLiteral("Arial");
     int64_t Punti = 8;        // point size on the target
     int64_t Colore = 0;
     int64_t Stile = 0;
     int64_t Orientamento = 0; // tenths of a degree: 0 or 900 (text running upward)
+    bool StileBit = false;
 
     bool operator==(const rFont&) const = default;
 };
@@ -80,6 +83,10 @@ public:
     // Outline with the pen, inside with the brush.
     virtual void Rettangolo(int64_t x1, int64_t y1, int64_t x2, int64_t y2) = 0;
     virtual void Poligono(const std::vector<QPoint>& punti) = 0;
+    // As Rettangolo, with corners rounded on a circle of that diameter.
+    virtual void RettangoloArrotondato(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t diametro) = 0;
+    // The ellipse inside the rectangle (edges exclusive as for Rettangolo).
+    virtual void Ellisse(int64_t x1, int64_t y1, int64_t x2, int64_t y2) = 0;
     // Text with its top-left corner (of the unrotated text) at (x, y), kept
     // inside `ritaglio` when it is valid. With a solid brush the text's own
     // box is painted in the brush colour first.
@@ -105,6 +112,8 @@ public:
     void Linea(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
     void Rettangolo(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
     void Poligono(const std::vector<QPoint>& punti) override;
+    void RettangoloArrotondato(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t diametro) override;
+    void Ellisse(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override;
     void Testo(int64_t x, int64_t y, const QString& testo, const QRect& ritaglio) override;
     int64_t LarghezzaTesto(const QString& testo) override;
     int64_t AltezzaTesto(const QString& testo) override;

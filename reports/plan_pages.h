@@ -11,6 +11,7 @@
 #pragma once
 
 #include "drawing_target.h"
+#include "print_document.h"
 #include "plan_lists.h"
 
 #include <QString>
@@ -21,28 +22,6 @@
 #include <vector>
 
 namespace bralvo {
-
-// The document behind a printer or PDF run. Page operations that fail throw
-// std::runtime_error, which the render's failure guard catches.
-class DocumentoStampa {
-public:
-    virtual ~DocumentoStampa() = default;
-
-    virtual TipoDestinazione Tipo() const = 0; // Stampante or Pdf
-    // The page being drawn; null until the document is open.
-    virtual DestinazioneDisegno* Pagina() = 0;
-    // Orientation of the pages that follow (of the first page before Apri).
-    virtual bool Orizzontale() const = 0;
-    virtual void ImpostaOrizzontale(bool orizzontale) = 0;
-    // Begins the document (the print job) with its first page.
-    virtual void Apri(const QString& titolo) = 0;
-    virtual void NuovaPagina() = 0;
-    // Ends the document: the job goes to the printer, the PDF is complete.
-    virtual void Chiudi() = 0;
-    // Abandons the document: the print job is aborted, the PDF is not kept.
-    // Never throws.
-    virtual void Interrompi() = 0;
-};
 
 // The two totals lines that the main window keeps current and the pages print
 // as they stand: the results totals ("Totali: ...") under every piece list

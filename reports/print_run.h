@@ -20,12 +20,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <vector>
-
-class QPainter;
-class QPdfWriter;
-class QSaveFile;
 
 namespace bralvo {
 
@@ -45,36 +40,6 @@ struct rPianoInStampa {
 // is the drawing size the renderer's guard checks.
 bool StampaPiani(DocumentoStampa& documento, const std::vector<rPianoInStampa>& piani,
                  const OpzioniDisegno& opzioni, int64_t filtroMateriale, int64_t larghezzaArea, int64_t altezzaArea);
-
-// A PDF file as a run's document: written to a temporary file in the
-// folder of `file`; Salva moves it into place.
-class DocumentoPdf final : public DocumentoStampa {
-public:
-    explicit DocumentoPdf(const QString& file);
-    ~DocumentoPdf() override;
-
-    TipoDestinazione Tipo() const override { return TipoDestinazione::Pdf; }
-    DestinazioneDisegno* Pagina() override;
-    bool Orizzontale() const override { return m_orizzontale; }
-    void ImpostaOrizzontale(bool orizzontale) override;
-    void Apri(const QString& titolo) override;
-    void NuovaPagina() override;
-    void Chiudi() override;
-    void Interrompi() override;
-
-    // After a successful run: the closed document replaces `file`. False
-    // when it could not be moved there (the temporary file is removed).
-    bool Salva();
-
-private:
-    QString m_file;
-    std::unique_ptr<QSaveFile> m_salvataggio;
-    bool m_orizzontale = false;
-    bool m_chiuso = false;
-    std::unique_ptr<QPdfWriter> m_writer;
-    std::unique_ptr<QPainter> m_painter;
-    std::unique_ptr<DestinazioneDisegno> m_pagina;
-};
 
 // Writes the plans as the PDF `file`. True when the file was written; on
 // failure no file is left behind and an older one is untouched.

@@ -224,6 +224,16 @@ private:
             Controlla();
             p().Poligono(v);
         }
+        void RettangoloArrotondato(int64_t a, int64_t b, int64_t c, int64_t d, int64_t e) override
+        {
+            Controlla();
+            p().RettangoloArrotondato(a, b, c, d, e);
+        }
+        void Ellisse(int64_t a, int64_t b, int64_t c, int64_t d) override
+        {
+            Controlla();
+            p().Ellisse(a, b, c, d);
+        }
         void Testo(int64_t x, int64_t y, const QString& t, const QRect& r) override
         {
             Controlla();

@@ -8,6 +8,7 @@
 
 #include "print_printer.h"
 
+#include "pdf_tools.h"
 #include "scripted_dialogs.h"
 
 #include "file_choice.h"
@@ -31,40 +32,6 @@
 
 namespace bralvo::test {
 namespace {
-
-// The output of a program, or nullopt when it is not installed.
-std::optional<QString> Esegui(const QString& programma, const QStringList& argomenti)
-{
-    const QString percorso = QStandardPaths::findExecutable(programma);
-    if (percorso.isEmpty())
-        return std::nullopt;
-    QProcess p;
-    p.start(percorso, argomenti);
-    if (!p.waitForFinished(60000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-#define RICHIEDI(programma)                                                                                       \
-    if (QStandardPaths::findExecutable(QStringLiteral(programma)).isEmpty())                                      \
-    GTEST_SKIP() << programma << " is not installed"
-
-int Pagine(const QString& pdf)
-{
-    const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(info);
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The text of the document in drawing order (its default reading order
-// glues the short page number "- 1 -" into "-1-"), with every run of blanks
-// made one blank.
-QString Testo(const QString& pdf)
-{
-    return Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")})
-        .value_or(QString())
-        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
 
 QString Semplice(const QString& t) { return QString(t).replace(QRegularExpression(QStringLiteral("\\s+")), " "); }
 

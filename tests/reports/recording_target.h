@@ -16,7 +16,8 @@
 namespace bralvo::test {
 
 struct Chiamata {
-    QString op; // "Bitmap", "Linea", "Rettangolo", "Poligono", "Testo", "Immagine"
+    QString op; // "Bitmap", "Linea", "Rettangolo", "RettangoloArrotondato" (diameter last), "Ellisse",
+                // "Poligono", "Testo", "Immagine"
     std::vector<int64_t> v;  // coordinates in call order (polygon: x, y of each point)
     QString testo;
     int64_t penna = 0;
@@ -66,6 +67,11 @@ public:
         }
         registra("Poligono", v);
     }
+    void RettangoloArrotondato(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t diametro) override
+    {
+        registra("RettangoloArrotondato", {x1, y1, x2, y2, diametro});
+    }
+    void Ellisse(int64_t x1, int64_t y1, int64_t x2, int64_t y2) override { registra("Ellisse", {x1, y1, x2, y2}); }
     void Testo(int64_t x, int64_t y, const QString& testo, const QRect& ritaglio) override
     {
         registra("Testo", {x, y}, testo).ritaglio = ritaglio;
