@@ -15,6 +15,8 @@
 #include "translation.h"
 #include "working_mode.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -95,9 +97,16 @@ TForm1::TForm1(const QStringList& argomenti, QWidget* parent)
     Form1 = this;
     ImpostaFinestraPrincipale(this);
     setObjectName(QStringLiteral("Form1"));
-    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+    // Without stored geometry the window takes most of the screen, so that on
+    // a 1366 x 768 screen both tables show their headers and longest cells.
+    QSize iniziale(1024, 700);
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
         LarghezzaSchermo = schermo->geometry().width();
-    resize(1024, 700);
+        const QRect area = schermo->availableGeometry();
+        iniziale = QSize(std::min(area.width() - 16, 1600), std::min(area.height() - 40, 1000))
+                       .expandedTo(iniziale);
+    }
+    resize(iniziale);
     creaMenu();
     creaPagine();
     VistaPiano = CreaVistaPiano(*this);
