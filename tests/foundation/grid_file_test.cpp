@@ -167,10 +167,13 @@ TEST_F(GridFile, DamagedCountsAreReportedAndReadOnlyWhatTheFileHolds)
         {"row count not a number", file("x", "3", 6), {}, true},
         {"negative rows", file("-2", "3", 6), {}, true},
         {"negative cells", file("2", "-1", 6), {}, true},
-        {"rows without cells", file("1000000000", "0", 0), {}, true},
-        {"rows beyond the file", file("1000000000", "3", 6), {"v0|v1|v2", "v3|v4|v5"}, true},
+        {"rows without cells", file("1000000", "0", 0), {}, true},
+        {"rows beyond the file", file("1000000", "3", 6), {"v0|v1|v2", "v3|v4|v5"}, true},
         {"last row cut short", file("2", "3", 5), {"v0|v1|v2", "v3|v4|"}, true},
-        {"cells beyond the file", file("2", "2000000000", 5), {"v0|v1|v2"}, true},
+        {"cells beyond the file", file("2", "1000000", 5), {"v0|v1|v2"}, true},
+        // Counts beyond the range of counts read like counts that do not read.
+        {"rows beyond the range", file("1000001", "3", 6), {}, true},
+        {"cells beyond the range", file("2", "9000000000000000000", 6), {}, true},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);

@@ -806,6 +806,8 @@ TEST_F(ParamAutoTest, ImportNamesAndKerf)
         {{"4", "N", "", "", "", "12,5"}, "ImpDtPan", "ImpDtOrd", 5, 21},
         {{"4", "N", "", "", "", "-3"}, "ImpDtPan", "ImpDtOrd", 5, 21},
         {{"4", "N", "", "", "", "99999999999999999999"}, "ImpDtPan", "ImpDtOrd", 5, 21},
+        {{"4", "N", "", "", "", "100000000"}, "ImpDtPan", "ImpDtOrd", 100000000, 21},
+        {{"4", "N", "", "", "", "100000001"}, "ImpDtPan", "ImpDtOrd", 5, 21},
         // A parameters file, then the kerf that overrides its own.
         {{"4", "N", "", "", "Lamiere.poc"}, "ImpDtPan", "ImpDtOrd", 9, 23},
         {{"4", "N", "", "", "Lamiere.poc", "3"}, "ImpDtPan", "ImpDtOrd", 3, 23},
