@@ -67,6 +67,39 @@ QStringList readTextLines(const QString& path, bool* ok, qsizetype maxLines)
     return lines;
 }
 
+bool TextLines::load(const QString& path)
+{
+    m_bytes.clear();
+    m_starts.clear();
+    QFile f(findExistingPath(path));
+    if (!f.open(QIODevice::ReadOnly) || f.size() >= qint64(UINT32_MAX))
+        return false;
+    m_bytes = f.readAll();
+    for (qsizetype start = 0; start < m_bytes.size();) {
+        m_starts.push_back(uint32_t(start));
+        const qsizetype nl = m_bytes.indexOf('\n', start);
+        if (nl < 0)
+            break;
+        start = nl + 1;
+    }
+    m_starts.shrink_to_fit();
+    return true;
+}
+
+QString TextLines::operator[](qsizetype i) const
+{
+    const qsizetype start = m_starts[size_t(i)];
+    const bool last = i + 1 >= size();
+    qsizetype stop = last ? m_bytes.size() : qsizetype(m_starts[size_t(i) + 1]);
+    // Only a line that ends in a line break loses it, with a CR before it.
+    if (stop > start && m_bytes[stop - 1] == '\n') {
+        --stop;
+        if (stop > start && m_bytes[stop - 1] == '\r')
+            --stop;
+    }
+    return decodeWindows1252(m_bytes.mid(start, stop - start));
+}
+
 TextFileReader::TextFileReader() = default;
 TextFileReader::TextFileReader(const QString& path) { open(path); }
 TextFileReader::~TextFileReader() = default;

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class QFile;
 
@@ -25,6 +27,25 @@ bool isWindows1252(QChar c);
 // reading stops after that many lines, so a reader that needs only the first
 // lines of a file never reads the rest of it.
 QStringList readTextLines(const QString& path, bool* ok = nullptr, qsizetype maxLines = -1);
+
+// The lines of a whole file for a reader that walks back and forth in it:
+// the file's bytes and where each line starts, a line decoded when it is
+// asked for. A file of many short lines then takes a few times its size in
+// memory (its bytes and four bytes a line), not tens of bytes a line. Line
+// breaks as readTextLines.
+class TextLines {
+public:
+    // False when the file cannot be opened or is 4 GiB or larger.
+    bool load(const QString& path);
+    qsizetype size() const { return qsizetype(m_starts.size()); }
+    bool isEmpty() const { return m_starts.empty(); }
+    QString operator[](qsizetype i) const;
+    QString front() const { return (*this)[0]; }
+
+private:
+    QByteArray m_bytes;
+    std::vector<uint32_t> m_starts;
+};
 
 // Reads a file line by line; a line read past the end is empty, which the
 // settings readers rely on for lines an older file lacks. The file is read as
