@@ -56,6 +56,8 @@ QByteArray encodeWindows1252(const QString& text)
 
 bool isWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
 
+int windows1252Code(QChar c) { return encodeChar(c.unicode()); }
+
 QStringList readTextLines(const QString& path, bool* ok, qsizetype maxLines)
 {
     QStringList lines;
@@ -72,7 +74,7 @@ bool TextLines::load(const QString& path)
     m_bytes.clear();
     m_starts.clear();
     QFile f(findExistingPath(path));
-    if (!f.open(QIODevice::ReadOnly) || f.size() >= qint64(UINT32_MAX))
+    if (namesDrive(path) || !f.open(QIODevice::ReadOnly) || f.size() >= qint64(UINT32_MAX))
         return false;
     m_bytes = f.readAll();
     for (qsizetype start = 0; start < m_bytes.size();) {
@@ -109,7 +111,7 @@ bool TextFileReader::open(const QString& path)
     m_path = path;
     m_next = 0;
     m_file = std::make_unique<QFile>(findExistingPath(path));
-    if (!m_file->open(QIODevice::ReadOnly))
+    if (namesDrive(path) || !m_file->open(QIODevice::ReadOnly))
         m_file.reset();
     return isOpen();
 }
@@ -165,7 +167,7 @@ bool writeTextFile(const QString& path, const QStringList& lines)
         data += "\r\n";
     }
     QSaveFile f(findExistingPath(path));
-    if (!f.open(QIODevice::WriteOnly))
+    if (namesDrive(path) || !f.open(QIODevice::WriteOnly))
         return false;
     if (f.write(data) != data.size()) {
         f.cancelWriting();
@@ -176,6 +178,8 @@ bool writeTextFile(const QString& path, const QStringList& lines)
 
 bool appendTextLine(const QString& path, const QString& line)
 {
+    if (namesDrive(path))
+        return false;
     const QString real = findExistingPath(path);
     QFile f(real);
     if (f.exists()) {

@@ -21,11 +21,15 @@ QString decodeWindows1252(const QByteArray& bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray encodeWindows1252(const QString& text);
 bool isWindows1252(QChar c);
+// The code of the character in the code page (the euro sign is 128), or -1
+// when the code page cannot hold it.
+int windows1252Code(QChar c);
 
 // The lines of a text file: CR LF, LF and a missing last line break are all
-// accepted. `ok` is false when the file cannot be opened. With maxLines >= 0
-// reading stops after that many lines, so a reader that needs only the first
-// lines of a file never reads the rest of it.
+// accepted. `ok` is false when the file cannot be opened (a path that names a
+// drive never can, see namesDrive). With maxLines >= 0 reading stops after
+// that many lines, so a reader that needs only the first lines of a file never
+// reads the rest of it.
 QStringList readTextLines(const QString& path, bool* ok = nullptr, qsizetype maxLines = -1);
 
 // The lines of a whole file for a reader that walks back and forth in it:
@@ -77,7 +81,7 @@ private:
 // Creates the file anew, atomically: the lines go to a temporary file that
 // replaces the old one only when everything was written, so a failed save
 // leaves the old file whole. Each line ends in CR LF. Returns whether the file
-// was written.
+// was written; a path that names a drive is never written.
 bool writeTextFile(const QString& path, const QStringList& lines);
 
 // Collects lines and writes them with writeTextFile.

@@ -15,8 +15,10 @@
 #include "settings_files.h"
 #include "solutions_file.h"
 #include "text_file.h"
+#include "working_mode.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 
@@ -271,6 +273,46 @@ TEST_F(FileLavoroTest, SeveralOrdersOpenAtOnce)
 
     d.expectOpenFiles({});
     EXPECT_TRUE(ScegliCommesseDaAprire().isEmpty()) << "cancelled";
+}
+
+// A stock list or an order that was read shows the photo of the current
+// row's material and fits its columns to the texts it brought.
+TEST_F(FileLavoroTest, ALoadedTableShowsItsPhotoAndFitsItsColumns)
+{
+    const auto fotoPrima = FileFotoArticolo;
+    FileFotoArticolo = [](const QString& m) { return QStringLiteral("/foto/") + m + QStringLiteral(".jpg"); };
+    struct Caso {
+        const char* nome;
+        bool commessa;
+        std::function<bool(rTabelleDati&, const QString&)> carica;
+    };
+    const Caso casi[] = {
+        {"stock list", false, [](rTabelleDati& t, const QString& f) { return CaricaPannelli(t, f, false); }},
+        {"order", true, [](rTabelleDati& t, const QString& f) { return CaricaCommessa(t, f, false); }},
+        {"orders", true, [](rTabelleDati& t, const QString& f) { return CaricaCommesseMultiple(t, {f}); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        StringGrid& g = c.commessa ? ord : pan;
+        rStatoTabella& s = t.Stato(c.commessa);
+        g.setCell(2, 1, QStringLiteral("TRUCIOLARE NOBILITATO"));
+        const QString nome = file(QString::fromLatin1(c.nome).remove(u' ') + u'.' + (c.commessa ? EstOrd() : EstPnl()));
+        d.expectSaveFile(nome);
+        ASSERT_TRUE(c.commessa ? SalvaCommessaConNome(t) : SalvaPannelliConNome(t));
+        AzzeraGriglia(g, 1);
+        for (int col = 0; col <= g.lastCol(); ++col)
+            g.setColWidth(col, 20);
+        g.setCurrent(2, 1);
+        s.FotoVisibile = true;
+        s.LarghezzaFoto = 80;
+        s.FotoMostrata.clear();
+        s.MaterialeFoto.clear();
+
+        ASSERT_TRUE(c.carica(t, nome));
+        EXPECT_EQ(s.FotoMostrata, QStringLiteral("/foto/TRUCIOLARE NOBILITATO.jpg"));
+        EXPECT_GE(g.colWidth(2), 21 * 7);
+    }
+    FileFotoArticolo = fotoPrima;
 }
 
 TEST_F(FileLavoroTest, AnUnreadableOrderLeavesTheTableAndItsName)
