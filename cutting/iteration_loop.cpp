@@ -13,6 +13,7 @@
 
 #include "grid_ops.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "settings_files.h"
@@ -30,11 +31,10 @@ rEsitoCiclo EsitoCiclo;
 
 namespace {
 
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : (x > 0 ? INT64_MAX : 0);
-}
+// A limit made from the parameters (read from a file or typed) is held to the
+// range of the reals of a file first, so adding it to the trials made so far
+// never leaves 64 bits.
+int64_t arrotonda(double x) { return ArrotondaPari(RealeLimitato(x)); }
 
 // The default placements, installed on first use.
 void piazzamentiPredefiniti()

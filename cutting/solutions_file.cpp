@@ -9,6 +9,7 @@
 
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "settings_files.h"
@@ -227,7 +228,7 @@ public:
     void riga(const QString& testo) { m_righe << testo; }
     void intero(int64_t v) { riga(QString::number(v)); }
     void misura(int64_t v) { riga(TestoLunghezza(v)); }
-    void reale(double v) { riga(FormattaNumero(26, true, v)); }
+    void reale(double v) { riga(FormattaNumero(26, true, RealeLimitato(v))); }
     void flag(bool on) { riga(on ? QStringLiteral("1") : QStringLiteral("0")); }
     void invertito(bool on) { riga(on ? QStringLiteral("0") : QStringLiteral("1")); }
     void codificato(int64_t v) { intero(Codifica999(v)); }
@@ -345,7 +346,7 @@ enum class Esito { Letto, AltroTipo, Incompleto };
 
 // The end of at most `valori` value lines from `inizio`: a marker line ends
 // them early (a short block's missing values read as empty lines).
-qsizetype FineValori(const QStringList& r, qsizetype inizio, int valori)
+qsizetype FineValori(const TextLines& r, qsizetype inizio, int valori)
 {
     const qsizetype limite = std::min(r.size(), inizio + valori);
     qsizetype p = inizio;
@@ -356,7 +357,7 @@ qsizetype FineValori(const QStringList& r, qsizetype inizio, int valori)
 
 // Reads lines until the marker has been read, at most 301 lines; false when
 // the file ends first.
-bool SaltaAlMarcatore(const QStringList& r, qsizetype& p)
+bool SaltaAlMarcatore(const TextLines& r, qsizetype& p)
 {
     for (int i = 0; i < MassimoSaltoMarcatore; ++i) {
         if (p >= r.size())
@@ -369,7 +370,7 @@ bool SaltaAlMarcatore(const QStringList& r, qsizetype& p)
 
 // One block from p: its values, then past its marker; false when the file
 // ends inside it.
-bool ScorriBlocco(const QStringList& r, qsizetype& p, int valori, Tratto& b)
+bool ScorriBlocco(const TextLines& r, qsizetype& p, int valori, Tratto& b)
 {
     b.inizio = p;
     b.fine = FineValori(r, p, valori);
@@ -383,7 +384,7 @@ bool ScorriBlocco(const QStringList& r, qsizetype& p, int valori, Tratto& b)
 
 // One list from p up to and past its end line; false when the file ends
 // inside it.
-bool ScorriLista(const QStringList& r, qsizetype& p, int valori, std::vector<Tratto>& blocchi)
+bool ScorriLista(const TextLines& r, qsizetype& p, int valori, std::vector<Tratto>& blocchi)
 {
     while (p < r.size()) {
         if (r[p] == FineLista) {
@@ -404,7 +405,7 @@ bool Numero(const QString& testo)
     return !Vuoto(testo) && TestoNumero(testo, valore, 0);
 }
 
-Esito Analizza(const QStringList& r, Struttura& s)
+Esito Analizza(const TextLines& r, Struttura& s)
 {
     if (r.isEmpty())
         return Esito::AltroTipo;
@@ -430,7 +431,7 @@ int PrimaRiga(const Struttura& s) { return s.corrente ? RigaPrecisione : RigaPre
 
 // The separator setting the file's numbers were written with (its line 127);
 // a missing or unreadable line counts as 0, the value the line then takes.
-int SeparatoreDelFile(const QStringList& r, const Struttura& s)
+int SeparatoreDelFile(const TextLines& r, const Struttura& s)
 {
     const qsizetype i = s.impostazioni.inizio + (RigaSeparatore - PrimaRiga(s));
     if (i >= s.impostazioni.fine)
@@ -446,15 +447,30 @@ int SeparatoreDelFile(const QStringList& r, const Struttura& s)
 // non-empty number line that does not read gives 0 and raises the error.
 class Lettore {
 public:
-    Lettore(const QStringList& righe, const Tratto& b, bool& errore)
+    Lettore(const TextLines& righe, const Tratto& b, bool& errore)
         : m_righe(righe), m_p(b.inizio), m_fine(b.fine), m_errore(errore)
     {
     }
 
     QString riga() { return m_p < m_fine ? m_righe[m_p++] : QString(); }
-    int64_t intero() { return numero<int64_t>(TestoInt64Err); }
-    int64_t misura() { return numero<int64_t>(LeggiMisura); }
-    double reale() { return numero<double>(TestoRealeExp); }
+    // Identifiers, codes and counters.
+    int64_t intero() { return entro(kLimiteInteri); }
+    // Quantities and counts of items.
+    int64_t quantita() { return entro(kLimiteQuantita); }
+    // Positions, in internal units.
+    int64_t posizione() { return entro(kLimiteMisure); }
+    int64_t misura(int64_t limite = kLimiteMisure)
+    {
+        return numero<int64_t>([limite](const QString& t, bool& e) { return LeggiMisura(t, e, limite); });
+    }
+    double reale()
+    {
+        return numero<double>([](const QString& t, bool& e) {
+            const double v = TestoRealeExp(t, e);
+            e = e || !RealeEntroLimite(v);
+            return v;
+        });
+    }
     bool flag() { return intero() > 0; }
     bool invertito()
     {
@@ -463,12 +479,22 @@ public:
             return true;
         bool e = false;
         const int64_t v = TestoInt64Err(t, e);
+        e = e || !EntroLimite(v, kLimiteInteri);
         m_errore = m_errore || e;
         return e || v == 0;
     }
     int64_t codificato(int64_t predefinito) { return Decodifica999(intero(), predefinito); }
 
 private:
+    int64_t entro(int64_t limite)
+    {
+        return numero<int64_t>([limite](const QString& t, bool& e) {
+            const int64_t v = TestoInt64Err(t, e);
+            e = e || !EntroLimite(v, limite);
+            return v;
+        });
+    }
+
     template <class V, class F>
     V numero(F leggi)
     {
@@ -484,7 +510,7 @@ private:
         return v;
     }
 
-    const QStringList& m_righe;
+    const TextLines& m_righe;
     qsizetype m_p;
     qsizetype m_fine;
     bool& m_errore;
@@ -507,7 +533,7 @@ void LeggiVoce(const SettingLine<T>& riga, LineKind tipo, T& record, Lettore& in
 
 // The settings block into the two records; the precision of a current file
 // is applied before any length is read, an older file's is 0.
-void LeggiImpostazioni(const QStringList& r, const Struttura& s, rParametriProgramma& parametri,
+void LeggiImpostazioni(const TextLines& r, const Struttura& s, rParametriProgramma& parametri,
                        rValoriExtra& extra, bool& errore)
 {
     Lettore in(r, s.impostazioni, errore);
@@ -523,7 +549,7 @@ void LeggiImpostazioni(const QStringList& r, const Struttura& s, rParametriProgr
     parametri.HelpCampi = true; // line 9 is on whatever the file holds
 }
 
-void LeggiListe(const QStringList& r, const Struttura& s, rListePiano& liste, bool& errore)
+void LeggiListe(const TextLines& r, const Struttura& s, rListePiano& liste, bool& errore)
 {
     for (int i = 0; i < rListePiano::NumeroListe; ++i) {
         for (const Tratto& b : s.liste[size_t(i)]) {
@@ -532,11 +558,11 @@ void LeggiListe(const QStringList& r, const Struttura& s, rListePiano& liste, bo
             n.Larg = in.misura();
             n.Altz = in.misura();
             n.idRiga = in.intero();
-            n.Quantita = in.intero();
+            n.Quantita = in.quantita();
             n.Chiave = in.reale();
-            n.Piano = in.intero();
-            n.X = in.intero();
-            n.Y = in.intero();
+            n.Piano = in.quantita();
+            n.X = in.posizione();
+            n.Y = in.posizione();
             n.idMat = in.intero();
             n.RuoloGemello = in.intero();
             n.CoppiaB = in.misura();
@@ -561,16 +587,16 @@ void LeggiListe(const QStringList& r, const Struttura& s, rListePiano& liste, bo
             d.sRif3 = EstraiCampo(campi);
             d.sNote = EstraiCampo(campi);
             d.idP = in.intero();
-            d.nPez3i = in.intero();
+            d.nPez3i = in.quantita();
             d.Larg = in.misura();
             d.Altz = in.misura();
             d.sMat = in.riga();
             d.rmLarg = in.misura();
             d.rmAltz = in.misura();
-            d.rmArea = in.misura();
+            d.rmArea = in.misura(kLimiteMisure * kLimiteMisure); // an area
             d.rmMinD = in.misura();
-            d.nPez4t = in.intero();
-            d.nPez5p = in.intero();
+            d.nPez4t = in.quantita();
+            d.nPez5p = in.quantita();
             if (d.nPez4t == 0)
                 d.nPez4t = d.nPez5p = d.nPez3i;
             descrizioni[k]->push_back(d);
@@ -604,9 +630,8 @@ const QString PrefissoLettura = QStringLiteral("Lettura Soluzioni:");
 
 bool LeggiFile(const QString& percorso)
 {
-    bool aperto = false;
-    const QStringList righe = readTextLines(percorso, &aperto);
-    if (!aperto) {
+    TextLines righe;
+    if (!righe.load(percorso)) {
         MostraErroreTesto(PrefissoLettura, u' ' + percorso);
         return false;
     }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <array>
 
 namespace bralvo {
@@ -57,49 +58,99 @@ bool isWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
 
 int windows1252Code(QChar c) { return encodeChar(c.unicode()); }
 
-QStringList readTextLines(const QString& path, bool* ok)
+QStringList readTextLines(const QString& path, bool* ok, qsizetype maxLines)
 {
     QStringList lines;
-    QFile f(findExistingPath(path));
-    if (namesDrive(path) || !f.open(QIODevice::ReadOnly)) {
-        if (ok)
-            *ok = false;
-        return lines;
-    }
-    const QByteArray all = f.readAll();
+    TextFileReader reader(path);
     if (ok)
-        *ok = true;
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype nl = all.indexOf('\n', start);
-        qsizetype end = nl < 0 ? all.size() : nl;
-        qsizetype stop = end;
-        if (nl >= 0 && stop > start && all[stop - 1] == '\r')
-            --stop;
-        lines << decodeWindows1252(all.mid(start, stop - start));
+        *ok = reader.isOpen();
+    while (!reader.atEnd() && (maxLines < 0 || lines.size() < maxLines))
+        lines << reader.readLine();
+    return lines;
+}
+
+bool TextLines::load(const QString& path)
+{
+    m_bytes.clear();
+    m_starts.clear();
+    QFile f(findExistingPath(path));
+    if (namesDrive(path) || !f.open(QIODevice::ReadOnly) || f.size() >= qint64(UINT32_MAX))
+        return false;
+    m_bytes = f.readAll();
+    for (qsizetype start = 0; start < m_bytes.size();) {
+        m_starts.push_back(uint32_t(start));
+        const qsizetype nl = m_bytes.indexOf('\n', start);
         if (nl < 0)
             break;
         start = nl + 1;
     }
-    return lines;
+    m_starts.shrink_to_fit();
+    return true;
 }
 
+QString TextLines::operator[](qsizetype i) const
+{
+    const qsizetype start = m_starts[size_t(i)];
+    const bool last = i + 1 >= size();
+    qsizetype stop = last ? m_bytes.size() : qsizetype(m_starts[size_t(i) + 1]);
+    // Only a line that ends in a line break loses it, with a CR before it.
+    if (stop > start && m_bytes[stop - 1] == '\n') {
+        --stop;
+        if (stop > start && m_bytes[stop - 1] == '\r')
+            --stop;
+    }
+    return decodeWindows1252(m_bytes.mid(start, stop - start));
+}
+
+TextFileReader::TextFileReader() = default;
 TextFileReader::TextFileReader(const QString& path) { open(path); }
+TextFileReader::~TextFileReader() = default;
 
 bool TextFileReader::open(const QString& path)
 {
-    m_lines = readTextLines(path, &m_open);
+    m_path = path;
     m_next = 0;
-    return m_open;
+    m_file = std::make_unique<QFile>(findExistingPath(path));
+    if (namesDrive(path) || !m_file->open(QIODevice::ReadOnly))
+        m_file.reset();
+    return isOpen();
 }
+
+bool TextFileReader::isOpen() const { return m_file != nullptr; }
+
+bool TextFileReader::atEnd() const { return !m_file || m_file->atEnd(); }
 
 QString TextFileReader::readLine()
 {
-    if (m_next >= m_lines.size()) {
-        ++m_next;
+    ++m_next;
+    if (atEnd())
         return {};
+    QByteArray line = m_file->readLine();
+    // A CR counts as part of the line break only when a LF follows it.
+    if (line.endsWith('\n')) {
+        line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
     }
-    return m_lines[m_next++];
+    return decodeWindows1252(line);
+}
+
+qsizetype TextFileReader::remainingLines()
+{
+    if (atEnd())
+        return 0;
+    const qint64 here = m_file->pos();
+    qsizetype count = 0;
+    char last = '\n';
+    char buffer[64 * 1024];
+    for (qint64 n; (n = m_file->read(buffer, sizeof buffer)) > 0;) {
+        count += std::count(buffer, buffer + n, '\n');
+        last = buffer[n - 1];
+    }
+    if (last != '\n')
+        ++count; // a last line without a line break
+    m_file->seek(here);
+    return count;
 }
 
 void TextFileWriter::writeEmptyLines(int count)

@@ -6,6 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QFile;
+
 namespace bralvo {
 
 // Every byte maps to one character and back; the five bytes the code page
@@ -21,26 +27,55 @@ int windows1252Code(QChar c);
 
 // The lines of a text file: CR LF, LF and a missing last line break are all
 // accepted. `ok` is false when the file cannot be opened (a path that names a
-// drive never can, see namesDrive).
-QStringList readTextLines(const QString& path, bool* ok = nullptr);
+// drive never can, see namesDrive). With maxLines >= 0 reading stops after
+// that many lines, so a reader that needs only the first lines of a file never
+// reads the rest of it.
+QStringList readTextLines(const QString& path, bool* ok = nullptr, qsizetype maxLines = -1);
 
-// Reads a file line by line; a line read past the end is empty, which the
-// settings readers rely on for lines an older file lacks.
-class TextFileReader {
+// The lines of a whole file for a reader that walks back and forth in it:
+// the file's bytes and where each line starts, a line decoded when it is
+// asked for. A file of many short lines then takes a few times its size in
+// memory (its bytes and four bytes a line), not tens of bytes a line. Line
+// breaks as readTextLines.
+class TextLines {
 public:
-    TextFileReader() = default;
-    explicit TextFileReader(const QString& path);
-    bool open(const QString& path);
-    bool isOpen() const { return m_open; }
-    bool atEnd() const { return m_next >= m_lines.size(); }
-    QString readLine();
-    int lineNumber() const { return int(m_next); }
-    const QStringList& lines() const { return m_lines; }
+    // False when the file cannot be opened or is 4 GiB or larger.
+    bool load(const QString& path);
+    qsizetype size() const { return qsizetype(m_starts.size()); }
+    bool isEmpty() const { return m_starts.empty(); }
+    QString operator[](qsizetype i) const;
+    QString front() const { return (*this)[0]; }
 
 private:
-    QStringList m_lines;
+    QByteArray m_bytes;
+    std::vector<uint32_t> m_starts;
+};
+
+// Reads a file line by line; a line read past the end is empty, which the
+// settings readers rely on for lines an older file lacks. The file is read as
+// the lines are asked for, so a reader holds one line in memory at a time and
+// stops reading where it stops asking.
+class TextFileReader {
+public:
+    TextFileReader();
+    explicit TextFileReader(const QString& path);
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    bool open(const QString& path);
+    bool isOpen() const;
+    bool atEnd() const;
+    QString readLine();
+    int lineNumber() const { return int(m_next); }
+    // The lines from here to the end, counted without reading them in.
+    qsizetype remainingLines();
+    const QString& path() const { return m_path; }
+
+private:
+    std::unique_ptr<QFile> m_file;
+    QString m_path;
     qsizetype m_next = 0;
-    bool m_open = false;
 };
 
 // Creates the file anew, atomically: the lines go to a temporary file that

@@ -8,10 +8,12 @@
 // iteration, and a failed validation.
 #include "run_fixture.h"
 
+#include "number_limits.h"
 #include "paths.h"
 #include "file_system.h"
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <vector>
 
@@ -182,6 +184,19 @@ TEST_F(LoopTest, TrialLimitCountsTheCurrentLoopOnTopOfTheFinishedOnes)
             EXPECT_EQ(next.calls, c.iterations) << "loop " << loop;
         }
         EXPECT_EQ(ProveRun(), 3 * 1000 * c.iterations);
+    }
+}
+
+// A trial count read or typed beyond the range of the reals is held to it
+// before it becomes the loop's limit, so the absolute limit of the loop (the
+// trials made plus the limit) stays inside 64 bits.
+TEST_F(LoopTest, AHugeTrialCountGivesALimitInRange)
+{
+    resetRun();
+    Parametri.FissareMassimoProve = true;
+    for (const double massimo : {1e300, std::numeric_limits<double>::infinity()}) {
+        Parametri.NumeroMassimoProve = massimo;
+        EXPECT_EQ(ImpostaLimitiCiclo(TuttiIMateriali, false).LimiteProve, int64_t(kLimiteReali));
     }
 }
 
