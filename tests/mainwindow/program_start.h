@@ -8,6 +8,7 @@
 #include "main_window.h"
 #include "program_state.h"
 #include "services.h"
+#include "startup.h"
 #include "settings_files.h"
 #include "temp_home.h"
 #include "translation.h"
@@ -72,6 +73,7 @@ public:
         StopOttimizzazione = false;
         OttimizzazioneInCorso = false;
         ChiusuraInCorso = false;
+        ChiusuraDelProgramma = false;
     }
 
     // Creates and shows the main window and lets the pending events run.
@@ -82,8 +84,13 @@ public:
         QCoreApplication::processEvents();
         return f;
     }
+    // Closes as the user would, with the work of the test left unsaved: the
+    // save question of the close is for the tests of the close itself.
     static void Chiudi(TForm1& f)
     {
+        PannelliModificati = false;
+        CommessaModificata = false;
+        PianoModificato = false;
         f.close();
         QCoreApplication::processEvents();
     }
