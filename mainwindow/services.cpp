@@ -214,10 +214,18 @@ void ApplicaStatoComandi(TForm1& f, const QHash<QString, rStatoComando>& stato, 
             if (abilitati.isEmpty() || abilitati.contains(nome))
                 a->setEnabled(it->Abilitato);
         }
-        // An item whose work is not in the program yet is hidden with its key.
+        // An item whose work is not in the program yet is hidden with its key,
+        // and shown again once its hook is installed.
         const QString comando = a->property(ProprietaComando).toString();
-        if (visibilita && !comando.isEmpty() && !ComandoDisponibile(comando))
+        if (!visibilita || comando.isEmpty())
+            continue;
+        if (!ComandoDisponibile(comando)) {
             a->setVisible(false);
+            a->setProperty("senzaComando", true);
+        } else if (a->property("senzaComando").toBool()) {
+            a->setProperty("senzaComando", false);
+            a->setVisible(it == stato.constEnd() || it->Visibile);
+        }
     }
 }
 
@@ -231,6 +239,7 @@ void ApplicaParametriInterfaccia(TForm1& f)
                          QStringLiteral("EsportaxTroncatriceCURSAL_RisTot"),
                          QStringLiteral("EsportaperMacchinaAutXSMART_RisTot"), QStringLiteral("EsportaperCURSAL1"),
                          QStringLiteral("EsportaperXSMART1")});
+    f.BitBtn_Man->setVisible(ComandoDisponibile(QStringLiteral("Manuale1Click")));
     // The photo panels take their widths whenever the settings are applied
     // to a window on screen (the first showing sizes them otherwise).
     if (f.VistaDati && s.Foto && f.VistaDati->isVisible()) {
@@ -605,6 +614,8 @@ std::function<double(const QString&, int, double)> LeggiNumero = [](const QStrin
 std::function<void(const StringGrid&, int, int, const QString&)> EsportaGriglia;
 
 std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
+
+std::function<void(const QString&)> EsportaUdfCursal;
 
 void CaricaTabellaMateriali() {}
 

@@ -226,6 +226,9 @@ extern std::function<void(const StringGrid& griglia, int colonne, int ultimaRiga
 // once (`diretto`) or through its window. Will become the machine export;
 // empty: nothing is written.
 extern std::function<void(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
+// The cut-off saw's file, given the name of the order file without its
+// extension. Will become the machine export; empty: its items are hidden.
+extern std::function<void(const QString& nomeCommessa)> EsportaUdfCursal;
 
 // Loads the materials table of the mode. Will become the materials table.
 void CaricaTabellaMateriali();

@@ -319,6 +319,9 @@ void InstallaComandiFinestra()
                                               installato(EsportaGriglia)};
     c[QStringLiteral("EsportaperXSMART1Click")] = {[](TForm1& f, int) { EsportaRisultatiXSmart(f, false); },
                                                    installato(EsportaCsvXSmart)};
+    c[QStringLiteral("EsportaperCURSAL1Click")] = {
+        [](TForm1&, int) { EsportaUdfCursal(NomeSenzaEstensione(Ultimo.UltimaCommessa)); },
+        installato(EsportaUdfCursal)};
     c[QStringLiteral("CopiatabellaTotaliinappunti1Click")] = {[](TForm1& f, int) {
                                                                   if (f.Tabelle.Totali)
                                                                       CopiaGrigliaPerFoglio(*f.Tabelle.Totali);
