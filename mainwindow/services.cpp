@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <algorithm>
 #include <QPushButton>
 
 namespace bralvo {
@@ -229,6 +230,25 @@ void ApplicaStatoComandi(TForm1& f, const QHash<QString, rStatoComando>& stato, 
     }
 }
 
+// A submenu left with no item to show is hidden, and shown again when one
+// comes back (the recent plans keep their own rule).
+void NascondiSottomenuVuoti(TForm1& f)
+{
+    for (QMenu* m : f.findChildren<QMenu*>()) {
+        if (m == f.Recenti1 || !m->property(ProprietaDidascalia).isValid() || !qobject_cast<QMenu*>(m->parent()))
+            continue;
+        const QList<QAction*> voci = m->actions();
+        const bool vuoto = std::none_of(voci.begin(), voci.end(), [](const QAction* a) { return a->isVisible(); });
+        if (vuoto) {
+            m->menuAction()->setVisible(false);
+            m->menuAction()->setProperty("senzaVoci", true);
+        } else if (m->menuAction()->property("senzaVoci").toBool()) {
+            m->menuAction()->setProperty("senzaVoci", false);
+            m->menuAction()->setVisible(true);
+        }
+    }
+}
+
 void ApplicaParametriInterfaccia(TForm1& f)
 {
     const rStatoInterfaccia s = StatoInterfaccia(f);
@@ -239,6 +259,7 @@ void ApplicaParametriInterfaccia(TForm1& f)
                          QStringLiteral("EsportaxTroncatriceCURSAL_RisTot"),
                          QStringLiteral("EsportaperMacchinaAutXSMART_RisTot"), QStringLiteral("EsportaperCURSAL1"),
                          QStringLiteral("EsportaperXSMART1")});
+    NascondiSottomenuVuoti(f);
     f.BitBtn_Man->setVisible(ComandoDisponibile(QStringLiteral("Manuale1Click")));
     // The photo panels take their widths whenever the settings are applied
     // to a window on screen (the first showing sizes them otherwise).
