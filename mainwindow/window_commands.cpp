@@ -27,6 +27,11 @@
 #include "grid_file.h"
 #include "grid_ops.h"
 #include "messages.h"
+#include "availability_window.h"
+#include "edge_banding_window.h"
+#include "plan_lists.h"
+#include "plan_queries.h"
+#include "plan_tidy.h"
 
 namespace bralvo {
 
@@ -299,6 +304,57 @@ void InstallaComandiFinestra()
                                                            AggiornaNomiLavoro(f);
                                                    },
                                                    {}};
+
+    c[QStringLiteral("Scegli1Click")] = {[](TForm1& f, int) {
+                                             QString scelta;
+                                             if (!ScegliMaterialeDaOttimizzare(f.StringGrid_ord, scelta))
+                                                 return;
+                                             const QString materiale = scelta.section(QStringLiteral(" -> "), 0, 0).trimmed();
+                                             AttivaRigheCommessa(f.Tabelle, materiale, materiale.isEmpty() ? 2 : 0, 2);
+                                             dopoModifica(f, true);
+                                         },
+                                         {}};
+    c[QStringLiteral("Bordatura1Click")] = {[](TForm1& f, int) {
+                                                if (CodiceRiferimentoRiga(f.StringGrid_ord, f.StringGrid_ord.row()))
+                                                    dopoModifica(f, true);
+                                            },
+                                            {}};
+    const auto trova = [](bool commessa, bool nuova) {
+        return rComando{[=](TForm1& f, int) {
+                            StringGrid& g = griglia(f, commessa);
+                            const bool trovata = RicercaFrase(g, nuova);
+                            EvidenziaTrovato(f.Tabelle, commessa ? TabCommessa : TabPannelli,
+                                             trovata ? g.col() : -1, trovata ? g.row() : -1);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("Trova_pan1Click")] = trova(false, true);
+    c[QStringLiteral("Trovasucc_pan1Click")] = trova(false, false);
+    c[QStringLiteral("Trova_ord1Click")] = trova(true, true);
+    c[QStringLiteral("Trovasucc_ord1Click")] = trova(true, false);
+
+    // Plan edits: the flips and the cut numbering, then the plan shown again.
+    const auto piano = [](bool verticale, bool tutti) {
+        return rComando{[=](TForm1& f, int) {
+                            ScambiaSuGiuListe(tutti ? 0 : PosizionePianoCorrente, verticale);
+                            PianoModificato = true;
+                            MostraPiano(f, PosizionePianoCorrente);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("SingoloPannello1Click")] = piano(true, false);
+    c[QStringLiteral("uttiiPannelli2Click")] = piano(true, true);
+    c[QStringLiteral("SingoloPannello2Click")] = piano(false, false);
+    c[QStringLiteral("uttiiPannelli1Click")] = piano(false, true);
+    const auto progressivo = [](bool tutti) {
+        return rComando{[=](TForm1& f, int) {
+                            CreaProgressivoTagli(false, tutti ? TuttiIPiani : PosizionePianoCorrente);
+                            MostraPiano(f, PosizionePianoCorrente);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("CreaProgressivoTagli1Click")] = progressivo(true);
+    c[QStringLiteral("CreailProgressivoTaglidelPannelloattivo1Click")] = progressivo(false);
 
     // Views and plan output.
     c[QStringLiteral("Dati1Click")] = {[](TForm1& f, int) { f.AttivaScheda(1); }, {}};

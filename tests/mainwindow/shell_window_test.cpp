@@ -9,6 +9,7 @@
 #include "widget_helpers.h"
 
 #include "command_table.h"
+#include "availability_window.h"
 #include "grid_file.h"
 #include "grid_ops.h"
 #include "maker_addresses.h"
@@ -25,6 +26,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
 
@@ -236,6 +239,23 @@ TEST_F(ShellWindowTest, SortingReactivatesRowsWithAQuantityAndKeepsColumnZero)
     EXPECT_TRUE(PannelliModificati);
     EseguiComando(*f, QStringLiteral("Ordinadecr_pan1Click"), 0);
     EXPECT_EQ(g.cell(1, 1), "C");
+}
+
+TEST_F(ShellWindowTest, ChosenMaterialToOptimiseLeavesOnlyItsOrderRowsActive)
+{
+    StringGrid& g = f->StringGrid_ord;
+    riga(g, 1, {"A", "MDF", "1", "300", "200"});
+    riga(g, 2, {"B", "PINO", "2", "400", "200"});
+    test::whenOpen<TFormAttMat>([](TFormAttMat& w) {
+        for (QRadioButton* b : w.Voci)
+            if (b->text().startsWith(QStringLiteral("PINO")))
+                b->setChecked(true);
+        w.BitBtn1->click();
+    });
+    test::child<QAction>(*f, "Scegli2")->trigger();
+    EXPECT_TRUE(g.cell(0, 1).startsWith(u'*')) << qPrintable(g.cell(0, 1));
+    EXPECT_FALSE(g.cell(0, 2).startsWith(u'*')) << qPrintable(g.cell(0, 2));
+    EXPECT_TRUE(CommessaModificata);
 }
 
 TEST_F(ShellWindowTest, NewStockListBeginsANewPlanOnlyWithAnEmptyOrder)
