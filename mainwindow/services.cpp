@@ -4,6 +4,7 @@
 #include "command_table.h"
 #include "composed_captions.h"
 #include "shell_rules.h"
+#include "shell_actions.h"
 #include "plan_view_glue.h"
 
 #include "dates.h"
@@ -168,9 +169,8 @@ void ImpostaDidascalie(TForm1& f)
 
 QString TitoloFinestra()
 {
-    const QString edizione = VersioneStore() ? QStringLiteral(" App") : QString();
-    return DFT(QStringLiteral("Ottimizzazione del Taglio")) + QStringLiteral(" (") + DataProgramma() + edizione
-        + u')';
+    return DFT(QStringLiteral("Ottimizzazione del Taglio")) + QStringLiteral(" (") + DataProgramma()
+        + SuffissoEdizione() + u')';
 }
 
 void AggiornaTitolo(TForm1& f) { f.setWindowTitle(QStringLiteral("Bralvo ") + TitoloFinestra() + SuffissoTitolo); }
