@@ -68,6 +68,9 @@ public:
     }
     int chooseColor(int) override { fermaSenzaDialoghi("colour dialog", QString()); }
     bool openDocument(const QString& path) override { fermaSenzaDialoghi("document", path); }
+    bool exploreFolder(const QString& folder) override { fermaSenzaDialoghi("folder", folder); }
+    bool openWebPage(const QString& address) override { fermaSenzaDialoghi("web page", address); }
+    bool startProgram(const QString& program, const QString&) override { fermaSenzaDialoghi("program", program); }
 };
 
 // ... and so does any modal window, whoever opens it.

@@ -67,6 +67,16 @@ public:
     // Hands a file to the program the desktop associates with it; false when
     // that could not be done.
     virtual bool openDocument(const QString& /*path*/) { return false; }
+    // Shows a folder in the desktop's file manager; false when that could not
+    // be done.
+    virtual bool exploreFolder(const QString& /*folder*/) { return false; }
+    // Opens a web address in the desktop's browser; false when that could not
+    // be done.
+    virtual bool openWebPage(const QString& /*address*/) { return false; }
+    // Starts a program detached from this one, with `workingFolder` as its
+    // current folder (this program's own current folder stays as it is);
+    // false when it could not be started.
+    virtual bool startProgram(const QString& /*program*/, const QString& /*workingFolder*/) { return false; }
 };
 
 // The service in use. Until one is installed, a silent one answers every

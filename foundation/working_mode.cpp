@@ -454,7 +454,7 @@ QString FileManualePdf()
 
 QString FileTeleassistenza()
 {
-    const QString relativo = QStringLiteral("Help") + nativeSeparator() + QStringLiteral("TeleAssistenza.exe");
+    const QString relativo = QStringLiteral("Help") + nativeSeparator() + QStringLiteral("TeleAssistenza");
     const QString inAltri = FileAltri(relativo);
     return findExistingPath(fileExists(inAltri) ? inAltri : FileProgramma(relativo));
 }

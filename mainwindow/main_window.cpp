@@ -14,10 +14,16 @@
 #include "table_view.h"
 #include "translation.h"
 #include "working_mode.h"
+#include "command_table.h"
+#include "shell_rules.h"
+#include "window_commands.h"
 
 #include <algorithm>
 
 #include <QAction>
+#include <QIcon>
+#include <QPainter>
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -129,140 +135,147 @@ TForm1::~TForm1()
         ImpostaFinestraPrincipale(nullptr);
 }
 
+namespace {
+
+// Whether an item may act: it and every menu above it are enabled. Qt still
+// fires the key of an item inside a disabled menu.
+bool voceAttiva(const QAction* a)
+{
+    if (!a->isEnabled() || !a->isVisible())
+        return false;
+    for (QObject* o = a->parent(); o; o = o->parent())
+        if (const auto* m = qobject_cast<const QMenu*>(o); m && !m->menuAction()->isEnabled())
+            return false;
+    return true;
+}
+
+QString prefissoStile(rVoceComando::Stile stile)
+{
+    switch (stile) {
+    case rVoceComando::Stile::RientroTipi: return QString::fromLatin1(kRientroTipi);
+    case rVoceComando::Stile::RientroViste: return QString::fromLatin1(kRientroViste);
+    default: return {};
+    }
+}
+
+void proprieta(QObject* o, const rVoceComando& v)
+{
+    o->setObjectName(QString::fromLatin1(v.Nome));
+    o->setProperty(ProprietaDidascalia, QString::fromUtf8(v.Didascalia));
+    o->setProperty(ProprietaPrefisso, prefissoStile(v.Aspetto));
+    o->setProperty(ProprietaSpaziata, v.Aspetto == rVoceComando::Stile::Spaziata);
+    if (*v.Suggerimento)
+        o->setProperty(ProprietaSuggerimento, QString::fromUtf8(v.Suggerimento));
+    o->setProperty(ProprietaComando, QString::fromLatin1(v.Comando));
+}
+
+} // namespace
+
+QAction* TForm1::creaVoce(QWidget* contenitore, const rVoceComando& v)
+{
+    auto* a = new QAction(QString::fromUtf8(v.Didascalia), contenitore);
+    proprieta(a, v);
+    if (*v.Tasto) {
+        a->setShortcut(QKeySequence(QString::fromLatin1(v.Tasto), QKeySequence::PortableText));
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    contenitore->addAction(a);
+    const QString comando = QString::fromLatin1(v.Comando);
+    const int etichetta = v.Etichetta;
+    connect(a, &QAction::triggered, this, [this, a, comando, etichetta] {
+        if (voceAttiva(a))
+            EseguiComando(*this, comando, etichetta);
+    });
+    return a;
+}
+
 void TForm1::creaMenu()
 {
+    InstallaComandiFinestra();
     QMenuBar* barra = menuBar();
-
-    File1 = menu(this, "File1", "File", true);
-    Pianoditaglio1 = menu(File1, "Pianoditaglio1", "Piano di taglio", false);
-    File1->addMenu(Pianoditaglio1);
-    NuovoPianoditaglio1 = voce(Pianoditaglio1, "NuovoPianoditaglio1", "Nuovo");
-    ApriPianoditaglio1 = voce(Pianoditaglio1, "ApriPianoditaglio1", "Apri");
-    SalvaPianoditaglio1 = voce(Pianoditaglio1, "SalvaPianoditaglio1", "Salva");
-    SalvaconNome2 = voce(Pianoditaglio1, "SalvaconNome2", "Salva con Nome");
-    ApriStorico1 = voce(Pianoditaglio1, "ApriStorico1", "Apri da Storico");
-    Pannelli2 = menu(File1, "Pannelli2", "Pannelli", false);
-    File1->addMenu(Pannelli2);
-    Nuovo_pan3 = voce(Pannelli2, "Nuovo_pan3", "Nuovo");
-    ApriPannelli1 = voce(Pannelli2, "ApriPannelli1", "Apri");
-    ApriAggiungiPannelli1 = voce(Pannelli2, "ApriAggiungiPannelli1", "Apri ed aggiungi");
-    SalvaPannelli1 = voce(Pannelli2, "SalvaPannelli1", "Salva");
-    SalvaconNomePannelli1 = voce(Pannelli2, "SalvaconNomePannelli1", "Salva con Nome");
-    Commessa2 = menu(File1, "Commessa2", "Commessa", false);
-    File1->addMenu(Commessa2);
-    Nuovo_ord3 = voce(Commessa2, "Nuovo_ord3", "Nuova");
-    ApriOrdine1 = voce(Commessa2, "ApriOrdine1", "Apri");
-    ApriAggiungiOrdine1 = voce(Commessa2, "ApriAggiungiOrdine1", "Apri ed aggiungi");
-    Apriconselezionemultipla1 =
-        voce(Commessa2, "Apriconselezionemultipla1", "Apri e carica più commesse", Qt::SHIFT | Qt::Key_F3);
-    SalvaOrdine1 = voce(Commessa2, "SalvaOrdine1", "Salva");
-    SalvaconNomeOrdine1 = voce(Commessa2, "SalvaconNomeOrdine1", "Salva con Nome");
-    File1->addSeparator();
-    Esci1 = voce(File1, "Esci1", "Esci");
-
-    Ottimizza1 = menu(this, "Ottimizza1", "Ottimizzazione", true);
-    AvviaOttimizzazione1 = voce(Ottimizza1, "AvviaOttimizzazione1", "Avvia Ottimizzazione", Qt::Key_F10);
-    Standard1 = voce(Ottimizza1, "Standard1", "Standard", {}, kRientroTipi);
-    Elaborata1 = voce(Ottimizza1, "Elaborata1", "Elaborata", {}, kRientroTipi);
-    Automatica1 = voce(Ottimizza1, "Automatica1", "Automatica", Qt::SHIFT | Qt::Key_F11, kRientroTipi);
+    std::vector<QMenu*> livelli(4, nullptr);
+    for (const rVoceComando& v : TabellaComandi()) {
+        if (v.Dove != rVoceComando::Luogo::MenuPrincipale)
+            continue;
+        if (v.Genere == rVoceComando::Tipo::Voce) {
+            creaVoce(livelli[size_t(v.Livello - 1)], v);
+            continue;
+        }
+        auto* m = new QMenu(QString::fromUtf8(v.Didascalia), v.Livello == 0 ? static_cast<QWidget*>(this)
+                                                                             : livelli[size_t(v.Livello - 1)]);
+        proprieta(m, v);
+        m->menuAction()->setObjectName(QString::fromLatin1(v.Nome) + QStringLiteral("_voce"));
+        if (v.Livello == 0)
+            barra->addMenu(m);
+        else
+            livelli[size_t(v.Livello - 1)]->addMenu(m);
+        livelli[size_t(v.Livello)] = m;
+    }
+    const auto voce = [this](const char* nome) { return findChild<QAction*>(QString::fromLatin1(nome)); };
+    const auto sottomenu = [this](const char* nome) { return findChild<QMenu*>(QString::fromLatin1(nome)); };
+    File1 = sottomenu("File1");
+    Pianoditaglio1 = sottomenu("Pianoditaglio1");
+    NuovoPianoditaglio1 = voce("NuovoPianoditaglio1");
+    ApriPianoditaglio1 = voce("ApriPianoditaglio1");
+    SalvaPianoditaglio1 = voce("SalvaPianoditaglio1");
+    SalvaconNome2 = voce("SalvaconNome2");
+    ApriStorico1 = voce("ApriStorico1");
+    Pannelli2 = sottomenu("Pannelli2");
+    Commessa2 = sottomenu("Commessa2");
+    Apriconselezionemultipla1 = voce("Apriconselezionemultipla1");
+    Esci1 = voce("Esci1");
+    Ottimizza1 = sottomenu("Ottimizza1");
+    AvviaOttimizzazione1 = voce("AvviaOttimizzazione1");
+    Standard1 = voce("Standard1");
+    Elaborata1 = voce("Elaborata1");
+    Automatica1 = voce("Automatica1");
+    Combinata1 = voce("Combinata1");
+    Ascelta1 = voce("Ascelta1");
+    Rapida2 = voce("Rapida2");
+    StopOttimizzazione1 = voce("StopOttimizzazione1");
     for (QAction* tipo : {Standard1, Elaborata1, Automatica1})
         tipo->setVisible(false);
-    Combinata1 = voce(Ottimizza1, "Combinata1", "Combinata", {}, kRientroTipi);
-    Ascelta1 = voce(Ottimizza1, "Ascelta1", "a scelta", Qt::Key_F11, kRientroTipi);
-    Rapida2 = voce(Ottimizza1, "Rapida2", "Rapida", {}, kRientroTipi);
-    Ottimizza1->addSeparator();
-    StopOttimizzazione1 = voce(Ottimizza1, "StopOttimizzazione1", "Stop Ottimizzazione", Qt::Key_F8);
-
-    Progetto1 = menu(this, "Progetto1", "Piano di taglio", false);
-    Nuovo2 = voce(Progetto1, "Nuovo2", "Nuovo");
-    Apri1 = voce(Progetto1, "Apri1", "Apri", Qt::Key_F3);
-    Recenti1 = menu(Progetto1, "Recenti1", "Recenti ...", false);
-    Progetto1->addMenu(Recenti1);
+    Progetto1 = sottomenu("Progetto1");
+    Nuovo2 = voce("Nuovo2");
+    Apri1 = voce("Apri1");
+    Recenti1 = sottomenu("Recenti1");
     for (size_t i = 0; i < RCN.size(); ++i) {
-        RCN[i] = Recenti1->addAction(QStringLiteral("RCN"));
-        RCN[i]->setObjectName(QStringLiteral("RCN%1").arg(i + 1));
+        RCN[i] = voce(QStringLiteral("RCN%1").arg(i + 1).toLatin1().constData());
         RCN[i]->setVisible(false);
     }
-    Salva2 = voce(Progetto1, "Salva2", "Salva", Qt::Key_F2);
-    SalvaconNome1 = voce(Progetto1, "SalvaconNome1", "Salva con Nome", Qt::Key_F9);
-    SalvaComeTagli = voce(Progetto1, "SalvaComeTagli", "Salva come");
-    SalvaComeTotali = voce(Progetto1, "SalvaComeTotali", "Salva come");
-    SalvaComeTagli->setVisible(false);
-    SalvaComeTotali->setVisible(false);
-    Progetto1->addSeparator();
-    Stampa1 = voce(Progetto1, "Stampa1", "Stampa");
-    StampaRiepilogo1 = voce(Progetto1, "StampaRiepilogo1", "Riepilogo", Qt::SHIFT | Qt::Key_F4);
-    CreaPDF1 = voce(Progetto1, "CreaPDF1", "Crea PDF");
-    Etichette1 = voce(Progetto1, "Etichette1", "Etichette per i Pezzi Prodotti");
-    EtichetteperiResti1 = voce(Progetto1, "EtichetteperiResti1", "Etichette per i Resti");
-    AggiornaRimanenzenellaTabellaMateriali1 = voce(Progetto1, "AggiornaRimanenzenellaTabellaMateriali1",
-                                                   "Aggiorna Rimanenze nella Tabella Materiali");
-    Progetto1->addSeparator();
-    Dati1 = voce(Progetto1, "Dati1", "Visualizza Dati", Qt::Key_F5);
-    aglio1 = voce(Progetto1, "aglio1", "Tagli", Qt::Key_F6, kRientroViste);
-    otali1 = voce(Progetto1, "otali1", "Totali", Qt::Key_F7, kRientroViste);
+    Salva2 = voce("Salva2");
+    SalvaconNome1 = voce("SalvaconNome1");
+    Stampa1 = voce("Stampa1");
+    StampaRiepilogo1 = voce("StampaRiepilogo1");
+    CreaPDF1 = voce("CreaPDF1");
+    Etichette1 = voce("Etichette1");
+    EtichetteperiResti1 = voce("EtichetteperiResti1");
+    AggiornaRimanenzenellaTabellaMateriali1 = voce("AggiornaRimanenzenellaTabellaMateriali1");
+    Dati1 = voce("Dati1");
+    aglio1 = voce("aglio1");
+    otali1 = voce("otali1");
+    Utilit1 = sottomenu("Utilit1");
+    Lingua1 = voce("Lingua1");
+    MettiinPausa1 = voce("MettiinPausa1");
+    OttLineareRettangolare1 = voce("OttLineareRettangolare1");
 
-    Utilit1 = menu(this, "Utilit1", "Utilità", true);
-    Lingua1 = voce(Utilit1, "Lingua1", "Lingua");
-    MettiinPausa1 = voce(Utilit1, "MettiinPausa1", "Metti in Pausa");
-    Utilit1->addSeparator();
-    OttLineareRettangolare1 = voce(Utilit1, "OttLineareRettangolare1", "Ott. Lineare/Rettangolare");
-
-    for (QMenu* m : {File1, Ottimizza1, Progetto1, Utilit1})
-        barra->addMenu(m);
-
-    connect(NuovoPianoditaglio1, &QAction::triggered, this, [this] { NuovoPianoDiTaglio(*this); });
-    connect(Nuovo2, &QAction::triggered, this, [this] { NuovoPianoDiTaglio(*this); });
-    for (QAction* a : {ApriPianoditaglio1, Apri1})
-        connect(a, &QAction::triggered, this, [this] { ApriPianoDiTaglio(*this, false); });
-    connect(ApriStorico1, &QAction::triggered, this, [this] { ApriPianoDiTaglio(*this, true); });
-    for (QAction* a : {SalvaPianoditaglio1, Salva2})
-        connect(a, &QAction::triggered, this, [this] { SalvaPianoFinestra(*this, false); });
-    for (QAction* a : {SalvaconNome2, SalvaconNome1})
-        connect(a, &QAction::triggered, this, [this] { SalvaPianoFinestra(*this, true); });
-    for (size_t i = 0; i < RCN.size(); ++i)
-        connect(RCN[i], &QAction::triggered, this, [this, i] { ApriRecente(*this, int(i)); });
-    connect(Nuovo_pan3, &QAction::triggered, this, [this] { NuovaTabella(*this, false); });
-    connect(Nuovo_ord3, &QAction::triggered, this, [this] { NuovaTabella(*this, true); });
-    connect(ApriPannelli1, &QAction::triggered, this, [this] { ApriTabella(*this, false, false); });
-    connect(ApriAggiungiPannelli1, &QAction::triggered, this, [this] { ApriTabella(*this, false, true); });
-    connect(ApriOrdine1, &QAction::triggered, this, [this] { ApriTabella(*this, true, false); });
-    connect(ApriAggiungiOrdine1, &QAction::triggered, this, [this] { ApriTabella(*this, true, true); });
-    connect(SalvaPannelli1, &QAction::triggered, this, [this] { SalvaTabella(*this, false, false); });
-    connect(SalvaconNomePannelli1, &QAction::triggered, this, [this] { SalvaTabella(*this, false, true); });
-    connect(SalvaOrdine1, &QAction::triggered, this, [this] { SalvaTabella(*this, true, false); });
-    connect(SalvaconNomeOrdine1, &QAction::triggered, this, [this] { SalvaTabella(*this, true, true); });
+    // The "Salva come" of the two result tables belong to their pop-up menus
+    // and tool buttons; the state is kept here until those are built.
+    SalvaComeTagli = new QAction(this);
+    SalvaComeTagli->setObjectName(QStringLiteral("SalvaComeTagli"));
+    SalvaComeTotali = new QAction(this);
+    SalvaComeTotali->setObjectName(QStringLiteral("SalvaComeTotali"));
+    for (QAction* a : {SalvaComeTagli, SalvaComeTotali}) {
+        a->setProperty(ProprietaDidascalia, QStringLiteral("Salva come"));
+        a->setVisible(false);
+    }
     connect(SalvaComeTagli, &QAction::triggered, this, [this] { SalvaComeRisultati(*this, false); });
     connect(SalvaComeTotali, &QAction::triggered, this, [this] { SalvaComeRisultati(*this, true); });
-    connect(Apriconselezionemultipla1, &QAction::triggered, this, [this] { ApriCommesseMultiple(*this); });
-    connect(StampaRiepilogo1, &QAction::triggered, this, [this] { StampaRiepilogo(*this); });
+
     // Printed and PDF plans (reports/print_printer.h): what they print is
     // what the window shows.
     SorgentePianiFinestra = [this] { return SorgentePianiDi(*this); };
     TestiTotaliStampa = {[] { return Risultati.TotaliRisultato; }, [] { return TestoTotaliCommessa; }};
-    connect(Stampa1, &QAction::triggered, this, [this] { StampaTuttiIDisegni(SorgentePianiDi(*this)); });
-    connect(CreaPDF1, &QAction::triggered, this,
-            [this] { AvviaCreaPdf(true, false, false, SorgentePianiDi(*this)); });
-    connect(Etichette1, &QAction::triggered, this, [this] { EtichetteRisultati(*this, 1); });
-    connect(EtichetteperiResti1, &QAction::triggered, this, [this] { EtichetteRisultati(*this, 0); });
-    connect(AggiornaRimanenzenellaTabellaMateriali1, &QAction::triggered, this,
-            [this] { AggiornaRimanenzeMateriali(*this); });
-    connect(Esci1, &QAction::triggered, this, [this] { Esci1Click(*this); });
-    connect(AvviaOttimizzazione1, &QAction::triggered, this,
-            [] { AvviaOttimizzazione(Parametri.TipoOttimizzazione, false); });
-    connect(Standard1, &QAction::triggered, this, [] { AvviaOttimizzazione(0, false); });
-    connect(Elaborata1, &QAction::triggered, this, [] { AvviaOttimizzazione(1, false); });
-    connect(Automatica1, &QAction::triggered, this, [] { AvviaOttimizzazione(3, false); });
-    connect(Combinata1, &QAction::triggered, this, [] { AvviaOttimizzazione(4, false); });
-    connect(Ascelta1, &QAction::triggered, this, [] { AvviaOttimizzazione(5, false); });
-    connect(Rapida2, &QAction::triggered, this, [] { AvviaOttimizzazione(TipoRapida(), true); });
-    connect(StopOttimizzazione1, &QAction::triggered, this, [] { StopOttimizzazione = true; });
-    connect(Dati1, &QAction::triggered, this, [this] { AttivaScheda(1); });
-    connect(aglio1, &QAction::triggered, this, [this] { AttivaScheda(2); });
-    connect(otali1, &QAction::triggered, this, [this] { AttivaScheda(3); });
-    connect(Lingua1, &QAction::triggered, this, [this] { Lingua1Click(*this); });
-    connect(MettiinPausa1, &QAction::triggered, this, [this] { MettiInPausa(*this); });
-    connect(OttLineareRettangolare1, &QAction::triggered, this, [this] { OttLineareRettangolare1Click(*this); });
 }
 
 void TForm1::creaPagine()
@@ -271,29 +284,33 @@ void TForm1::creaPagine()
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    // The run commands; each does what its menu twin does.
-    const auto pulsante = [this](const char* nome, const char* didascalia, bool spaziata, const char* suggerimento,
-                                 QAction* gemello) {
-        QAction* a = ToolBar1->addAction(QString::fromUtf8(didascalia));
-        a->setObjectName(QString::fromLatin1(nome));
-        a->setProperty(ProprietaDidascalia, QString::fromUtf8(didascalia));
-        a->setProperty(ProprietaSpaziata, spaziata);
-        a->setProperty(ProprietaSuggerimento, QString::fromUtf8(suggerimento));
-        connect(a, &QAction::triggered, gemello, &QAction::trigger);
-        return a;
-    };
-    ToolButton20_Otz =
-        pulsante("ToolButton20_Otz", "Ottimizza", false, "Avvia l'ottimizzazione del taglio", AvviaOttimizzazione1);
-    ToolButton57 = pulsante("ToolButton57", "Scelta", true,
-                            "Consente la scelta dei parametri e del tipo di ottimizzazione", Ascelta1);
-    ToolButton58 = pulsante("ToolButton58", "Rapida", true, "Ottimizza in modo rapido", Rapida2);
-    ToolButton_Stop =
-        pulsante("ToolButton_Stop", "Stop", false, "Blocca l'ottimizzazione del taglio", StopOttimizzazione1);
+    for (const rVoceComando& v : TabellaComandi())
+        if (v.Dove == rVoceComando::Luogo::BarraPrincipale)
+            creaVoce(ToolBar1, v);
+    ToolButton20_Otz = ToolBar1->findChild<QAction*>(QStringLiteral("ToolButton20_Otz"));
+    ToolButton57 = ToolBar1->findChild<QAction*>(QStringLiteral("ToolButton57"));
+    ToolButton58 = ToolBar1->findChild<QAction*>(QStringLiteral("ToolButton58"));
+    ToolButton_Stop = ToolBar1->findChild<QAction*>(QStringLiteral("ToolButton_Stop"));
     auto* spazio = new QWidget(ToolBar1);
     spazio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ToolBar1->addWidget(spazio);
+    Image2 = new QLabel(ToolBar1);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(QIcon::fromTheme(QStringLiteral("applications-engineering")).pixmap(32, 32));
+    if (Image2->pixmap().isNull()) {
+        QPixmap immagine(32, 32);
+        immagine.fill(QColor(0x1f, 0x4e, 0x8c));
+        QPainter p(&immagine);
+        p.setPen(Qt::white);
+        p.setFont(QFont(QStringLiteral("Sans"), 16, QFont::Bold));
+        p.drawText(immagine.rect(), Qt::AlignCenter, QStringLiteral("B"));
+        Image2->setPixmap(immagine);
+    }
+    Image2->installEventFilter(this);
+    ToolBar1->addWidget(Image2);
     Label28 = new QLabel(ToolBar1);
     Label28->setObjectName(QStringLiteral("Label28"));
+    Label28->installEventFilter(this);
     QFont lettera(QStringLiteral("Serif"));
     lettera.setStyleHint(QFont::Serif);
     lettera.setPixelSize(32);
@@ -319,10 +336,26 @@ void TForm1::creaPagine()
     TabSheet3_Tot = pagina("TabSheet3_Tot", "Totali");
     CreaVistaRisultati(*this);
     TabSheet4_Help = pagina("TabSheet4_Help", "Help");
-    Image3 = new QLabel(TabSheet4_Help);
+    auto* helpLayout = new QVBoxLayout(TabSheet4_Help);
+    Label25 = new QLabel(TabSheet4_Help);
+    Label25->setObjectName(QStringLiteral("Label25"));
+    helpLayout->addWidget(Label25);
+    Panel16 = new QWidget(TabSheet4_Help);
+    Panel16->setObjectName(QStringLiteral("Panel16"));
+    Panel16->installEventFilter(this);
+    helpLayout->addWidget(Panel16, 1);
+    Image3 = new QLabel(Panel16);
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setAlignment(Qt::AlignCenter);
-    (new QVBoxLayout(TabSheet4_Help))->addWidget(Image3);
+    (new QVBoxLayout(Panel16))->addWidget(Image3);
+    BitBtn_Tele = new QPushButton(Panel16);
+    BitBtn_Tele->setObjectName(QStringLiteral("BitBtn_Tele"));
+    BitBtn_Man = new QPushButton(Panel16);
+    BitBtn_Man->setObjectName(QStringLiteral("BitBtn_Man"));
+    connect(BitBtn_Tele, &QPushButton::clicked, this,
+            [this] { EseguiComando(*this, QStringLiteral("AvviasoftwareperTeleassistenza1Click"), 0); });
+    connect(BitBtn_Man, &QPushButton::clicked, this,
+            [this] { EseguiComando(*this, QStringLiteral("Manuale1Click"), 0); });
     setCentralWidget(PageControl1);
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Dati1->setEnabled(SchedaCorrente() != 1); });
 
@@ -332,6 +365,30 @@ void TForm1::creaPagine()
         StatusBar1[i]->setMinimumWidth(kLarghezze[i]);
         statusBar()->addWidget(StatusBar1[i], i == 2 ? 1 : 0);
     }
+}
+
+void TForm1::PosizionaPulsantiHelp()
+{
+    if (!Panel16)
+        return;
+    const int cima = CimaPulsantiHelp(Panel16->height(), BitBtn_Tele->sizeHint().height());
+    for (QPushButton* b : {BitBtn_Tele, BitBtn_Man})
+        b->resize(b->sizeHint());
+    BitBtn_Tele->move(Panel16->width() - MargineLateralePulsantiHelp - BitBtn_Tele->width(), cima);
+    BitBtn_Man->move(MargineLateralePulsantiHelp, cima);
+    BitBtn_Tele->raise();
+    BitBtn_Man->raise();
+}
+
+bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == Image2 && evento->type() == QEvent::MouseButtonRelease)
+        EseguiComando(*this, QStringLiteral("Versione1Click"), 0);
+    else if (oggetto == Label28 && evento->type() == QEvent::MouseButtonDblClick)
+        EseguiComando(*this, QStringLiteral("OttLineareRettangolare1Click"), 0);
+    else if (oggetto == Panel16 && evento->type() == QEvent::Resize)
+        PosizionaPulsantiHelp();
+    return QMainWindow::eventFilter(oggetto, evento);
 }
 
 QString TForm1::PrimoArgomento() const { return m_argomenti.isEmpty() ? QString() : m_argomenti.first(); }
@@ -376,8 +433,10 @@ void TForm1::showEvent(QShowEvent* event)
     m_mostrata = true;
     // The window is not on screen yet while its show event runs, so a close
     // asked for by the start-up is carried out once the event has returned.
-    if (!PrimaVisualizzazione(*this))
+    if (!PrimaVisualizzazione(*this)) {
+        ChiusuraDelProgramma = true;
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    }
 }
 
 // The tables fit their columns to the room the window now gives them; the
@@ -385,8 +444,10 @@ void TForm1::showEvent(QShowEvent* event)
 void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (m_mostrata && !ChiusuraInCorso)
+    if (m_mostrata && !ChiusuraInCorso) {
         LarghezzeTutteGriglie(Tabelle);
+        AggiornaIndicatoreModo(*this);
+    }
 }
 
 void TForm1::changeEvent(QEvent* event)

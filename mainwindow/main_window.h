@@ -17,6 +17,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QTabWidget;
 class QToolBar;
 
@@ -35,6 +36,10 @@ inline constexpr char ProprietaPrefisso[] = "prefisso";
 inline constexpr char ProprietaSpaziata[] = "spaziata";
 // The Italian hint of a tool-bar command, translated the same way.
 inline constexpr char ProprietaSuggerimento[] = "suggerimento";
+// The id of the command an item or button runs.
+inline constexpr char ProprietaComando[] = "comando";
+
+struct rVoceComando;
 
 // The option boxes, choices and sizes of the Tagli and Totali pages: the
 // start-up sets them from the settings, the boxes change them, the result
@@ -85,18 +90,8 @@ public:
     QAction* SalvaconNome2;
     QAction* ApriStorico1;
     QMenu* Pannelli2;
-    QAction* Nuovo_pan3;
-    QAction* ApriPannelli1;
-    QAction* ApriAggiungiPannelli1;
-    QAction* SalvaPannelli1;
-    QAction* SalvaconNomePannelli1;
     QMenu* Commessa2;
-    QAction* Nuovo_ord3;
-    QAction* ApriOrdine1;
-    QAction* ApriAggiungiOrdine1;
     QAction* Apriconselezionemultipla1; // "Apri e carica più commesse"
-    QAction* SalvaOrdine1;
-    QAction* SalvaconNomeOrdine1;
     QAction* Esci1;
     QMenu* Ottimizza1;
     QAction* AvviaOttimizzazione1;
@@ -136,7 +131,8 @@ public:
     QAction* ToolButton57;     // " Scelta "
     QAction* ToolButton58;     // " Rapida "
     QAction* ToolButton_Stop;  // "Stop"
-    QLabel* Label28;
+    QLabel* Image2 = nullptr; // the program's picture; a click opens the about box
+    QLabel* Label28;          // the mode letter; a double click switches the mode
 
     // The pages.
     QTabWidget* PageControl1;
@@ -144,7 +140,16 @@ public:
     QWidget* TabSheet2_Tagl;
     QWidget* TabSheet3_Tot;
     QWidget* TabSheet4_Help;
+    QLabel* Label25 = nullptr; // title line of the Help page
+    QWidget* Panel16 = nullptr;
     QLabel* Image3; // the picture of the Help page
+    QPushButton* BitBtn_Tele = nullptr; // "Avvia Teleassistenza"
+    QPushButton* BitBtn_Man = nullptr;  // "Manuale"
+    // Places the Help page's buttons in its panel.
+    void PosizionaPulsantiHelp();
+    // The window-width rule of the mode indicator applies (after the first
+    // showing).
+    bool MisuraAttiva() const { return m_mostrata; }
 
     // Status bar panels: unit of measure; waste and remnants; run settings.
     std::array<QLabel*, 3> StatusBar1;
@@ -170,9 +175,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void creaMenu();
+    QAction* creaVoce(QWidget* contenitore, const rVoceComando& voce);
     void creaPagine();
 
     QStringList m_argomenti;

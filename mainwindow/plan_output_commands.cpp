@@ -1,6 +1,7 @@
 // The output commands of the Tagli and Totali pages (see
 // plan_output_commands.h).
 #include "plan_output_commands.h"
+#include "composed_captions.h"
 
 #include "main_window.h"
 #include "plan_navigation.h"
@@ -190,14 +191,8 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
         PDFdituttiidisegni_RisTot->setEnabled(ToolButton94->isEnabled());
     });
 
-    // ---- Piano di taglio menu: "Anteprima" after the label items ----
-    Anteprima1 = new QAction(tra("Anteprima"), f.Progetto1);
-    Anteprima1->setObjectName(QStringLiteral("Anteprima1"));
-    Anteprima1->setProperty(ProprietaDidascalia, QStringLiteral("Anteprima"));
-    const QList<QAction*> voci = f.Progetto1->actions();
-    const qsizetype resti = voci.indexOf(f.EtichetteperiResti1);
-    f.Progetto1->insertAction(resti >= 0 ? voci.value(resti + 1, nullptr) : nullptr, Anteprima1);
-    connect(Anteprima1, &QAction::triggered, this, [&f] { ToolButton77Click(f); });
+    // "Anteprima" of the Piano di taglio menu is a row of the command table.
+    Anteprima1 = f.findChild<QAction*>(QStringLiteral("Anteprima1"));
 }
 
 ComandiUscitaPiani* CreaComandiUscitaPiani(TForm1& f)
@@ -238,18 +233,14 @@ void AggiornaSuggerimentiComandi(TForm1& f, const QString& salvaCome, bool salva
     if (!f.VistaPiano || !f.VistaPiano->Comandi)
         return;
     ComandiUscitaPiani& c = Comandi(f);
+    const QHash<QString, rTestoComposto> composte = DidascalieComposte();
+    for (QToolButton* b : {c.ToolButton26, c.ToolButton27, c.ToolButton38, c.ToolButton39, c.ToolButton94})
+        b->setToolTip(composte.value(b->objectName()).Suggerimento);
     const rParoleArticolo& w = ParoleArticolo;
-    c.ToolButton26->setToolTip(tra("Stampa il disegno del solo ") + w.SingolareTradotto + tra(" attivo"));
-    c.ToolButton27->setToolTip(tra("Stampa il disegno di tutti ") + w.IPluraleTradotto);
-    c.ToolButton38->setToolTip(tra("Crea un documento PDF con il solo disegno ") + w.DelSingolareTradotto
-                               + tra(" attivo"));
-    c.ToolButton39->setToolTip(tra("Crea un documento PDF con tutti i disegni ") + w.DeiPluraleTradotto);
-    c.ToolButton94->setToolTip(tra("Crea un documento PDF con tutti i disegni ") + w.DeiPluraleTradotto
-                               + tra(" relativi al materiale selezionato"));
     c.ToolButton88->setToolTip(tra("Esporta in DXF il disegno del solo ") + w.SingolareTradotto + tra(" attivo"));
     c.ToolButton89->setToolTip(tra("Esporta in DXF con tutti i disegni ") + w.DeiPluraleTradotto);
     c.ToolButton77->setToolTip(tra("Visualizza le anteprime dei diversi piani di taglio"));
-    c.Visualizza1->setTitle(tra("Visualizza ") + w.SingolareTradotto + QStringLiteral(" ..."));
+    c.Visualizza1->setTitle(composte.value(QStringLiteral("Visualizza1")).Didascalia);
     c.Salvacome1->setText(salvaCome);
     c.Salvacome1->setEnabled(salvabile);
     c.Salvacome_RisTot->setText(salvaCome);

@@ -1,6 +1,10 @@
 // The least each unbuilt part does for the main window's life; see
 // services.h for what each will become.
 #include "services.h"
+#include "command_table.h"
+#include "composed_captions.h"
+#include "shell_rules.h"
+#include "shell_actions.h"
 #include "plan_view_glue.h"
 
 #include "dates.h"
@@ -43,6 +47,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <algorithm>
+#include <QPushButton>
 
 namespace bralvo {
 
@@ -144,14 +150,31 @@ void ImpostaDidascalie(TForm1& f)
     }
     for (int i = 0; i < f.PageControl1->count(); ++i)
         f.PageControl1->setTabText(i, didascaliaTradotta(f.PageControl1->widget(i)));
+    // The texts that name the stock item.
+    const QHash<QString, rTestoComposto> composte = DidascalieComposte();
+    for (auto it = composte.cbegin(); it != composte.cend(); ++it) {
+        if (QMenu* m = f.findChild<QMenu*>(it.key())) {
+            if (!it->Didascalia.isEmpty())
+                m->setTitle(it->Didascalia);
+        } else if (QAction* a = f.findChild<QAction*>(it.key())) {
+            if (!it->Didascalia.isEmpty())
+                a->setText(it->Didascalia);
+            if (!it->Suggerimento.isEmpty())
+                a->setToolTip(it->Suggerimento);
+        }
+    }
+    f.BitBtn_Tele->setText(DFT(QStringLiteral("Avvia Teleassistenza")));
+    f.BitBtn_Tele->setToolTip(DFT(QStringLiteral("Avvia il programma (TeamViewer) che consente di effettuare la "
+                                                 "teleassistenza da parte dei consulenti della Dulm")));
+    f.BitBtn_Man->setText(DFT(QStringLiteral("Manuale")));
+    f.Image2->setToolTip(QStringLiteral("Bralvo") + DFT(QStringLiteral(" Versione del ")) + DataProgramma());
     AggiornaIndicatoreModo(f);
 }
 
 QString TitoloFinestra()
 {
-    const QString edizione = VersioneStore() ? QStringLiteral(" App") : QString();
-    return DFT(QStringLiteral("Ottimizzazione del Taglio")) + QStringLiteral(" (") + DataProgramma() + edizione
-        + u')';
+    return DFT(QStringLiteral("Ottimizzazione del Taglio")) + QStringLiteral(" (") + DataProgramma()
+        + SuffissoEdizione() + u')';
 }
 
 void AggiornaTitolo(TForm1& f) { f.setWindowTitle(QStringLiteral("Bralvo ") + TitoloFinestra() + SuffissoTitolo); }
@@ -162,27 +185,118 @@ void VisibilitaTipiOttimizzazione(TForm1& f)
         tipo->setVisible(true);
 }
 
+rStatoInterfaccia StatoInterfaccia(TForm1& f)
+{
+    rStatoInterfaccia s;
+    s.Lineare = ModoBarre;
+    s.Foto = DirLavoro.GestioneFoto;
+    s.TestAvvio = Ultimo.MostraVersioneAvvio;
+    s.NoUltmSpuntato = f.Opzioni.NonUltimoPannello;
+    s.GestioneRimanenze = int(Ultimo.GestioneRimanenze);
+    s.Lingua = InterfacciaItaliana() ? 1 : int(LinguaCorrente);
+    s.VersioneStore = VersioneStore();
+    s.Caratteristiche = fileExists(findExistingPath(FileHelp(QStringLiteral("CaratteristicheBralvo.pdf"))));
+    s.Soluzione = f.SchedaVisibile(2);
+    s.ProdottiVuoti = ListePiano.ListaProdotti.Vuota();
+    s.UtilizzatiVuoti = ListePiano.ListaUtilizzati.Vuota();
+    s.NumeroPiani = NumeroPiani;
+    s.InCorso = OttimizzazioneInCorso;
+    return s;
+}
+
+// Applies the rules' visibility (when `visibilita`) and the enabling of the
+// components named in `abilitati` (every component when empty).
+void ApplicaStatoComandi(TForm1& f, const QHash<QString, rStatoComando>& stato, bool visibilita,
+                         const QStringList& abilitati = {})
+{
+    for (QAction* a : f.findChildren<QAction*>()) {
+        const QString nome = a->objectName().endsWith(QLatin1String("_voce")) ? a->objectName().chopped(5)
+                                                                                : a->objectName();
+        const auto it = stato.constFind(nome);
+        if (it != stato.constEnd()) {
+            if (visibilita)
+                a->setVisible(it->Visibile);
+            if (abilitati.isEmpty() || abilitati.contains(nome))
+                a->setEnabled(it->Abilitato);
+        }
+        // An item whose work is not in the program yet is hidden with its key,
+        // and shown again once its hook is installed.
+        const QString comando = a->property(ProprietaComando).toString();
+        if (!visibilita || comando.isEmpty())
+            continue;
+        if (!ComandoDisponibile(comando)) {
+            a->setVisible(false);
+            a->setProperty("senzaComando", true);
+        } else if (a->property("senzaComando").toBool()) {
+            a->setProperty("senzaComando", false);
+            a->setVisible(it == stato.constEnd() || it->Visibile);
+        }
+    }
+}
+
+// A submenu left with no item to show is hidden, and shown again when one
+// comes back (the recent plans keep their own rule).
+void NascondiSottomenuVuoti(TForm1& f)
+{
+    for (QMenu* m : f.findChildren<QMenu*>()) {
+        if (m == f.Recenti1 || !m->property(ProprietaDidascalia).isValid() || !qobject_cast<QMenu*>(m->parent()))
+            continue;
+        const QList<QAction*> voci = m->actions();
+        const bool vuoto = std::none_of(voci.begin(), voci.end(), [](const QAction* a) { return a->isVisible(); });
+        if (vuoto) {
+            m->menuAction()->setVisible(false);
+            m->menuAction()->setProperty("senzaVoci", true);
+        } else if (m->menuAction()->property("senzaVoci").toBool()) {
+            m->menuAction()->setProperty("senzaVoci", false);
+            m->menuAction()->setVisible(true);
+        }
+    }
+}
+
 void ApplicaParametriInterfaccia(TForm1& f)
 {
-    // The remnants command is offered when they are returned by hand; an
-    // automatic return needs none.
-    f.AggiornaRimanenzenellaTabellaMateriali1->setVisible(Ultimo.GestioneRimanenze == 1
-                                                         || Ultimo.GestioneRimanenze == 2);
+    const rStatoInterfaccia s = StatoInterfaccia(f);
+    // The settings enable only the machine exports; the rest of the enabling
+    // follows the plan and the run.
+    ApplicaStatoComandi(f, StatoComandi(s), true,
+                        {QStringLiteral("ToolButton97"), QStringLiteral("ToolButton98"),
+                         QStringLiteral("EsportaxTroncatriceCURSAL_RisTot"),
+                         QStringLiteral("EsportaperMacchinaAutXSMART_RisTot"), QStringLiteral("EsportaperCURSAL1"),
+                         QStringLiteral("EsportaperXSMART1")});
+    NascondiSottomenuVuoti(f);
+    f.BitBtn_Man->setVisible(ComandoDisponibile(QStringLiteral("Manuale1Click")));
+    // The photo panels take their widths whenever the settings are applied
+    // to a window on screen (the first showing sizes them otherwise).
+    if (f.VistaDati && s.Foto && f.VistaDati->isVisible()) {
+        LarghezzeFotoInUltimo(f);
+        f.VistaDati->DimensionaFoto();
+    }
 }
 
 void AbilitaComandiRisultati(TForm1& f, bool soluzione)
 {
-    const bool risultati = soluzione && !ListeRisultatiVuote();
+    rStatoInterfaccia s = StatoInterfaccia(f);
+    s.Soluzione = soluzione;
+    const bool risultati = RisultatiPresenti(s);
     f.MostraScheda(2, risultati);
     f.MostraScheda(3, risultati);
-    f.aglio1->setEnabled(risultati);
-    f.otali1->setEnabled(risultati);
+    QHash<QString, rStatoComando> stato = StatoComandi(s);
+    QHash<QString, rStatoComando> soloRisultati;
+    for (const char* n : {"aglio1", "otali1", "Stampa1", "StampaRiepilogo1", "CapovolgiVerticalmentesugi1",
+                          "CapovolgiOrizzontalmentedxsx1", "CreaPDF1", "EsportainDXF1", "Etichette1",
+                          "EtichetteperiResti1", "Anteprima1", "AnalisideiCosti1", "EsportatuttiiRisultati1",
+                          "CopiatabellaTotaliinappunti1", "Esporta1", "ToolButton78", "ToolButton79", "ToolButton80",
+                          "ToolButton92", "ToolButton91b", "ToolButton47", "Salva2", "SalvaPianoditaglio1",
+                          "SalvaconNome1", "SalvaconNome2", "CaricaiPannellirimanenti1", "CaricaeSalvaiPrimanenti1",
+                          "Caricaipezzinonprodotti1"})
+        soloRisultati.insert(QString::fromLatin1(n), stato.value(QString::fromLatin1(n)));
+    ApplicaStatoComandi(f, soloRisultati, false);
     f.SalvaComeTagli->setVisible(risultati);
     f.SalvaComeTotali->setVisible(risultati);
     f.SalvaComeTagli->setEnabled(TipoSalvabile(f.Opzioni.TabellaPiano));
     f.SalvaComeTotali->setEnabled(TipoSalvabile(f.Opzioni.TipologiaTotali));
-    for (QAction* a : {f.Stampa1, f.StampaRiepilogo1, f.CreaPDF1, f.Etichette1, f.EtichetteperiResti1})
-        a->setEnabled(risultati);
+    AbilitaComandiPannelli(f.Tabelle, risultati);
+    AbilitaComandiCommessa(f.Tabelle, risultati);
 }
 
 void AggiornaBarraStato(TForm1& f)
@@ -206,10 +320,17 @@ void AggiornaBarraStato(TForm1& f)
 
 void AggiornaIndicatoreModo(TForm1& f)
 {
-    f.Label28->setVisible(f.width() > 900);
+    // Qt resizes the window while building it: the width rule starts once
+    // the first showing has restored the stored geometry.
+    if (f.MisuraAttiva()) {
+        const rIndicatoreModo m = IndicatoreModo({f.Label28->isVisible(), f.Image2->isVisible()}, f.width());
+        f.Label28->setVisible(m.Lettera);
+        f.Image2->setVisible(m.Immagine);
+    }
     f.Label28->setText(ModoBarre ? QStringLiteral(" L") : QStringLiteral(" R"));
     f.Label28->setToolTip(DFT(ModoBarre ? QStringLiteral("L'ottimizzazione attiva è quella \"Lineare\"")
                                         : QStringLiteral("L'ottimizzazione attiva è quella \"Rettangolare\"")));
+    f.PosizionaPulsantiHelp();
 }
 
 void AggiornaTerminologia(TForm1& f)
@@ -405,27 +526,25 @@ void ApriRecente(TForm1& f, int voce)
         CaricaPianoDiTaglio(f, f.RCN[size_t(voce)]->toolTip());
 }
 
-void NuovaTabella(TForm1& f, bool commessa)
+bool NuovaTabella(TForm1& f, bool commessa)
 {
-    // A job without an order is a new job.
-    if (PrimeRigheVuote(f.StringGrid_ord, 29) && !commessa) {
-        NuovoPianoDiTaglio(f);
-        return;
-    }
-    if (commessa && PrimeRigheVuote(f.StringGrid_pan, 29)) {
-        NuovoPianoDiTaglio(f);
-        return;
-    }
+    // A job without the other table is a new job.
+    if (PrimeRigheVuote(commessa ? f.StringGrid_pan : f.StringGrid_ord, 29))
+        return NuovoPianoDiTaglio(f);
     if (!(commessa ? ChiediSalvataggioCommessa(f.Tabelle) : ChiediSalvataggioPannelli(f.Tabelle)))
-        return;
+        return false;
     if (commessa) {
         SvuotaCommessa(f.Tabelle);
         ImpostaColonnaRiferimento(f);
     } else {
         SvuotaPannelli(f.Tabelle);
     }
+    // The next cost analysis starts a new quotation.
+    StatoCosti = 1;
+    AggiornaRiepiloghiTabelle(f);
     AggiornaNomiLavoro(f);
     f.AttivaScheda(1);
+    return true;
 }
 
 void ApriTabella(TForm1& f, bool commessa, bool aggiungi)
@@ -534,11 +653,12 @@ void CaricaTabellaMateriali()
     TabellaMateriali.PreparaTabellaMateriali();
 }
 
-bool ImportaDatiTesto(TForm1&, bool, QString&) { return false; }
-
-void ApriParametri(int) {}
-
-bool MostraVersione() { return false; }
+std::function<bool(TForm1&, bool, QString&, bool)> ImportaDatiTesto;
+std::function<void(int)> ApriParametri;
+std::function<bool()> MostraVersione;
+std::function<bool()> ApriTabellaMateriali;
+std::function<bool()> ApriAnalisiCosti;
+int StatoCosti = 0;
 
 QString DataProgramma()
 {

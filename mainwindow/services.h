@@ -172,7 +172,8 @@ void MenuRecenti(TForm1& f);
 void ApriPianoDiTaglio(TForm1& f, bool storico);
 void SalvaPianoFinestra(TForm1& f, bool conNome);
 void ApriRecente(TForm1& f, int voce);
-void NuovaTabella(TForm1& f, bool commessa);
+// "Nuovo" of a table: false when its save question stopped it.
+bool NuovaTabella(TForm1& f, bool commessa);
 void ApriTabella(TForm1& f, bool commessa, bool aggiungi);
 void SalvaTabella(TForm1& f, bool commessa, bool conNome);
 void SalvaComeRisultati(TForm1& f, bool totali);
@@ -234,15 +235,24 @@ extern std::function<void(const QString& nomeOrdine)> EsportaUdfCursal;
 
 // Loads the materials table of the mode (after a change of mode or folders).
 void CaricaTabellaMateriali();
-// Imports the configured text file into the stock (true) or order table at
-// once. Will become the text import; false: nothing imported.
-bool ImportaDatiTesto(TForm1& f, bool pannelli, QString& fileParametri);
-// The program-parameters dialog on a group (4: units of measure). Will
-// become the dialog.
-void ApriParametri(int gruppo);
-// The about box; true when left through its automatic-test button. Will
-// become the about box.
-bool MostraVersione();
+// Hooks the windows of other subsystems install; while one is empty, the
+// commands that open it are hidden and the start-up skips it.
+// The text import into the stock (`pannelli`) or order table: at once with
+// the stored parameters, or through its window (`finestra`); true when
+// something was imported.
+extern std::function<bool(TForm1& f, bool pannelli, QString& fileParametri, bool finestra)> ImportaDatiTesto;
+// The program-parameters dialog on a group (1 program, 2 general, 3 user,
+// 4 units of measure).
+extern std::function<void(int gruppo)> ApriParametri;
+// The about box; true when left through its automatic-test button.
+extern std::function<bool()> MostraVersione;
+// The materials table for editing; true when closed with OK.
+extern std::function<bool()> ApriTabellaMateriali;
+// The cost analysis; true when the plan is to be saved afterwards.
+extern std::function<bool()> ApriAnalisiCosti;
+// State of the cost parameters: 1 makes the next cost analysis start a new
+// quotation.
+extern int StatoCosti;
 // The date of the program's own file as a date text; empty when not found.
 QString DataProgramma();
 

@@ -127,10 +127,11 @@ void importazioneAvvio(TForm1& f)
         return;
     if (Ultimo.LeggiParamAuto)
         CaricaParamAuto();
-    if (Ultimo.ImportaPannelliAvvio)
-        ImportaDatiTesto(f, true, Ultimo.ImportPannelli);
+    if (Ultimo.ImportaPannelliAvvio && ImportaDatiTesto)
+        ImportaDatiTesto(f, true, Ultimo.ImportPannelli, false);
     if (Ultimo.ImportaCommessaAvvio) {
-        ImportaDatiTesto(f, false, Ultimo.ImportCommessa);
+        if (ImportaDatiTesto)
+            ImportaDatiTesto(f, false, Ultimo.ImportCommessa, false);
         if (Ultimo.CercaPannelliDopoImport)
             CercaPannelliDisponibili(f);
     }
@@ -147,7 +148,7 @@ void primoAvvio(TForm1& f)
     if (chiediLingua)
         Lingua1Click(f);
     OttLineareRettangolare1Click(f);
-    if (!chiediLingua && LinguaCorrente == 2)
+    if (!chiediLingua && LinguaCorrente == 2 && ApriParametri)
         ApriParametri(4);
 }
 
@@ -344,19 +345,36 @@ void AttivazioneFinestra(TForm1& f)
     AggiornaTitolo(f);
     AggiornaBarraStato(f);
     // An unattended start shows nothing that waits for a person.
-    if (PrimaAttivazione && Ultimo.MostraVersioneAvvio && !AutoImportAttivo && MostraVersione())
+    if (PrimaAttivazione && Ultimo.MostraVersioneAvvio && !AutoImportAttivo && MostraVersione && MostraVersione())
         TestAutomatico();
     PrimaAttivazione = false;
 }
 
-bool ChiusuraConsentita(TForm1&)
+bool ChiusuraDelProgramma = false;
+
+bool ChiusuraConsentita(TForm1& f)
 {
     ChiusuraInCorso = true;
     StopOttimizzazione = true;
     // A run still on the stack would go on filling lists and views the close
     // sequence has already saved and torn down: it ends at its next
     // checkpoint on the stop flag, and the close follows then.
-    return !OttimizzazioneInCorso;
+    if (OttimizzazioneInCorso)
+        return false;
+    // Unsaved work is not lost without a word when the user closes and the
+    // plan is not saved at exit anyway.
+    if (!ChiusuraDelProgramma && !DirLavoro.SalvaAllUscita && !ChiediSalvataggioPiano(f)) {
+        ChiusuraInCorso = false;
+        StopOttimizzazione = false;
+        return false;
+    }
+    return true;
+}
+
+void ChiudiSenzaDomande(TForm1& f)
+{
+    ChiusuraDelProgramma = true;
+    f.close();
 }
 
 void ChiusuraFinestra(TForm1& f)
@@ -460,7 +478,7 @@ void MettiInPausa(TForm1& f)
     if (LoginUtente(true))
         AbilitaMenuPrincipali(f, true);
     else
-        f.close();
+        ChiudiSenzaDomande(f);
     f.AttivaScheda(scheda);
 }
 
@@ -483,7 +501,7 @@ void Lingua1Click(TForm1& f)
     ImpostaDidascalie(f);
     AggiornaTitolo(f);
     ImpostaTabelle(f);
-    if (LinguaCorrente == 2 && prima != 2)
+    if (LinguaCorrente == 2 && prima != 2 && ApriParametri)
         ApriParametri(4);
 }
 

@@ -54,6 +54,10 @@ void AttivazioneFinestra(TForm1& f);
 // Raises the closing and stop flags. False while a run is in progress: the
 // close then waits until the run has ended (OttimizzazioneTerminata).
 bool ChiusuraConsentita(TForm1& f);
+// A close the program makes by itself (unattended run, failed login, missing
+// folder): it asks nothing.
+extern bool ChiusuraDelProgramma;
+void ChiudiSenzaDomande(TForm1& f);
 // The close sequence, after ChiusuraConsentita: the "Ultimo" plan when so configured, the option boxes
 // and sizes, the geometry, the last-run state, the access log, the temporary
 // strategy files.

@@ -1,5 +1,6 @@
 // The widgets of the "Dati" page and the events that reach the table rules.
 #include "table_view.h"
+#include "shell_rules.h"
 
 #include "settings_files.h"
 #include "table_columns.h"
@@ -207,13 +208,17 @@ void VistaTabelleDati::showEvent(QShowEvent* evento)
     if (m_fotoDimensionate || !DirLavoro.GestioneFoto)
         return;
     m_fotoDimensionate = true;
-    const int larghezza = Panel5->width();
-    const int altezza = Panel5->height();
+    DimensionaFoto();
+}
+
+void VistaTabelleDati::DimensionaFoto()
+{
+    if (!DirLavoro.GestioneFoto)
+        return;
     const int64_t salvate[2] = {Ultimo.LarghezzaFotoPannelli, Ultimo.LarghezzaFotoCommessa};
     for (int i = 0; i < 2; ++i) {
-        const int64_t salvata = salvate[i];
-        const int foto = salvata < 60 ? std::max<int>(std::lround(0.3 * larghezza), std::lround(4.0 * altezza / 3))
-                                      : int(std::clamp<int64_t>(salvata, 63, std::max<int64_t>(63, std::lround(0.75 * larghezza))));
+        const int foto = LarghezzaPannelloFoto(int(std::min<int64_t>(salvate[i], 1 << 20)), Panel5->width(),
+                                               Panel5->height());
         QSplitter* basso = i == 0 ? Splitter_Pan : Splitter_Ord;
         const int totale = basso->width();
         basso->setSizes({std::max(0, totale - foto - basso->handleWidth()), foto});

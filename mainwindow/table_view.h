@@ -28,6 +28,9 @@ public:
 
     // Shows the totals, side panels, photos, file names and titles kept in
     // the tables; called whenever they change.
+    // Widths of the two photo panels from the stored ones and the stock
+    // side's bottom panel.
+    void DimensionaFoto();
     void Aggiorna();
 
     QSplitter* Splitter1 = nullptr;

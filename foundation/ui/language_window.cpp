@@ -62,6 +62,12 @@ public:
     }
     int chooseColor(int colore) override { return m_servizio.chooseColor(colore); }
     bool openDocument(const QString& percorso) override { return m_servizio.openDocument(percorso); }
+    bool exploreFolder(const QString& cartella) override { return m_servizio.exploreFolder(cartella); }
+    bool openWebPage(const QString& indirizzo) override { return m_servizio.openWebPage(indirizzo); }
+    bool startProgram(const QString& programma, const QString& cartella) override
+    {
+        return m_servizio.startProgram(programma, cartella);
+    }
 
 private:
     DialogService& m_servizio;

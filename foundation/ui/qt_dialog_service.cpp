@@ -10,6 +10,9 @@
 #include "translation.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,5 +98,14 @@ QStringList QtDialogService::chooseOpenFiles(const QString& title, const QString
 int QtDialogService::chooseColor(int color) { return runColorDialog(color); }
 
 bool QtDialogService::openDocument(const QString& path) { return openWithAssociatedProgram(path); }
+
+bool QtDialogService::exploreFolder(const QString& folder) { return openWithAssociatedProgram(folder); }
+
+bool QtDialogService::openWebPage(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }
+
+bool QtDialogService::startProgram(const QString& program, const QString& workingFolder)
+{
+    return QProcess::startDetached(program, {}, workingFolder);
+}
 
 } // namespace bralvo

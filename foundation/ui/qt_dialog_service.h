@@ -24,6 +24,9 @@ public:
     QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
     bool openDocument(const QString& path) override;
+    bool exploreFolder(const QString& folder) override;
+    bool openWebPage(const QString& address) override;
+    bool startProgram(const QString& program, const QString& workingFolder) override;
 };
 
 } // namespace bralvo

@@ -557,9 +557,9 @@ TEST_F(WorkingMode, HelpAndTemporaryFiles)
     }
     EXPECT_EQ(FileNoteStampa(u'A'), Cartelle.Tmp + QStringLiteral("NoteAStGraf.tmp"));
 
-    const QString nome = QStringLiteral("Help") + s + QStringLiteral("TeleAssistenza.exe");
+    const QString nome = QStringLiteral("Help") + s + QStringLiteral("TeleAssistenza");
     EXPECT_EQ(FileTeleassistenza(), home.path() + nome);
-    home.writeBytes(QStringLiteral("Altri/Help/TeleAssistenza.exe"), "x");
+    home.writeBytes(QStringLiteral("Altri/Help/TeleAssistenza"), "x");
     EXPECT_EQ(FileTeleassistenza(), Cartelle.Altri + nome);
 }
 

@@ -9,6 +9,7 @@
 #include "program_parameters.h"
 #include "program_state.h"
 #include "services.h"
+#include "startup.h"
 #include "settings_files.h"
 #include "temp_home.h"
 #include "translation.h"
@@ -73,6 +74,7 @@ public:
         StopOttimizzazione = false;
         OttimizzazioneInCorso = false;
         ChiusuraInCorso = false;
+        ChiusuraDelProgramma = false;
     }
 
     // A short "Standard" run that leaves no history copy and no PDF behind.
@@ -94,8 +96,13 @@ public:
         QCoreApplication::processEvents();
         return f;
     }
+    // Closes as the user would, with the work of the test left unsaved: the
+    // save question of the close is for the tests of the close itself.
     static void Chiudi(TForm1& f)
     {
+        PannelliModificati = false;
+        CommessaModificata = false;
+        PianoModificato = false;
         f.close();
         QCoreApplication::processEvents();
     }

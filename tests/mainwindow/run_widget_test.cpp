@@ -495,6 +495,8 @@ TEST_F(RunWidgetTest, ClosingTheWindowDuringARunStopsItFirst)
         closedDuringRun = OttimizzazioneInCorso;
         f->close();
     });
+    // The unsaved plan is asked about once the run has ended, not before.
+    d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
     f->AvviaOttimizzazione1->trigger();
     QCoreApplication::processEvents();
 

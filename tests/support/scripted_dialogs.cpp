@@ -20,6 +20,9 @@ const char* kindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::OpenDocument: return "document";
     case ScriptedDialogs::Kind::Mode: return "mode";
     case ScriptedDialogs::Kind::OpenFiles: return "open files";
+    case ScriptedDialogs::Kind::ExploreFolder: return "folder";
+    case ScriptedDialogs::Kind::WebPage: return "web page";
+    case ScriptedDialogs::Kind::StartProgram: return "program";
     }
     return "?";
 }
@@ -134,6 +137,21 @@ ScriptedDialogs& ScriptedDialogs::expectOpenDocument(const QString& pathPart)
     m_expected.push_back({Kind::OpenDocument, pathPart, 1});
     return *this;
 }
+ScriptedDialogs& ScriptedDialogs::expectExploreFolder(const QString& part)
+{
+    m_expected.push_back({Kind::ExploreFolder, part, 1});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::expectWebPage(const QString& part)
+{
+    m_expected.push_back({Kind::WebPage, part, 1});
+    return *this;
+}
+ScriptedDialogs& ScriptedDialogs::expectStartProgram(const QString& part)
+{
+    m_expected.push_back({Kind::StartProgram, part, 1});
+    return *this;
+}
 
 // The answer is read before take() consumes the expectation; a dialog that
 // was not the one expected fails the test there and answers "cancelled".
@@ -160,5 +178,11 @@ QStringList ScriptedDialogs::chooseOpenFiles(const QString& title, const QString
 }
 int ScriptedDialogs::chooseColor(int color) { return take(Kind::Color, QString(), QString::number(color)); }
 bool ScriptedDialogs::openDocument(const QString& path) { return take(Kind::OpenDocument, QString(), path) != 0; }
+bool ScriptedDialogs::exploreFolder(const QString& folder) { return take(Kind::ExploreFolder, QString(), folder) != 0; }
+bool ScriptedDialogs::openWebPage(const QString& address) { return take(Kind::WebPage, QString(), address) != 0; }
+bool ScriptedDialogs::startProgram(const QString& program, const QString& workingFolder)
+{
+    return take(Kind::StartProgram, QString(), program + u'|' + workingFolder) != 0;
+}
 
 } // namespace bralvo::test

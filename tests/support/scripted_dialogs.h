@@ -28,6 +28,9 @@ public:
         OpenDocument,
         Mode,
         OpenFiles,
+        ExploreFolder,
+        WebPage,
+        StartProgram,
     };
 
     // Installs itself as the dialog service; the destructor restores the
@@ -60,6 +63,12 @@ public:
     // A document handed to its associated program; `pathPart` must be part
     // of its path (empty: any).
     ScriptedDialogs& expectOpenDocument(const QString& pathPart);
+    // The shell's folder view, browser and program start; `part` must be part
+    // of the folder, the address or the program (empty: any). A started
+    // program is recorded as "program|working folder".
+    ScriptedDialogs& expectExploreFolder(const QString& part);
+    ScriptedDialogs& expectWebPage(const QString& part);
+    ScriptedDialogs& expectStartProgram(const QString& part);
 
     // Every dialog shown, as "kind: title|text" lines, for closer checks.
     const QStringList& shown() const { return m_shown; }
@@ -82,6 +91,9 @@ public:
     QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
     bool openDocument(const QString& path) override;
+    bool exploreFolder(const QString& folder) override;
+    bool openWebPage(const QString& address) override;
+    bool startProgram(const QString& program, const QString& workingFolder) override;
 
 private:
     struct Expected {

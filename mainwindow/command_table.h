@@ -1,0 +1,58 @@
+// The commands of the main window as data: one row for every menu item of the
+// main menu and every button of the main tool bar, with its place, Italian
+// caption and hint, key, tag and the command it runs. The window builds its
+// menu bar and tool bar from these rows; a command is one function of the
+// window taking the tag, and every row that names it calls the same one.
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace bralvo {
+
+class TForm1;
+
+struct rVoceComando {
+    enum class Luogo { MenuPrincipale, BarraPrincipale };
+    enum class Tipo { Menu, Sottomenu, Voce };
+    // How the caption is made from the Italian text: as it is; framed by a
+    // blank on each side; with the indent of the optimisation kinds or of
+    // the two result views; composed with the item words.
+    enum class Stile { Normale, Spaziata, RientroTipi, RientroViste, Parole };
+
+    Luogo Dove;
+    Tipo Genere;
+    const char* Nome;        // component name
+    int Livello;             // 0 a menu of the menu bar, 1 its items, 2 and 3 submenu items
+    const char* Didascalia;  // Italian caption
+    const char* Suggerimento; // Italian hint, empty when none
+    const char* Tasto;       // key in QKeySequence's portable form, empty when none
+    int Etichetta;           // tag handed to the command
+    const char* Comando;     // command id, empty for menus
+    Stile Aspetto;
+};
+
+// Every row, the main menu in menu order, then the main tool bar in order.
+const std::vector<rVoceComando>& TabellaComandi();
+// The row of a component; nullptr when there is none.
+const rVoceComando* VoceComando(const QString& nome);
+
+// A command: what it does, and whether its work is in the program (an empty
+// hook or a command of a later part makes it unavailable, and its items are
+// hidden with their keys).
+struct rComando {
+    std::function<void(TForm1& f, int etichetta)> Esegui;
+    std::function<bool()> Disponibile; // empty: always available
+};
+
+// The commands by id. Tests may replace an entry to record calls.
+QHash<QString, rComando>& ComandiFinestra();
+// Whether the command exists and its work is in the program.
+bool ComandoDisponibile(const QString& comando);
+// Runs a command with a tag; nothing when it is unavailable.
+void EseguiComando(TForm1& f, const QString& comando, int etichetta);
+
+} // namespace bralvo

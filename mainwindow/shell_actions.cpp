@@ -1,0 +1,48 @@
+#include "shell_actions.h"
+
+#include "dialog_service.h"
+#include "file_system.h"
+#include "folders.h"
+#include "maker_addresses.h"
+#include "paths.h"
+#include "working_mode.h"
+
+#include <QDir>
+
+namespace bralvo {
+
+void ApriCartella(const QString& cartella) { dialogs().exploreFolder(findExistingPath(EspandiPercorso(cartella))); }
+
+void ApriManualePdf(const QString& file) { dialogs().openDocument(findExistingPath(file)); }
+
+void ApriPaginaWeb(const QString& indirizzo)
+{
+    if (!indirizzo.trimmed().isEmpty())
+        dialogs().openWebPage(indirizzo.trimmed());
+}
+
+void AvviaTeleassistenza()
+{
+    if (VersioneStore()) {
+        ApriPaginaWeb(IndirizziProduttore().Assistenza);
+        return;
+    }
+    const QString programma = FileTeleassistenza();
+    if (fileExists(programma))
+        dialogs().startProgram(programma, findExistingPath(Cartelle.Programma));
+    else
+        ApriPaginaWeb(IndirizziProduttore().DownloadTeleassistenza);
+}
+
+QString SuffissoEdizione() { return VersioneStore() ? QStringLiteral(" App") : QString(); }
+
+void ApriCartellaSuperiore()
+{
+    QDir programma(findExistingPath(Cartelle.Programma));
+    programma.cdUp();
+    dialogs().exploreFolder(programma.absolutePath());
+}
+
+void ApriCartellaProgramma() { dialogs().exploreFolder(findExistingPath(Cartelle.Programma)); }
+
+} // namespace bralvo

@@ -1,0 +1,437 @@
+// What each command of the main window does; the menu items and buttons that
+// run it are rows of the command table.
+#include "window_commands.h"
+
+#include "command_table.h"
+#include "job_files.h"
+#include "job_header.h"
+#include "main_window.h"
+#include "maker_addresses.h"
+#include "paths.h"
+#include "plan_output_commands.h"
+#include "result_view.h"
+#include "run_glue.h"
+#include "services.h"
+#include "shell_actions.h"
+#include "startup.h"
+#include "tables.h"
+#include "translation.h"
+#include "table_view.h"
+#include "program_parameters.h"
+#include "ui/job_header_dialog.h"
+#include "working_mode.h"
+
+#include "dialog_service.h"
+#include "file_system.h"
+#include "folders.h"
+#include "grid_file.h"
+#include "grid_ops.h"
+#include "messages.h"
+#include "availability_window.h"
+#include "edge_banding_window.h"
+#include "plan_lists.h"
+#include "plan_queries.h"
+#include "plan_tidy.h"
+
+namespace bralvo {
+
+namespace {
+
+StringGrid& griglia(TForm1& f, bool commessa) { return commessa ? f.StringGrid_ord : f.StringGrid_pan; }
+bool& modificata(bool commessa) { return commessa ? CommessaModificata : PannelliModificati; }
+
+// A command of one table, with the tag ignored.
+rComando tabella(bool commessa, void (*fare)(TForm1&, bool))
+{
+    return {[commessa, fare](TForm1& f, int) { fare(f, commessa); }, {}};
+}
+
+void dopoModifica(TForm1& f, bool commessa)
+{
+    modificata(commessa) = true;
+    AggiornaRiepiloghiTabelle(f);
+    if (f.VistaDati)
+        f.VistaDati->Aggiorna();
+}
+
+// An item of the activation submenus: `modo` as AttivaRighe takes it, on the
+// value of the current row in `colonna`.
+rComando attivazione(bool commessa, int modo, int colonna)
+{
+    return {[=](TForm1& f, int) {
+                const rStatoTabella& s = f.Tabelle.Stato(commessa);
+                const int c = colonna >= 0 ? colonna
+                                           : (commessa ? ColonneGriglie.ColOrdNote : ColonneGriglie.ColPanNote);
+                const QString valore = c == 2 ? s.AttMateriale : (c == 1 ? s.AttRiferimento : s.AttNote);
+                if (commessa)
+                    AttivaRigheCommessa(f.Tabelle, valore, modo, c);
+                else
+                    AttivaRighePannelli(f.Tabelle, valore, modo, c);
+                dopoModifica(f, commessa);
+            },
+            {}};
+}
+
+rComando cartella(QString rCartelle::*campo)
+{
+    return {[campo](TForm1&, int) { ApriCartella(Cartelle.*campo); }, {}};
+}
+
+rComando paginaWeb(QString rIndirizziProduttore::*campo)
+{
+    return {[campo](TForm1&, int) { ApriPaginaWeb(IndirizziProduttore().*campo); },
+            [campo] { return !(IndirizziProduttore().*campo).trimmed().isEmpty(); }};
+}
+
+template <typename Hook>
+std::function<bool()> installato(const Hook& hook)
+{
+    return [&hook] { return bool(hook); };
+}
+
+// The parameters dialog on a group, then what the settings show refreshed.
+void parametri(TForm1& f, int gruppo)
+{
+    ApriParametri(gruppo);
+    AggiornaTerminologia(f);
+    AggiornaBarraStato(f);
+    AggiornaTitolo(f);
+    ApplicaParametriInterfaccia(f);
+    ImpostaColonnaRiferimento(f);
+}
+
+} // namespace
+
+void NuovaTabellaComando(TForm1& f, bool commessa) { NuovaTabella(f, commessa); }
+
+void ImportaTabella(TForm1& f, bool commessa, bool aggiungi)
+{
+    // A cancelled import gives the table back as it was: its rows, its name
+    // and its modified flag.
+    StringGrid& g = griglia(f, commessa);
+    const StringGrid copia = g;
+    const QString nome = commessa ? Ultimo.UltimaCommessa : Ultimo.UltimaListaPannelli;
+    const bool flag = modificata(commessa);
+    if (!aggiungi) {
+        if (commessa)
+            SalvaGriglia(g, FileTmp(QStringLiteral("Comm.tmp")), 3);
+        // A save question answered "Annulla" (or a failed save) stops here.
+        if (!NuovaTabella(f, commessa))
+            return;
+    }
+    QString& fileParametri = commessa ? Ultimo.ImportCommessa : Ultimo.ImportPannelli;
+    const bool importato = ImportaDatiTesto && ImportaDatiTesto(f, !commessa, fileParametri, true);
+    if (importato) {
+        if (commessa && Ultimo.CercaPannelliDopoImport)
+            CercaPannelliDisponibili(f);
+        NumeraRigheVuote(g);
+        modificata(commessa) = true;
+    } else if (!aggiungi) {
+        g = copia;
+        if (commessa)
+            ImpostaFileCommessa(f.Tabelle, nome);
+        else
+            ImpostaFilePannelli(f.Tabelle, nome);
+        modificata(commessa) = flag;
+        AggiornaNomiLavoro(f);
+    }
+    AggiornaRiepiloghiTabelle(f);
+    if (f.VistaDati)
+        f.VistaDati->Aggiorna();
+}
+
+void OrdinaTabella(TForm1& f, bool commessa, bool crescente)
+{
+    StringGrid& g = griglia(f, commessa);
+    const int colonna = g.col();
+    const bool numerico = commessa ? ColonnaNumericaPezzi(colonna) : ColonnaNumericaPannelli(colonna);
+    OrdinaGriglia(g, colonna, 1, 1, 2, numerico, crescente);
+    AttivaRighe(g, QString(), 2, 0);
+    dopoModifica(f, commessa);
+}
+
+void StampaTabellaDati(TForm1& f, bool commessa)
+{
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& g = griglia(f, commessa);
+    QString& barre = commessa ? Ultimo.ColonneSlot4Barre : Ultimo.ColonneSlot3Barre;
+    QString& pannelli = commessa ? Ultimo.ColonneSlot4Pannelli : Ultimo.ColonneSlot3Pannelli;
+    if (commessa) {
+        QString titolo = TitoloCommessa();
+        if (titolo.trimmed().isEmpty())
+            titolo = DFT(QStringLiteral("Commessa di lavorazione")) + QStringLiteral(": ") + f.Tabelle.Ord.NomeFile;
+        StampaGrigliaModo2(g, titolo, NoteCommessaRighe(), {0, 2, c.ColOrdRot}, {3, 4, c.ColOrdMisura2},
+                           {1, c.ColOrdNote}, false, 3, 4, barre, pannelli, c.NumColOrd - 2);
+    } else {
+        const QString titolo = DFT(QStringLiteral("Elenco ")) + ParoleArticolo.PluraleTradotto + QStringLiteral(": ")
+            + f.Tabelle.Pan.NomeFile;
+        StampaGrigliaModo(g, titolo, QString(), {0, 2, c.ColPanPr}, {3, 4, c.ColPanMisura2}, {1, 2, c.ColPanNote},
+                          false, 3, 3, barre, pannelli);
+    }
+}
+
+void InstallaComandiFinestra()
+{
+    QHash<QString, rComando>& c = ComandiFinestra();
+    if (!c.isEmpty())
+        return;
+    const auto semplice = [](void (*fare)(TForm1&)) { return rComando{[fare](TForm1& f, int) { fare(f); }, {}}; };
+
+    // Cutting plan.
+    c[QStringLiteral("Nuovo2Click")] = {[](TForm1& f, int) { NuovoPianoDiTaglio(f); }, {}};
+    c[QStringLiteral("LeggiSoluzione1Click")] = {[](TForm1& f, int) { ApriPianoDiTaglio(f, false); }, {}};
+    c[QStringLiteral("ApriStorico1Click")] = {[](TForm1& f, int) { ApriPianoDiTaglio(f, true); }, {}};
+    c[QStringLiteral("SalvaSoluzione1Click")] = {[](TForm1& f, int) { SalvaPianoFinestra(f, false); }, {}};
+    c[QStringLiteral("SalvaconNome1Click")] = {[](TForm1& f, int) { SalvaPianoFinestra(f, true); }, {}};
+    c[QStringLiteral("RCN1Click")] = {[](TForm1& f, int voce) { ApriRecente(f, voce); }, {}};
+    c[QStringLiteral("Esci1Click")] = semplice(&Esci1Click);
+
+    // Runs.
+    const auto avvia = [](int64_t tipo) {
+        return rComando{[tipo](TForm1&, int) { AvviaOttimizzazione(tipo, false); }, {}};
+    };
+    c[QStringLiteral("ToolButton20_OtzClick")] = {
+        [](TForm1&, int) { AvviaOttimizzazione(Parametri.TipoOttimizzazione, false); }, {}};
+    c[QStringLiteral("Standard1Click")] = avvia(0);
+    c[QStringLiteral("Elaborata1Click")] = avvia(1);
+    c[QStringLiteral("Automatica1Click")] = avvia(3);
+    c[QStringLiteral("Combinata1Click")] = avvia(4);
+    c[QStringLiteral("Ascelta1Click")] = avvia(5);
+    c[QStringLiteral("Rapida2Click")] = {[](TForm1&, int) { AvviaOttimizzazione(TipoRapida(), true); }, {}};
+    c[QStringLiteral("ToolButton_StopClick")] = {[](TForm1&, int) { StopOttimizzazione = true; }, {}};
+
+    // Stock list and order files.
+    c[QStringLiteral("Nuovo_pan1Click")] = tabella(false, &NuovaTabellaComando);
+    c[QStringLiteral("Nuovo_ord1Click")] = tabella(true, &NuovaTabellaComando);
+    c[QStringLiteral("Leggi_pan1Click")] = {[](TForm1& f, int) { ApriTabella(f, false, false); }, {}};
+    c[QStringLiteral("Aggiungi_pan1Click")] = {[](TForm1& f, int) { ApriTabella(f, false, true); }, {}};
+    c[QStringLiteral("Leggi_ord1Click")] = {[](TForm1& f, int) { ApriTabella(f, true, false); }, {}};
+    c[QStringLiteral("LeggiAgg_ord1Click")] = {[](TForm1& f, int) { ApriTabella(f, true, true); }, {}};
+    c[QStringLiteral("Salva_pan1Click")] = {[](TForm1& f, int) { SalvaTabella(f, false, false); }, {}};
+    c[QStringLiteral("Salvaconnome_pan1Click")] = {[](TForm1& f, int) { SalvaTabella(f, false, true); }, {}};
+    c[QStringLiteral("Salva_ord1Click")] = {[](TForm1& f, int) { SalvaTabella(f, true, false); }, {}};
+    c[QStringLiteral("Salvacon_ord1Click")] = {[](TForm1& f, int) { SalvaTabella(f, true, true); }, {}};
+    c[QStringLiteral("Apriconselezionemultipla1Click")] = semplice(&ApriCommesseMultiple);
+    const auto importa = [](bool commessa, bool aggiungi) {
+        return rComando{[=](TForm1& f, int) { ImportaTabella(f, commessa, aggiungi); },
+                        [] { return bool(ImportaDatiTesto); }};
+    };
+    c[QStringLiteral("Importa_pan1Click")] = importa(false, false);
+    c[QStringLiteral("Importaeaggiungi_pan1Click")] = importa(false, true);
+    c[QStringLiteral("Importa_ord1Click")] = importa(true, false);
+    c[QStringLiteral("Importaedaggiungi_ord1Click")] = importa(true, true);
+
+    // Table edits.
+    const auto incolla = [](bool commessa, int modo) {
+        return rComando{[=](TForm1& f, int) {
+                            StringGrid& g = griglia(f, commessa);
+                            if (modo == 2)
+                                IncollaColonna(g, g.row(), g.col());
+                            else
+                                IncollaInGriglia(g, modo == 1);
+                            dopoModifica(f, commessa);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("Incolladaappunti2_panClick")] = incolla(false, 0);
+    c[QStringLiteral("Incollaedaggiungidaappunti2_panClick")] = incolla(false, 1);
+    c[QStringLiteral("Incollacolonnadaappunti_pan2Click")] = incolla(false, 2);
+    c[QStringLiteral("Incolladaappunti1_ordClick")] = incolla(true, 0);
+    c[QStringLiteral("Incollaedaggiungidaappunti1_ordClick")] = incolla(true, 1);
+    c[QStringLiteral("Incollacolonnadaappunti_ord1Click")] = incolla(true, 2);
+    const auto ordina = [](bool commessa, bool crescente) {
+        return rComando{[=](TForm1& f, int) { OrdinaTabella(f, commessa, crescente); }, {}};
+    };
+    c[QStringLiteral("Ordina_pan1Click")] = ordina(false, true);
+    c[QStringLiteral("Ordinadecr_pan1Click")] = ordina(false, false);
+    c[QStringLiteral("Ordina_ord1Click")] = ordina(true, true);
+    c[QStringLiteral("Ordinadecr_ord1Click")] = ordina(true, false);
+    const auto stampa = [](bool commessa) {
+        return rComando{[=](TForm1& f, int) { StampaTabellaDati(f, commessa); }, [] { return bool(StampaGriglia); }};
+    };
+    c[QStringLiteral("Stampa_pan1Click")] = stampa(false);
+    c[QStringLiteral("Stampa_ord1Click")] = stampa(true);
+    c[QStringLiteral("Cancellariga_pan1Click")] = {
+        [](TForm1& f, int) { CancellaRiga(f.Tabelle, false); dopoModifica(f, false); }, {}};
+    c[QStringLiteral("Cancellariga_ord2Click")] = {
+        [](TForm1& f, int) { CancellaRiga(f.Tabelle, true); dopoModifica(f, true); }, {}};
+    const auto inserisci = [](bool commessa) {
+        return rComando{[=](TForm1& f, int) {
+                            InserisciRiga(griglia(f, commessa), griglia(f, commessa).row());
+                            dopoModifica(f, commessa);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("Inserisciriga_pan1Click")] = inserisci(false);
+    c[QStringLiteral("Inserisciriga_ord1Click")] = inserisci(true);
+    c[QStringLiteral("AccorpaPannelliuguali1Click")] = {
+        [](TForm1& f, int) { AccorpaPannelliUguali(f.Tabelle); dopoModifica(f, false); }, {}};
+    c[QStringLiteral("AccorpaPezziuguali1_OrdClick")] = {
+        [](TForm1& f, int) { AccorpaPezziUguali(f.Tabelle); dopoModifica(f, true); }, {}};
+    const auto ruota = [](bool commessa, bool tutte) {
+        return rComando{[=](TForm1& f, int) {
+                            if (tutte)
+                                RuotaTutteRigheTabella(f.Tabelle, commessa);
+                            else
+                                RuotaRigaCorrente(f.Tabelle, commessa);
+                            dopoModifica(f, commessa);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("RuotailPannellodi90_pan1Click")] = ruota(false, false);
+    c[QStringLiteral("RuotatuttiiPannellidi90_pan1Click")] = ruota(false, true);
+    c[QStringLiteral("RuotailPezzodi90_ord1Click")] = ruota(true, false);
+    c[QStringLiteral("RuotatuttiiPezzidi90_ord1Click")] = ruota(true, true);
+    // Activation submenus: 2 with a quantity, 1 none, 0 only, 3 also.
+    c[QStringLiteral("Tutti_pan2Click")] = attivazione(false, 2, 0);
+    c[QStringLiteral("Disattiva_pan2Click")] = attivazione(false, 1, 0);
+    c[QStringLiteral("Solo_pan2Click")] = attivazione(false, 0, 2);
+    c[QStringLiteral("Attivaanche_pan2Click")] = attivazione(false, 3, 2);
+    c[QStringLiteral("AttivasoloRif_pan1Click")] = attivazione(false, 0, 1);
+    c[QStringLiteral("AttivaancheRif_pan1Click")] = attivazione(false, 3, 1);
+    c[QStringLiteral("AttivasoloNote_pan1Click")] = attivazione(false, 0, -1);
+    c[QStringLiteral("AttivaancheNote_pan1Click")] = attivazione(false, 3, -1);
+    c[QStringLiteral("Tutto_ord1Click")] = attivazione(true, 2, 0);
+    c[QStringLiteral("Disattiva_ord1Click")] = attivazione(true, 1, 0);
+    c[QStringLiteral("Solo_ord1Click")] = attivazione(true, 0, 2);
+    c[QStringLiteral("Attivaanche_ord2Click")] = attivazione(true, 3, 2);
+    c[QStringLiteral("AttivasoloRif_ord1Click")] = attivazione(true, 0, 1);
+    c[QStringLiteral("AttivaancheRif_ord1Click")] = attivazione(true, 3, 1);
+    c[QStringLiteral("AttivasoloNote_ord1Click")] = attivazione(true, 0, -1);
+    c[QStringLiteral("AttivaancheNote_ord1Click")] = attivazione(true, 3, -1);
+    c[QStringLiteral("DatiCommessa_ord1Click")] = {[](TForm1& f, int) {
+                                                       if (DatiCommessa())
+                                                           AggiornaNomiLavoro(f);
+                                                   },
+                                                   {}};
+
+    c[QStringLiteral("Scegli1Click")] = {[](TForm1& f, int) {
+                                             QString scelta;
+                                             if (!ScegliMaterialeDaOttimizzare(f.StringGrid_ord, scelta))
+                                                 return;
+                                             const QString materiale = scelta.section(QStringLiteral(" -> "), 0, 0).trimmed();
+                                             AttivaRigheCommessa(f.Tabelle, materiale, materiale.isEmpty() ? 2 : 0, 2);
+                                             dopoModifica(f, true);
+                                         },
+                                         {}};
+    c[QStringLiteral("Bordatura1Click")] = {[](TForm1& f, int) {
+                                                if (CodiceRiferimentoRiga(f.StringGrid_ord, f.StringGrid_ord.row()))
+                                                    dopoModifica(f, true);
+                                            },
+                                            {}};
+    const auto trova = [](bool commessa, bool nuova) {
+        return rComando{[=](TForm1& f, int) {
+                            StringGrid& g = griglia(f, commessa);
+                            const bool trovata = RicercaFrase(g, nuova);
+                            EvidenziaTrovato(f.Tabelle, commessa ? TabCommessa : TabPannelli,
+                                             trovata ? g.col() : -1, trovata ? g.row() : -1);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("Trova_pan1Click")] = trova(false, true);
+    c[QStringLiteral("Trovasucc_pan1Click")] = trova(false, false);
+    c[QStringLiteral("Trova_ord1Click")] = trova(true, true);
+    c[QStringLiteral("Trovasucc_ord1Click")] = trova(true, false);
+
+    // Plan edits: the flips and the cut numbering, then the plan shown again.
+    const auto piano = [](bool verticale, bool tutti) {
+        return rComando{[=](TForm1& f, int) {
+                            ScambiaSuGiuListe(tutti ? 0 : PosizionePianoCorrente, verticale);
+                            PianoModificato = true;
+                            MostraPiano(f, PosizionePianoCorrente);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("SingoloPannello1Click")] = piano(true, false);
+    c[QStringLiteral("uttiiPannelli2Click")] = piano(true, true);
+    c[QStringLiteral("SingoloPannello2Click")] = piano(false, false);
+    c[QStringLiteral("uttiiPannelli1Click")] = piano(false, true);
+    const auto progressivo = [](bool tutti) {
+        return rComando{[=](TForm1& f, int) {
+                            CreaProgressivoTagli(false, tutti ? TuttiIPiani : PosizionePianoCorrente);
+                            MostraPiano(f, PosizionePianoCorrente);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("CreaProgressivoTagli1Click")] = progressivo(true);
+    c[QStringLiteral("CreailProgressivoTaglidelPannelloattivo1Click")] = progressivo(false);
+
+    // Views and plan output.
+    c[QStringLiteral("Dati1Click")] = {[](TForm1& f, int) { f.AttivaScheda(1); }, {}};
+    c[QStringLiteral("aglio1Click")] = {[](TForm1& f, int) { f.AttivaScheda(2); }, {}};
+    c[QStringLiteral("otali1Click")] = {[](TForm1& f, int) { f.AttivaScheda(3); }, {}};
+    c[QStringLiteral("ToolButton27Click")] = semplice(&ToolButton27Click);
+    c[QStringLiteral("ToolButton39Click")] = semplice(&ToolButton39Click);
+    c[QStringLiteral("StampaRiepilogo1Click")] = semplice(&StampaRiepilogo);
+    c[QStringLiteral("ToolButton63Click")] = {[](TForm1& f, int) { EtichetteRisultati(f, 1); }, {}};
+    c[QStringLiteral("EtichetteperiResti1Click")] = {[](TForm1& f, int) { EtichetteRisultati(f, 0); }, {}};
+    c[QStringLiteral("ToolButton77Click")] = {[](TForm1& f, int) { ToolButton77Click(f); },
+                                              [] { return bool(MostraElencoPdT); }};
+    c[QStringLiteral("AggiornaRimanenzenellaTabellaMateriali1Click")] = semplice(&AggiornaRimanenzeMateriali);
+    c[QStringLiteral("ToolButton68Click")] = {[](TForm1& f, int) {
+                                                  EsportaTuttiRisultati(f);
+                                                  FinestraAvviso(QString(), DFT(QStringLiteral("Esportazione dati terminata")));
+                                              },
+                                              installato(EsportaGriglia)};
+    c[QStringLiteral("EsportaperXSMART1Click")] = {[](TForm1& f, int) { EsportaRisultatiXSmart(f, false); },
+                                                   installato(EsportaCsvXSmart)};
+    c[QStringLiteral("EsportaperCURSAL1Click")] = {
+        [](TForm1&, int) { EsportaUdfCursal(NomeSenzaEstensione(Ultimo.UltimaCommessa)); },
+        installato(EsportaUdfCursal)};
+    c[QStringLiteral("CopiatabellaTotaliinappunti1Click")] = {[](TForm1& f, int) {
+                                                                  if (f.Tabelle.Totali)
+                                                                      CopiaGrigliaPerFoglio(*f.Tabelle.Totali);
+                                                              },
+                                                              {}};
+    c[QStringLiteral("ToolButton15Click")] = {[](TForm1& f, int) {
+                                                  if (ApriAnalisiCosti())
+                                                      SalvaPianoFinestra(f, false);
+                                              },
+                                              installato(ApriAnalisiCosti)};
+
+    // Utilities.
+    c[QStringLiteral("Materiali1Click")] = {[](TForm1& f, int) {
+                                                if (ApriTabellaMateriali()) {
+                                                    AggiornaTotaliCommessa(f.Tabelle);
+                                                    f.Tabelle.Pan.FotoMostrata.clear();
+                                                    f.Tabelle.Ord.FotoMostrata.clear();
+                                                    AggiornaRiepiloghiTabelle(f);
+                                                }
+                                            },
+                                            installato(ApriTabellaMateriali)};
+    for (const auto& [id, gruppo] : {std::pair{"DatiSistema1Click", 1}, {"Generali1Click", 2}, {"Utente1Click", 3}})
+        c[QString::fromLatin1(id)] = {[g = gruppo](TForm1& f, int) { parametri(f, g); }, installato(ApriParametri)};
+    c[QStringLiteral("Lingua1Click")] = semplice(&Lingua1Click);
+    c[QStringLiteral("MettiinPausa1Click")] = semplice(&MettiInPausa);
+    c[QStringLiteral("OttLineareRettangolare1Click")] = semplice(&OttLineareRettangolare1Click);
+    c[QStringLiteral("ListaErrori1Click")] = {
+        [](TForm1&, int) { MostraTestoFile(FileLogErrori(), DFT(QStringLiteral("Lista Errori"))); }, {}};
+    c[QStringLiteral("Livellosuperiore1Click")] = {[](TForm1&, int) { ApriCartellaSuperiore(); }, {}};
+    c[QStringLiteral("Programma1Click")] = {[](TForm1&, int) { ApriCartellaProgramma(); }, {}};
+    c[QStringLiteral("ApriCartelladiLavoro1Click")] = cartella(&rCartelle::Archivi);
+    c[QStringLiteral("ApriCartellaPdf1Click")] = cartella(&rCartelle::Pdf);
+    c[QStringLiteral("DisegniDXF1Click")] = cartella(&rCartelle::Dxf);
+    c[QStringLiteral("FileEsportati1Click")] = cartella(&rCartelle::Export);
+
+    // Help.
+    c[QStringLiteral("AvviasoftwareperTeleassistenza1Click")] = {[](TForm1&, int) { AvviaTeleassistenza(); }, {}};
+    c[QStringLiteral("ScaricasoftwareperTeleassistenza1Click")] =
+        paginaWeb(&rIndirizziProduttore::DownloadTeleassistenza);
+    c[QStringLiteral("Aggiornamentionline1Click")] = paginaWeb(&rIndirizziProduttore::AggiornamentiOnline);
+    c[QStringLiteral("VideoCorsisuYouTube1Click")] = paginaWeb(&rIndirizziProduttore::VideoCorsi);
+    c[QStringLiteral("Versione1Click")] = {[](TForm1&, int) {
+                                               if (!OttimizzazioneInCorso && MostraVersione())
+                                                   TestAutomatico();
+                                           },
+                                           installato(MostraVersione)};
+    c[QStringLiteral("Aggiornamenti1Click")] = {[](TForm1&, int) {
+                                                    MostraTestoFile(FileProgramma(QStringLiteral("TgAggior.rtf")),
+                                                                    DFT(QStringLiteral("Aggiornamenti")));
+                                                },
+                                                {}};
+    c[QStringLiteral("ManualeinPDF1Click")] = {[](TForm1&, int) { ApriManualePdf(FileManualePdf()); }, {}};
+    c[QStringLiteral("Caratteristichedelprogramma1Click")] = {
+        [](TForm1&, int) { ApriManualePdf(FileHelp(QStringLiteral("CaratteristicheBralvo.pdf"))); }, {}};
+}
+
+} // namespace bralvo
