@@ -7,8 +7,9 @@
 # a working copy of its corpus in build-fuzz/corpus/<driver>/. A fault stops
 # that driver and leaves the input in build-fuzz/findings/<driver>/; once it
 # is fixed, copy the input into tests/fuzz/corpus/<driver>/ so the replay
-# test keeps it fixed. The last line of each driver's log
-# (build-fuzz/findings/<driver>.log) gives the inputs tried and the time.
+# test keeps it fixed. Each driver runs in libFuzzer's fork mode and goes on
+# after a fault, so it always runs the whole time; the last "#" line of its
+# log (build-fuzz/findings/<driver>.log) gives the inputs tried and the time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 MINUTES=${1:-10}
@@ -31,17 +32,20 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j"$(nproc)" --target "${DRIVERS[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
-# A leak at exit is not a fault of a reader; undefined behaviour is.
-export ASAN_OPTIONS=detect_leaks=0
+# A leak at exit is not a fault of a reader; undefined behaviour is. No fill
+# of fresh memory and a small quarantine: the drivers that open the main
+# window allocate much per input and run three times faster so.
+export ASAN_OPTIONS=detect_leaks=0:max_malloc_fill_size=0:quarantine_size_mb=32
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 run() {
   local d=$1 work=build-fuzz/corpus/$1 found=build-fuzz/findings/$1
   mkdir -p "$work" "$found"
   cp -n tests/fuzz/corpus/"$d"/* "$work"/ 2>/dev/null || true
   nice -n 10 build-fuzz/tests/fuzz/fuzz_"$d" -max_total_time=$((MINUTES * 60)) -timeout=10 -rss_limit_mb=4096 \
-    -print_final_stats=1 -artifact_prefix="$found"/ "$work" > "$found.log" 2>&1 || true
-  echo "$d: $(grep -E '^(Done|stat::number_of_executed_units)' "$found.log" | tail -1)" \
-       "$(grep -cE '^(==[0-9]+==ERROR|.*runtime error|SUMMARY)' "$found.log") fault lines"
+    -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
+    -artifact_prefix="$found"/ "$work" > "$found.log" 2>&1 || true
+  echo "$d: $(grep -E '^#[0-9]+' "$found.log" | tail -1)"
+  ls "$found"
 }
 for d in "${DRIVERS[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$JOBS" ]; do wait -n; done

@@ -411,10 +411,13 @@ TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
         ASSERT_GE(figlio, 0);
         if (figlio == 0) {
             ::close(pronto[0]);
-            ::write(pronto[1], "x", 1);
+            // Ready once a first save is behind it: the kills fall among
+            // saves running at their ordinary pace.
             for (bool nuova = true;; nuova = !nuova) {
                 versione(nuova);
                 SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt")));
+                if (nuova)
+                    ::write(pronto[1], "x", 1);
             }
         }
         ::close(pronto[1]);
@@ -444,6 +447,7 @@ TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
     std::cout << "kills: " << kUccisioni << ", plan beside tables of the other version: " << misti
               << ", temporary files left: " << temporanei << ", new version found: " << nuoviTrovati
               << ", one save: " << durata << " us\n";
+    EXPECT_GT(nuoviTrovati, 0) << "some kills fell after a whole save";
     // Old code mixed versions in about half of the kills.
     EXPECT_LE(misti, kUccisioni / 4) << "only the instant between renames mixes versions";
     EXPECT_LE(temporanei, kUccisioni / 4);
