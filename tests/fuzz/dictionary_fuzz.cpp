@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace bralvo;
     fuzz::Ingresso ingresso;
     fuzz::Scrivi(QStringLiteral("Dati/Sys/Lingua.dat"), "2\r\n");
-    fuzz::Scrivi(QStringLiteral("Dati/Dizionario.dat"), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    fuzz::Scrivi(QStringLiteral("Dati/Dizionario.dat"), fuzz::Bytes(data, size));
     DizionarioDaRicaricare = true;
     for (const char* frase : {"Piano di Taglio", "Dati numerici errati", " Salvataggio: ", "", "Errore..."})
         DFT(QString::fromLatin1(frase));

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace bralvo;
     fuzz::Ingresso ingresso;
-    const QString testo = decodeWindows1252(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    const QString testo = decodeWindows1252(fuzz::Bytes(data, size));
     int posizione = 0, errore = 0;
     CalcolaEspressione(testo, posizione, errore);
     MessaggioEspressione(errore);

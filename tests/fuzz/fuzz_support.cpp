@@ -35,9 +35,11 @@ QTemporaryDir& cartella()
 
 } // namespace
 
+QByteArray Bytes(const uint8_t* data, size_t size) { return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)); }
+
 QList<QByteArray> Parti(const uint8_t* data, size_t size, int parti)
 {
-    const QByteArray tutto(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray tutto = Bytes(data, size);
     QList<QByteArray> pezzi;
     qsizetype inizio = 0;
     while (pezzi.size() < parti - 1) {

@@ -28,6 +28,8 @@ namespace bralvo::fuzz {
 // separator, a byte no stored text of the program holds).
 constexpr char SeparatoreFile = '\x1D';
 
+// The input as bytes.
+QByteArray Bytes(const uint8_t* data, size_t size);
 // The input split at SeparatoreFile into at most `parti` pieces; the last
 // piece keeps any further separators.
 QList<QByteArray> Parti(const uint8_t* data, size_t size, int parti);

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace bralvo;
     TForm1& f = fuzz::Finestra();
     fuzz::Ingresso ingresso;
-    fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.pnl"), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.ord"), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.pnl"), fuzz::Bytes(data, size));
+    fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.ord"), fuzz::Bytes(data, size));
     CaricaListaPannelli(f, fuzz::Percorso(QStringLiteral("Dati/Archivi/Fuzz.pnl")));
     CaricaCommessa(f, fuzz::Percorso(QStringLiteral("Dati/Archivi/Fuzz.ord")));
     return 0;

@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace bralvo;
     fuzz::Ingresso ingresso;
-    fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.dtc"), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.dtc"), fuzz::Bytes(data, size));
     LeggiFileDatiCommessa(fuzz::Percorso(QStringLiteral("Dati/Archivi/Fuzz.dtc")));
     TitoloCommessa();
     return 0;

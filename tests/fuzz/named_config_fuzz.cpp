@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace bralvo;
     fuzz::Ingresso ingresso;
     const QString file = fuzz::Percorso(QStringLiteral("Dati/Fuzz.~02"));
-    fuzz::Scrivi(QStringLiteral("Dati/Fuzz.~02"), QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
+    fuzz::Scrivi(QStringLiteral("Dati/Fuzz.~02"), fuzz::Bytes(data, size));
     ModelloTipoOttimizzazione m;
     m.caricaDaParametri(Parametri, false);
     if (!m.carica(file))

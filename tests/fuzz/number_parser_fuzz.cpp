@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     fuzz::Ingresso ingresso;
     const int codice = data[0] % 40;
-    const QString testo = decodeWindows1252(QByteArray(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1)));
+    const QString testo = decodeWindows1252(fuzz::Bytes(data + 1, size - 1));
     double valore = 0;
     if (TestoNumero(testo, valore, codice))
         FormattaNumero(codice, false, valore);
