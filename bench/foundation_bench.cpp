@@ -1,6 +1,8 @@
 // Formatting and parsing of numbers: every grid cell and settings line goes
-// through them, so they must stay cheap.
+// through them, so they must stay cheap. Cutting a text at its separators:
+// files hold lines of any length.
 #include "number_format.h"
+#include "text_utils.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,3 +27,22 @@ static void BM_TestoNumero(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TestoNumero);
+
+// A multi-value line of empty fields (the most cuts per character) cut field
+// by field, as the improvements list of a plan file is read: the time must
+// grow in proportion to the length of the line.
+static void BM_EstraiCampoRiga(benchmark::State& state)
+{
+    const QString riga = QStringLiteral("|").repeated(state.range(0));
+    for (auto _ : state) {
+        QString resto = riga;
+        qsizetype campi = 0;
+        while (!resto.isEmpty()) {
+            bralvo::EstraiCampo(resto);
+            ++campi;
+        }
+        benchmark::DoNotOptimize(campi);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EstraiCampoRiga)->Arg(64 << 10)->Arg(256 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "text_file.h"
 #include "text_utils.h"
@@ -25,8 +26,9 @@ FinestraTipoOttimizzazione g_finestra = nullptr;
 const QString kMarcatore = QStringLiteral("ScNfilVx9Ukj");
 constexpr int kRigheVuote = 10; // lines 18 to 27
 
-// Nearest whole number, halves to the even neighbour.
-int64_t arrotonda(double x) { return int64_t(std::nearbyint(x)); }
+// Nearest whole number, halves to the even neighbour; a value from a file or
+// typed is held to the range of the reals first, so the conversion is defined.
+int64_t arrotonda(double x) { return int64_t(std::nearbyint(RealeLimitato(x))); }
 
 int barraEntro(double posizione, int minimo, int massimo)
 {
@@ -220,7 +222,24 @@ bool ModelloTipoOttimizzazione::carica(const QString& file)
     if (!r.open(file))
         return false;
     bool errore = false;
-    const auto intero = [&] { return TestoInt64Err(r.readLine(), errore); };
+    const auto intero = [&] {
+        const int64_t v = TestoInt64Err(r.readLine(), errore);
+        if (EntroLimite(v, kLimiteInteri))
+            return v;
+        errore = true;
+        return int64_t(0);
+    };
+    // A value beyond the range of the reals is an unreadable number of the
+    // file: its box is left empty. Other texts go to their boxes as read.
+    const auto valore = [&] {
+        const QString t = r.readLine();
+        bool illeggibile = false;
+        const double v = TestoReale(t, illeggibile, 26);
+        if (illeggibile || RealeEntroLimite(v))
+            return t;
+        errore = true;
+        return QString();
+    };
     const auto acceso = [&] { return intero() > 0; };
     FissareProve = acceso();
     PrioritaPianiUguali = acceso();
@@ -231,9 +250,9 @@ bool ModelloTipoOttimizzazione::carica(const QString& file)
     RiduciAIcona = acceso();
     UtilizzoCasuale = acceso();
     Pausa = acceso();
-    const QString copertura = r.readLine();
-    const QString minuti = r.readLine();
-    const QString prove = r.readLine();
+    const QString copertura = valore();
+    const QString minuti = valore();
+    const QString prove = valore();
     BarraTempo = int(std::clamp<int64_t>(intero(), BarraTempoMin, BarraTempoMax));
     BarraCopertura = int(std::clamp<int64_t>(intero(), BarraCoperturaMin, BarraCoperturaMax));
     BarraProve = int(std::clamp<int64_t>(intero(), BarraProveMin, BarraProveMax));

@@ -4,6 +4,7 @@
 
 #include "run_random.h"
 
+#include "number_limits.h"
 #include "program_parameters.h"
 #include "text_utils.h"
 #include "working_mode.h"
@@ -37,15 +38,25 @@ bool NelPiano(const rNodoPiano& r, int64_t piano) { return piano <= 0 || r.Piano
 // Wanted: a quantity above 0 and not the rotated copy of another record.
 bool PezzoContato(const rNodoPiano& r) { return r.RuoloGemello < GemelloRuotato && r.Quantita > 0; }
 
-int64_t AreaNetta(const rNodoPiano& r) { return r.LargNetta * r.AltzNetta * r.Quantita; }
+int64_t AreaNetta(const rNodoPiano& r)
+{
+    return ProdottoLimitato(ProdottoLimitato(r.LargNetta, r.AltzNetta), r.Quantita);
+}
 
+// Whole-number sums hold at the 64-bit limits: a plan of many large items
+// gives the largest figure, never a wrapped one.
 template <typename Condizione, typename Valore>
 auto Somma(const rListaPiano& lista, Condizione prendi, Valore valore)
 {
-    decltype(valore(std::declval<const rNodoPiano&>())) totale{};
+    using Tipo = decltype(valore(std::declval<const rNodoPiano&>()));
+    Tipo totale{};
     for (const rNodoPiano& r : lista)
-        if (prendi(r))
-            totale += valore(r);
+        if (prendi(r)) {
+            if constexpr (std::is_same_v<Tipo, int64_t>)
+                totale = SommaLimitata(totale, valore(r));
+            else
+                totale += valore(r);
+        }
     return totale;
 }
 

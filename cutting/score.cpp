@@ -9,6 +9,7 @@
 
 #include "number_format.h"
 #include "plan_queries.h"
+#include "number_limits.h"
 #include "program_parameters.h"
 #include "working_mode.h"
 
@@ -27,7 +28,7 @@ int64_t Area(const rNodoPiano& r)
 {
     if (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0)
         return 0;
-    return r.LargNetta * r.AltzNetta * r.Quantita;
+    return ProdottoLimitato(ProdottoLimitato(r.LargNetta, r.AltzNetta), r.Quantita);
 }
 
 // The area of a used stock item as it was entered: with the stock trims
@@ -39,8 +40,9 @@ int64_t AreaComeInserita(const rNodoPiano& u)
     if (NessunRifilo())
         return Area(u);
     const rParametriProgramma& p = Parametri;
-    return (u.LargNetta + p.MargineSxPannelli + p.MargineDxPannelli)
-        * (u.AltzNetta + p.MargineSopraPannelli + p.MargineSottoPannelli) * u.Quantita;
+    const int64_t larg = u.LargNetta + p.MargineSxPannelli + p.MargineDxPannelli;
+    const int64_t altz = u.AltzNetta + p.MargineSopraPannelli + p.MargineSottoPannelli;
+    return ProdottoLimitato(ProdottoLimitato(larg, altz), u.Quantita);
 }
 
 // One used stock item with the sums of its plan.
@@ -81,7 +83,7 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const std::vector<int
                                    [&](int32_t i, int64_t piano) { return v[i].piano < piano; });
         // Every item of the plan holds the plan's records (one, in a sound plan).
         for (; it != perPiano.end() && v[*it].piano == r.Piano; ++it)
-            v[*it].*campo += a;
+            v[*it].*campo = SommaLimitata(v[*it].*campo, a);
     }
 }
 
@@ -101,11 +103,12 @@ double QuotaUltimo(const rListePiano& liste, const rNodoPiano& u, const Voce& v)
 {
     // Neither remnant nor waste: the item is filled exactly, the best a last
     // item can be.
-    if (v.W + v.R == 0)
+    const int64_t avanzo = SommaLimitata(v.W, v.R);
+    if (avanzo == 0)
         return 100;
     int64_t altzE = 0, largE = 0;
     const int64_t e = NodoMaggiorePiano(liste.ListaRimanenti, u.Altz, v.piano, altzE, largE);
-    double l = double(e) / double(v.W + v.R) * 100;
+    double l = double(e) / double(avanzo) * 100;
     if (ModoBarre || PiuRighe(liste, u.idMat)) {
         const int64_t netta = Area(u);
         l = ((netta > 0 ? double(e) / double(netta) * 100 : 0) + l) / 2;
@@ -161,13 +164,13 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         if (escluso(u))
             continue;
         if (v.contato || modoUltimoResto) {
-            s.AreaUtilizzata += AreaComeInserita(u);
+            s.AreaUtilizzata = SommaLimitata(s.AreaUtilizzata, AreaComeInserita(u));
             s.Pannelli += 1;
-            s.AreaRimanente += v.R;
-            s.AreaSfridi += v.W;
-            s.AreaTagli += v.C;
+            s.AreaRimanente = SommaLimitata(s.AreaRimanente, v.R);
+            s.AreaSfridi = SommaLimitata(s.AreaSfridi, v.W);
+            s.AreaTagli = SommaLimitata(s.AreaTagli, v.C);
             if (conPezzi)
-                s.AreaProdotti += v.P;
+                s.AreaProdotti = SommaLimitata(s.AreaProdotti, v.P);
         } else if (!conPezzi) {
             s.QuotaUltimo = QuotaUltimo(liste, u, v);
         }

@@ -9,6 +9,7 @@
 
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "settings_files.h"
@@ -227,7 +228,7 @@ public:
     void riga(const QString& testo) { m_righe << testo; }
     void intero(int64_t v) { riga(QString::number(v)); }
     void misura(int64_t v) { riga(TestoLunghezza(v)); }
-    void reale(double v) { riga(FormattaNumero(26, true, v)); }
+    void reale(double v) { riga(FormattaNumero(26, true, RealeLimitato(v))); }
     void flag(bool on) { riga(on ? QStringLiteral("1") : QStringLiteral("0")); }
     void invertito(bool on) { riga(on ? QStringLiteral("0") : QStringLiteral("1")); }
     void codificato(int64_t v) { intero(Codifica999(v)); }
@@ -452,9 +453,24 @@ public:
     }
 
     QString riga() { return m_p < m_fine ? m_righe[m_p++] : QString(); }
-    int64_t intero() { return numero<int64_t>(TestoInt64Err); }
-    int64_t misura() { return numero<int64_t>(LeggiMisura); }
-    double reale() { return numero<double>(TestoRealeExp); }
+    // Identifiers, codes and counters.
+    int64_t intero() { return entro(kLimiteInteri); }
+    // Quantities and counts of items.
+    int64_t quantita() { return entro(kLimiteQuantita); }
+    // Positions, in internal units.
+    int64_t posizione() { return entro(kLimiteMisure); }
+    int64_t misura(int64_t limite = kLimiteMisure)
+    {
+        return numero<int64_t>([limite](const QString& t, bool& e) { return LeggiMisura(t, e, limite); });
+    }
+    double reale()
+    {
+        return numero<double>([](const QString& t, bool& e) {
+            const double v = TestoRealeExp(t, e);
+            e = e || !RealeEntroLimite(v);
+            return v;
+        });
+    }
     bool flag() { return intero() > 0; }
     bool invertito()
     {
@@ -463,12 +479,22 @@ public:
             return true;
         bool e = false;
         const int64_t v = TestoInt64Err(t, e);
+        e = e || !EntroLimite(v, kLimiteInteri);
         m_errore = m_errore || e;
         return e || v == 0;
     }
     int64_t codificato(int64_t predefinito) { return Decodifica999(intero(), predefinito); }
 
 private:
+    int64_t entro(int64_t limite)
+    {
+        return numero<int64_t>([limite](const QString& t, bool& e) {
+            const int64_t v = TestoInt64Err(t, e);
+            e = e || !EntroLimite(v, limite);
+            return v;
+        });
+    }
+
     template <class V, class F>
     V numero(F leggi)
     {
@@ -532,11 +558,11 @@ void LeggiListe(const QStringList& r, const Struttura& s, rListePiano& liste, bo
             n.Larg = in.misura();
             n.Altz = in.misura();
             n.idRiga = in.intero();
-            n.Quantita = in.intero();
+            n.Quantita = in.quantita();
             n.Chiave = in.reale();
-            n.Piano = in.intero();
-            n.X = in.intero();
-            n.Y = in.intero();
+            n.Piano = in.quantita();
+            n.X = in.posizione();
+            n.Y = in.posizione();
             n.idMat = in.intero();
             n.RuoloGemello = in.intero();
             n.CoppiaB = in.misura();
@@ -561,16 +587,16 @@ void LeggiListe(const QStringList& r, const Struttura& s, rListePiano& liste, bo
             d.sRif3 = EstraiCampo(campi);
             d.sNote = EstraiCampo(campi);
             d.idP = in.intero();
-            d.nPez3i = in.intero();
+            d.nPez3i = in.quantita();
             d.Larg = in.misura();
             d.Altz = in.misura();
             d.sMat = in.riga();
             d.rmLarg = in.misura();
             d.rmAltz = in.misura();
-            d.rmArea = in.misura();
+            d.rmArea = in.misura(kLimiteMisure * kLimiteMisure); // an area
             d.rmMinD = in.misura();
-            d.nPez4t = in.intero();
-            d.nPez5p = in.intero();
+            d.nPez4t = in.quantita();
+            d.nPez5p = in.quantita();
             if (d.nPez4t == 0)
                 d.nPez4t = d.nPez5p = d.nPez3i;
             descrizioni[k]->push_back(d);

@@ -7,6 +7,7 @@
 #include "job_header.h"
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "settings_lines.h"
 #include "text_utils.h"
@@ -22,11 +23,15 @@ namespace {
 const QString kMarcatore = QStringLiteral("21");
 const QString kMarcatoreVecchio = QStringLiteral("6");
 
-// A count line: the full number parser; an unreadable line gives 0 and marks
-// the error.
+// A count line: the full number parser; an unreadable line, or a count beyond
+// the range of counts, gives 0 and marks the error.
 int64_t leggiConteggio(TextFileReader& file, bool& errore)
 {
-    return TestoInt64Err(LeggiRigaGriglia(file), errore);
+    const int64_t n = TestoInt64Err(LeggiRigaGriglia(file), errore);
+    if (EntroLimite(n, kLimiteQuantita))
+        return n;
+    errore = true;
+    return 0;
 }
 
 // The rows the file can fill: a negative count, a row count without cells,
@@ -77,14 +82,14 @@ bool LeggiGriglia(StringGrid& griglia, const QString& nomeFile, bool aggiungi, b
         if (leggiIntestazione) {
             IntestazioneCommessa.Titolo = titolo;
             IntestazioneCommessa.Operatore = operatore;
-            IntestazioneCommessa.Data = TestoReale(data, errore, 26);
+            IntestazioneCommessa.Data = LeggiDataCommessa(data, errore);
             IntestazioneCommessa.Annotazioni = note;
         }
     } else if (leggiIntestazione) {
         CaricaDatiCommessa();
     }
 
-    const int64_t rimaste = std::max<int64_t>(0, file.lines().size() - file.lineNumber());
+    const int64_t rimaste = file.remainingLines();
     righe = righeLeggibili(righe, celle, rimaste, errore);
     const int prima = aggiungi ? UltimaRigaUsata(griglia, colonnaChiave) + 1 : 1;
     griglia.setRowCount(int(prima + righe + 300));

@@ -3,6 +3,7 @@
 
 #include "dates.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "settings_files.h"
@@ -56,6 +57,16 @@ void AzzeraDatiCommessa()
 
 void CaricaDatiCommessa() { LeggiFileDatiCommessa(FileDatiCommessa()); }
 
+double LeggiDataCommessa(const QString& testo, bool& errore)
+{
+    bool illeggibile = false;
+    const double data = TestoRealeExp(testo, illeggibile);
+    if (!illeggibile && RealeEntroLimite(data))
+        return data;
+    errore = true;
+    return 0;
+}
+
 void LeggiFileDatiCommessa(const QString& nomeFile)
 {
     AzzeraDatiCommessa();
@@ -68,9 +79,7 @@ void LeggiFileDatiCommessa(const QString& nomeFile)
     h.Titolo = in.readLine();
     h.Operatore = in.readLine();
     bool errore = false;
-    h.Data = TestoRealeExp(in.readLine(), errore);
-    if (errore)
-        h.Data = 0;
+    h.Data = LeggiDataCommessa(in.readLine(), errore);
     bool marcatore = false;
     for (int n = 0; n < kMaxRigheNote && !in.atEnd() && !marcatore; ++n)
         marcatore = in.readLine() == kMarcatoreNote;

@@ -30,6 +30,10 @@ void CaricaDatiCommessa();
 // Clears the header, then reads the side file when the name is not blank and
 // the file opens: title, operator, date, then the notes after the marker line.
 void LeggiFileDatiCommessa(const QString& nomeFile);
+// The date line of a job header as stored (grid text file, side file): 0 and
+// the flag set when it does not read or lies beyond the range of the reals of
+// a file; an empty line is 0.
+double LeggiDataCommessa(const QString& testo, bool& errore);
 // The last order file name with the extension "dtc", in the archive folder
 // unless it names a folder of its own; empty for a blank order file name.
 QString FileDatiCommessa();

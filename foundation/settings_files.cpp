@@ -5,6 +5,7 @@
 #include "file_system.h"
 #include "folders.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "settings_startup.h"
@@ -367,10 +368,12 @@ void regoleUltimo(int n)
 // opens, with that folder; false when neither opens.
 bool leggiFileAvvio(const QString& nome, QStringList& righe, QString& cartella, QString& percorso)
 {
+    // Both files hold their values in the first six lines.
+    constexpr int kRigheUsate = 6;
     for (const QString& c : {Cartelle.Dati, Cartelle.Programma}) {
         percorso = findExistingPath(UnisciCartella(c, nome));
         bool aperto = false;
-        righe = readTextLines(percorso, &aperto);
+        righe = readTextLines(percorso, &aperto, kRigheUsate);
         if (aperto) {
             cartella = c;
             return true;
@@ -552,7 +555,9 @@ void CaricaParamAuto()
     const QString spessore = linea(6);
     bool ok = false;
     const qlonglong valore = spessore.toLongLong(&ok);
-    if (!spessore.isEmpty() && TuttoCifre(spessore) && ok)
+    // A kerf beyond the lengths the program computes with is ignored like a
+    // line that is no whole number.
+    if (!spessore.isEmpty() && TuttoCifre(spessore) && ok && EntroLimite(valore, kLimiteMisure))
         Parametri.Spessore = valore;
     // The item words of the new mode come from the parameters now in force,
     // which may hold the user's own words: the old mode's would be wrong.

@@ -2,6 +2,7 @@
 #include "settings_lines.h"
 
 #include "number_format.h"
+#include "number_limits.h"
 #include "translation.h"
 
 namespace bralvo {
@@ -65,7 +66,7 @@ QString SettingText(const QString& value)
 QString SettingReal(double value)
 {
     SeparatorScope none(2);
-    return FormattaNumero(26, false, value);
+    return FormattaNumero(26, false, RealeLimitato(value));
 }
 
 SettingsLineReader::SettingsLineReader(const QString& path)
@@ -75,25 +76,30 @@ SettingsLineReader::SettingsLineReader(const QString& path)
 
 QString SettingsLineReader::peekLine(int line) const
 {
-    const QStringList& all = m_file.lines();
-    return (line >= 1 && line <= all.size()) ? all[line - 1] : QString();
+    if (line < 1 || !m_file.isOpen())
+        return {};
+    const QStringList first = readTextLines(m_file.path(), nullptr, line);
+    return line <= first.size() ? first[line - 1] : QString();
 }
 
 QString SettingsLineReader::text() { return m_file.readLine(); }
 
-int64_t SettingsLineReader::integer()
+int64_t SettingsLineReader::whole(int64_t limit)
 {
     const QString line = m_file.readLine();
     if (isBlank(line))
         return 0;
     bool error = false;
     const int64_t v = TestoInt64Err(line, error);
-    if (error) {
+    if (error || !EntroLimite(v, limit)) {
         m_error = true;
         return 0;
     }
     return v;
 }
+
+int64_t SettingsLineReader::integer() { return whole(kLimiteInteri); }
+int64_t SettingsLineReader::length() { return whole(kLimiteMisure); }
 
 bool SettingsLineReader::flag() { return integer() > 0; }
 
@@ -106,7 +112,7 @@ bool SettingsLineReader::invertedFlag()
         return true;
     bool error = false;
     const int64_t v = TestoInt64Err(line, error);
-    if (error) {
+    if (error || !EntroLimite(v, kLimiteInteri)) {
         m_error = true;
         return true;
     }
@@ -121,7 +127,7 @@ double SettingsLineReader::real()
     SeparatorScope scope(m_separator);
     bool error = false;
     const double v = TestoRealeExp(line, error);
-    if (error) {
+    if (error || !RealeEntroLimite(v)) {
         m_error = true;
         return 0;
     }
@@ -148,9 +154,14 @@ void SettingsLineWriter::text(const QString& value) { m_lines << SettingText(val
 void SettingsLineWriter::flag(bool on) { m_lines << QString(on ? u'1' : u'0'); }
 void SettingsLineWriter::yesNoFlag(bool on) { m_lines << (on ? LetteraSi() : QStringLiteral("N")); }
 void SettingsLineWriter::invertedFlag(bool on) { m_lines << QString(on ? u'0' : u'1'); }
-void SettingsLineWriter::integer(int64_t value) { m_lines << QString::number(value); }
+namespace {
+int64_t held(int64_t value, int64_t limit) { return value < -limit ? -limit : value > limit ? limit : value; }
+} // namespace
+
+void SettingsLineWriter::integer(int64_t value) { m_lines << QString::number(held(value, kLimiteInteri)); }
+void SettingsLineWriter::length(int64_t value) { m_lines << QString::number(held(value, kLimiteMisure)); }
 void SettingsLineWriter::real(double value) { m_lines << SettingReal(value); }
-void SettingsLineWriter::coded(int64_t value) { m_lines << QString::number(value == 0 ? 999 : value); }
+void SettingsLineWriter::coded(int64_t value) { integer(value == 0 ? 999 : value); }
 
 void SettingsLineWriter::emptyLines(int count)
 {

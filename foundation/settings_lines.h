@@ -28,8 +28,9 @@ enum class LineKind {
 };
 
 // Reads the lines of a settings file one by one by their kind. A line past the
-// end reads as empty. A non-empty number line that does not parse gives 0 and
-// sets the error mark; an empty one does not.
+// end reads as empty. A non-empty number line that does not parse, or holds a
+// number outside the range of its kind (number_limits.h), gives 0 and sets the
+// error mark; an empty one does not.
 class SettingsLineReader {
 public:
     explicit SettingsLineReader(const QString& path);
@@ -49,6 +50,7 @@ public:
     bool yesNoFlag(bool anyLanguage = true);
     bool invertedFlag();
     int64_t integer();
+    int64_t length();
     double real();
     int64_t coded(int64_t defaultValue);
     void skip(int count);
@@ -56,12 +58,16 @@ public:
     bool errorMark() const { return m_error; }
 
 private:
+    int64_t whole(int64_t limit);
+
     TextFileReader m_file;
     bool m_error = false;
     int m_separator = -1;
 };
 
-// Collects the lines of a settings file by their kind.
+// Collects the lines of a settings file by their kind. A number is written
+// within the range its kind reads (the nearest bound beyond it), so whatever
+// is written reads back.
 class SettingsLineWriter {
 public:
     void text(const QString& value);
@@ -69,6 +75,7 @@ public:
     void yesNoFlag(bool on);
     void invertedFlag(bool on);
     void integer(int64_t value);
+    void length(int64_t value);
     void real(double value);
     void coded(int64_t value);
     void raw(const QString& line) { m_lines << line; }
@@ -89,7 +96,9 @@ bool ReadsAsYes(const QString& line, bool anyLanguage);
 // code 32 removed.
 QString SettingText(const QString& value);
 // A real as stored: format code 26 without a thousands separator, so it reads
-// back alike under every separator setting.
+// back alike under every separator setting. A value beyond the range of the
+// reals of a file is written as the nearest bound, so the text always reads
+// back.
 QString SettingReal(double value);
 
 // One line of a settings table over the record T.
@@ -196,8 +205,8 @@ void ReadSettingLine(const SettingLine<T>& row, T& record, SettingsLineReader& i
     case LineKind::Flag: detail::assign(record, row.field, in.flag()); break;
     case LineKind::YesNoFlag: detail::assign(record, row.field, in.yesNoFlag()); break;
     case LineKind::InvertedFlag: detail::assign(record, row.field, in.invertedFlag()); break;
-    case LineKind::Integer:
-    case LineKind::Length: detail::assign(record, row.field, in.integer()); break;
+    case LineKind::Integer: detail::assign(record, row.field, in.integer()); break;
+    case LineKind::Length: detail::assign(record, row.field, in.length()); break;
     case LineKind::Real: detail::assign(record, row.field, in.real()); break;
     case LineKind::Coded999: detail::assign(record, row.field, in.coded(LineDefaultInteger(row))); break;
     }
@@ -213,8 +222,8 @@ void WriteSettingLine(const SettingLine<T>& row, const T& record, SettingsLineWr
     case LineKind::Flag: out.flag(detail::fetch<T, bool>(record, row.field)); break;
     case LineKind::YesNoFlag: out.yesNoFlag(detail::fetch<T, bool>(record, row.field)); break;
     case LineKind::InvertedFlag: out.invertedFlag(detail::fetch<T, bool>(record, row.field)); break;
-    case LineKind::Integer:
-    case LineKind::Length: out.integer(detail::fetch<T, int64_t>(record, row.field)); break;
+    case LineKind::Integer: out.integer(detail::fetch<T, int64_t>(record, row.field)); break;
+    case LineKind::Length: out.length(detail::fetch<T, int64_t>(record, row.field)); break;
     case LineKind::Real: out.real(detail::fetch<T, double>(record, row.field)); break;
     case LineKind::Coded999: out.coded(detail::fetch<T, int64_t>(record, row.field)); break;
     }

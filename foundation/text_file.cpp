@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -84,49 +85,66 @@ QByteArray encodeWindows1252(const QString& text)
 
 bool isWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
 
-QStringList readTextLines(const QString& path, bool* ok)
+QStringList readTextLines(const QString& path, bool* ok, qsizetype maxLines)
 {
     QStringList lines;
-    QFile f(findExistingPath(path));
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (ok)
-            *ok = false;
-        return lines;
-    }
-    const QByteArray all = f.readAll();
+    TextFileReader reader(path);
     if (ok)
-        *ok = true;
-    qsizetype start = 0;
-    while (start < all.size()) {
-        qsizetype nl = all.indexOf('\n', start);
-        qsizetype end = nl < 0 ? all.size() : nl;
-        qsizetype stop = end;
-        if (nl >= 0 && stop > start && all[stop - 1] == '\r')
-            --stop;
-        lines << decodeWindows1252(all.mid(start, stop - start));
-        if (nl < 0)
-            break;
-        start = nl + 1;
-    }
+        *ok = reader.isOpen();
+    while (!reader.atEnd() && (maxLines < 0 || lines.size() < maxLines))
+        lines << reader.readLine();
     return lines;
 }
 
+TextFileReader::TextFileReader() = default;
 TextFileReader::TextFileReader(const QString& path) { open(path); }
+TextFileReader::~TextFileReader() = default;
 
 bool TextFileReader::open(const QString& path)
 {
-    m_lines = readTextLines(path, &m_open);
+    m_path = path;
     m_next = 0;
-    return m_open;
+    m_file = std::make_unique<QFile>(findExistingPath(path));
+    if (!m_file->open(QIODevice::ReadOnly))
+        m_file.reset();
+    return isOpen();
 }
+
+bool TextFileReader::isOpen() const { return m_file != nullptr; }
+
+bool TextFileReader::atEnd() const { return !m_file || m_file->atEnd(); }
 
 QString TextFileReader::readLine()
 {
-    if (m_next >= m_lines.size()) {
-        ++m_next;
+    ++m_next;
+    if (atEnd())
         return {};
+    QByteArray line = m_file->readLine();
+    // A CR counts as part of the line break only when a LF follows it.
+    if (line.endsWith('\n')) {
+        line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
     }
-    return m_lines[m_next++];
+    return decodeWindows1252(line);
+}
+
+qsizetype TextFileReader::remainingLines()
+{
+    if (atEnd())
+        return 0;
+    const qint64 here = m_file->pos();
+    qsizetype count = 0;
+    char last = '\n';
+    char buffer[64 * 1024];
+    for (qint64 n; (n = m_file->read(buffer, sizeof buffer)) > 0;) {
+        count += std::count(buffer, buffer + n, '\n');
+        last = buffer[n - 1];
+    }
+    if (last != '\n')
+        ++count; // a last line without a line break
+    m_file->seek(here);
+    return count;
 }
 
 void TextFileWriter::writeEmptyLines(int count)

@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+class QFile;
+
 namespace bralvo {
 
 // Every byte maps to one character and back; the five bytes the code page
@@ -20,26 +22,36 @@ QByteArray encodeWindows1252(const QString& text);
 bool isWindows1252(QChar c);
 
 // The lines of a text file: CR LF, LF and a missing last line break are all
-// accepted. `ok` is false when the file cannot be opened.
-QStringList readTextLines(const QString& path, bool* ok = nullptr);
+// accepted. `ok` is false when the file cannot be opened. With maxLines >= 0
+// reading stops after that many lines, so a reader that needs only the first
+// lines of a file never reads the rest of it.
+QStringList readTextLines(const QString& path, bool* ok = nullptr, qsizetype maxLines = -1);
 
 // Reads a file line by line; a line read past the end is empty, which the
-// settings readers rely on for lines an older file lacks.
+// settings readers rely on for lines an older file lacks. The file is read as
+// the lines are asked for, so a reader holds one line in memory at a time and
+// stops reading where it stops asking.
 class TextFileReader {
 public:
-    TextFileReader() = default;
+    TextFileReader();
     explicit TextFileReader(const QString& path);
+    ~TextFileReader();
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
     bool open(const QString& path);
-    bool isOpen() const { return m_open; }
-    bool atEnd() const { return m_next >= m_lines.size(); }
+    bool isOpen() const;
+    bool atEnd() const;
     QString readLine();
     int lineNumber() const { return int(m_next); }
-    const QStringList& lines() const { return m_lines; }
+    // The lines from here to the end, counted without reading them in.
+    qsizetype remainingLines();
+    const QString& path() const { return m_path; }
 
 private:
-    QStringList m_lines;
+    std::unique_ptr<QFile> m_file;
+    QString m_path;
     qsizetype m_next = 0;
-    bool m_open = false;
 };
 
 // Creates the file anew, atomically: the lines go to a temporary file that

@@ -404,16 +404,22 @@ namespace {
 // The part before the first separator; the variable keeps `resto` characters
 // from `salto` after the separator's start (-1: all of them). Without a
 // separator the whole text is returned and the variable emptied.
+//
+// The cut part is removed from the front of the variable in place, which
+// moves no characters (only the first cut of a shared text copies it), so
+// cutting a text field by field costs time in proportion to its length.
 QString TagliaAlSeparatore(QString& testo, const QString& separatore, qsizetype salto, qsizetype resto)
 {
     const qsizetype p = separatore.isEmpty() ? -1 : testo.indexOf(separatore);
     if (p < 0) {
-        QString tutto = testo;
-        testo.clear();
+        QString tutto;
+        tutto.swap(testo);
         return tutto;
     }
-    const QString prima = testo.left(p);
-    testo = testo.mid(p + salto, resto);
+    QString prima = testo.left(p);
+    testo.remove(0, p + salto);
+    if (resto >= 0 && testo.size() > resto)
+        testo.truncate(resto);
     return prima;
 }
 } // namespace

@@ -132,7 +132,7 @@ void leggiTabelle(GrigliaDizionario* griglia)
     g_tabelle.svuota();
     DizionarioDaRicaricare = false;
 
-    const QStringList righe = readTextLines(FileDizionario(false));
+    const QStringList righe = readTextLines(FileDizionario(false), nullptr, CapienzaDizionario);
     const int usate = std::min<int>(int(righe.size()), CapienzaDizionario);
     for (int i = 0; i < usate; ++i) {
         QString resto = righe[i];
@@ -291,7 +291,7 @@ void LeggiLingua()
     GuardiaLettura guardia;
     LinguaCorrente = -1;
     bool aperto = false;
-    const QStringList righe = readTextLines(fileImpostazioni(kFileLingua), &aperto);
+    const QStringList righe = readTextLines(fileImpostazioni(kFileLingua), &aperto, 1);
     if (aperto && !righe.isEmpty())
         LinguaCorrente = int(std::clamp<int64_t>(TestoInt64(righe.first()), INT_MIN, INT_MAX));
     if (LinguaCorrente >= 1)

@@ -174,12 +174,12 @@ QString TestoLunghezzaVuota(int64_t lunghezza)
     return lunghezza == 0 ? QString() : TestoLunghezza(lunghezza);
 }
 
-int64_t LeggiMisura(const QString& testo, bool& errore)
+int64_t LeggiMisura(const QString& testo, bool& errore, int64_t limite)
 {
     double valore = 0;
     int64_t risultato = 0;
     if (!TestoNumero(testo, valore, FormatoLunghezze)
-        || !RealeInInt64Pari(valore * double(ScalaLunghezze), risultato)) {
+        || !RealeInInt64Pari(valore * double(ScalaLunghezze), risultato) || !EntroLimite(risultato, limite)) {
         errore = true;
         return 0;
     }
@@ -539,9 +539,11 @@ bool OrdineTagliAttivo()
 
 void TotaliBordatura(LatoBordo lato, int64_t lunghezza, int64_t quantita)
 {
-    TotaliBordi.Lunghezza[lato] += lunghezza;
-    TotaliBordi.Pezzi[lato] += quantita;
-    TotaliBordi.PezziTotali += quantita;
+    // The rows come from a table the user typed or a file: the totals hold at
+    // the 64-bit limits rather than wrap.
+    TotaliBordi.Lunghezza[lato] = SommaLimitata(TotaliBordi.Lunghezza[lato], lunghezza);
+    TotaliBordi.Pezzi[lato] = SommaLimitata(TotaliBordi.Pezzi[lato], quantita);
+    TotaliBordi.PezziTotali = SommaLimitata(TotaliBordi.PezziTotali, quantita);
 }
 
 // ---- Sizes, margins and corrections ----

@@ -4,6 +4,7 @@
 // Everything here is plain data with functions over it; nothing owns a window.
 #pragma once
 
+#include "number_limits.h"
 #include "settings_files.h"
 
 #include <QPoint>
@@ -36,9 +37,10 @@ QString TestoLunghezza(int64_t lunghezza);
 QString TestoLunghezza2(int64_t lunghezza);
 QString TestoLunghezzaVuota(int64_t lunghezza);
 // The text in the length unit to internal units, halves to the even
-// neighbour; a text that does not read (or reads as no finite length) gives 0
-// and sets the caller's flag.
-int64_t LeggiMisura(const QString& testo, bool& errore);
+// neighbour; a text that does not read, or reads as a length beyond `limite`
+// in size (the range the program computes with), gives 0 and sets the
+// caller's flag.
+int64_t LeggiMisura(const QString& testo, bool& errore, int64_t limite = kLimiteMisure);
 int64_t MisuraDaTesto(const QString& testo);
 
 // ---- Units of measure (program parameters lines 57, 113, 114, 130-133) ----

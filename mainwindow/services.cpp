@@ -10,6 +10,7 @@
 #include "job_header.h"
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "settings_files.h"
@@ -199,12 +200,15 @@ void AbilitaComandiRisultati(TForm1& f, bool soluzione)
 void AggiornaBarraStato(TForm1& f)
 {
     f.StatusBar1[0]->setText(QStringLiteral(" U.M. ") + NomeUnitaLunghezza());
-    const QTime limite = QTime::fromMSecsSinceStartOfDay(int(qRound64(Parametri.TempoMassimo * 60000.0) % 86400000));
+    // The minutes come from a file or were typed: held to a whole day count of
+    // milliseconds before the conversion.
+    const int64_t millisecondi = InteroLimitato(Parametri.TempoMassimo * 60000.0, 0, kLimiteInteri);
+    const QTime limite = QTime::fromMSecsSinceStartOfDay(int(millisecondi % 86400000));
     QString testo = TitoloOttimizzazione() + QStringLiteral(" - ") + DFT(QStringLiteral("Limitatori"))
         + QStringLiteral(": T=") + TestoOra(limite) + QStringLiteral(" C=")
         + FormattaNumero(10, false, Parametri.CoperturaOttimale) + u'%';
     if (Parametri.FissareMassimoProve)
-        testo += QStringLiteral("  I=") + QString::number(qRound64(Parametri.NumeroMassimoProve));
+        testo += QStringLiteral("  I=") + QString::number(InteroLimitato(Parametri.NumeroMassimoProve, -kLimiteInteri, kLimiteInteri));
     testo += QStringLiteral(" - ") + DFT(QStringLiteral("Taglio")) + QStringLiteral(": S=")
         + TestoLunghezza(Parametri.Spessore) + QStringLiteral(" L=") + TestoLunghezza(Parametri.MaxLarghezzaTaglio);
     if (ModoPannelli)

@@ -64,7 +64,7 @@ bool linguaMemorizzata()
     QString file = findExistingPath(FileSys(nome));
     if (!fileExists(file))
         file = findExistingPath(FileDati(nome));
-    const QStringList righe = readTextLines(file);
+    const QStringList righe = readTextLines(file, nullptr, 1);
     return !righe.isEmpty() && TestoInt64(righe.first()) >= 1;
 }
 

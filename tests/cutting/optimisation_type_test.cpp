@@ -4,6 +4,7 @@
 // confirmation into the program parameters and the run state.
 #include "named_config.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "optimisation_type.h"
 #include "program_parameters.h"
 #include "program_state.h"
@@ -230,6 +231,47 @@ TEST_F(OptimisationType, DamagedFileReadsWhatItCanAndSaysSoOnce)
     EXPECT_DOUBLE_EQ(m.Minuti, 10);
     EXPECT_EQ(m.BarraTempo, 15); // placed again from the loaded minutes
     EXPECT_TRUE(dialoghi.allAnswered());
+}
+
+// A configuration whose minutes and trials the program cannot compute with:
+// they read like unreadable numbers of the file, so the boxes stay empty and
+// the values 0; the bars then move over their whole range.
+TEST_F(OptimisationType, MinutesAndTrialsBeyondTheRangeReadAsUnreadable)
+{
+    const QString file = Cartelle.Dati + "Enorme.~02";
+    ASSERT_TRUE(writeTextFile(file, {"1", "0", "1", "0", "0", "0", "0", "0", "0", "95", "1E+19", "10000000000000000000",
+                                     "15", "95", "30", "0", "1"}));
+    ModelloTipoOttimizzazione m = avanzato(5, 3000);
+    dialoghi.expectError("Dati numerici errati");
+    ASSERT_TRUE(m.carica(file));
+    EXPECT_TRUE(dialoghi.allAnswered());
+    EXPECT_DOUBLE_EQ(m.Minuti, 0);
+    EXPECT_DOUBLE_EQ(m.Prove, 0);
+    EXPECT_DOUBLE_EQ(m.Copertura, 95);
+    for (int p = BarraTempoMin; p <= BarraTempoMax; ++p)
+        m.muoviBarraTempo(p);
+    for (int p = BarraProveMin; p <= BarraProveMax; ++p)
+        m.muoviBarraProve(p);
+    EXPECT_GE(m.Minuti, 0);
+    EXPECT_GE(m.Prove, 0);
+}
+
+// Huge values typed in the boxes keep the typed rules; moving a bar over them
+// holds the value to the range of the reals before it becomes a whole
+// number, so the bar gives the largest value instead of an undefined one.
+TEST_F(OptimisationType, BarsOverHugeTypedValuesStayInRange)
+{
+    ModelloTipoOttimizzazione m = avanzato(5, 3000);
+    const QString enorme = "1" + QString(20, '0');
+    m.esciMinuti(enorme);
+    m.esciProve(enorme);
+    ASSERT_DOUBLE_EQ(m.Prove, 1e20);
+    m.muoviBarraTempo(BarraTempoMax);
+    m.muoviBarraProve(BarraProveMax);
+    EXPECT_DOUBLE_EQ(m.Minuti, kLimiteReali);
+    EXPECT_DOUBLE_EQ(m.Prove, kLimiteReali);
+    EXPECT_FALSE(m.TestoProve.contains("Errore"));
+    EXPECT_TRUE(dialoghi.shown().isEmpty());
 }
 
 TEST_F(OptimisationType, ConfirmingWritesTheParametersAndTheRunState)

@@ -147,6 +147,42 @@ TEST_F(GridFile, SavedBytesAreThoseOfTheFormat)
     EXPECT_EQ(home.readBytes("Dati/Archivi/b.pnl"), QByteArray("21\r\n1\r\n3\r\nT\r\nO\r\n0\r\n\r\n1\r\nCitt\xe0\r\n2\r\n"));
 }
 
+// The date of the job header saved and read again is the same at the edges
+// of the range of the reals of a file; a date beyond it is written as the
+// nearest bound (never as the formatter's error text), and one read beyond it
+// reads like an unreadable date.
+TEST_F(GridFile, TheHeaderDateReadsBackAtTheEdgesOfItsRange)
+{
+    const struct {
+        double data;
+        double letta;
+    } casi[] = {
+        {45123.5, 45123.5}, {1e15, 1e15}, {-1e15, -1e15}, {0.000001, 0.000001}, {999999999999999.875, 999999999999999.875},
+        {1e18, 1e15}, {-1e300, -1e15},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.data);
+        StringGrid g = ordine();
+        g.setCell(1, 1, "Pezzo");
+        IntestazioneCommessa = {"Cucina", "Luigi", c.data, ""};
+        ASSERT_TRUE(SalvaGriglia(g, percorso("data.ord"), 1));
+        EXPECT_FALSE(home.readBytes("Dati/Archivi/data.ord").contains("Errore"));
+        IntestazioneCommessa = {};
+        StringGrid letta = ordine();
+        LeggiGriglia(letta, percorso("data.ord"), false, true, 1);
+        EXPECT_EQ(IntestazioneCommessa.Data, c.letta);
+        EXPECT_TRUE(dialoghi.shown().isEmpty());
+    }
+
+    dialoghi.expectError("Dati numerici errati");
+    StringGrid g = ordine();
+    LeggiGriglia(g, scrivi("oltre.ord", {"21", "1", "1", "Cucina", "Luigi", "1000000000000000000", "", "Pezzo"}),
+                 false, true, 0);
+    EXPECT_EQ(IntestazioneCommessa.Data, 0);
+    EXPECT_EQ(g.cell(0, 1), "Pezzo") << "the rows are read";
+    EXPECT_TRUE(dialoghi.allAnswered());
+}
+
 TEST_F(GridFile, DamagedCountsAreReportedAndReadOnlyWhatTheFileHolds)
 {
     const QStringList testa{"Titolo", "Op", "0", ""};
@@ -167,10 +203,13 @@ TEST_F(GridFile, DamagedCountsAreReportedAndReadOnlyWhatTheFileHolds)
         {"row count not a number", file("x", "3", 6), {}, true},
         {"negative rows", file("-2", "3", 6), {}, true},
         {"negative cells", file("2", "-1", 6), {}, true},
-        {"rows without cells", file("1000000000", "0", 0), {}, true},
-        {"rows beyond the file", file("1000000000", "3", 6), {"v0|v1|v2", "v3|v4|v5"}, true},
+        {"rows without cells", file("1000000", "0", 0), {}, true},
+        {"rows beyond the file", file("1000000", "3", 6), {"v0|v1|v2", "v3|v4|v5"}, true},
         {"last row cut short", file("2", "3", 5), {"v0|v1|v2", "v3|v4|"}, true},
-        {"cells beyond the file", file("2", "2000000000", 5), {"v0|v1|v2"}, true},
+        {"cells beyond the file", file("2", "1000000", 5), {"v0|v1|v2"}, true},
+        // Counts beyond the range of counts read like counts that do not read.
+        {"rows beyond the range", file("1000001", "3", 6), {}, true},
+        {"cells beyond the range", file("2", "9000000000000000000", 6), {}, true},
     };
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.nome);

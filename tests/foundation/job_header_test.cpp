@@ -109,11 +109,18 @@ TEST_F(JobHeader, SideFile)
 
 TEST_F(JobHeader, SideFileWithABadDate)
 {
-    const QString file = latoFile("Rotto.dtc", {"Cucina", "Luigi", "ieri", "Vx3Ukj", "nota"});
-    dialoghi.expectError("Dati numerici errati in: " + file);
-    LeggiFileDatiCommessa(file);
-    EXPECT_EQ(IntestazioneCommessa.Data, 0);
-    EXPECT_EQ(IntestazioneCommessa.Annotazioni, "nota|") << "the rest of the file is read";
+    // A date that does not read, and dates beyond the range of the reals of a
+    // file, which read alike.
+    int n = 0;
+    for (const char* data : {"ieri", "1.00000000000000E+18", "-2E+15"}) {
+        SCOPED_TRACE(data);
+        // A file name of its own: the same error is not shown twice in a row.
+        const QString file = latoFile(QString("Rotto%1.dtc").arg(++n), {"Cucina", "Luigi", data, "Vx3Ukj", "nota"});
+        dialoghi.expectError("Dati numerici errati in: " + file);
+        LeggiFileDatiCommessa(file);
+        EXPECT_EQ(IntestazioneCommessa.Data, 0);
+        EXPECT_EQ(IntestazioneCommessa.Annotazioni, "nota|") << "the rest of the file is read";
+    }
 
     // An empty date line is no number error.
     LeggiFileDatiCommessa(latoFile("Vuota.dtc", {"Cucina", "Luigi", ""}));

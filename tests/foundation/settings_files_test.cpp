@@ -9,6 +9,7 @@
 #include "folders.h"
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "program_state.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 namespace bralvo {
 namespace {
@@ -806,6 +808,8 @@ TEST_F(ParamAutoTest, ImportNamesAndKerf)
         {{"4", "N", "", "", "", "12,5"}, "ImpDtPan", "ImpDtOrd", 5, 21},
         {{"4", "N", "", "", "", "-3"}, "ImpDtPan", "ImpDtOrd", 5, 21},
         {{"4", "N", "", "", "", "99999999999999999999"}, "ImpDtPan", "ImpDtOrd", 5, 21},
+        {{"4", "N", "", "", "", "100000000"}, "ImpDtPan", "ImpDtOrd", 100000000, 21},
+        {{"4", "N", "", "", "", "100000001"}, "ImpDtPan", "ImpDtOrd", 5, 21},
         // A parameters file, then the kerf that overrides its own.
         {{"4", "N", "", "", "Lamiere.poc"}, "ImpDtPan", "ImpDtOrd", 9, 23},
         {{"4", "N", "", "", "Lamiere.poc", "3"}, "ImpDtPan", "ImpDtOrd", 3, 23},
@@ -898,6 +902,117 @@ TEST_F(ParamAutoTest, LookedForInDataThenInTheProgramFolder)
     Ultimo.ImportPannelli = QStringLiteral("x");
     CaricaParamAuto();
     EXPECT_EQ(Ultimo.ImportPannelli, "x");
+}
+
+} // namespace
+} // namespace bralvo
+
+namespace bralvo {
+namespace {
+
+// ---- The range of the numbers of every settings file ----
+
+// A record with every number line at one edge of the range of its kind:
+// sign +1 or -1 at the bounds, 0 at the smallest step a real keeps.
+template <class T>
+T edgeRecord(const SettingsTable<T>& table, int sign)
+{
+    T r = nonDefault(table);
+    for (const auto& row : table) {
+        switch (row.kind) {
+        case LineKind::Integer:
+        case LineKind::Coded999: test::putLine(row, r, sign == 0 ? int64_t(1) : sign * kLimiteInteri); break;
+        case LineKind::Length: test::putLine(row, r, sign == 0 ? int64_t(1) : sign * kLimiteMisure); break;
+        case LineKind::Real: test::putLine(row, r, sign == 0 ? 0.000001 : sign * kLimiteReali); break;
+        default: break;
+        }
+    }
+    return r;
+}
+
+// Whatever a settings table writes reads back the same, also at the edges of
+// the range of each kind of line, in every file that walks a table.
+template <class T>
+void expectEdgesRoundTrip(const QString& path, const SettingsTable<T>& table)
+{
+    for (const int sign : {1, -1, 0}) {
+        SCOPED_TRACE(sign);
+        const T want = edgeRecord(table, sign);
+        writeRecord(path, table, want);
+        SettingsLineReader in(path);
+        T got{};
+        ReadSettingsTable(table, got, in);
+        EXPECT_FALSE(in.errorMark());
+        for (const auto& row : table)
+            if (row.kind != LineKind::Text)
+                EXPECT_EQ(test::showLine(row, got), test::showLine(row, want)) << "line " << row.line;
+    }
+}
+
+TEST_F(SettingsFilesTest, EveryNumberLineReadsBackAtTheEdgesOfItsRange)
+{
+    SCOPED_TRACE("program parameters");
+    expectEdgesRoundTrip(file(QStringLiteral("bordi.poc")), TabellaParametri());
+    SCOPED_TRACE("working folders");
+    expectEdgesRoundTrip(file(QStringLiteral("bordi.DAT")), TabellaDirLavoro());
+    SCOPED_TRACE("last-run state");
+    expectEdgesRoundTrip(file(QStringLiteral("bordi.dat")), TabellaUltimo());
+}
+
+// A value beyond the range of its line (a typed real, a sum) is written as the
+// nearest bound, never as the formatter's error text, so the file reads back.
+TEST_F(SettingsFilesTest, AValueBeyondItsRangeIsWrittenAsTheNearestBound)
+{
+    const auto& tempo = TabellaParametri().at(15); // line 16, a real
+    const auto& spessore = TabellaParametri().at(8); // line 9, a length
+    ASSERT_EQ(tempo.kind, LineKind::Real);
+    ASSERT_EQ(spessore.kind, LineKind::Length);
+    const struct {
+        double reale;
+        int64_t misura;
+        double realeLetto;
+        int64_t misuraLetta;
+    } casi[] = {
+        {1e18, std::numeric_limits<int64_t>::max(), kLimiteReali, kLimiteMisure},
+        {-1e300, std::numeric_limits<int64_t>::min(), -kLimiteReali, -kLimiteMisure},
+        {std::numeric_limits<double>::infinity(), 0, kLimiteReali, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0, 0, 0},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.reale);
+        rParametriProgramma p;
+        p.TempoMassimo = c.reale;
+        p.Spessore = c.misura;
+        SettingsLineWriter out;
+        WriteSettingsTable(TabellaParametri(), p, out);
+        EXPECT_FALSE(out.lines().join(u'|').contains(QStringLiteral("Errore")));
+        ASSERT_TRUE(out.save(file(QStringLiteral("oltre.poc"))));
+        SettingsLineReader in(file(QStringLiteral("oltre.poc")));
+        rParametriProgramma letto;
+        ReadSettingsTable(TabellaParametri(), letto, in);
+        EXPECT_FALSE(in.errorMark());
+        EXPECT_EQ(letto.TempoMassimo, c.realeLetto);
+        EXPECT_EQ(letto.Spessore, c.misuraLetta);
+    }
+}
+
+// A parameters file whose time limit and trial count (lines 16 and 18) hold
+// numbers the program cannot compute with: each reads like an unreadable
+// number, 0, with one error after the file.
+TEST_F(SettingsFilesTest, ParametersBeyondTheRangeReadAsUnreadableNumbers)
+{
+    QStringList linee(146, QStringLiteral("0"));
+    linee[8] = QStringLiteral("9000000000000000000"); // the kerf, a length
+    linee[15] = QStringLiteral("1E+20");
+    linee[17] = QStringLiteral("100000000000000000000");
+    writeLines(QStringLiteral("Dati/Sys/Tg_Sys.dat"), linee);
+    dialogs.expectError(QStringLiteral("Dati numerici errati"));
+    CaricaParametri(FileParametriSistema(false));
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(Parametri.Spessore, 0);
+    EXPECT_EQ(Parametri.TempoMassimo, 0);
+    EXPECT_EQ(Parametri.NumeroMassimoProve, 0);
+    EXPECT_FALSE(Parametri.AggiornaListaMateriali) << "the other lines are read";
 }
 
 } // namespace

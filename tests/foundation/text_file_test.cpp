@@ -68,6 +68,32 @@ TEST(TextFile, ReaderAcceptsLfAndMissingLastBreak)
     }
 }
 
+// A reader that needs only the first lines stops there; the lines left are
+// counted without being read, and reading goes on from where it was.
+TEST(TextFile, ReadingStopsWhereTheReaderStops)
+{
+    test::TempHome home;
+    home.writeBytes("d.dat", "1\r\n2\r\n3\n4");
+    const QString path = home.path() + "d.dat";
+    EXPECT_EQ(readTextLines(path, nullptr, 2), (QStringList{"1", "2"}));
+    EXPECT_EQ(readTextLines(path, nullptr, 0), QStringList{});
+    EXPECT_EQ(readTextLines(path, nullptr, 9), (QStringList{"1", "2", "3", "4"}));
+
+    TextFileReader r(path);
+    EXPECT_EQ(r.remainingLines(), 4);
+    EXPECT_EQ(r.readLine(), "1");
+    EXPECT_EQ(r.remainingLines(), 3);
+    EXPECT_EQ(r.readLine(), "2");
+    home.writeBytes("e.dat", "a\r\nb\r\n");
+    TextFileReader e(home.path() + "e.dat");
+    e.readLine();
+    EXPECT_EQ(e.remainingLines(), 1);
+    e.readLine();
+    EXPECT_EQ(e.remainingLines(), 0);
+    EXPECT_EQ(r.readLine(), "3");
+    EXPECT_EQ(r.lineNumber(), 3);
+}
+
 TEST(TextFile, LinesPastTheEndReadEmpty)
 {
     test::TempHome home;

@@ -297,6 +297,17 @@ TEST(TextUtils, CuttingAtSeparators)
     EXPECT_EQ(EstraiCampoInt64(record), 0); // "x" does not read
     EXPECT_EQ(record, "");
 
+    // The cut part leaves the front of the text in place: nothing after it is
+    // copied, so a long record is cut field by field in linear time.
+    QString lungo = QString("|").repeated(1000);
+    lungo.detach();
+    const QChar* inizio = lungo.constData();
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(EstraiCampo(lungo), "");
+        EXPECT_EQ(lungo.constData(), inizio + i);
+    }
+    EXPECT_EQ(lungo.size(), 997);
+
     struct Caso {
         const char* record;
         int i;

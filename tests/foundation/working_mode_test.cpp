@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <cmath>
 #include <vector>
 
@@ -149,6 +151,12 @@ TEST_F(WorkingMode, LeggiMisuraScalesRoundsHalvesToEvenAndRejectsUnreadable)
         {0, QStringLiteral("1e400"), 0, true},
         {0, QStringLiteral("99999999999999999999"), 0, true},
         {0, QString(400, u'9'), 0, true},
+        // Lengths beyond the range the program computes with read as unreadable.
+        {0, QStringLiteral("100000000"), 100000000, false},
+        {0, QStringLiteral("-100000000"), -100000000, false},
+        {0, QStringLiteral("100000001"), 0, true},
+        {2, QStringLiteral("1000000,01"), 0, true},
+        {0, QStringLiteral("9000000000000000000"), 0, true},
     };
     for (const Caso& c : casi) {
         ImpostaPrecisione(c.precisione);
@@ -646,6 +654,21 @@ TEST_F(WorkingMode, EdgeBandTotalsAccumulatePerSide)
     EXPECT_EQ(TotaliBordi.Pezzi[Latoh], 2);
     EXPECT_EQ(TotaliBordi.Lunghezza[LatoH], 0);
     EXPECT_EQ(TotaliBordi.PezziTotali, 5);
+}
+
+// Two rows of an order near the 64-bit limit: the totals stop at the limit
+// instead of wrapping.
+TEST_F(WorkingMode, EdgeBandTotalsHoldAtTheLimit)
+{
+    constexpr int64_t quasi = 9'000'000'000'000'000'000;
+    TotaliBordatura(LatoL, quasi, quasi);
+    TotaliBordatura(LatoL, quasi, quasi);
+    TotaliBordatura(Latol, -quasi, -quasi);
+    TotaliBordatura(Latol, -quasi, -quasi);
+    EXPECT_EQ(TotaliBordi.Lunghezza[LatoL], std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(TotaliBordi.Pezzi[LatoL], std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(TotaliBordi.Lunghezza[Latol], std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(TotaliBordi.PezziTotali, std::numeric_limits<int64_t>::max() - quasi - quasi);
 }
 
 // ---- Sizes and corrections ----

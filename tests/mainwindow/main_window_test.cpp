@@ -6,6 +6,7 @@
 #include "scripted_dialogs.h"
 
 #include "program_parameters.h"
+#include "services.h"
 #include "settings_files.h"
 #include "startup.h"
 #include "text_file.h"
@@ -188,6 +189,44 @@ TEST_F(MainWindowTest, ExitRaisesTheStopFlagAndRunsTheCloseOnce)
     f->close();
     EXPECT_EQ(p.leggi("Dati/Archivi/BrvLog.dat"), log);
     EXPECT_EQ(log.count("Fine:"), 1);
+}
+
+} // namespace
+} // namespace bralvo
+
+namespace bralvo {
+namespace {
+
+// A parameters file whose time limit and trial count (lines 16 and 18) the
+// program cannot compute with reads them as unreadable numbers; values
+// typed beyond the range are held to it before the status bar turns them
+// into whole numbers.
+TEST_F(MainWindowTest, StatusBarHoldsTimeAndTrialsBeyondTheirRange)
+{
+    QStringList linee(146, QStringLiteral("0"));
+    linee[15] = QStringLiteral("1E+20");
+    linee[17] = QStringLiteral("100000000000000000000");
+    linee[18] = QStringLiteral("1"); // "Fissare il massimo numero di prove"
+    ASSERT_TRUE(writeTextFile(p.sys(QStringLiteral("Tg_Sys.dat")), linee));
+    d.expectError(QStringLiteral("Dati numerici errati"));
+    auto f = ProgramStart::Avvia();
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(Parametri.TempoMassimo, 0);
+    EXPECT_EQ(Parametri.NumeroMassimoProve, 0);
+    EXPECT_TRUE(f->StatusBar1[2]->text().contains(QLatin1String("T=00:00"))) << f->StatusBar1[2]->text().toStdString();
+    EXPECT_TRUE(f->StatusBar1[2]->text().contains(QLatin1String("I=0 "))) << f->StatusBar1[2]->text().toStdString();
+
+    Parametri.TempoMassimo = 1e300;
+    Parametri.NumeroMassimoProve = 1e300;
+    AggiornaBarraStato(*f);
+    EXPECT_TRUE(f->StatusBar1[2]->text().contains(QLatin1String("I=999999999999999 ")))
+        << f->StatusBar1[2]->text().toStdString();
+    Parametri.TempoMassimo = -1e300;
+    Parametri.NumeroMassimoProve = -1e300;
+    AggiornaBarraStato(*f);
+    EXPECT_TRUE(f->StatusBar1[2]->text().contains(QLatin1String("T=00:00"))) << f->StatusBar1[2]->text().toStdString();
+    EXPECT_TRUE(f->StatusBar1[2]->text().contains(QLatin1String("I=-999999999999999 ")))
+        << f->StatusBar1[2]->text().toStdString();
 }
 
 } // namespace
