@@ -18,6 +18,9 @@ int main(int argc, char** argv)
 {
     constexpr qint64 kLimiteMs = 1000;
     int letti = 0, lenti = 0;
+    // An empty input first, untimed: the program folder, and for some
+    // drivers the main window, are made once per process.
+    LLVMFuzzerTestOneInput(nullptr, 0);
     for (int a = 1; a < argc; ++a) {
         const QDir cartella(QString::fromLocal8Bit(argv[a]));
         if (!cartella.exists()) {
