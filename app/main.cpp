@@ -11,6 +11,8 @@
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
 #include "availability_window.h"
+#include "export_window.h"
+#include "machine_exports.h"
 #include "main_window.h"
 #include "materials_window.h"
 #include "optimisation_type_window.h"
@@ -101,7 +103,9 @@ int main(int argc, char* argv[])
     bralvo::InstallaServiziGriglia();
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();
-    bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo, bralvo::LeggiFoto);
+    bralvo::InstallaEsportaGriglia();
+    bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
+    bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
 
     int rc = 0;
     {

@@ -13,6 +13,7 @@
 
 #include "grid_ops.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "program_parameters.h"
 #include "settings_files.h"
@@ -30,11 +31,10 @@ rEsitoCiclo EsitoCiclo;
 
 namespace {
 
-int64_t arrotonda(double x)
-{
-    int64_t n = 0;
-    return RealeInInt64Pari(x, n) ? n : (x > 0 ? INT64_MAX : 0);
-}
+// A limit made from the parameters (read from a file or typed) is held to the
+// range of the reals of a file first, so adding it to the trials made so far
+// never leaves 64 bits.
+int64_t arrotonda(double x) { return ArrotondaPari(RealeLimitato(x)); }
 
 // The default placements, installed on first use.
 void piazzamentiPredefiniti()
@@ -135,7 +135,7 @@ void ImpostaLimitiCalcolo()
     };
     const int colonna = pezzi < 300 ? 0 : pezzi < 1200 ? 1 : pezzi < 4500 ? 2 : pezzi < 9000 ? 3 : 4;
     Parametri.CoperturaOttimale = copertura[livello][ModoBarre ? 0 : 1];
-    Parametri.NumeroMassimoProve = double(std::max<int64_t>(10, prove[livello][colonna] / divisore));
+    Parametri.NumeroMassimoProve = std::max(10.0, double(prove[livello][colonna]) / double(divisore));
 }
 
 void ImpostaLimiteProve(int64_t limite)
@@ -248,17 +248,21 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     // whole loop: the later variants cannot do better.
     bool nienteProdotto = false;
 
+    // Set by the improvement that reached the target; from then on every
+    // inner pass, and every lower level, ends after its first iteration.
+    bool obiettivoRaggiunto = false;
+
     for (int64_t livello = s.LivelloRun; livello >= livelloMinimo && !nienteProdotto; --livello) {
-        // 6. Outer pass.
+        // 6. Outer pass. Every level starts from the loop's own mode: a lower
+        // level of an automatic loop runs the Elaborata placement again (in
+        // mode 3) rather than carrying on with the Standard one. Simple
+        // parameters take the limits of the level, and the first pass of an
+        // automatic loop becomes an Elaborata variant there.
         Parametri.LivelloCopertura = livello;
         AlgoritmoCorrente = modo;
-        if (modo == 3 && fase >= 1)
-            AlgoritmoCorrente = 0; // the automatic loop went on to the Standard placement
         if (Parametri.ParametriSemplici) {
             ImpostaLimitiCalcolo();
             limiti = ImpostaLimitiCiclo(materiale, fase == 0);
-        } else if (fase == 0) {
-            AlgoritmoCorrente = VarianteElaborata(materiale);
         }
         const double obiettivoSalvato = Parametri.CoperturaOttimale;
 
@@ -282,9 +286,6 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                     if (!ControllaDatiOttimizzazione()) {
                         StopOttimizzazione = true;
                         EsitoCiclo.ValidazioneFallita = true;
-                        // The user has been told: no further warning on the
-                        // pieces the run could not produce.
-                        ErroreMostrato = true;
                         Parametri.LivelloCopertura = livelloPrima;
                         return 0;
                     }
@@ -328,6 +329,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                             SalvataggioSoluzioni(NomeFileTemporaneo());
                             migliorato = true;
                             migliore = punteggio;
+                            obiettivoRaggiunto = migliore >= limiti.Obiettivo;
                             ImpostaLimiteProve(ProveRun() + limiti.LimiteProve);
                             AvanzamentoRun.Stato[2] = DFT(QStringLiteral("Migliorato il Piano di Taglio nell'iterazione n."))
                                                     + u' ' + TestoIterazioni();
@@ -344,23 +346,26 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                     }
                 }
                 // 7.7 The end of the inner pass.
-                fine = (migliorato && migliore >= limiti.Obiettivo) || (s.Rapida && fase > 1)
+                fine = obiettivoRaggiunto || (s.Rapida && fase > 1)
                     || (AlgoritmoCorrente == 1 && ElaborataDeterministica) || nonPiazzati > limiteNonPiazzati
                     || ProveRun() > LimiteProveCiclo || StopOttimizzazione || uguali >= LimiteUguali || !iterativo || nienteProdotto;
             }
             // 7.8 The first pass of an automatic loop hands over to the
-            // Standard placement.
+            // Standard placement. Even when the Elaborata pass reached the
+            // target, one Standard iteration is scored: it may still do better.
             passoInterno = false;
             if (fase == 0 && !nienteProdotto) {
                 AlgoritmoCorrente = 0;
                 RigaStatistiche();
                 fase = 1;
                 ImpostaLimiteProve(ProveRun() + limiti.LimiteProve);
-                passoInterno = !StopOttimizzazione && !(migliorato && migliore >= limiti.Obiettivo);
+                passoInterno = !StopOttimizzazione;
             }
         }
         Parametri.CoperturaOttimale = obiettivoSalvato;
-        if (StopOttimizzazione || (migliorato && migliore >= limiti.Obiettivo))
+        // 8. The lower levels run unless stopped; a reached target makes each
+        // of them one scored iteration.
+        if (StopOttimizzazione)
             break;
     }
     // 8. Level and budget back.

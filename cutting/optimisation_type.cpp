@@ -86,13 +86,14 @@ void ModelloTipoOttimizzazione::mostraValori()
 
 void ModelloTipoOttimizzazione::posizionaBarre()
 {
-    // Half the bar is the time in force. A time of 0 (or less) would make the
-    // step 0 and the position a division by zero: the bar then moves by the
-    // smallest time the halving button leaves.
+    // Half of each bar is the value in force, so the bar opens at its middle
+    // and can move the value up as well as down. A time of 0 (or less) would
+    // make the step 0 and the position a division by zero: the bar then moves
+    // by the smallest time the halving button leaves. Few trials step by 100.
     MinutiPerPasso = Minuti / (BarraTempoMax / 2);
     if (!(MinutiPerPasso > 0))
         MinutiPerPasso = MinutiMinimi;
-    ProvePerPasso = std::max(Prove / BarraProveMax, 100.0);
+    ProvePerPasso = std::max(Prove / (BarraProveMax / 2), 100.0);
     BarraTempo = barraEntro(Minuti / MinutiPerPasso, BarraTempoMin, BarraTempoMax);
     BarraCopertura = barraEntro(Copertura, BarraCoperturaMin, BarraCoperturaMax);
     BarraProve = barraEntro(Prove / ProvePerPasso, BarraProveMin, BarraProveMax);

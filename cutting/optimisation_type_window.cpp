@@ -386,6 +386,10 @@ void TFormScOttz::aggiornaVisibilita()
     CheckBox7->setVisible(ModelloTipoOttimizzazione::pausaVisibile());
     Label_Glob_Toll->setVisible(m_modello.TolleranzaVisibile);
     SpinEdit_Glob_Toll->setVisible(m_modello.TolleranzaVisibile);
+    // The window opened for the simple parameters is too narrow for the
+    // boxes and bars of the advanced ones: it grows when they appear.
+    if (isVisible() && width() < sizeHint().width())
+        resize(sizeHint().width(), height());
 }
 
 void TFormScOttz::leggiCaselle()

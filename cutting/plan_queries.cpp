@@ -156,7 +156,8 @@ void PreparaLimitiOttimizzazione(double fattore)
     TempoMassimoRaggiunto = false;
     FlagCasualiRun = {};
     ErroreMostrato = false;
-    // The same seed must give the same lists: restart, never reseed from the clock.
+    // Restart from the seed the run drew, so that a given seed gives the
+    // same lists.
     CasualeRun.Riavvia();
 
     LimiteProve = Parametri.NumeroMassimoProve * 100 * std::max(fattore, 1.0);

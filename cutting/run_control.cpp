@@ -31,7 +31,7 @@ namespace bralvo {
 
 rStatoOttimizzazione StatoOttimizzazione;
 bool OttimizzazioneInCorso = false;
-uint64_t SemeOttimizzazione = GeneratoreCasuale::SemePredefinito;
+std::optional<uint64_t> SemeOttimizzazione;
 QString PrefissoTemporanei = QStringLiteral("Slz_0");
 
 namespace {
@@ -312,6 +312,7 @@ void AvviaOttimizzazione(AmbienteOttimizzazione& ambiente, int64_t tipo, bool ra
         // 10-12. Exports, the stock warning, the history copy.
         if (Ultimo.EsportaAutomatico)
             ambiente.EsportaRisultati();
+        ambiente.EsportaMacchinaAutomatica();
         bool negative = false;
         for (const rNodoPiano& r : ListePiano.ListaRimanenti)
             negative = negative || r.Quantita < 0;
@@ -337,14 +338,15 @@ bool OttimizzaMateriali()
     rStatoOttimizzazione& s = StatoOttimizzazione;
     AmbienteOttimizzazione& ambiente = AmbienteCorrente();
     rTabelleInput& tabelle = ambiente.Tabelle();
-    // 1.
+    // 1. The plan counts as modified, and empty stock quantities become 1,
+    // as soon as a run is asked for, even when the kind window is cancelled
+    // (the lists stay as they were).
+    ambiente.PianoModificato();
     TempoMassimoRaggiunto = false;
+    QuantitaPannelliUno(*tabelle.Pannelli);
     const int64_t algoritmoPrima = AlgoritmoCorrente;
     AlgoritmoCorrente = Parametri.TipoOttimizzazione;
-    // 2. The kind chosen now. "Annulla" leaves the plan and the tables as
-    // they were, so the plan is marked as modified, and empty stock
-    // quantities become 1, only once the run goes ahead (by then with the
-    // stock calculation the window confirmed).
+    // 2. The kind chosen now.
     if (Parametri.TipoOttimizzazione == 5) {
         if (!ScegliTipoOttimizzazione()) {
             AlgoritmoCorrente = algoritmoPrima;
@@ -352,8 +354,6 @@ bool OttimizzaMateriali()
         }
         s.LivelloRun = Parametri.LivelloCopertura;
     }
-    ambiente.PianoModificato();
-    QuantitaPannelliUno(*tabelle.Pannelli);
     // 3. Texts.
     AvanzamentoRun.Stato[0] = NomeOttimizzazione(AlgoritmoCorrente) + TestoOpzioneMinMedMax();
     AvanzamentoRun.Stato[1].clear();
@@ -384,7 +384,7 @@ bool OttimizzaMateriali()
     const double inizio = InizioElaborazione;
     s.TestoStrategia.clear();
     AvanzamentoRun.Strategia.clear();
-    CasualeRun.Semina(SemeOttimizzazione);
+    CasualeRun.Semina(SemeOttimizzazione ? *SemeOttimizzazione : SemeNuovoRun());
     PreparaLimitiOttimizzazione(NumeroPannelliOccorrenti);
     // 7. One material after another, or the whole order at once.
     s.MultiMateriale = CommessaMultiMateriale(*tabelle.Commessa);

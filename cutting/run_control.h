@@ -31,6 +31,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace bralvo {
 
@@ -61,9 +62,11 @@ extern rStatoOttimizzazione StatoOttimizzazione;
 
 // True while a run is in progress.
 extern bool OttimizzazioneInCorso;
-// The seed every run starts the run's generator from (run_random.h). A run
+// The seed every run starts the run's generator from (run_random.h), when
+// one is fixed (the benchmark's --seed, tests); empty: each run draws its own
+// (SemeNuovoRun), so running the same job again can give another plan. A run
 // with a given seed and no time limit gives the same plan on any machine.
-extern uint64_t SemeOttimizzazione;
+extern std::optional<uint64_t> SemeOttimizzazione;
 
 // The run prefix of the temporary strategy files: "Slz_" and a number fixed
 // when the main window is created.
@@ -113,6 +116,9 @@ public:
     // After-run services: automatic exports, history copy, remnants back to
     // the materials table, PDF of the drawings.
     virtual void EsportaRisultati() {}
+    // The automatic cutting machine's files at once, after every run that
+    // produced a result, when the window offers that export.
+    virtual void EsportaMacchinaAutomatica() {}
     virtual void CopiaStorico() {}
     virtual void RiportaRimanenze() {}
     virtual void CreaPdf() {}

@@ -45,9 +45,15 @@ private:
     uint64_t m_s[4] = {};
 };
 
-// The generator owned by the run. The run control seeds it; the preparation of
-// each material's runs restarts it from that seed (never from the clock).
+// The generator owned by the run. The run control seeds it at the start of
+// every run; the preparation of the run's limits restarts it from that seed.
 extern GeneratoreCasuale CasualeRun;
+
+// The seed of a new run. The environment variable BRALVO_SEED, when it holds
+// a whole number, fixes it for every run of the program (unattended checks
+// compare runs); otherwise a fresh value from the clock, the process and a
+// count of the seeds drawn, so that two runs never start alike.
+uint64_t SemeNuovoRun();
 
 // The three random flags of the run, set per strategy by the run control and
 // cleared when a material's runs are prepared.

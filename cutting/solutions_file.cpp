@@ -346,7 +346,7 @@ enum class Esito { Letto, AltroTipo, Incompleto };
 
 // The end of at most `valori` value lines from `inizio`: a marker line ends
 // them early (a short block's missing values read as empty lines).
-qsizetype FineValori(const QStringList& r, qsizetype inizio, int valori)
+qsizetype FineValori(const TextLines& r, qsizetype inizio, int valori)
 {
     const qsizetype limite = std::min(r.size(), inizio + valori);
     qsizetype p = inizio;
@@ -357,7 +357,7 @@ qsizetype FineValori(const QStringList& r, qsizetype inizio, int valori)
 
 // Reads lines until the marker has been read, at most 301 lines; false when
 // the file ends first.
-bool SaltaAlMarcatore(const QStringList& r, qsizetype& p)
+bool SaltaAlMarcatore(const TextLines& r, qsizetype& p)
 {
     for (int i = 0; i < MassimoSaltoMarcatore; ++i) {
         if (p >= r.size())
@@ -370,7 +370,7 @@ bool SaltaAlMarcatore(const QStringList& r, qsizetype& p)
 
 // One block from p: its values, then past its marker; false when the file
 // ends inside it.
-bool ScorriBlocco(const QStringList& r, qsizetype& p, int valori, Tratto& b)
+bool ScorriBlocco(const TextLines& r, qsizetype& p, int valori, Tratto& b)
 {
     b.inizio = p;
     b.fine = FineValori(r, p, valori);
@@ -384,7 +384,7 @@ bool ScorriBlocco(const QStringList& r, qsizetype& p, int valori, Tratto& b)
 
 // One list from p up to and past its end line; false when the file ends
 // inside it.
-bool ScorriLista(const QStringList& r, qsizetype& p, int valori, std::vector<Tratto>& blocchi)
+bool ScorriLista(const TextLines& r, qsizetype& p, int valori, std::vector<Tratto>& blocchi)
 {
     while (p < r.size()) {
         if (r[p] == FineLista) {
@@ -405,7 +405,7 @@ bool Numero(const QString& testo)
     return !Vuoto(testo) && TestoNumero(testo, valore, 0);
 }
 
-Esito Analizza(const QStringList& r, Struttura& s)
+Esito Analizza(const TextLines& r, Struttura& s)
 {
     if (r.isEmpty())
         return Esito::AltroTipo;
@@ -431,7 +431,7 @@ int PrimaRiga(const Struttura& s) { return s.corrente ? RigaPrecisione : RigaPre
 
 // The separator setting the file's numbers were written with (its line 127);
 // a missing or unreadable line counts as 0, the value the line then takes.
-int SeparatoreDelFile(const QStringList& r, const Struttura& s)
+int SeparatoreDelFile(const TextLines& r, const Struttura& s)
 {
     const qsizetype i = s.impostazioni.inizio + (RigaSeparatore - PrimaRiga(s));
     if (i >= s.impostazioni.fine)
@@ -447,7 +447,7 @@ int SeparatoreDelFile(const QStringList& r, const Struttura& s)
 // non-empty number line that does not read gives 0 and raises the error.
 class Lettore {
 public:
-    Lettore(const QStringList& righe, const Tratto& b, bool& errore)
+    Lettore(const TextLines& righe, const Tratto& b, bool& errore)
         : m_righe(righe), m_p(b.inizio), m_fine(b.fine), m_errore(errore)
     {
     }
@@ -510,7 +510,7 @@ private:
         return v;
     }
 
-    const QStringList& m_righe;
+    const TextLines& m_righe;
     qsizetype m_p;
     qsizetype m_fine;
     bool& m_errore;
@@ -533,7 +533,7 @@ void LeggiVoce(const SettingLine<T>& riga, LineKind tipo, T& record, Lettore& in
 
 // The settings block into the two records; the precision of a current file
 // is applied before any length is read, an older file's is 0.
-void LeggiImpostazioni(const QStringList& r, const Struttura& s, rParametriProgramma& parametri,
+void LeggiImpostazioni(const TextLines& r, const Struttura& s, rParametriProgramma& parametri,
                        rValoriExtra& extra, bool& errore)
 {
     Lettore in(r, s.impostazioni, errore);
@@ -549,7 +549,7 @@ void LeggiImpostazioni(const QStringList& r, const Struttura& s, rParametriProgr
     parametri.HelpCampi = true; // line 9 is on whatever the file holds
 }
 
-void LeggiListe(const QStringList& r, const Struttura& s, rListePiano& liste, bool& errore)
+void LeggiListe(const TextLines& r, const Struttura& s, rListePiano& liste, bool& errore)
 {
     for (int i = 0; i < rListePiano::NumeroListe; ++i) {
         for (const Tratto& b : s.liste[size_t(i)]) {
@@ -630,9 +630,8 @@ const QString PrefissoLettura = QStringLiteral("Lettura Soluzioni:");
 
 bool LeggiFile(const QString& percorso)
 {
-    bool aperto = false;
-    const QStringList righe = readTextLines(percorso, &aperto);
-    if (!aperto) {
+    TextLines righe;
+    if (!righe.load(percorso)) {
         MostraErroreTesto(PrefissoLettura, u' ' + percorso);
         return false;
     }

@@ -19,10 +19,18 @@ QString nativePath(const QString& path)
     return out;
 }
 
+bool namesDrive(const QString& path)
+{
+    // Only a path that does not start from the root can begin with a drive;
+    // on the other platform ":" stands nowhere else in a name.
+    const QString t = path.trimmed();
+    return !t.isEmpty() && !isPathSeparator(t.front()) && t.contains(u':');
+}
+
 QString findExistingPath(const QString& path)
 {
     const QString native = nativePath(path);
-    if (native.isEmpty() || QFileInfo::exists(native))
+    if (native.isEmpty() || namesDrive(native) || QFileInfo::exists(native))
         return native;
     const QChar sep = nativeSeparator();
     const QStringList parts = native.split(sep);
@@ -62,14 +70,14 @@ QString findExistingPath(const QString& path)
 
 bool fileExists(const QString& path)
 {
-    if (path.trimmed().isEmpty())
+    if (path.trimmed().isEmpty() || namesDrive(path))
         return false;
     return QFileInfo(findExistingPath(path)).isFile();
 }
 
 bool folderExists(const QString& path)
 {
-    if (path.trimmed().isEmpty())
+    if (path.trimmed().isEmpty() || namesDrive(path))
         return false;
     return QFileInfo(findExistingPath(path)).isDir();
 }
@@ -77,7 +85,7 @@ bool folderExists(const QString& path)
 bool removeFile(const QString& path)
 {
     const QString real = findExistingPath(path);
-    if (!QFileInfo::exists(real))
+    if (namesDrive(real) || !QFileInfo::exists(real))
         return true;
     return QFile::remove(real);
 }

@@ -14,9 +14,15 @@ QChar nativeSeparator();
 // The path with every '\' and '/' turned into the native separator.
 QString nativePath(const QString& path);
 
+// A path that names a drive ("D:\Arch", "C:x.txt"), as stored on the other
+// platform. Nothing on this system answers to it: it is no existing file or
+// folder, and it is never looked up relative to the current directory.
+bool namesDrive(const QString& path);
+
 // The path of an existing file or folder that matches `path`: the path itself
 // when it exists, else the first entry whose name equals each missing component
-// ignoring case. When nothing matches, the native form of `path`.
+// ignoring case. When nothing matches, or `path` names a drive, the native
+// form of `path`.
 QString findExistingPath(const QString& path);
 
 bool fileExists(const QString& path);   // a regular file

@@ -31,6 +31,13 @@ QString CartellaProgrammaAvvio()
     return ConBarraFinale(QDir::currentPath());
 }
 
+QString CartellaOProgramma(const QString& cartella)
+{
+    if (!cartella.isEmpty())
+        return cartella;
+    return Cartelle.Programma.isEmpty() ? CartellaProgrammaAvvio() : Cartelle.Programma;
+}
+
 void ImpostaCartelleBase(const QString& cartellaProgramma)
 {
     const QString root = ConBarraFinale(nativePath(cartellaProgramma));

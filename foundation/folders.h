@@ -35,6 +35,11 @@ QString CartellaProgrammaAvvio();
 // Nothing is created here.
 void ImpostaCartelleBase(const QString& cartellaProgramma);
 
+// The folder, or the program folder while the folder value is not set yet
+// (before the settings start-up), so that no name is ever taken relative to
+// the directory the program was started from.
+QString CartellaOProgramma(const QString& cartella);
+
 // The folder with a separator appended when it does not end with one.
 QString ConBarraFinale(const QString& folder);
 

@@ -146,7 +146,9 @@ void MostraErrore3Se(bool flag, const QString& prefisso, const QString& testo, c
 
 // ---- Error log ----------------------------------------------------------
 
-QString FileLogErrori() { return ConBarraFinale(Cartelle.Dati) + QStringLiteral("ErrorNumGlobal.tmp"); }
+// In the data folder; an error shown before the settings start-up has set it
+// goes to the program folder, never to the current directory.
+QString FileLogErrori() { return ConBarraFinale(CartellaOProgramma(Cartelle.Dati)) + QStringLiteral("ErrorNumGlobal.tmp"); }
 
 void RegistraErrore(const QString& testo) { AggiungiRigaLog(testo, FileLogErrori(), true); }
 

@@ -6,6 +6,7 @@
 
 #include "expression.h"
 #include "messages.h"
+#include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
 
@@ -371,13 +372,17 @@ double PotenzaDieci(int n)
 
 // ---- Helpers of the parser ----
 
+// The codes are those of the code page the program stores its texts in, where
+// the euro sign is 128: it stays, so "2*€" reaches the evaluator.
 QString SoloStampabili(const QString& testo)
 {
     QString r;
     r.reserve(testo.size());
-    for (QChar c : testo)
-        if (c.unicode() >= 32 && c.unicode() <= 128)
+    for (QChar c : testo) {
+        const int codice = windows1252Code(c);
+        if (codice >= 32 && codice <= 128)
             r += c;
+    }
     return r;
 }
 

@@ -35,16 +35,21 @@ qsizetype puntoPiattaforma(const QString& nome)
     return punto > ultimoSeparatore(nome, true) ? punto : -1;
 }
 
+// The folder relative names are taken in: the data folder, which stands for
+// the current directory of a program that never changes it; the program folder
+// before the settings start-up has set it.
+QString cartellaDati() { return CartellaOProgramma(Cartelle.Dati); }
+
 // A path that begins with a separator or names a drive stands on its own; any
-// other is relative to the data folder, which stands for the current directory
-// of a program that never changes it. Drive paths are kept as written.
+// other is relative to the data folder. Drive paths are kept as written: they
+// name no file or folder here (namesDrive).
 QString ancorato(const QString& percorso)
 {
     if (percorso.isEmpty() || percorso.contains(u':'))
         return percorso;
     if (isPathSeparator(percorso.front()))
         return nativePath(percorso);
-    return UnisciCartella(Cartelle.Dati, percorso);
+    return UnisciCartella(cartellaDati(), percorso);
 }
 
 QString dueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -84,7 +89,7 @@ QString EspandiPercorso(const QString& percorso)
     if (percorso.startsWith(u'.')) {
         // "." alone (or followed by blanks) is the data folder itself.
         const QString resto = percorso.mid(1);
-        return vuoto(resto) ? nativePath(Cartelle.Dati) : UnisciCartella(Cartelle.Dati, resto);
+        return vuoto(resto) ? nativePath(cartellaDati()) : UnisciCartella(cartellaDati(), resto);
     }
     return ancorato(percorso);
 }
@@ -94,11 +99,11 @@ QString UnisciCartella(const QString& cartella, const QString& nome)
     return cartella.isEmpty() ? nome : nativePath(ConBarraFinale(cartella) + nome);
 }
 
-QString FileProgramma(const QString& nome) { return UnisciCartella(Cartelle.Programma, nome); }
-QString FileDati(const QString& nome) { return UnisciCartella(Cartelle.Dati, nome); }
-QString FileAltri(const QString& nome) { return UnisciCartella(Cartelle.Altri, nome); }
-QString FileSys(const QString& nome) { return UnisciCartella(Cartelle.Sys, nome); }
-QString FileTmp(const QString& nome) { return UnisciCartella(Cartelle.Tmp, nome); }
+QString FileProgramma(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Programma), nome); }
+QString FileDati(const QString& nome) { return UnisciCartella(cartellaDati(), nome); }
+QString FileAltri(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Altri), nome); }
+QString FileSys(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Sys), nome); }
+QString FileTmp(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Tmp), nome); }
 
 QString UnisciPercorso(const QString& cartella, const QString& nome)
 {
@@ -130,7 +135,7 @@ QString SottoCartellaPdf(const QString& cartella) { return SottoCartella(cartell
 QString SottoCartellaDxf(const QString& cartella) { return SottoCartella(cartella, QStringLiteral("Dxf")); }
 QString SottoCartellaExport(const QString& cartella) { return SottoCartella(cartella, QStringLiteral("Export")); }
 
-QString CartellaODati(const QString& cartella) { return vuoto(cartella) ? Cartelle.Dati : EspandiPercorso(cartella); }
+QString CartellaODati(const QString& cartella) { return vuoto(cartella) ? cartellaDati() : EspandiPercorso(cartella); }
 
 QString CartellaArchivi() { return CartellaODati(Cartelle.Archivi); }
 
@@ -147,12 +152,14 @@ QString FileArchivio(const QString& nome)
 
 QString CartellaIniziale(const QString& cartella, const QString& file)
 {
-    if (!vuoto(file)) {
+    // A drive names no folder here: a dialog opened there would take the name
+    // relative to the current directory. The next choice serves instead.
+    if (!vuoto(file) && !namesDrive(file)) {
         const QString cartellaFile = CartellaDelFile(ancorato(file));
         if (!cartellaFile.isEmpty())
             return cartellaFile;
     }
-    return vuoto(cartella) ? Cartelle.Dati : EspandiPercorso(cartella);
+    return vuoto(cartella) || namesDrive(cartella) ? cartellaDati() : EspandiPercorso(cartella);
 }
 
 QString CartellaOAlternativa(const QString& a, const QString& b)
@@ -179,7 +186,7 @@ QString CartellaDelFile(const QString& percorso)
 
 QString PercorsoRelativo(const QString& percorso)
 {
-    const QString& dati = Cartelle.Dati;
+    const QString dati = cartellaDati();
     if (dati.isEmpty() || percorso.size() < dati.size()
         || nativePath(percorso.left(dati.size())).compare(nativePath(dati), Qt::CaseInsensitive) != 0)
         return percorso;
@@ -200,7 +207,9 @@ bool CreaCartella(const QString& cartella)
     if (vuoto(cartella))
         return false;
     const QString percorso = ancorato(cartella);
-    if (folderExists(percorso) || QDir().mkpath(percorsoDaCreare(percorso)))
+    // A drive names no folder here, so none can be made: left to mkpath, it
+    // would become a folder "D:" in the current directory.
+    if (folderExists(percorso) || (!namesDrive(percorso) && QDir().mkpath(percorsoDaCreare(percorso))))
         return true;
     MostraErroreTesto(QStringLiteral("Nella creazione della directory: "), cartella);
     return false;

@@ -119,7 +119,7 @@ bool CopiaFile(const QString& sorgente, const QString& destinazione)
     // The copy goes to a temporary file that replaces the destination only
     // when it is complete.
     QSaveFile out(a);
-    bool ok = out.open(QIODevice::WriteOnly);
+    bool ok = !namesDrive(a) && out.open(QIODevice::WriteOnly);
     while (ok && !in.atEnd()) {
         const QByteArray blocco = in.read(kBlocco);
         ok = !blocco.isEmpty() && out.write(blocco) == blocco.size();
@@ -134,8 +134,9 @@ bool CopiaFile(const QString& sorgente, const QString& destinazione)
 
 void CreaFileVuoto(const QString& nome)
 {
-    QFile f(percorsoFile(nome));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const QString percorso = percorsoFile(nome);
+    QFile f(percorso);
+    if (!namesDrive(percorso) && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.close();
 }
 

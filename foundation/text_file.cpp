@@ -85,6 +85,8 @@ QByteArray encodeWindows1252(const QString& text)
 
 bool isWindows1252(QChar c) { return encodeChar(c.unicode()) >= 0; }
 
+int windows1252Code(QChar c) { return encodeChar(c.unicode()); }
+
 QStringList readTextLines(const QString& path, bool* ok, qsizetype maxLines)
 {
     QStringList lines;
@@ -96,6 +98,39 @@ QStringList readTextLines(const QString& path, bool* ok, qsizetype maxLines)
     return lines;
 }
 
+bool TextLines::load(const QString& path)
+{
+    m_bytes.clear();
+    m_starts.clear();
+    QFile f(findExistingPath(path));
+    if (namesDrive(path) || !f.open(QIODevice::ReadOnly) || f.size() >= qint64(UINT32_MAX))
+        return false;
+    m_bytes = f.readAll();
+    for (qsizetype start = 0; start < m_bytes.size();) {
+        m_starts.push_back(uint32_t(start));
+        const qsizetype nl = m_bytes.indexOf('\n', start);
+        if (nl < 0)
+            break;
+        start = nl + 1;
+    }
+    m_starts.shrink_to_fit();
+    return true;
+}
+
+QString TextLines::operator[](qsizetype i) const
+{
+    const qsizetype start = m_starts[size_t(i)];
+    const bool last = i + 1 >= size();
+    qsizetype stop = last ? m_bytes.size() : qsizetype(m_starts[size_t(i) + 1]);
+    // Only a line that ends in a line break loses it, with a CR before it.
+    if (stop > start && m_bytes[stop - 1] == '\n') {
+        --stop;
+        if (stop > start && m_bytes[stop - 1] == '\r')
+            --stop;
+    }
+    return decodeWindows1252(m_bytes.mid(start, stop - start));
+}
+
 TextFileReader::TextFileReader() = default;
 TextFileReader::TextFileReader(const QString& path) { open(path); }
 TextFileReader::~TextFileReader() = default;
@@ -105,7 +140,7 @@ bool TextFileReader::open(const QString& path)
     m_path = path;
     m_next = 0;
     m_file = std::make_unique<QFile>(findExistingPath(path));
-    if (!m_file->open(QIODevice::ReadOnly))
+    if (namesDrive(path) || !m_file->open(QIODevice::ReadOnly))
         m_file.reset();
     return isOpen();
 }
@@ -160,6 +195,8 @@ bool writeTextFile(const QString& path, const QStringList& lines)
         data += encodeWindows1252(l);
         data += "\r\n";
     }
+    if (namesDrive(path))
+        return false;
     if (AtomicFileGroup* group = t_group)
         return group->add(path, data);
     AtomicFileGroup one;
@@ -301,6 +338,8 @@ bool AtomicFileGroup::commit()
 
 bool appendTextLine(const QString& path, const QString& line)
 {
+    if (namesDrive(path))
+        return false;
     const QString real = findExistingPath(path);
     QFile f(real);
     if (f.exists()) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,12 +21,35 @@ QString decodeWindows1252(const QByteArray& bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray encodeWindows1252(const QString& text);
 bool isWindows1252(QChar c);
+// The code of the character in the code page (the euro sign is 128), or -1
+// when the code page cannot hold it.
+int windows1252Code(QChar c);
 
 // The lines of a text file: CR LF, LF and a missing last line break are all
-// accepted. `ok` is false when the file cannot be opened. With maxLines >= 0
-// reading stops after that many lines, so a reader that needs only the first
-// lines of a file never reads the rest of it.
+// accepted. `ok` is false when the file cannot be opened (a path that names a
+// drive never can, see namesDrive). With maxLines >= 0 reading stops after
+// that many lines, so a reader that needs only the first lines of a file never
+// reads the rest of it.
 QStringList readTextLines(const QString& path, bool* ok = nullptr, qsizetype maxLines = -1);
+
+// The lines of a whole file for a reader that walks back and forth in it:
+// the file's bytes and where each line starts, a line decoded when it is
+// asked for. A file of many short lines then takes a few times its size in
+// memory (its bytes and four bytes a line), not tens of bytes a line. Line
+// breaks as readTextLines.
+class TextLines {
+public:
+    // False when the file cannot be opened or is 4 GiB or larger.
+    bool load(const QString& path);
+    qsizetype size() const { return qsizetype(m_starts.size()); }
+    bool isEmpty() const { return m_starts.empty(); }
+    QString operator[](qsizetype i) const;
+    QString front() const { return (*this)[0]; }
+
+private:
+    QByteArray m_bytes;
+    std::vector<uint32_t> m_starts;
+};
 
 // Reads a file line by line; a line read past the end is empty, which the
 // settings readers rely on for lines an older file lacks. The file is read as
@@ -57,7 +81,8 @@ private:
 // Creates the file anew, atomically: the lines go to a temporary file that
 // replaces the old one only when everything was written, so a failed save
 // leaves the old file whole. Each line ends in CR LF. Returns whether the file
-// was written; inside an AtomicFileGroup, whether it was prepared.
+// was written (inside an AtomicFileGroup, whether it was prepared); a path
+// that names a drive is never written.
 bool writeTextFile(const QString& path, const QStringList& lines);
 
 // Replaces several files as one unit, as far as the file system allows. While

@@ -255,7 +255,12 @@ QString TestoMetri(double lunghezza)
 
 QString SecondaMisuraModo(const QString& testo)
 {
-    return ModoPannelli ? testo : FormattaNumero(0, true, UnitaPerMetro());
+    if (ModoPannelli)
+        return testo;
+    // One metre as plain digits ("1000"), whatever the thousands separator;
+    // halves upward as the formatter rounds, and blank when it rounds to 0.
+    const double metro = ArrotondaIntero(UnitaPerMetro());
+    return metro == 0 ? QString() : RealeTestoIntero(metro);
 }
 
 void UnitaPredefinite()

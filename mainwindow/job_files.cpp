@@ -17,6 +17,7 @@
 #include "services.h"
 #include "settings_files.h"
 #include "solutions_file.h"
+#include "table_columns.h"
 #include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
@@ -53,6 +54,21 @@ bool leggiInCopia(StringGrid& copia, const QString& nome, bool aggiungi, bool in
 // The rows as a freshly read table shows them: the rows not marked inactive
 // numbered.
 void numera(StringGrid& g) { NumeraRigheConMarca(g, 1); }
+
+// A table that was just read shows its totals and the photo of the current
+// row's material, with its columns fitted to what it now holds.
+void mostraCaricata(rTabelleDati& t, bool commessa)
+{
+    if (commessa) {
+        AggiornaTotaliCommessa(t);
+        FotoMaterialeCommessa(t);
+        LarghezzeAutoCommessa(*t.Commessa);
+    } else {
+        AggiornaTotaliPannelli(t);
+        FotoMaterialePannelli(t);
+        LarghezzeAutoPannelli(*t.Pannelli);
+    }
+}
 
 QString filtroPiani() { return DFT(QStringLiteral("Piani di Taglio")) + QStringLiteral(" |*.") + EstPdt(); }
 QString companion() { return EstPdp() + u'|' + EstPdo(); }
@@ -264,7 +280,7 @@ bool CaricaPannelli(rTabelleDati& t, const QString& nome, bool aggiungi)
     numera(copia);
     *t.Pannelli = copia;
     StatoPreventivo = 1;
-    AggiornaTotaliPannelli(t);
+    mostraCaricata(t, false);
     return true;
 }
 
@@ -282,7 +298,7 @@ bool CaricaCommessa(rTabelleDati& t, const QString& nome, bool aggiungi)
     numera(copia);
     *t.Commessa = copia;
     StatoPreventivo = 1;
-    AggiornaTotaliCommessa(t);
+    mostraCaricata(t, true);
     return true;
 }
 
@@ -330,7 +346,7 @@ bool CaricaCommesseMultiple(rTabelleDati& t, const QStringList& nomi)
     numera(copia);
     *t.Commessa = copia;
     StatoPreventivo = 1;
-    AggiornaTotaliCommessa(t);
+    mostraCaricata(t, true);
     return true;
 }
 
@@ -443,6 +459,7 @@ void ImportaListeAvvio(rTabelleDati& t, const QString& filePannelli, const QStri
     ImportaListaTesto(*t.Commessa, fileCommessa, true);
     NumeraRighe(*t.Commessa, true);
     AggiornaTabelleDati(t);
+    LarghezzeTutteGriglie(t);
 }
 
 } // namespace bralvo

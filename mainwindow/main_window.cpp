@@ -10,6 +10,7 @@
 #include "result_view.h"
 #include "services.h"
 #include "startup.h"
+#include "table_columns.h"
 #include "table_view.h"
 #include "translation.h"
 #include "working_mode.h"
@@ -368,6 +369,15 @@ void TForm1::showEvent(QShowEvent* event)
     // asked for by the start-up is carried out once the event has returned.
     if (!PrimaVisualizzazione(*this))
         QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+// The tables fit their columns to the room the window now gives them; the
+// start-up fits them itself once they hold their rows.
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_mostrata && !ChiusuraInCorso)
+        LarghezzeTutteGriglie(Tabelle);
 }
 
 void TForm1::changeEvent(QEvent* event)

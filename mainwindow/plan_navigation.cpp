@@ -310,8 +310,10 @@ QString DidascaliaPiano(const rListePiano& liste, int64_t piano)
     if (!u)
         return {};
     const rParametriProgramma& p = Parametri;
-    const rProdIniz* d = CercaProdIniz(liste.ListaDescrPannelli, ValoreAssoluto(u->idRiga));
-    QString testo = ParoleArticolo.SingolareTradotto + u' ' + (d ? d->sRif3 : QString()) + QStringLiteral(" - ")
+    // The description as short as the labels have it: the line keeps room
+    // for the sizes and the material.
+    QString testo = ParoleArticolo.SingolareTradotto + u' ' + RiferimentoBreve(liste.ListaDescrPannelli, u->idRiga)
+                  + QStringLiteral(" - ")
                   + TestoDimensioni(u->AltzNetta + p.MargineSopraPannelli + p.MargineSottoPannelli,
                                     u->LargNetta + p.MargineSxPannelli + p.MargineDxPannelli);
     if (!NessunRifilo())

@@ -12,7 +12,9 @@
 #include "print_printer.h"
 #include "print_run.h"
 
+#include "dxf_export.h"
 #include "plan_queries.h"
+#include "program_parameters.h"
 #include "translation.h"
 #include "working_mode.h"
 
@@ -94,14 +96,19 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
     ToolButton38 = pulsante(tagli, "ToolButton38", "PDF");
     ToolButton39 = pulsante(tagli, "ToolButton39", "PDF+");
     ToolButton77 = pulsante(tagli, "ToolButton77", "[::]");
+    ToolButton88 = pulsante(tagli, "ToolButton88", "DXF");
+    ToolButton89 = pulsante(tagli, "ToolButton89", "DXF+");
     InserisciInBarra(v.ToolBar4, nullptr, {ToolButton99});
-    InserisciInBarra(v.ToolBar4, v.ToolButton_Fine, {ToolButton26, ToolButton27, ToolButton38, ToolButton39});
+    InserisciInBarra(v.ToolBar4, v.ToolButton_Fine,
+                     {ToolButton26, ToolButton27, ToolButton38, ToolButton39, ToolButton88, ToolButton89});
     InserisciInBarra(v.ToolBar4, p.ToolButton71, {ToolButton77});
     connect(ToolButton26, &QToolButton::clicked, this, [&f] { ToolButton26Click(f); });
     connect(ToolButton27, &QToolButton::clicked, this, [&f] { ToolButton27Click(f); });
     connect(ToolButton38, &QToolButton::clicked, this, [&f] { ToolButton38Click(f); });
     connect(ToolButton39, &QToolButton::clicked, this, [&f] { ToolButton39Click(f); });
     connect(ToolButton77, &QToolButton::clicked, this, [&f] { ToolButton77Click(f); });
+    connect(ToolButton88, &QToolButton::clicked, this, [&f] { DXFdelsolodisegnovisualizzato1Click(f); });
+    connect(ToolButton89, &QToolButton::clicked, this, [&f] { EsportainDXF1Click(f); });
 
     PopupMenu_TgRis = menuTabella(tagli, "PopupMenu_TgRis", v.StringGrid_TgRis, ToolButton99);
     QMenu* m = PopupMenu_TgRis;
@@ -132,6 +139,9 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
     PDFdelsolodisegnovisualizzato1 = voce(m, "PDFdelsolodisegnovisualizzato1", "PDF del solo disegno visualizzato",
                                           [&f] { ToolButton38Click(f); });
     PDFdituttiidisegni1 = voce(m, "PDFdituttiidisegni1", "PDF di tutti i disegni", [&f] { ToolButton39Click(f); });
+    DXFdelsolodisegnovisualizzato1 = voce(m, "DXFdelsolodisegnovisualizzato1", "DXF del solo disegno visualizzato",
+                                          [&f] { DXFdelsolodisegnovisualizzato1Click(f); });
+    DXFdituttiidisegni1 = voce(m, "DXFdituttiidisegni1", "DXF di tutti i disegni", [&f] { EsportainDXF1Click(f); });
     Salvacome1 = voce(m, "Salvacome1", "Salva come", [&f] { SalvaComeRisultati(f, false); });
     StampaTabella1 = voce(m, "StampaTabella1", "Stampa Tabella", [&f] { StampaTabellaTagli(f); });
     Etichettetuttiidisegni1 = voce(m, "Etichettetuttiidisegni1", "Etichette tutti i disegni",
@@ -150,6 +160,7 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
     connect(m, &QMenu::aboutToShow, this, [this, &v, &p] {
         Stampatuttiidisegni1->setEnabled(ToolButton27->isEnabled());
         PDFdituttiidisegni1->setEnabled(ToolButton39->isEnabled());
+        DXFdituttiidisegni1->setEnabled(ToolButton89->isEnabled());
         Salvacome1->setEnabled(v.ToolButton25->isEnabled());
         Etichettetuttiidisegni1->setEnabled(v.ToolButton63->isEnabled());
         Anteprima2->setEnabled(p.ToolButton71->isEnabled());
@@ -214,7 +225,7 @@ void AbilitaComandiTuttiPiani(TForm1& f, bool tutti)
             a->setVisible(catalogo);
     c.Anteprima1->setVisible(catalogo);
     c.Anteprimamultipla1->setVisible(catalogo);
-    for (QToolButton* b : {c.ToolButton27, c.ToolButton39, c.ToolButton77})
+    for (QToolButton* b : {c.ToolButton27, c.ToolButton39, c.ToolButton77, c.ToolButton89})
         b->setEnabled(tutti);
     if (f.SchedaVisibile(kSchedaTagli)) {
         c.Anteprima1->setEnabled(tutti);
@@ -235,6 +246,8 @@ void AggiornaSuggerimentiComandi(TForm1& f, const QString& salvaCome, bool salva
     c.ToolButton39->setToolTip(tra("Crea un documento PDF con tutti i disegni ") + w.DeiPluraleTradotto);
     c.ToolButton94->setToolTip(tra("Crea un documento PDF con tutti i disegni ") + w.DeiPluraleTradotto
                                + tra(" relativi al materiale selezionato"));
+    c.ToolButton88->setToolTip(tra("Esporta in DXF il disegno del solo ") + w.SingolareTradotto + tra(" attivo"));
+    c.ToolButton89->setToolTip(tra("Esporta in DXF con tutti i disegni ") + w.DeiPluraleTradotto);
     c.ToolButton77->setToolTip(tra("Visualizza le anteprime dei diversi piani di taglio"));
     c.Visualizza1->setTitle(tra("Visualizza ") + w.SingolareTradotto + QStringLiteral(" ..."));
     c.Salvacome1->setText(salvaCome);
@@ -275,6 +288,44 @@ void ToolButton94Click(TForm1&)
     rSorgentePiani s;
     if (Sorgente(s))
         AvviaCreaPdf(true, true, false, s);
+}
+
+void EsportaDxfDisegni(bool tutti, const rSorgentePiani& sorgente)
+{
+    AzzeraConteggioDxf();
+    std::vector<rPianoInStampa> piani;
+    if (tutti) {
+        OpzioniDisegnoStampa();
+        // Equal plans once only when the printout groups them and the DXF
+        // setting asks for it too; every material, whatever the Totali page
+        // shows.
+        if (sorgente.TuttiIPiani)
+            piani = sorgente.TuttiIPiani(RaggruppaPianiUguali && Parametri.RaggruppaInDxf, 0);
+    } else {
+        OpzioniDisegnoVideo();
+        piani = PianoCorrenteDaStampare(sorgente);
+    }
+    for (const rPianoInStampa& p : piani) {
+        const Nodo usato = CercaPiano(ListePiano.ListaUtilizzati, p.Piano);
+        if (usato != NessunNodo)
+            EsportaDxf(p.Titolo, ListePiano.ListaUtilizzati[usato]);
+    }
+    OpzioniDisegnoVideo();
+    ConcludiEsportazioneDxf();
+}
+
+void EsportainDXF1Click(TForm1&)
+{
+    rSorgentePiani s;
+    if (Sorgente(s))
+        EsportaDxfDisegni(true, s);
+}
+
+void DXFdelsolodisegnovisualizzato1Click(TForm1&)
+{
+    rSorgentePiani s;
+    if (Sorgente(s))
+        EsportaDxfDisegni(false, s);
 }
 
 void ToolButton77Click(TForm1& f)

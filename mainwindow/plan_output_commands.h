@@ -20,6 +20,7 @@ class QToolButton;
 namespace bralvo {
 
 class TForm1;
+struct rSorgentePiani;
 
 class ComandiUscitaPiani final : public QObject {
 public:
@@ -32,6 +33,8 @@ public:
     QToolButton* ToolButton38 = nullptr; // PDF of the current plan
     QToolButton* ToolButton39 = nullptr; // PDF of all plans
     QToolButton* ToolButton77 = nullptr; // the plan catalogue
+    QToolButton* ToolButton88 = nullptr; // DXF of the current plan
+    QToolButton* ToolButton89 = nullptr; // DXF of all plans
     QMenu* PopupMenu_TgRis = nullptr;
     QMenu* Visualizza1 = nullptr;
     QAction* Stampasolodisegnovisualizzato1 = nullptr;
@@ -39,6 +42,8 @@ public:
     QAction* StampaRiepilogoPianodiTaglio1 = nullptr;
     QAction* PDFdelsolodisegnovisualizzato1 = nullptr;
     QAction* PDFdituttiidisegni1 = nullptr;
+    QAction* DXFdelsolodisegnovisualizzato1 = nullptr;
+    QAction* DXFdituttiidisegni1 = nullptr;
     QAction* Salvacome1 = nullptr;
     QAction* StampaTabella1 = nullptr;
     QAction* Etichettetuttiidisegni1 = nullptr;
@@ -89,6 +94,14 @@ void ToolButton27Click(TForm1& f);
 void ToolButton38Click(TForm1& f);
 void ToolButton39Click(TForm1& f);
 void ToolButton94Click(TForm1& f);
+// The DXF files of all plans of every material (the print option set;
+// equal plans once when both grouping settings are on) or of the plan shown
+// (the screen option set), with the closing message: "Esporta in DXF", "DXF
+// di tutti i disegni" (ToolButton89), "DXF del solo disegno visualizzato"
+// (ToolButton88).
+void EsportaDxfDisegni(bool tutti, const rSorgentePiani& sorgente);
+void EsportainDXF1Click(TForm1& f);
+void DXFdelsolodisegnovisualizzato1Click(TForm1& f);
 // The plan catalogue; the plan chosen there is shown.
 void ToolButton77Click(TForm1& f);
 // "Zoom 100%": the drawing and its texts back to their normal size.

@@ -8,6 +8,7 @@
 #include "result_view.h"
 #include "services.h"
 #include "startup.h"
+#include "tables.h"
 
 #include "plan_preview_window.h"
 #include "plan_view_widget.h"
@@ -79,11 +80,12 @@ bool PaginaDaDisegnare(const TForm1& f)
         && !OttimizzazioneInCorso && !ChiusuraInCorso;
 }
 
-// Long plans take a while to draw: the wait window says so.
+// Plans of many pieces take a while to draw again at another scale: the
+// wait window says so.
 class AttesaDisegno {
 public:
     AttesaDisegno()
-        : m_attiva(NumeroPiani > 0 && PezziTotaliCommessa / NumeroPiani > 300)
+        : m_attiva(NumeroPiani > 0 && TotaliCommessa.Pezzi / NumeroPiani > 300)
     {
         if (m_attiva)
             MostraAttesa(tra("Elaboro Disegno"));
@@ -302,7 +304,6 @@ void RidisegnaPianoTagli(TForm1& f)
     }
     AggiornaDidascalieZoom(f);
     OpzioniDisegnoVideo();
-    const AttesaDisegno attesa;
     p.ScrollBox_Tg->DisegnaPiano(f.VistaRis->Label3->text(), NumeroPianoCorrente, OpzioniDisegnoTagli(f));
 }
 
@@ -314,6 +315,7 @@ void RidisegnaPianoTagliPoi(TForm1& f)
 
 void ApplicaZoom(TForm1& f, double fattore)
 {
+    const AttesaDisegno attesa;
     Zoom.Disegno = fattore;
     AggiornaDidascalieZoom(f);
     if (f.VistaRis && f.VistaRis->MostreTagli > 0)
@@ -327,15 +329,55 @@ void ApplicaCarattere(TForm1& f, double fattore)
     ApplicaZoom(f, Zoom.Disegno);
 }
 
+namespace {
+QSplitter* divisoreTagli(const TForm1& f) { return f.TabSheet2_Tagl->findChild<QSplitter*>(QStringLiteral("Splitter2")); }
+QWidget* pannelloTagli(const TForm1& f) { return f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg")); }
+} // namespace
+
+void ImpostaAltezzaPannelloTagli(TForm1& f, int altezza)
+{
+    QSplitter* divisore = divisoreTagli(f);
+    QWidget* pannello = pannelloTagli(f);
+    if (!divisore || !pannello)
+        return;
+    const int indice = divisore->indexOf(pannello);
+    QList<int> misure = divisore->sizes();
+    int totale = 0;
+    for (int m : misure)
+        totale += m;
+    // A splitter not shown yet has not shared out its room: it has its own
+    // height less the handles.
+    if (totale <= 0)
+        totale = divisore->height() - divisore->handleWidth() * int(misure.size() - 1);
+    if (altezza <= 0 || indice <= 0 || totale <= 0)
+        return;
+    const int misura = std::min(std::clamp(altezza, 132, 9999), totale);
+    misure[indice] = misura;
+    misure[0] = totale - misura;
+    for (qsizetype i = 1; i < misure.size(); ++i)
+        if (i != indice)
+            misure[i] = 0;
+    divisore->setSizes(misure);
+}
+
+int AltezzaPannelloTagliMostrata(const TForm1& f)
+{
+    const QSplitter* divisore = divisoreTagli(f);
+    QWidget* pannello = pannelloTagli(f);
+    if (!divisore || !pannello || pannello->isHidden())
+        return f.Opzioni.AltezzaPannelloTagli;
+    const int misura = divisore->sizes().value(divisore->indexOf(pannello));
+    return misura > 0 ? misura : f.Opzioni.AltezzaPannelloTagli;
+}
+
 void RiduciIngrandisciDisegno(TForm1& f, bool azzera)
 {
     VistaPianoTagli* p = f.VistaPiano;
     if (!p)
         return;
-    auto* divisore = f.TabSheet2_Tagl->findChild<QSplitter*>(QStringLiteral("Splitter2"));
-    auto* pannello = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg"));
+    QWidget* pannello = pannelloTagli(f);
     const bool nascondi = !azzera && !p->TabellaNascosta;
-    if (divisore && pannello) {
+    if (pannello) {
         if (nascondi) {
             // Only a height the user saw is worth keeping.
             if (pannello->isVisible() && pannello->height() > 0)
@@ -343,20 +385,7 @@ void RiduciIngrandisciDisegno(TForm1& f, bool azzera)
             pannello->hide();
         } else if (p->TabellaNascosta) {
             pannello->show();
-            const int indice = divisore->indexOf(pannello);
-            QList<int> misure = divisore->sizes();
-            int totale = 0;
-            for (int m : misure)
-                totale += m;
-            if (f.Opzioni.AltezzaPannelloTagli > 0 && indice > 0 && totale > 0) {
-                const int altezza = std::min(std::clamp(f.Opzioni.AltezzaPannelloTagli, 132, 9999), totale);
-                misure[indice] = altezza;
-                misure[0] = totale - altezza;
-                for (qsizetype i = 1; i < misure.size(); ++i)
-                    if (i != indice)
-                        misure[i] = 0;
-                divisore->setSizes(misure);
-            }
+            ImpostaAltezzaPannelloTagli(f, f.Opzioni.AltezzaPannelloTagli);
         }
     }
     p->TabellaNascosta = nascondi;

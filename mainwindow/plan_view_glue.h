@@ -94,6 +94,14 @@ void ApplicaCarattere(TForm1& f, double fattore);
 // The percentages behind the hints of the zoom and text-size commands.
 void AggiornaDidascalieZoom(TForm1& f);
 
+// Gives the plan table (Panel_Tg) `altezza` pixels of the Tagli page's
+// splitter, kept between 132 and the whole splitter; the drawing takes the
+// rest. Nothing while the splitter has no room yet.
+void ImpostaAltezzaPannelloTagli(TForm1& f, int altezza);
+// The height the plan table has now in the splitter; while it is hidden, or
+// before the splitter has room, the height it is to get back.
+int AltezzaPannelloTagliMostrata(const TForm1& f);
+
 // Hides the plan table so that the drawing gets its room, or shows it again
 // at the height it had (kept between 132 and 9999); the commands' captions
 // and hints tell what the next click does. A reset shows the table.

@@ -151,7 +151,9 @@ QString RiempiTabellaRisultati(StringGrid& g, const rListePiano& liste, const rS
 
     const bool perPannello = s.Raggruppa && tipo == RisultatoProdotti && s.RaggruppaPerPannello;
     const bool traPiani = s.Raggruppa && !perPannello;
-    g.setRowCount(int(std::clamp<int64_t>(lista.Conta() + 1, 30, 10000)));
+    // Every record gets its row, however long the plan: a table that hid
+    // rows would disagree with its own totals line.
+    g.setRowCount(int(std::max<int64_t>(lista.Conta() + 1, 30)));
     const int ultimaRiga = g.lastRow();
 
     double areaTotale = 0, pezzi = 0, lunghezza = 0, bordatura = 0, peso = 0, volume = 0;
@@ -682,9 +684,15 @@ void AggiornaEtichetteTotali(rRisultati& r, const rListePiano& liste)
     r.TotaliRisultato = TestoTotaliRisultato(r.Etichette);
 }
 
+bool ElencoMaterialiVisibile(const QStringList& voci) { return voci.size() >= 3; }
+
+int AltezzaElencoMateriali(qsizetype voci) { return int(std::max<qsizetype>(18 * voci + 17, 30)); }
+
 void MostraPercentualePrecedente(rRisultati& r)
 {
-    const bool tutti = r.MaterialeScelto == 0;
+    // The previous total stands beside the total of all materials, and only
+    // where the material list says that all of them are shown.
+    const bool tutti = ElencoMaterialiVisibile(r.Materiali) && r.MaterialeScelto == 0;
     r.Label12Prec = tutti && NonVuoto(r.PercentualePrecedente) ? u'(' + r.PercentualePrecedente + u')' : QString();
 }
 

@@ -168,6 +168,14 @@ StringGrid GrigliaDaRisultati(const StringGrid& risultati, int64_t tipo);
 
 // Everything the Tagli and Totali pages show and remember.
 struct rRisultati {
+    // Kinds 3 and 4 tell the shared grid routines which columns hold numbers.
+    static constexpr int TipoGrigliaTagli = 3;
+    static constexpr int TipoGrigliaTotali = 4;
+    rRisultati()
+    {
+        Tagli.TipoGriglia = TipoGrigliaTagli;
+        Totali.TipoGriglia = TipoGrigliaTotali;
+    }
     StringGrid Tagli{10, 31, QStringLiteral("StringGrid_TgRis")};
     StringGrid Totali{10, 31, QStringLiteral("StringGrid_RisTot")};
     // Tagli page.
@@ -201,7 +209,13 @@ void AggiornaTabellaTotali(rRisultati& r, const rListePiano& liste, int64_t voce
                            const StringGrid* pannelli);
 // The summary labels, the totals line and the previous percentage.
 void AggiornaEtichetteTotali(rRisultati& r, const rListePiano& liste);
-// "(" + previous + ")" while all materials are shown and a text is kept.
+// The material list of the totals page is shown with three or more items
+// (all materials and at least two of them); its height in pixels is 18 an
+// item and 17 more, never below 30.
+bool ElencoMaterialiVisibile(const QStringList& voci);
+int AltezzaElencoMateriali(qsizetype voci);
+// "(" + previous + ")" while the material list is shown with its first item
+// ("  - Tutti -") chosen and a text is kept; else empty.
 void MostraPercentualePrecedente(rRisultati& r);
 void ImpostaPercentualePrecedente(rRisultati& r, const QString& testo);
 

@@ -11,6 +11,7 @@
 #include "plan_view_glue.h"
 #include "program_parameters.h"
 #include "result_tables.h"
+#include "run_control.h"
 #include "services.h"
 #include "settings_files.h"
 #include "startup.h"
@@ -214,7 +215,7 @@ void CreaVistaRisultati(TForm1& f)
     scorriOpzioni->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     auto* contenitore = new QWidget(scorriOpzioni);
     auto* opzioni = new QVBoxLayout(contenitore);
-    v->GroupBox7 = nome(new QGroupBox(tra("Visualizza in tabella i dati del"), contenitore), "GroupBox7");
+    v->GroupBox7 = nome(new QGroupBox(tra(" Visualizza in tabella i dati del "), contenitore), "GroupBox7");
     QButtonGroup* tipiTagli = nullptr;
     v->RadioGroup1 = gruppoTipi(v->GroupBox7, tipiTagli);
     v->CheckBox_VisSing = casella(v->GroupBox7, "CheckBox_VisSing", "Pannello");
@@ -291,7 +292,7 @@ void CreaVistaRisultati(TForm1& f)
     v->Button1 = nome(new QPushButton(tra("Stampa"), riepilogo), "Button1");
     lr->addWidget(v->Button1, riga++, 0);
     ls->addWidget(riepilogo);
-    auto* tipi = nome(new QGroupBox(tra("Tipologia da visualizzare in tabella"), sinistra), "RadioGroup2");
+    auto* tipi = nome(new QGroupBox(tra(" Tipologia da visualizzare in tabella "), sinistra), "RadioGroup2");
     QButtonGroup* tipiTotali = nullptr;
     v->RadioGroup2 = gruppoTipi(tipi, tipiTotali);
     ls->addWidget(tipi);
@@ -445,8 +446,10 @@ void MostraStatoRisultati(TForm1& f)
         v.RadioGroup_Mat->clear();
         v.RadioGroup_Mat->addItems(Risultati.Materiali);
         v.RadioGroup_Mat->setCurrentRow(int(Risultati.MaterialeScelto));
-        // The frame goes with its list.
-        v.RadioGroup_Mat->parentWidget()->setVisible(Risultati.Materiali.size() >= 3);
+        // The list is as tall as its items; the page scrolls rather than
+        // squeezing it. The frame goes with its list.
+        v.RadioGroup_Mat->setFixedHeight(AltezzaElencoMateriali(Risultati.Materiali.size()));
+        v.RadioGroup_Mat->parentWidget()->setVisible(ElencoMaterialiVisibile(Risultati.Materiali));
     }
     v.CheckBox_VisPez->setChecked(Ultimo.VisPezzi);
     v.CheckBox_VisTgl->setChecked(Ultimo.VisTagli);
@@ -511,11 +514,12 @@ void IntestazioneRisultati(TForm1& f)
     v.Label21->setText(TestoIterazioniTotali());
     v.Label23->setText(QTime::fromMSecsSinceStartOfDay(int(std::llround(TempoTrascorso * 86400000.0)) % 86400000)
                            .toString(QStringLiteral("HH:mm:ss")));
-    v.Label29->setText(tra("Risultati dell'Ottimizzazione") + u' ' + CodiceOttimizzazione(AlgoritmoCorrente).trimmed()
+    // The code the run left: its algorithm, the winning strategy of a series
+    // or "MAT" for an order of several materials.
+    v.Label29->setText(tra("Risultati dell'Ottimizzazione") + u' ' + StatoOttimizzazione.CodiceRisultato.trimmed()
                        + QStringLiteral(" :"));
     v.Label27->setVisible(Parametri.PrioritaTaglio == 1 || Parametri.PrioritaTaglio == 2);
-    v.Label27->setText(QStringLiteral("Taglio ")
-                       + (Parametri.PrioritaTaglio == 1 ? tra("Orizzontale") : tra("Verticale")));
+    v.Label27->setText(tra("Taglio ") + (Parametri.PrioritaTaglio == 1 ? tra("Orizzontale") : tra("Verticale")));
     v.ComboBox_Opt->setToolTip(tra("Ottimizzazioni che hanno migliorato il risultato finale"));
     v.ComboBox_Opt->clear();
     v.ComboBox_Opt->addItems(ListaMiglioramenti);

@@ -11,7 +11,11 @@
 #include "result_tables.h"
 #include "result_view.h"
 
+#include "folders.h"
+#include "grid_export.h"
 #include "grid_ops.h"
+#include "messages.h"
+#include "paths.h"
 #include "translation.h"
 #include "working_mode.h"
 
@@ -93,10 +97,13 @@ void AmbienteFinestra::EsportaRisultati()
     o.Raggruppa = true;
     EsportaTuttiRisultati(m_finestra);
     o.Raggruppa = raggruppa;
-    // The automatic machine's export is offered in linear mode only.
-    if (ModoBarre)
-        EsportaRisultatiXSmart(m_finestra, true);
     RiempiTabellaTotali(m_finestra, -1, -1);
+}
+
+void AmbienteFinestra::EsportaMacchinaAutomatica()
+{
+    if (EsportazioneXSmartOfferta(m_finestra))
+        EsportaRisultatiXSmart(m_finestra, true);
 }
 
 void AmbienteFinestra::CopiaStorico() { CopiaStoricoRun(m_finestra); }
@@ -151,25 +158,75 @@ QString titoloTotali(TForm1& f, int64_t tipo)
     return (tipoMostrato + SuffissoTitolo).trimmed();
 }
 
-void esportaTipo(TForm1& f, int64_t tipo, const QString& suffisso)
+// The totals of one result type at once; the name of a file that could not
+// be written goes to `falliti`.
+void esportaTipo(TForm1& f, int64_t tipo, const QString& suffisso, QStringList& falliti)
 {
     RiempiTabellaTotali(f, 0, tipo);
     const StringGrid& g = Risultati.Totali;
-    EsportaGriglia(g, g.colCount(), UltimaRigaUsata(g, 3), titoloTotali(f, tipo) + suffisso);
+    const QString titolo = titoloTotali(f, tipo) + suffisso;
+    if (!EsportaGriglia(g, g.colCount(), UltimaRigaUsata(g, 3), 0, titolo, true, false, true))
+        falliti << NomeFileEsportazione(titolo);
 }
 
 } // namespace
 
-void EsportaTuttiRisultati(TForm1& f)
+bool EsportaTuttiRisultati(TForm1& f)
 {
     if (!EsportaGriglia || ListeRisultatiVuote())
+        return false;
+    // A missing export folder is made once; when it cannot be, that is the
+    // one report.
+    if (!CreaCartella(EspandiPercorso(Cartelle.Export)))
+        return false;
+    QStringList falliti;
+    {
+        const TotaliRicordati ricordati(f);
+        f.Opzioni.PerPannello = false;
+        for (int64_t tipo = 0; tipo < NumeroTipiRisultato; ++tipo)
+            esportaTipo(f, tipo, QString(), falliti);
+        f.Opzioni.PerPannello = true;
+        esportaTipo(f, RisultatoProdotti, QStringLiteral(" Raggruppati x P"), falliti);
+    }
+    if (!falliti.isEmpty())
+        MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), falliti.join(QStringLiteral(", ")));
+    return falliti.isEmpty();
+}
+
+void ToolButton67Click(TForm1& f)
+{
+    if (!EsportaGriglia)
         return;
-    const TotaliRicordati ricordati(f);
-    f.Opzioni.PerPannello = false;
-    for (int64_t tipo = 0; tipo < NumeroTipiRisultato; ++tipo)
-        esportaTipo(f, tipo, QString());
-    f.Opzioni.PerPannello = true;
-    esportaTipo(f, RisultatoProdotti, QStringLiteral(" Raggruppati x P"));
+    const StringGrid& g = Risultati.Totali;
+    EsportaGriglia(g, g.colCount(), UltimaRigaUsata(g, 3), 0, titoloTotali(f, f.Opzioni.TipologiaTotali), false,
+                   false, true);
+}
+
+void ParametriEsporta1Click(TForm1& f)
+{
+    if (!EsportaGriglia)
+        return;
+    const StringGrid& g = Risultati.Totali;
+    EsportaGriglia(g, g.colCount(), g.rowCount(), 0, titoloTotali(f, f.Opzioni.TipologiaTotali), false, false,
+                   false);
+}
+
+void ToolButton68Click(TForm1& f)
+{
+    if (EsportaTuttiRisultati(f))
+        Messaggio(QStringLiteral("Esportazione dati terminata"));
+}
+
+bool EsportazioneXSmartOfferta(const TForm1& f)
+{
+    const QString nome = QStringLiteral("ToolButton98");
+    // The button's own flags: the widget is not visible while its page is not
+    // on screen, yet the export is offered all the same.
+    if (const auto* a = f.findChild<QAction*>(nome))
+        return a->isVisible() && a->isEnabled();
+    if (const auto* b = f.findChild<QWidget*>(nome))
+        return b->parentWidget() && b->isVisibleTo(b->parentWidget()) && b->isEnabled();
+    return ModoBarre;
 }
 
 void EsportaRisultatiXSmart(TForm1& f, bool diretto)

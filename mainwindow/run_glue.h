@@ -33,6 +33,7 @@ public:
     void Pausa() override;
     void AggiornaEtichetteTotali() override;
     void EsportaRisultati() override;
+    void EsportaMacchinaAutomatica() override;
     void CopiaStorico() override;
     void RiportaRimanenze() override;
     void FineRun() override;
@@ -47,15 +48,28 @@ private:
 // "Rapida": a run of the kind on the main window's tables.
 void AvviaOttimizzazione(int64_t tipo, bool rapida);
 
-// The automatic exports after a run, on every material: each of the six
-// result types of the totals table, then the produced pieces grouped by
-// stock item (" Raggruppati x P"), handed to the export at once; the totals
-// page shows what it showed before.
-void EsportaTuttiRisultati(TForm1& f);
+// The automatic exports after a run and "Esporta tutti i Risultati", on
+// every material: each of the six result types of the totals table, then the
+// produced pieces grouped by stock item (" Raggruppati x P"), handed to the
+// export at once into the export folder (made when missing); the totals page
+// shows what it showed before. The files that could not be written (or the
+// folder) are reported once; true when every file was written.
+bool EsportaTuttiRisultati(TForm1& f);
+// The export commands of the totals table: its export window ("Esporta
+// ..."), the window for the choices only ("Parametri Esporta"), and every
+// result at once with "Esportazione dati terminata" when all were written
+// ("Esporta tutti i Risultati").
+void ToolButton67Click(TForm1& f);
+void ParametriEsporta1Click(TForm1& f);
+void ToolButton68Click(TForm1& f);
 // The produced pieces of every material, ungrouped, handed to the automatic
 // cutting machine's export (at once with `diretto`); the totals page shows
 // what it showed before.
 void EsportaRisultatiXSmart(TForm1& f, bool diretto);
+// Whether the window offers the automatic machine's export: its tool button
+// "ToolButton98" shown and enabled on its tool bar, whatever page is on
+// screen; while no such button exists, in linear mode, where it is offered.
+bool EsportazioneXSmartOfferta(const TForm1& f);
 
 // The commands of a run: off during it (every command but "Stop
 // Ottimizzazione", and both input tables locked against edits), on after it.

@@ -41,7 +41,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QPixmap>
 #include <QTabWidget>
 
 namespace bralvo {
@@ -65,7 +64,6 @@ int64_t ContaPianiUtilizzati() { return ContaNodi(ListePiano.ListaUtilizzati); }
 bool PannelliModificati = false;
 bool CommessaModificata = false;
 bool PianoModificato = false;
-int64_t PezziTotaliCommessa = 0;
 
 void SvuotaTabelle(TForm1& f)
 {
@@ -114,19 +112,6 @@ std::function<QString(const QString&)> UnitaFattoreMateriale = nessunMateriale;
 // The same name the photo commands store a photo under.
 std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {
     return FileImmagini(SoloAmmessi(codice) + QStringLiteral(".jpg"));
-};
-
-std::function<void(QWidget*, const QString&)> LeggiFoto = [](QWidget* cornice, const QString& foto) {
-    auto* etichetta = qobject_cast<QLabel*>(cornice);
-    if (!etichetta)
-        return;
-    QPixmap immagine;
-    if (foto.isEmpty() || !immagine.load(findExistingPath(foto))) {
-        etichetta->clear();
-        return;
-    }
-    etichetta->setAlignment(Qt::AlignCenter);
-    etichetta->setPixmap(immagine.scaled(etichetta->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 };
 
 // ---- Captions, menus and settings of the main window ----
@@ -318,6 +303,7 @@ bool CaricaPianoDiTaglio(TForm1& f, const QString& file)
     MostraRisultati(f);
     AggiornaRiepiloghiTabelle(f);
     ImpostaColonnaRiferimento(f);
+    LarghezzeTutteGriglie(f.Tabelle);
     OpzioniDisegnoDaImpostazioni(f);
     ApplicaParametriInterfaccia(f);
     AggiornaNomiLavoro(f);
@@ -531,9 +517,11 @@ std::function<double(const QString&, int, double)> LeggiNumero = [](const QStrin
     return valore;
 };
 
-std::function<void(const StringGrid&, int, int, const QString&)> EsportaGriglia;
+std::function<bool(const StringGrid&, int, int, int, const QString&, bool, bool, bool)> EsportaGriglia;
 
 std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
+
+std::function<void(const QString&)> EsportaUdfCursal;
 
 void CaricaTabellaMateriali() {}
 

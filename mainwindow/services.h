@@ -48,8 +48,6 @@ int64_t ContaPianiUtilizzati();
 extern bool PannelliModificati;
 extern bool CommessaModificata;
 extern bool PianoModificato;
-// Total piece count of the order.
-extern int64_t PezziTotaliCommessa;
 // Empties both tables from row 1 on and renumbers their rows.
 void SvuotaTabelle(TForm1& f);
 // Whether the stock table (true) or the order table has a row with a
@@ -88,9 +86,6 @@ extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
 // The full path of the material's photo: the code reduced to blanks, "-",
 // "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.
 extern std::function<QString(const QString& codice)> FileFotoArticolo;
-// The photo frame: shows the picture file in the frame, fitted and centred;
-// an empty or unreadable file leaves the frame empty.
-extern std::function<void(QWidget* cornice, const QString& foto)> LeggiFoto;
 
 // ---- Captions, menus and settings of the main window ----
 
@@ -220,16 +215,22 @@ extern std::function<void(const QString& testo)> MostraRiepilogo;
 // input read by the number parser.
 extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
 
-// The export of a result table, at once, with the stored export settings:
-// the grid, its column count, the last row to export and the name of the
-// data. Will become the export of the data exchange; empty: nothing is
-// exported.
-extern std::function<void(const StringGrid& griglia, int colonne, int ultimaRiga, const QString& nome)>
+// The grid export: the grid, the columns to copy, the last and the first row
+// to copy, the title, at once (no window, the stored choices), from the
+// report printer, and whether the window offers "Esporta"; true when a file
+// was written. The export window installs it (InstallaEsportaGriglia);
+// empty: nothing is exported.
+extern std::function<bool(const StringGrid& griglia, int colonne, int ultimaRiga, int primaRiga,
+                          const QString& titolo, bool subito, bool daStampa, bool mostraEsporta)>
     EsportaGriglia;
 // The automatic cutting machine's files from a table of produced pieces, at
-// once (`diretto`) or through its window. Will become the machine export;
-// empty: nothing is written.
+// once (`diretto`) or through its window; the machine export installs it
+// (exchange/machine_exports.h). Empty: nothing is written.
 extern std::function<void(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
+// The cut-off saw's export window on the current result, handed the current
+// job's name (the order name it proposes); installed with the machine
+// export. Empty: nothing is shown.
+extern std::function<void(const QString& nomeOrdine)> EsportaUdfCursal;
 
 // Loads the materials table of the mode. Will become the materials table.
 void CaricaTabellaMateriali();

@@ -25,12 +25,17 @@
 
 #include "job_files.h"
 #include "main_window.h"
+#include "photo_frame.h"
 #include "plan_navigation.h"
+#include "plan_view_glue.h"
+#include "table_view.h"
 #include "result_tables.h"
 #include "result_view.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPixmap>
 #include <QTabWidget>
@@ -171,6 +176,21 @@ bool ottimizzazioneAutomatica(TForm1& f)
     return Ultimo.ChiudiDopoOttimizzazione;
 }
 
+// The Tagli page, laid out in the room the pages have. At the first showing
+// only the current page has been laid out; every page of the tab control
+// gets the same rectangle, so the Tagli page takes that one.
+int altezzaPaginaTagli(TForm1& f)
+{
+    QWidget* tagli = f.TabSheet2_Tagl;
+    if (const QWidget* corrente = f.PageControl1->currentWidget(); corrente && corrente != tagli)
+        tagli->setGeometry(corrente->geometry());
+    if (QLayout* l = tagli->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    return tagli->height();
+}
+
 // A kept selector index within a selector of `voci` items.
 int indiceModulo(int64_t indice, int voci) { return int(((indice % voci) + voci) % voci); }
 
@@ -242,7 +262,8 @@ bool PrimaVisualizzazione(TForm1& f)
     f.PageControl1->setCurrentIndex(0);
     f.Dati1->setEnabled(false);
     f.AttivaScheda(kDati);
-    f.Opzioni.AltezzaPannelloTagli = AltezzaPannelloTagli(int(Ultimo.AltezzaPannelloTagli), f.TabSheet2_Tagl->height());
+    f.Opzioni.AltezzaPannelloTagli = AltezzaPannelloTagli(int(Ultimo.AltezzaPannelloTagli), altezzaPaginaTagli(f));
+    ImpostaAltezzaPannelloTagli(f, f.Opzioni.AltezzaPannelloTagli);
     ModoDisegnoNormale(f);
     ImpostaTabelle(f);
     ImpostaArgomentiPosizioni(f.Argomenti());
@@ -273,6 +294,10 @@ bool PrimaVisualizzazione(TForm1& f)
     f.Opzioni.PercentualePezzi = Ultimo.CalcoloPercentualePezzi && DirLavoro.PercentualiPezziProdotti;
     primoAvvio(f);
     EventiOpzioni = true;
+    // A reopened plan computed its totals before the boxes were set: they
+    // are computed again with the boxes as the last run left them.
+    if (!ListeRisultatiVuote())
+        RiempiTabellaTotali(f, -1, -1);
 
     if (CaricaImmagineDistributore(f)) {
         f.AttivaScheda(kHelp);
@@ -298,6 +323,11 @@ bool PrimaVisualizzazione(TForm1& f)
     // so it needs no starting folder here.
     AggiornaRiepiloghiTabelle(f);
     PreparaPannelli(f);
+    // The table photos are always shown: their frames offer no box.
+    for (TFrameVsFt* cornice : {f.VistaDati->FrameVsFt1_pan, f.VistaDati->FrameVsFt1_Ord}) {
+        cornice->TraduciComp();
+        cornice->CheckBox_VisFoto->hide();
+    }
     f.Opzioni.ElencoTotali = int(Ultimo.ElencoTotali);
     MenuRecenti(f);
     AggiornaIndicatoreModo(f);
@@ -345,7 +375,7 @@ void ChiusuraFinestra(TForm1& f)
 
     if (DirLavoro.GestioneFoto)
         LarghezzeFotoInUltimo(f);
-    Ultimo.AltezzaPannelloTagli = f.Opzioni.AltezzaPannelloTagli;
+    Ultimo.AltezzaPannelloTagli = AltezzaPannelloTagliMostrata(f);
 
     SalvaPosizioneFinestra(f);
     ChiudiProgramma();
@@ -377,7 +407,6 @@ bool NuovoPianoDiTaglio(TForm1& f)
     AggiornaRiepiloghiTabelle(f);
     AggiornaBarraStato(f);
     StatoPreventivo = 1;
-    PezziTotaliCommessa = 0;
     ImpostaColonnaRiferimento(f);
     ApplicaParametriInterfaccia(f);
     AzzeraVistaPiano(f);

@@ -3,6 +3,7 @@
 
 #include "settings_files.h"
 #include "table_columns.h"
+#include "photo_frame.h"
 #include "translation.h"
 #include "ui/grid_view.h"
 #include "working_mode.h"
@@ -79,6 +80,8 @@ VistaTabelleDati::VistaTabelleDati(rTabelleDati& tabelle, QWidget* parent) : QWi
     creaLato(true);
     Splitter1->setStretchFactor(0, 1);
     Splitter1->setStretchFactor(1, 1);
+    // Moving the splitter between the tables gives them other room.
+    connect(Splitter1, &QSplitter::splitterMoved, this, [this] { LarghezzeTutteGriglie(m_tabelle); });
     m_tabelle.Avvisa = [this] { Aggiorna(); };
     Aggiorna();
 }
@@ -129,11 +132,17 @@ void VistaTabelleDati::creaLato(bool commessa)
     auto* testo = new QPlainTextEdit(basso);
     testo->setObjectName(commessa ? QStringLiteral("RichEdit_ord") : QStringLiteral("RichEdit_pan"));
     testo->setReadOnly(true);
-    QLabel* foto = etichetta(basso, commessa ? "FrameVsFt1_Ord" : "FrameVsFt1_pan");
-    foto->setAlignment(Qt::AlignCenter);
+    auto* foto = new TFrameVsFt(basso);
+    foto->setObjectName(commessa ? QStringLiteral("FrameVsFt1_Ord") : QStringLiteral("FrameVsFt1_pan"));
     foto->setFrameShape(QFrame::StyledPanel);
     foto->setMinimumWidth(20);
     foto->installEventFilter(this);
+    // A box unchecked and checked again reads the photo of the current row
+    // again.
+    connect(foto, &TFrameVsFt::casellaCambiata, this, [this, commessa] {
+        m_fotoCaricata[commessa ? 1 : 0].clear();
+        Aggiorna();
+    });
     basso->setStretchFactor(0, 1);
     colonna->addWidget(fondo);
     QLabel* totali = etichetta(pannello, commessa ? "Label_RpOrd" : "Label_RpPan");
@@ -167,7 +176,7 @@ void VistaTabelleDati::creaLato(bool commessa)
 // The photo frame's visibility and width, which decide whether photos load.
 void VistaTabelleDati::statoFoto(bool commessa)
 {
-    const QLabel* foto = commessa ? FrameVsFt1_Ord : FrameVsFt1_pan;
+    const TFrameVsFt* foto = commessa ? FrameVsFt1_Ord : FrameVsFt1_pan;
     rStatoTabella& s = m_tabelle.Stato(commessa);
     s.FotoVisibile = !foto->isHidden();
     s.LarghezzaFoto = foto->width();
@@ -227,7 +236,7 @@ void VistaTabelleDati::Aggiorna()
         QString& caricata = m_fotoCaricata[commessa ? 1 : 0];
         if (caricata != s.FotoMostrata) {
             caricata = s.FotoMostrata;
-            LeggiFoto(commessa ? FrameVsFt1_Ord : FrameVsFt1_pan, caricata);
+            (commessa ? FrameVsFt1_Ord : FrameVsFt1_pan)->LeggiFoto(caricata, true);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The "Dati" page of the main window: the stock table on the left and the
 // order table on the right, each with its title bar, its grid, its side
-// panel (column help or order summary) beside the photo of the current
-// material, and its totals line. The widgets only show the grids and what
+// panel (column help or order summary) beside the photo frame that shows
+// the photo of the current material, and its totals line. The widgets only show the grids and what
 // rTabelleDati keeps of them; a change of the current cell, a click and the
 // loss of focus reach the rules of mainwindow/tables.h.
 #pragma once
@@ -18,6 +18,7 @@ class QSplitter;
 namespace bralvo {
 
 class GridView;
+class TFrameVsFt;
 
 class VistaTabelleDati : public QWidget {
     Q_OBJECT
@@ -38,7 +39,7 @@ public:
     QWidget* Panel5 = nullptr; // bottom panel: side panel and photo
     QSplitter* Splitter_Pan = nullptr;
     QPlainTextEdit* RichEdit_pan = nullptr;
-    QLabel* FrameVsFt1_pan = nullptr; // the photo frame in the photo panel
+    TFrameVsFt* FrameVsFt1_pan = nullptr; // the photo frame in the photo panel
     QLabel* Label_RpPan = nullptr;
     // Order side.
     QWidget* Panel2 = nullptr;
@@ -48,7 +49,7 @@ public:
     QWidget* Panel5_ord = nullptr;
     QSplitter* Splitter_Ord = nullptr;
     QPlainTextEdit* RichEdit_ord = nullptr;
-    QLabel* FrameVsFt1_Ord = nullptr;
+    TFrameVsFt* FrameVsFt1_Ord = nullptr;
     QLabel* Label_RpOrd = nullptr;
 
 protected:

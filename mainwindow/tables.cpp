@@ -100,9 +100,13 @@ void cambioCella(rTabelleDati& t, bool commessa)
         return;
     rStatoTabella& s = t.Stato(commessa);
     const rCella corrente{g->col(), g->row()};
-    if (corrente == s.Precedente)
+    // The error box of a check takes the focus from the table, which asks
+    // for the same check again before the first one has returned.
+    if (corrente == s.Precedente || s.InVerifica)
         return;
+    s.InVerifica = true;
     valida(t, commessa, s.Precedente.Colonna, s.Precedente.Riga);
+    s.InVerifica = false;
     s.Precedente = corrente;
 }
 

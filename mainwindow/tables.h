@@ -70,6 +70,7 @@ struct rPannelloTesto {
 
 struct rStatoTabella {
     rCella Precedente{0, 0};     // the cell current when the current cell last changed
+    bool InVerifica = false;     // the cell left is being checked
     rCella Trovata = NessunaCella; // the cell found by the last search
     QString MaterialeFoto;       // the material whose photo is shown
     QString FotoMostrata;        // the picture in the photo frame; empty: none

@@ -188,27 +188,15 @@ void TFrameVsFt::ApriVisualizzatore()
 
 bool TFrameVsFt::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    // A panel of another size fits the picture to itself again.
+    if (oggetto == Panel_Foto && evento->type() == QEvent::Resize)
+        CentraFoto();
     if ((oggetto == Panel_Foto || oggetto == Image_Foto) && evento->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         ApriVisualizzatore();
         return true;
     }
     return QFrame::eventFilter(oggetto, evento);
-}
-
-void LeggiFotoEtichetta(QLabel* etichetta, const QString& file)
-{
-    if (!etichetta)
-        return;
-    const QImage immagine = file.isEmpty() ? QImage() : leggiImmagine(file).immagine;
-    const auto p = immagine.isNull() ? std::nullopt : CentraFotoInPannello(immagine.size(), etichetta->size());
-    if (!p) {
-        etichetta->clear();
-        return;
-    }
-    etichetta->setAlignment(Qt::AlignCenter);
-    etichetta->setPixmap(QPixmap::fromImage(
-        immagine.scaled(p->Larghezza, p->Altezza, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
 }
 
 } // namespace bralvo

@@ -1,8 +1,10 @@
 // The photo frame: a white panel that shows one picture, with a check box in
-// its top left corner that shows or hides it. The materials window holds one;
-// a click on the shown picture opens it large in the photo viewer. The frame
-// keeps the picture it shows, so the photo commands can copy it, store it as
-// a code's photo or hand it to the viewer.
+// its top left corner that shows or hides it. The materials window holds one
+// and the main window one beside each table; a click on the shown picture
+// opens it large in the photo viewer, and the picture is fitted again
+// whenever the panel changes size. The frame keeps the picture it shows, so
+// the photo commands can copy it, store it as a code's photo or hand it to
+// the viewer.
 #pragma once
 
 #include <QByteArray>
@@ -76,10 +78,5 @@ private:
     QImage m_immagine;
     QByteArray m_datiJpeg; // the file's bytes when it was a JPEG file
 };
-
-// The photo of a main-window table: a plain label showing the file fitted
-// and centred as in the photo frame; an empty, missing or unreadable file
-// leaves it empty.
-void LeggiFotoEtichetta(QLabel* etichetta, const QString& file);
 
 } // namespace bralvo

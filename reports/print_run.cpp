@@ -23,11 +23,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 namespace bralvo {
 
@@ -194,14 +192,13 @@ void DocumentoPdf::ImpostaOrizzontale(bool orizzontale)
 void DocumentoPdf::Apri(const QString& titolo)
 {
     Interrompi();
-    const QFileInfo info(m_file);
-    QTemporaryFile temporaneo(info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral(".XXXXXX.tmp")));
-    temporaneo.setAutoRemove(false);
-    if (!temporaneo.open())
+    // A save file beside the name, moved into place by Salva: the PDF gets
+    // the permissions of any file the program writes, not those of a
+    // private temporary file.
+    m_salvataggio = std::make_unique<QSaveFile>(QFileInfo(m_file).absoluteFilePath());
+    if (!m_salvataggio->open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot create the temporary PDF file");
-    m_temporaneo = temporaneo.fileName();
-    temporaneo.close();
-    m_writer = std::make_unique<QPdfWriter>(m_temporaneo);
+    m_writer = std::make_unique<QPdfWriter>(m_salvataggio.get());
     ImpostaRisoluzionePdf(*m_writer);
     m_writer->setTitle(titolo);
     m_writer->setCreator(QStringLiteral("Bralvo"));
@@ -227,7 +224,7 @@ void DocumentoPdf::Chiudi()
     m_pagina.reset();
     const bool finito = m_painter->end();
     m_writer.reset();
-    if (!finito || QFileInfo(m_temporaneo).size() <= 0)
+    if (!finito || !m_salvataggio || m_salvataggio->error() != QFileDevice::NoError || m_salvataggio->size() <= 0)
         throw std::runtime_error("cannot write the PDF document");
     m_chiuso = true;
 }
@@ -239,27 +236,22 @@ void DocumentoPdf::Interrompi()
         m_painter->end();
     m_painter.reset();
     m_writer.reset();
-    if (!m_temporaneo.isEmpty())
-        QFile::remove(m_temporaneo);
-    m_temporaneo.clear();
+    // A save file never committed leaves nothing behind.
+    if (m_salvataggio)
+        m_salvataggio->cancelWriting();
+    m_salvataggio.reset();
     m_chiuso = false;
 }
 
 bool DocumentoPdf::Salva()
 {
-    if (!m_chiuso)
+    if (!m_chiuso || !m_salvataggio)
         return false;
-    // rename() replaces an older file in one step.
-    std::error_code errore;
-    std::filesystem::rename(std::filesystem::path(m_temporaneo.toStdString()),
-                            std::filesystem::path(QFileInfo(m_file).absoluteFilePath().toStdString()), errore);
-    if (errore) {
-        Interrompi();
-        return false;
-    }
-    m_temporaneo.clear();
+    // The commit replaces an older file in one step.
+    const bool salvato = m_salvataggio->commit();
+    m_salvataggio.reset();
     m_chiuso = false;
-    return true;
+    return salvato;
 }
 
 bool CreaPdfPiani(const QString& file, const std::vector<rPianoInStampa>& piani, const OpzioniDisegno& opzioni,
@@ -338,10 +330,17 @@ bool AvviaCreaPdf(bool tutti, bool conFiltro, bool automatico, const rSorgentePi
 
     bool creato = false;
     QString file;
-    if (automatico && tutti && DirLavoro.PdfAutomatico)
-        file = FilePdfAutomatico(sorgente);
-    else
+    // The PDF folder is made when it is missing: the name dialog opens in
+    // it and the automatic PDF is written there. When it cannot be made the
+    // folder's error is the one shown; the dialog may still pick another.
+    const QString cartellaPdf = CartellaODati(Cartelle.Pdf);
+    const bool cartella = Vuoto(cartellaPdf) || CreaCartella(cartellaPdf);
+    if (automatico && tutti && DirLavoro.PdfAutomatico) {
+        if (cartella)
+            file = FilePdfAutomatico(sorgente);
+    } else {
         NomePdf(NomePdfProposto(sorgente, tutti), file);
+    }
     if (!file.isEmpty()) {
         int64_t filtro = 0;
         const std::vector<rPianoInStampa> piani =

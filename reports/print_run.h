@@ -25,6 +25,7 @@
 
 class QPainter;
 class QPdfWriter;
+class QSaveFile;
 
 namespace bralvo {
 
@@ -67,7 +68,7 @@ public:
 
 private:
     QString m_file;
-    QString m_temporaneo;
+    std::unique_ptr<QSaveFile> m_salvataggio;
     bool m_orizzontale = false;
     bool m_chiuso = false;
     std::unique_ptr<QPdfWriter> m_writer;

@@ -2,7 +2,8 @@
 # Installs what the build needs on Debian 12, only when something is missing.
 set -euo pipefail
 PKGS=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-liberation fonts-dejavu-core zbar-tools poppler-utils fonts-liberation2)
+      libbenchmark-dev fonts-liberation fonts-dejavu-core zbar-tools poppler-utils fonts-liberation2
+      python3-ezdxf)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,11 +4,11 @@
 #include "form_domand.h"
 
 #include "translation.h"
+#include "wait_window.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -30,22 +30,6 @@ constexpr int kLineTop = 8;
 constexpr int kIconLeft = 291;
 constexpr int kIconTop = 5;
 constexpr int kButtonTop = 8;
-
-// The panel under the text: a vertical gradient behind the buttons.
-class GradientPanel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        QLinearGradient gradient(0, 0, 0, height());
-        gradient.setColorAt(0, QColor(0xF2, 0xF4, 0xF8));
-        gradient.setColorAt(1, QColor(0xC4, 0xCC, 0xD8));
-        painter.fillRect(rect(), gradient);
-    }
-};
 
 } // namespace
 
@@ -106,7 +90,8 @@ TFormDomand::TFormDomand(QWidget* parent)
     Image1->setGeometry(kIconLeft, kIconTop, kIconSize, kIconSize);
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(kIconSize, kIconSize));
 
-    Panel1n = new GradientPanel(this);
+    // The panel under the text: the gradient of the colour scheme behind the buttons.
+    Panel1n = new PannelloGradiente(this);
     Panel1n->setObjectName(QStringLiteral("Panel1n"));
 
     const QuestionButtons places;
@@ -214,11 +199,17 @@ void centreWindowOn(QWidget* window, QWidget* owner)
 
 void TFormDomand::showEvent(QShowEvent* event)
 {
+    // Scaled once: the places and sizes set by preparaDomanda and
+    // preparaAvviso are those of the unscaled window.
+    if (!m_scalata) {
+        m_scalata = true;
+        ScalaFinestra(this);
+    }
+    ApplicaColoreFinestra(this);
     QDialog::showEvent(event);
-    // The frame is known only now; the window that was active is still the
-    // active one, as this one is not yet on screen.
-    QWidget* principale = QApplication::activeWindow();
-    centreWindowOn(this, principale == this ? nullptr : principale);
+    // The frame is known only now.
+    QWidget* principale = FinestraPrincipale();
+    centreWindowOn(this, principale && principale != this && principale->isVisible() ? principale : nullptr);
 }
 
 int mostraDomanda(const QString& titolo, const QString& testo, bool tutti, bool annulla)

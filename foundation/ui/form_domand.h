@@ -55,7 +55,8 @@ public:
     int risposta() const { return m_risposta; }
 
 protected:
-    // Opens centred on the active window, or on the screen when none is.
+    // Takes the interface scaling and the colour scheme, and opens centred on
+    // the main window, or on the screen when there is none.
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -73,9 +74,10 @@ private:
     QPushButton* Button3_tutti;
     QPushButton* Button4_annulla;
     int m_risposta = 0;
+    bool m_scalata = false;
 };
 
-// Shows a question modally, centred on the active window (none: on the
+// Shows a question modally, centred on the main window (none: on the
 // screen), and returns its answer.
 int mostraDomanda(const QString& titolo, const QString& testo, bool tutti, bool annulla);
 // Shows a notice modally, placed like a question.

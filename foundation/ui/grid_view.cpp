@@ -386,11 +386,12 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
 // The cells area of the grid: the row-number column and the viewport, that
 // is the inside of the frame without a vertical scroll bar. Taken from the
 // frame so that it does not depend on the row-number column's width, which
-// a width fit may be changing.
+// a width fit may be changing. The scroll bar counts while the grid's own
+// page is hidden too, so a fit made from another page gives the same widths.
 void GridView::updateClientWidth()
 {
     const QScrollBar* barra = verticalScrollBar();
-    m_grid.setClientWidth(contentsRect().width() - (barra->isVisible() ? barra->width() : 0));
+    m_grid.setClientWidth(contentsRect().width() - (barra->isVisibleTo(this) ? barra->width() : 0));
 }
 
 // ---- Check lists, radio groups and check boxes ----

@@ -2,14 +2,19 @@
 // unplaced pieces, trials and the stop flag given iteration by iteration):
 // repeated equal scores, the two limits on unplaced iterations, the quick
 // run, the trial limit across several loops, the stop flag with the best
-// result read back, the level passes of simple parameters, the hand-over of
-// an automatic loop, and a failed validation.
+// result read back, the level passes of simple parameters and the limits of
+// each level, the placements of each pass of an automatic loop, a reached
+// target that still lets the Standard pass and the lower levels score one
+// iteration, and a failed validation.
 #include "run_fixture.h"
 
+#include "number_limits.h"
 #include "paths.h"
 #include "file_system.h"
 
 #include <algorithm>
+#include <limits>
+#include <ostream>
 #include <vector>
 
 namespace bralvo {
@@ -40,6 +45,7 @@ public:
 
     int calls = 0;
     std::vector<int64_t> levels; // the level each iteration ran at
+    std::vector<int64_t> modes;  // the algorithm mode of each iteration
     QString kinds;               // "S" Standard, "E" Elaborata, per iteration
 
 private:
@@ -48,6 +54,7 @@ private:
         ++calls;
         m_current = m_steps[std::min<size_t>(size_t(calls - 1), m_steps.size() - 1)];
         levels.push_back(Parametri.LivelloCopertura);
+        modes.push_back(AlgoritmoCorrente);
         kinds += QLatin1Char(kind);
         ProveCiclo += m_current.trials;
         if (m_current.placed)
@@ -80,6 +87,14 @@ protected:
         AlgoritmoCorrente = 0;
     }
     int64_t run() { return CicloIterazioni(TuttiIMateriali, true); }
+    // A second stock row of the material makes an Elaborata mode 2.
+    void secondStockRow(bool present)
+    {
+        if (present)
+            tables.stock({"2", "Resto", "MDF", "3", "1200", "900"}, 2);
+        else
+            tables.pannelli.clearRow(2);
+    }
 };
 
 TEST_F(LoopTest, ScoresThatOnlyEqualTheBestEndTheLoopAfter29InARow)
@@ -172,6 +187,19 @@ TEST_F(LoopTest, TrialLimitCountsTheCurrentLoopOnTopOfTheFinishedOnes)
     }
 }
 
+// A trial count read or typed beyond the range of the reals is held to it
+// before it becomes the loop's limit, so the absolute limit of the loop (the
+// trials made plus the limit) stays inside 64 bits.
+TEST_F(LoopTest, AHugeTrialCountGivesALimitInRange)
+{
+    resetRun();
+    Parametri.FissareMassimoProve = true;
+    for (const double massimo : {1e300, std::numeric_limits<double>::infinity()}) {
+        Parametri.NumeroMassimoProve = massimo;
+        EXPECT_EQ(ImpostaLimitiCiclo(TuttiIMateriali, false).LimiteProve, int64_t(kLimiteReali));
+    }
+}
+
 TEST_F(LoopTest, StopEndsTheLoopAndTheBestResultIsReadBack)
 {
     // Iteration 2 is the best; the stop comes during iteration 4.
@@ -198,17 +226,152 @@ TEST_F(LoopTest, SimpleParametersRunOnePassPerLevelDownToMinimum)
     EXPECT_EQ(Parametri.LivelloCopertura, 1) << "the level comes back";
 }
 
-TEST_F(LoopTest, AutomaticLoopRunsElaborataFirstThenStandard)
+// One pass of a loop: consecutive iterations at the same level, in the same
+// algorithm mode, with the same placement.
+struct LoopPass {
+    int64_t level, mode;
+    char placement;
+    bool operator==(const LoopPass&) const = default;
+};
+
+void PrintTo(const LoopPass& p, std::ostream* os)
 {
-    // The Elaborata placement that drew nothing at random would repeat
-    // itself: its pass ends after one iteration.
-    AlgoritmoCorrente = 3;
-    ElaborataDeterministica = true;
-    ScriptedPlacement script({{true, 80}, {true, 90}});
-    run();
-    ASSERT_GE(script.kinds.size(), 2);
-    EXPECT_EQ(script.kinds.left(2), QLatin1String("ES"));
-    EXPECT_FALSE(script.kinds.mid(1).contains(u'E'));
+    *os << "{level " << p.level << ", mode " << p.mode << ", " << p.placement << "}";
+}
+
+std::vector<LoopPass> Passes(const ScriptedPlacement& script)
+{
+    std::vector<LoopPass> passes;
+    for (size_t i = 0; i < script.levels.size(); ++i) {
+        const LoopPass p{script.levels[i], script.modes[i], char(script.kinds[qsizetype(i)].toLatin1())};
+        if (passes.empty() || !(passes.back() == p))
+            passes.push_back(p);
+    }
+    return passes;
+}
+
+TEST_F(LoopTest, AutomaticLoopRunsElaborataInEveryLevelPassAndStandardAfterTheFirst)
+{
+    // Every level pass starts in the automatic mode, which runs the Elaborata
+    // placement. Only the first pass hands over to the Standard placement,
+    // and only with simple parameters does that first pass become an
+    // Elaborata variant (2 with two stock rows, 1 otherwise: an Elaborata
+    // pass in mode 1 that drew nothing at random ends after one iteration).
+    struct Case {
+        const char* name;
+        bool simple;
+        int64_t level;
+        bool twoStockRows;
+        std::vector<LoopPass> passes;
+    };
+    const Case cases[] = {
+        {"advanced", false, 1, false, {{1, 3, 'E'}, {1, 0, 'S'}}},
+        {"advanced, two stock rows", false, 2, true, {{2, 3, 'E'}, {2, 0, 'S'}}},
+        {"simple from level 2", true, 2, false, {{2, 1, 'E'}, {2, 0, 'S'}, {1, 3, 'E'}, {0, 3, 'E'}}},
+        {"simple from level 1, two stock rows", true, 1, true, {{1, 2, 'E'}, {1, 0, 'S'}, {0, 3, 'E'}}},
+        {"simple from level 0", true, 0, false, {{0, 1, 'E'}, {0, 0, 'S'}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        secondStockRow(c.twoStockRows);
+        Parametri.ParametriSemplici = c.simple;
+        StatoOttimizzazione.LivelloRun = c.level;
+        AlgoritmoCorrente = 3;
+        ElaborataDeterministica = true;
+        ScriptedPlacement script({{true, 80}, {true, 90}});
+        run();
+        EXPECT_EQ(Passes(script), c.passes);
+    }
+}
+
+TEST_F(LoopTest, AutomaticLoopScoresOneStandardIterationAfterTheElaborataPassReachedTheTarget)
+{
+    // The Elaborata pass reaches the target of 90 %; the Standard iteration
+    // after it is scored and kept when better, and the reached target ends
+    // the loop there.
+    Parametri.CoperturaOttimale = 90;
+    struct Case {
+        const char* name;
+        double standard;
+        int64_t best;
+        int64_t pieces; // produced: 1 from the Elaborata iteration, 2 from the Standard one
+    };
+    const Case cases[] = {
+        {"the Standard iteration does better", 97, 970000, 2},
+        {"the Standard iteration does worse", 92, 950000, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        AlgoritmoCorrente = 3;
+        ElaborataDeterministica = false;
+        ScriptedPlacement script({{true, 95}, {true, c.standard}});
+        EXPECT_EQ(run(), c.best);
+        EXPECT_EQ(script.kinds, QLatin1String("ES"));
+        EXPECT_EQ(ContaNodi(ListePiano.ListaProdotti), c.pieces);
+    }
+}
+
+TEST_F(LoopTest, ReachedTargetEndsEachLevelAfterOneScoredIterationNotTheLowerLevels)
+{
+    // Simple parameters from level 2 (target 99 % in rectangular mode): the
+    // first iteration reaches it; levels 1 and 0 still run one iteration
+    // each, and a better one is kept.
+    Parametri.ParametriSemplici = true;
+    StatoOttimizzazione.LivelloRun = 2;
+    ScriptedPlacement script({{true, 99.5}, {true, 99.8}, {true, 99.6}});
+    EXPECT_EQ(run(), 998000);
+    EXPECT_EQ(script.levels, (std::vector<int64_t>{2, 1, 0}));
+    EXPECT_EQ(ContaNodi(ListePiano.ListaProdotti), 2) << "level 1's plan is kept";
+}
+
+TEST_F(LoopTest, SimpleParameterLimitsByLevelAndOrderSize)
+{
+    // Coverage target by level (linear / rectangular) and maximum trials by
+    // level and piece count P, divided by the order's size divisor N as a
+    // real, never below 10. Four rows holding more than 30 pieces give
+    // N = 101 - 4^3 = 37; five rows give N = 1.
+    const double coverage[3][2] = {{98, 95}, {99, 97}, {100, 99}};
+    const int64_t pieces[5] = {100, 500, 2000, 5000, 10000};
+    const double trials[3][5] = {
+        {1203, 603, 303, 153, 103},
+        {4806, 2406, 906, 456, 306},
+        {24009, 15009, 12009, 9009, 6009},
+    };
+    const double divided[3][5] = {
+        {1203.0 / 37, 603.0 / 37, 10, 10, 10},
+        {4806.0 / 37, 2406.0 / 37, 906.0 / 37, 456.0 / 37, 10},
+        {24009.0 / 37, 15009.0 / 37, 12009.0 / 37, 9009.0 / 37, 6009.0 / 37},
+    };
+    for (const int rows : {4, 5}) {
+        for (int column = 0; column < 5; ++column) {
+            test::InputTables t;
+            t.stock({"1", "Lastra", "MDF", "10", "2800", "2070"});
+            // The pieces spread over the rows, the remainder on the first.
+            for (int r = 1; r <= rows; ++r) {
+                const int64_t quantity = pieces[column] / rows + (r == 1 ? pieces[column] % rows : 0);
+                t.order({QString::number(r), "P", "MDF", QString::number(quantity), "100", "100"});
+            }
+            test::RecordingEnvironment local(t.tables);
+            ImpostaAmbienteCorrente(&local);
+            ASSERT_EQ(PezziCommessa(t.commessa), pieces[column]);
+            ASSERT_EQ(DivisoreCommessa(t.commessa), rows == 4 ? 37 : 1);
+            for (int64_t level = 0; level <= 2; ++level) {
+                SCOPED_TRACE(testing::Message() << rows << " rows, " << pieces[column] << " pieces, level " << level);
+                Parametri.LivelloCopertura = level;
+                for (const bool linear : {false, true}) {
+                    ImpostaModoBarre(linear);
+                    ImpostaLimitiCalcolo();
+                    EXPECT_EQ(Parametri.CoperturaOttimale, coverage[level][linear ? 0 : 1]);
+                }
+                ImpostaModoBarre(false);
+                EXPECT_DOUBLE_EQ(Parametri.NumeroMassimoProve,
+                                 rows == 4 ? divided[level][column] : trials[level][column]);
+            }
+            ImpostaAmbienteCorrente(&env);
+        }
+    }
 }
 
 TEST_F(LoopTest, ElaborataLoopWithACutPriorityRunsOnceAndKeepsItsResult)
@@ -233,10 +396,7 @@ TEST_F(LoopTest, ElaborataLoopWithACutPriorityRunsOnceAndKeepsItsResult)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         resetRun();
-        if (c.twoStockRows)
-            tables.stock({"2", "Resto", "MDF", "3", "1200", "900"}, 2);
-        else
-            tables.pannelli.clearRow(2);
+        secondStockRow(c.twoStockRows);
         Parametri.PrioritaTaglio = c.priority;
         AlgoritmoCorrente = c.kind;
         ElaborataDeterministica = false;

@@ -130,12 +130,28 @@ TEST_F(OptimisationType, BarsScaleAroundTheValuesAndMoveThem)
     EXPECT_DOUBLE_EQ(m.Copertura, 80);
     EXPECT_EQ(m.TestoCopertura, "80");
 
-    // Values beyond a bar put it at its end; few trials still step by 100.
-    ModelloTipoOttimizzazione fuori = avanzato(300, 30000, 50);
-    EXPECT_EQ(fuori.BarraCopertura, BarraCoperturaMin);
-    EXPECT_DOUBLE_EQ(fuori.ProvePerPasso, 500);
-    EXPECT_EQ(fuori.BarraProve, 60);
-    EXPECT_DOUBLE_EQ(avanzato(300, 500).ProvePerPasso, 100);
+    // A coverage beyond its bar puts it at its end.
+    EXPECT_EQ(avanzato(300, 3000, 50).BarraCopertura, BarraCoperturaMin);
+}
+
+TEST_F(OptimisationType, TrialsBarOpensAtItsMiddleSoTheValueCanGrow)
+{
+    // Trials per step are the trials over half the bar, at least 100.
+    struct Case {
+        double trials, perStep;
+        int position;
+    };
+    const Case cases[] = {
+        {500, 100, 5}, {3000, 100, 30}, {6000, 200, 30}, {9000, 300, 30}, {30000, 1000, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trials);
+        ModelloTipoOttimizzazione m = avanzato(300, c.trials);
+        EXPECT_DOUBLE_EQ(m.ProvePerPasso, c.perStep);
+        EXPECT_EQ(m.BarraProve, c.position);
+        m.muoviBarraProve(BarraProveMax);
+        EXPECT_DOUBLE_EQ(m.Prove, c.perStep * BarraProveMax) << "the bar's end raises the value";
+    }
 }
 
 TEST_F(OptimisationType, ATimeLimitOfZeroGetsTheSmallestStep)

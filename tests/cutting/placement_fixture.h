@@ -8,6 +8,7 @@
 
 #include "plan_boxes.h"
 #include "plan_builder.h"
+#include "recording_wait_window.h"
 #include "scripted_dialogs.h"
 
 #include "elaborata_placement.h"
@@ -114,24 +115,6 @@ protected:
     }
 
     std::optional<PlanBuilder> m_lists;
-};
-
-// A wait window that records the last message it was given.
-class RecordingWaitWindow : public FinestraAttesa {
-public:
-    explicit RecordingWaitWindow(QString* message) : m_message(message) {}
-    void impostaTesti(const QString&, const QString&, const QString& m) override { *m_message = m; }
-    void impostaMessaggio(const QString& m) override { *m_message = m; }
-    void mostraBarra(bool) override {}
-    int posizioneBarra() const override { return 0; }
-    void impostaPosizioneBarra(int) override {}
-    void mostra() override {}
-    void nascondi() override {}
-    void ridisegna() override {}
-    void cursoreAttesa(bool) override {}
-
-private:
-    QString* m_message;
 };
 
 } // namespace bralvo::test

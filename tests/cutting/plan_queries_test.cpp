@@ -5,6 +5,7 @@
 //
 // Sizes in the drawings are net sizes; records hold them plus one kerf.
 #include "plan_queries.h"
+#include "number_limits.h"
 
 #include "plan_lists.h"
 #include "run_random.h"
@@ -15,6 +16,8 @@
 #include "program_state.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <cmath>
 #include <limits>
@@ -254,6 +257,20 @@ TEST_F(PlanQueries, AreasAndLengthsOfListsAndPlans)
     };
     for (const CasoReale& c : reali)
         EXPECT_DOUBLE_EQ(c.valore, c.atteso) << c.nome;
+}
+
+// A plan of many items of the largest size in the largest quantity: every
+// term of an area sum fits, and the sums stop at the 64-bit limit instead of
+// wrapping.
+TEST_F(PlanQueries, AreaSumsOfManyLargestItemsHoldAtTheLimit)
+{
+    rListaPiano& lista = l.ListaProdotti;
+    const int64_t lato = kLimiteMisure - K;
+    for (int i = 0; i < 20; ++i)
+        Crea(lista, {.l = lato, .h = lato, .piano = 1, .qta = kLimiteQuantita});
+    EXPECT_EQ(AreaNodi(lista), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(AreaNodiPiano(lista, 1), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(AreaMateriale(lista, 1), std::numeric_limits<int64_t>::max());
 }
 
 // Pieces to produce: row 3 (600 x 400, 3 items) with its rotated twin, a used

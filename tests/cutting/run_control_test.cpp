@@ -2,8 +2,9 @@
 // the choice of the winner, a whole run of one material and of several
 // (merged, plan numbers offset, materials not reached kept as not produced),
 // the per-material parameter set, the needed-stock and roll calculations at
-// the end of a run, the same plan from the same seed, and a stop from the
-// clock that returns promptly with a sound partial plan.
+// the end of a run, the warning on pieces not produced, a seed of its own
+// for each run unless one is fixed, the same plan from the same seed, and a
+// stop from the clock that returns promptly with a sound partial plan.
 #include "run_fixture.h"
 
 #include "availability.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -209,6 +211,98 @@ TEST_F(ControlTest, StopDuringTheSecondMaterialKeepsTheFirstAndListsTheRestAsNot
     expectSoundPlan();
 }
 
+TEST_F(ControlTest, PiecesNotProducedAreShownUnlessTheRunShowedItsOnceOnlyError)
+{
+    // A failed validation still ends with the warning and the pieces not
+    // produced; only the run's once-only error keeps them quiet.
+    struct Case {
+        const char* name;
+        const char* stock;  // quantity of the one stock row
+        bool onceOnly;      // the placement shows the run's once-only error
+        bool warning;
+    };
+    const Case cases[] = {
+        {"a failed validation: no stock to cut", "0", false, true},
+        {"the placement stopped", "5", false, true},
+        {"the placement stopped after the once-only error", "5", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetRun();
+        test::InputTables t;
+        t.stock({"1", "Lastra", "MDF", c.stock, "1000", "1000"});
+        t.order({"1", "Anta", "MDF", "2", "400", "300"});
+        t.order({"2", "Fianco", "MDF", "2", "400", "300"});
+        test::RecordingEnvironment local(t.tables);
+        Piazzamenti.Standard = [&c](rListePiano&) {
+            if (c.onceOnly)
+                ErroreUnaVolta(QStringLiteral("guasto"));
+            StopOttimizzazione = true; // "Stop" before a piece was placed
+        };
+        const bool validation = c.stock == QLatin1String("0");
+        if (validation)
+            dialogs.expectError(QStringLiteral("da utilizzare per la produzione"));
+        if (c.onceOnly)
+            dialogs.expectError(QStringLiteral("guasto"));
+        if (c.warning)
+            dialogs.expectMessage(QStringLiteral("Attenzione. Ci sono pezzi non prodotti"));
+        AvviaOttimizzazione(local, 0, false);
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(EsitoCiclo.ValidazioneFallita, validation);
+        EXPECT_EQ(piecesToProduce(), 4);
+        EXPECT_EQ(local.calls.contains(QLatin1String("not produced")), c.warning);
+    }
+}
+
+TEST_F(ControlTest, EachRunDrawsItsOwnSeedUnlessOneIsFixed)
+{
+    // Without a fixed seed two runs of the same job start the generator
+    // differently; BRALVO_SEED fixes the seed of every run, and a seed the
+    // program fixes (the benchmark's) comes first.
+    const QByteArray environmentBefore = qgetenv("BRALVO_SEED");
+    const bool hadEnvironment = qEnvironmentVariableIsSet("BRALVO_SEED");
+    tables.stock({"1", "Lastra", "MDF", "5", "1000", "1000"});
+    tables.order({"1", "Anta", "MDF", "2", "400", "300"});
+    struct Case {
+        const char* name;
+        std::optional<uint64_t> fixed;
+        const char* environment; // nullptr: not set
+        bool same;
+        uint64_t seed; // when the same
+    };
+    const Case cases[] = {
+        {"nothing fixed", std::nullopt, nullptr, false, 0},
+        {"BRALVO_SEED not a number", std::nullopt, "domani", false, 0},
+        {"BRALVO_SEED", std::nullopt, "4242", true, 4242},
+        {"a seed fixed by the program", 17, "4242", true, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.environment)
+            qputenv("BRALVO_SEED", c.environment);
+        else
+            qunsetenv("BRALVO_SEED");
+        uint64_t seeds[2] = {};
+        for (uint64_t& seed : seeds) {
+            resetRun();
+            SemeOttimizzazione = c.fixed;
+            start(0);
+            EXPECT_EQ(piecesToProduce(), 0);
+            seed = CasualeRun.Seme();
+        }
+        if (c.same) {
+            EXPECT_EQ(seeds[0], c.seed);
+            EXPECT_EQ(seeds[1], c.seed);
+        } else {
+            EXPECT_NE(seeds[0], seeds[1]);
+        }
+    }
+    if (hadEnvironment)
+        qputenv("BRALVO_SEED", environmentBefore);
+    else
+        qunsetenv("BRALVO_SEED");
+}
+
 TEST_F(ControlTest, PerMaterialParameterSetIsReadBeforeTheRun)
 {
     tables.stock({"1", "Lastra", "MDF", "2", "1000", "1000"});
@@ -278,6 +372,7 @@ TEST_F(ControlTest, SameSeedGivesTheSameSolutionsFile)
     QStringList files[2];
     for (int run = 0; run < 2; ++run) {
         resetRun();
+        SemeOttimizzazione = 4242;
         start(4);
         expectSoundPlan();
         const QString file = FileDati(QStringLiteral("seme%1.pdt").arg(run));

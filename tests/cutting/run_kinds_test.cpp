@@ -73,15 +73,18 @@ private:
     }
 };
 
-// The passes a series makes: strategies 1 and 2 the Elaborata placement
-// (mode 1 with one stock row), 3 and 4 the Standard one, 5 and 6 the
-// automatic loop (Elaborata first, then Standard).
+// The passes a series with advanced parameters makes: strategies 1 and 2
+// the Elaborata placement (mode 1 with one stock row), 3 and 4 the Standard
+// one, 5 and 6 the automatic loop (the Elaborata placement in mode 3 first,
+// then the Standard one).
 std::vector<Pass> SeriesPasses(const std::vector<int64_t>& strategies)
 {
     std::vector<Pass> passes;
     for (int64_t s : strategies) {
-        if (s <= 2 || s >= 5)
+        if (s <= 2)
             passes.push_back({s, 1, 'E'});
+        if (s >= 5)
+            passes.push_back({s, 3, 'E'});
         if (s >= 3)
             passes.push_back({s, 0, 'S'});
     }
@@ -141,8 +144,9 @@ TEST_F(KindTest, EachKindRunsItsPlacements)
         {"Elaborata with a random first cut iterates", false, 1, false, false, true, {{0, 1, 'E'}}, 0},
         {"Elaborata, two stock rows: the choice of the stock item", false, 1, false, true, false, {{0, 2, 'E'}}, 0},
         {"kind 2 with one stock row has nothing to choose from", false, 2, false, false, false, {{0, 1, 'E'}}, 1},
-        {"Automatica: Elaborata, then Standard", false, 3, false, false, false, {{0, 1, 'E'}, {0, 0, 'S'}}, 0},
-        {"Automatica, two stock rows", false, 3, false, true, false, {{0, 2, 'E'}, {0, 0, 'S'}}, 0},
+        {"Automatica: Elaborata, then Standard", false, 3, false, false, false, {{0, 3, 'E'}, {0, 0, 'S'}}, 0},
+        {"Automatica, two stock rows: advanced parameters keep mode 3", false, 3, false, true, false,
+         {{0, 3, 'E'}, {0, 0, 'S'}}, 0},
         {"linear Elaborata", true, 1, false, false, false, {{0, 1, 'E'}}, 1},
         {"linear Automatica: the series of strategies 1 and 2", true, 3, false, false, false, SeriesPasses({1, 2}), 2},
         {"linear quick run: one Elaborata iteration with the choice of the stock", true, 2, true, true,
@@ -226,7 +230,7 @@ TEST_F(KindTest, AScelta_RunsTheKindConfirmedInTheWindow)
     const Case cases[] = {
         {SceltaStandard, {{0, 0, 'S'}}},
         {SceltaElaborata, {{0, 1, 'E'}}},
-        {SceltaAutomatica, {{0, 1, 'E'}, {0, 0, 'S'}}},
+        {SceltaAutomatica, {{0, 3, 'E'}, {0, 0, 'S'}}},
         {SceltaCombinata, SeriesPasses({3, 5, 6, 4, 2, 1})},
     };
     ImpostaFinestraTipoOttimizzazione(FakeWindow);
@@ -254,16 +258,20 @@ TEST_F(KindTest, AScelta_RunsTheKindConfirmedInTheWindow)
 
 TEST_F(KindTest, AScelta_AnnullaLeavesThePlanAlone)
 {
-    // A plan from an earlier run, then "a scelta" cancelled: the lists and
-    // the plan's modified mark stay as they were.
+    // A plan from an earlier run, then "a scelta" cancelled: the lists stay
+    // as they were. Asking for the run has already marked the plan as
+    // modified and, with the needed-stock calculation, given the stock row
+    // without a quantity a quantity of 1.
     fill(tables, false);
     start(0);
     ASSERT_EQ(piecesToProduce(), 0);
+    Parametri.CalcoloPannelliOccorrenti = true;
     const QString before = FileDati(QStringLiteral("prima.pdt"));
     ASSERT_TRUE(SalvataggioSoluzioni(before));
     env.calls.clear();
     const int modified = env.modified;
     const int64_t chosen = Parametri.TipoOttimizzazione;
+    const int empty = tables.stock({"2", "Resto", "MDF", "", "600", "600"});
 
     ImpostaFinestraTipoOttimizzazione(FakeWindow);
     g_button = -1;
@@ -271,7 +279,8 @@ TEST_F(KindTest, AScelta_AnnullaLeavesThePlanAlone)
     start(5);
     EXPECT_EQ(log.calls, 0);
     EXPECT_EQ(env.calls, (QStringList{"commands off", "commands on", "end"}));
-    EXPECT_EQ(env.modified, modified);
+    EXPECT_EQ(env.modified, modified + 1);
+    EXPECT_EQ(tables.pannelli.cell(3, empty), QLatin1String("1"));
     EXPECT_EQ(Parametri.TipoOttimizzazione, chosen);
     EXPECT_FALSE(Parametri.FissareMassimoProve) << "nothing of the window was confirmed";
     const QString after = FileDati(QStringLiteral("dopo.pdt"));

@@ -7,6 +7,7 @@
 // Plans are built with the plan builder (kerf 4) and their free areas placed
 // by hand; sizes are net sizes.
 #include "score.h"
+#include "number_limits.h"
 
 #include "plan_builder.h"
 #include "plan_lists.h"
@@ -16,6 +17,8 @@
 #include "working_mode.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include <optional>
 
@@ -208,6 +211,25 @@ TEST_F(Score, StatisticsOverTheUsedItems)
 
 // The last item of each material is the newest plan of that material; a
 // material filter keeps the items of one material only.
+// Items of the largest size whose plans hold many pieces of the largest
+// size: the statistics stop at the 64-bit limit instead of wrapping.
+TEST_F(Score, StatisticsOfTheLargestItemsHoldAtTheLimit)
+{
+    PlanBuilder& b = Lists();
+    b.stock(1, kLimiteMisure, kLimiteMisure, 3);
+    b.order(9, kLimiteMisure - 10, kLimiteMisure - 10, 3);
+    for (int i = 0; i < 3; ++i) {
+        const int64_t p = b.open(1);
+        b.place(p, 9, 0, 0);
+    }
+    rListePiano& l = Scored();
+    for (rNodoPiano& r : l.ListaProdotti)
+        r.Quantita = kLimiteQuantita;
+    const rStatistiche s = CalcolaStatistiche(l, true, false);
+    EXPECT_EQ(s.AreaProdotti, std::numeric_limits<int64_t>::max());
+    EXPECT_GT(s.AreaUtilizzata, 0);
+}
+
 TEST_F(Score, LastItemOfEachMaterialAndTheFilter)
 {
     PlanBuilder& b = Lists();

@@ -346,6 +346,20 @@ TEST_F(MessagesTest, ErrorLogAppendsInWindows1252AndCreatesAMissingFile)
     EXPECT_EQ(home.readBytes("Dati/Altro.log"), QByteArray("prima\r\n"));
 }
 
+// An error shown before the settings start-up has set the folders is logged
+// in the program folder, not in the directory the program was started from.
+TEST_F(MessagesTest, ErrorLogBeforeTheStartUpLiesInTheProgramFolder)
+{
+    test::LaunchDirectory launch;
+    Cartelle = rCartelle{};
+    EXPECT_EQ(FileLogErrori(), home.path() + "ErrorNumGlobal.tmp");
+    test::ScriptedDialogs script;
+    script.expectError("ERRORE: Disco pieno");
+    Errore("Disco pieno");
+    EXPECT_EQ(home.readBytes("ErrorNumGlobal.tmp"), (logTimeStamp(now) + " - Disco pieno\r\n").toLatin1());
+    EXPECT_TRUE(launch.isEmpty());
+}
+
 TEST_F(MessagesTest, AnErrorIsShownEvenWhenTheLogCannotBeWritten)
 {
     // A folder where the log should be: appending fails, and nothing in it is lost.

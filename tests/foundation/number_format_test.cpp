@@ -266,6 +266,12 @@ TEST_F(Numeri, ParsesNumbersShortcutsAndExpressions)
         {"1,25", 10, Blank, 1.25},
         {"1e3", 26, Blank, 1000},
         {"10/4", 0, Blank, 2.5},         // an expression's value is not rounded
+        // The euro sign: lire per euro, under every separator setting.
+        {"€", 26, Blank, 1936.27},
+        {"2*€", 26, Blank, 3872.54},
+        {"2*€", 26, Punto, 3872.54},
+        {"€/2", 0, Nessuno, 968.135},
+        {"1\u00802", 26, Blank, 12},     // a character outside the code page is dropped
     };
     for (const Caso& c : casi) {
         SeparatoreMigliaia = c.separatore;
@@ -316,7 +322,9 @@ TEST_F(Numeri, ParserHelpers)
     EXPECT_EQ(OraInSecondi("12:30"), 0);
     EXPECT_EQ(PercentoInFrazione("15%"), "15/100");
     EXPECT_EQ(PercentoInFrazione("10+5%"), "10+5%");
-    EXPECT_EQ(SoloStampabili(QString::fromUtf8("a\tb€c~")), "abc~");
+    // Codes 32 to 128 of the stored code page: the euro sign is 128 and stays;
+    // U+0080 and characters the code page lacks have no such code.
+    EXPECT_EQ(SoloStampabili(QString::fromUtf8("a\tb€c~\u0080è\u03A9")), QString::fromUtf8("ab€c~"));
     EXPECT_DOUBLE_EQ(ParteDecimale(2.75), 0.75);
     EXPECT_EQ(ParteDecimale(NaN), 0);
 

@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
+#include "text_file.h"
 #include "translation.h"
 
 #include <gtest/gtest.h>
@@ -174,7 +175,11 @@ TEST_F(Paths, ArchiveAndStartingFolders)
                {"/f", "", "/f"},
                {".Archivi", " ", dati + "Archivi"},
                {"", "", dati},
-               {"/f", "h.txt", dati.chopped(1)}});
+               {"/f", "h.txt", dati.chopped(1)},
+               // A drive is no folder to start from.
+               {"/f", "C:\\g\\h.txt", "/f"},
+               {"D:\\Arch", "", dati},
+               {"D:\\Arch", "C:\\g\\h.txt", dati}});
 
     Cartelle.Archivi.clear();
     EXPECT_EQ(CartellaArchivi(), dati);
@@ -353,6 +358,61 @@ TEST_F(Paths, TheCurrentDirectoryStaysWhereItIs)
     const QString before = QDir::currentPath();
     VaiCartellaDati();
     EXPECT_EQ(QDir::currentPath(), before);
+}
+
+// A name with a drive, stored on the other platform, names nothing here:
+// neither what the directory the program was started from holds under that
+// name, nor anything made or written there.
+TEST_F(Paths, DriveNamesNameNoFileOrFolderHere)
+{
+    test::LaunchDirectory launch;
+    // What the names would reach taken relative to the launch directory.
+    ASSERT_TRUE(QDir().mkpath("D:/Arch"));
+    ASSERT_TRUE(QDir().mkpath("C:"));
+    ASSERT_TRUE(writeTextFile(launch.path() + "C:/x.txt", {"x"}));
+    const auto launchHolds = [&launch](const char* relative) { return QFileInfo::exists(launch.path() + relative); };
+
+    for (const QString& folder : {"D:\\Arch", "D:/Arch", "d:\\arch", "D:Arch"}) {
+        SCOPED_TRACE(folder.toStdString());
+        EXPECT_FALSE(folderExists(folder));
+        EXPECT_EQ(CartellaOAlternativa(folder, "/b"), "/b");
+    }
+    EXPECT_EQ(findExistingPath("d:\\arch"), "d:/arch");
+    EXPECT_FALSE(fileExists("C:\\x.txt"));
+    EXPECT_EQ(FileOAlternativo("C:\\x.txt", "b"), "b");
+    bool ok = true;
+    EXPECT_TRUE(readTextLines("C:\\x.txt", &ok).isEmpty());
+    EXPECT_FALSE(ok);
+    CancellaFile("C:\\x.txt");
+    EXPECT_TRUE(launchHolds("C:/x.txt"));
+    EXPECT_FALSE(writeTextFile("D:\\Arch\\y.txt", {"y"}));
+    EXPECT_FALSE(appendTextLine("D:\\Arch\\y.txt", "y"));
+    EXPECT_FALSE(launchHolds("D:/Arch/y.txt"));
+
+    // Such a folder cannot be made: the failure is reported.
+    for (const char* folder : {"D:\\Arch\\Img", "E:\\Nuova"}) {
+        dialogs.expectError(QStringLiteral("Nella creazione della directory: ") + folder);
+        EXPECT_FALSE(CreaCartella(folder)) << folder;
+    }
+    EXPECT_FALSE(launchHolds("D:/Arch/Img"));
+    EXPECT_FALSE(launchHolds("E:"));
+}
+
+// Before the settings start-up has set the folders, relative names lie in the
+// program folder, never in the directory the program was started from.
+TEST_F(Paths, BeforeTheStartUpRelativeNamesLieInTheProgramFolder)
+{
+    test::LaunchDirectory launch;
+    Cartelle = rCartelle{};
+    EXPECT_EQ(FileDati("a"), home.path() + "a");
+    EXPECT_EQ(FileSys("a"), home.path() + "a");
+    EXPECT_EQ(FileProgramma("a"), home.path() + "a");
+    EXPECT_EQ(UnisciPercorso("", "a.txt"), home.path() + "a.txt");
+    EXPECT_EQ(EspandiPercorso(".Archivi"), home.path() + "Archivi");
+    EXPECT_EQ(CartellaArchivi(), home.path() + "Archivi");
+    EXPECT_TRUE(CreaCartella("Nuova"));
+    EXPECT_TRUE(exists("Nuova"));
+    EXPECT_TRUE(launch.isEmpty());
 }
 
 TEST(PathsWithoutDataFolder, EverythingLiesInTheProgramFolder)

@@ -221,6 +221,36 @@ TEST_F(StartupTest, AutoImportStartRunsInTheModeItAsksFor)
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 
+// Working folders brought from the other platform, on drives: nothing is made
+// in the directory the program was started from; the photo and history
+// folders cannot be made, and the folders count as missing, so the user is
+// asked whether to go on.
+TEST_F(StartupTest, WorkingFoldersOnADriveAreMissingFolders)
+{
+    makeHome(true);
+    writeInstallation();
+    QStringList dir = readTextLines(file("Dati/Sys/DirLavoro.DAT"));
+    dir[0] = QStringLiteral("D:\\Arch");
+    dir[3] = QStringLiteral("D:\\Arch\\Pdf");
+    dir[6] = QStringLiteral("D:\\Arch\\Dxf");
+    writeLines("Dati/Sys/DirLavoro.DAT", dir);
+    test::LaunchDirectory launch;
+    dialogs.expectError("Nella creazione della directory: D:").expectError("Nella creazione della directory: D:");
+    InizializzaProgramma(QString());
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(launch.isEmpty());
+    EXPECT_EQ(Cartelle.Archivi, "D:\\Arch");
+
+    dialogs.expectQuestion("Cartella di lavoro non trovata [D:\\Arch] Continuo", 2);
+    EXPECT_FALSE(CartellePresenti());
+    dialogs.expectQuestion("[D:\\Arch] Continuo", 1)
+        .expectQuestion("[D:\\Arch\\Pdf] Continuo", 1)
+        .expectQuestion("[D:\\Arch\\Dxf] Continuo", 1);
+    EXPECT_TRUE(CartellePresenti()); // the export folder of this installation is blank
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(launch.isEmpty());
+}
+
 // The very first start: no settings at all; the language is asked for and
 // every setting is its default.
 TEST_F(StartupTest, FirstStartWithoutSettings)
@@ -328,6 +358,14 @@ TEST_F(CopiaFileTest, FailuresAreReportedAndReturnFalse)
     EXPECT_FALSE(CopiaFile(file("Dati/a.txt"), nowhere));
     EXPECT_TRUE(dialogs.allAnswered());
     EXPECT_FALSE(QFile::exists(nowhere));
+
+    // A drive is nowhere here, even where the launch directory holds a "D:".
+    test::LaunchDirectory launch;
+    ASSERT_TRUE(QDir().mkdir("D:"));
+    dialogs.expectError("Nella copia sul file: D:\\b.txt");
+    EXPECT_FALSE(CopiaFile(file("Dati/a.txt"), "D:\\b.txt"));
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(QDir(launch.path() + "D:").isEmpty());
 }
 
 TEST_F(CopiaFileTest, UnreadableSourceIsReported)
@@ -359,6 +397,10 @@ TEST_F(StartupTest, CreaFileVuotoCreatesOrEmptiesSilently)
     }
     CreaFileVuoto(file("Manca/x.txt"));
     EXPECT_FALSE(QFile::exists(file("Manca/x.txt")));
+    test::LaunchDirectory launch;
+    ASSERT_TRUE(QDir().mkdir("D:"));
+    CreaFileVuoto("D:\\x.txt");
+    EXPECT_TRUE(QDir(launch.path() + "D:").isEmpty());
     EXPECT_TRUE(dialogs.shown().isEmpty());
 }
 

@@ -65,7 +65,15 @@ TEST(TextFile, ReaderAcceptsLfAndMissingLastBreak)
     for (const Case& c : cases) {
         home.writeBytes("b.dat", c.bytes);
         EXPECT_EQ(readTextLines(home.path() + "b.dat"), c.lines) << c.bytes.toStdString();
+        // The whole-file lines read the same.
+        TextLines righe;
+        ASSERT_TRUE(righe.load(home.path() + "b.dat"));
+        QStringList lette;
+        for (qsizetype i = 0; i < righe.size(); ++i)
+            lette << righe[i];
+        EXPECT_EQ(lette, c.lines) << c.bytes.toStdString();
     }
+    EXPECT_FALSE(TextLines().load(home.path() + "none.dat"));
 }
 
 // A reader that needs only the first lines stops there; the lines left are

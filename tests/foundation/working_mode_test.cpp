@@ -230,15 +230,30 @@ TEST_F(WorkingMode, SecondSizeOfLinearModeIsOneMetreInLengthUnits)
         int64_t codice;
         const char* atteso;
     };
-    for (const Caso& c : std::vector<Caso>{{0, "1000"}, {1, "100"}, {2, "10000"}}) {
-        Parametri.CodiceUnitaMisura = c.codice;
-        for (int precisione = 0; precisione <= 2; ++precisione) {
-            ImpostaPrecisione(precisione);
-            ImpostaModoBarre(true);
-            EXPECT_EQ(SecondaMisuraModo(QStringLiteral("750")), QString::fromLatin1(c.atteso));
-            ImpostaModoBarre(false);
-            EXPECT_EQ(SecondaMisuraModo(QStringLiteral("750")), QStringLiteral("750"));
+    // No thousands separator under any setting, the default one (blank) first.
+    const int separatori[] = {int(rParametriProgramma{}.SeparatoreMigliaiaParam), 1, 2};
+    for (const int separatore : separatori) {
+        SeparatoreMigliaia = separatore;
+        for (const Caso& c : std::vector<Caso>{{0, "1000"}, {1, "100"}, {2, "10000"}}) {
+            Parametri.CodiceUnitaMisura = c.codice;
+            for (int precisione = 0; precisione <= 2; ++precisione) {
+                SCOPED_TRACE(testing::Message() << "separator " << separatore << ", unit " << c.codice
+                                                << ", precision " << precisione);
+                ImpostaPrecisione(precisione);
+                ImpostaModoBarre(true);
+                EXPECT_EQ(SecondaMisuraModo(QStringLiteral("750")), QString::fromLatin1(c.atteso));
+                ImpostaModoBarre(false);
+                EXPECT_EQ(SecondaMisuraModo(QStringLiteral("750")), QStringLiteral("750"));
+            }
         }
+    }
+    // A custom factor: rounded to whole units, halves upward; 0 gives a blank.
+    ImpostaModoBarre(true);
+    Parametri.CodiceUnitaMisura = 3;
+    for (const auto& [fattore, atteso] : std::vector<std::pair<double, const char*>>{
+             {100000 / 25.4, "3937"}, {2500.5, "2501"}, {0.3, ""}}) {
+        Parametri.FattoreConversione = fattore;
+        EXPECT_EQ(SecondaMisuraModo(QString()), QString::fromLatin1(atteso)) << fattore;
     }
 }
 

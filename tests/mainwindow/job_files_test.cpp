@@ -6,16 +6,20 @@
 #include "file_system.h"
 #include "grid_ops.h"
 #include "job_header.h"
+#include "number_limits.h"
 #include "text_utils.h"
 #include "job_files.h"
 #include "plan_navigation.h"
 #include "result_tables.h"
+#include "score.h"
 #include "settings_files.h"
 #include "solutions_file.h"
 #include "text_file.h"
+#include "working_mode.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <functional>
 #include <QFile>
 #include <QFileInfo>
 
@@ -145,6 +149,56 @@ TEST_F(FileLavoroTest, AnUnreadablePlanChangesNothing)
     EXPECT_EQ(FileCorrente(), file(QStringLiteral("Lavoro.pdt")));
 }
 
+// A plan file with a kerf of -9e18 and a produced piece of 9e18: both read
+// like unreadable numbers, so the net sizes, the area lines of each plan and
+// the statistics are computed from values in range.
+TEST_F(FileLavoroTest, NumbersBeyondTheRangeOfAPlanReadAsUnreadable)
+{
+    constexpr int64_t enorme = 9'000'000'000'000'000'000;
+    for (rNodoPiano& r : ListePiano.ListaProdotti) {
+        r.Larg = enorme;
+        break;
+    }
+    Parametri.Spessore = -enorme;
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Ostile.pdt"))));
+
+    d.expectError(QStringLiteral("Dati numerici errati"));
+    ASSERT_TRUE(LeggiPianoDiTaglio(t, file(QStringLiteral("Ostile.pdt"))));
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(Parametri.Spessore, 0);
+    for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+        for (const rNodoPiano& r : ListePiano.Lista(i)) {
+            EXPECT_TRUE(EntroLimite(r.LargNetta, kLimiteMisure)) << "list " << i;
+            EXPECT_TRUE(EntroLimite(r.AltzNetta, kLimiteMisure)) << "list " << i;
+        }
+    // What the main window shows of it.
+    for (int64_t piano = 1; piano <= NumeroPiani; ++piano)
+        EXPECT_FALSE(RigaAreePiano(ListePiano, piano).contains(QStringLiteral("-"))) << piano;
+    const rStatistiche s = CalcolaStatistiche(true, false, false, 0);
+    EXPECT_GE(s.AreaProdotti, 0);
+    EXPECT_GE(s.AreaUtilizzata, 0);
+    TuttiIRisultati();
+}
+
+// Line 8 of a plan file, the improvements list, of a million empty entries
+// opens whole; a real beyond the range of the reals of a file is saved as the
+// nearest bound and opens again without an error.
+TEST_F(FileLavoroTest, AMegabyteOfImprovementsAndAHugeRealOpenAgain)
+{
+    Parametri.TempoMassimo = 1e18;
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lungo.pdt"))));
+    QList<QByteArray> righe = home.readBytes(QStringLiteral("Lungo.pdt")).split('\n');
+    ASSERT_GT(righe.size(), 8);
+    EXPECT_FALSE(righe.join('\n').contains("Errore"));
+    righe[7] = QByteArray(1 << 20, '|') + '\r';
+    home.writeBytes(QStringLiteral("Lungo.pdt"), righe.join('\n'));
+
+    ASSERT_TRUE(LeggiPianoDiTaglio(t, file(QStringLiteral("Lungo.pdt"))));
+    EXPECT_TRUE(d.shown().isEmpty());
+    EXPECT_EQ(ListaMiglioramenti.size(), 1 << 20);
+    EXPECT_EQ(Parametri.TempoMassimo, kLimiteReali);
+}
+
 TEST_F(FileLavoroTest, APlanWithoutItsOrderOpensWithAnEmptyOrder)
 {
     ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
@@ -229,6 +283,46 @@ TEST_F(FileLavoroTest, SeveralOrdersOpenAtOnce)
 
     d.expectOpenFiles({});
     EXPECT_TRUE(ScegliCommesseDaAprire().isEmpty()) << "cancelled";
+}
+
+// A stock list or an order that was read shows the photo of the current
+// row's material and fits its columns to the texts it brought.
+TEST_F(FileLavoroTest, ALoadedTableShowsItsPhotoAndFitsItsColumns)
+{
+    const auto fotoPrima = FileFotoArticolo;
+    FileFotoArticolo = [](const QString& m) { return QStringLiteral("/foto/") + m + QStringLiteral(".jpg"); };
+    struct Caso {
+        const char* nome;
+        bool commessa;
+        std::function<bool(rTabelleDati&, const QString&)> carica;
+    };
+    const Caso casi[] = {
+        {"stock list", false, [](rTabelleDati& t, const QString& f) { return CaricaPannelli(t, f, false); }},
+        {"order", true, [](rTabelleDati& t, const QString& f) { return CaricaCommessa(t, f, false); }},
+        {"orders", true, [](rTabelleDati& t, const QString& f) { return CaricaCommesseMultiple(t, {f}); }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        StringGrid& g = c.commessa ? ord : pan;
+        rStatoTabella& s = t.Stato(c.commessa);
+        g.setCell(2, 1, QStringLiteral("TRUCIOLARE NOBILITATO"));
+        const QString nome = file(QString::fromLatin1(c.nome).remove(u' ') + u'.' + (c.commessa ? EstOrd() : EstPnl()));
+        d.expectSaveFile(nome);
+        ASSERT_TRUE(c.commessa ? SalvaCommessaConNome(t) : SalvaPannelliConNome(t));
+        AzzeraGriglia(g, 1);
+        for (int col = 0; col <= g.lastCol(); ++col)
+            g.setColWidth(col, 20);
+        g.setCurrent(2, 1);
+        s.FotoVisibile = true;
+        s.LarghezzaFoto = 80;
+        s.FotoMostrata.clear();
+        s.MaterialeFoto.clear();
+
+        ASSERT_TRUE(c.carica(t, nome));
+        EXPECT_EQ(s.FotoMostrata, QStringLiteral("/foto/TRUCIOLARE NOBILITATO.jpg"));
+        EXPECT_GE(g.colWidth(2), 21 * 7);
+    }
+    FileFotoArticolo = fotoPrima;
 }
 
 TEST_F(FileLavoroTest, AnUnreadableOrderLeavesTheTableAndItsName)

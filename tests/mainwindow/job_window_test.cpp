@@ -22,9 +22,11 @@
 #include "startup.h"
 #include "working_mode.h"
 #include "ui/grid_view.h"
+#include "table_columns.h"
 #include "table_view.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -37,6 +39,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -117,6 +120,17 @@ protected:
     std::optional<PlanBuilder> b;
 };
 
+// The next start of a closed program: what a new process would have in
+// memory, with the settings the close wrote.
+void Riavvia(std::unique_ptr<TForm1>& f)
+{
+    f.reset();
+    LiberaListePiano(true);
+    ProgramStart::DimenticaTutto();
+    UltimoPredefinito();
+    f = ProgramStart::Avvia();
+}
+
 // The shown job is saved under `nome`, a new plan empties everything, the
 // job reopened from the recent menu shows the same results; closed with
 // "Salvare i dati all'uscita del programma" on, "Ultimo" in the data folder
@@ -156,12 +170,7 @@ void SalvaNuovoRiapriUltimo(ProgramStart& p, ScriptedDialogs& d, std::unique_ptr
     const QString ultimo = FileUltimo();
     EXPECT_TRUE(fileExists(ultimo));
     EXPECT_TRUE(ultimo.startsWith(p.percorso(QStringLiteral("Dati"))));
-    f.reset();
-    LiberaListePiano(true);
-
-    ProgramStart::DimenticaTutto();
-    UltimoPredefinito();
-    f = ProgramStart::Avvia();
+    Riavvia(f);
     EXPECT_EQ(FileCorrente(), ultimo);
     EXPECT_EQ(Contenuto(f->StringGrid_ord), ordine);
     ConfrontaMostrati(*f, prima);
@@ -203,6 +212,76 @@ TEST_F(JobWindowWithPlan, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
 
     SalvaNuovoRiapriUltimo(p, d, f, p.percorso(QStringLiteral("Dati/Archivi/Cucina.pdt")));
     EXPECT_TRUE(d.allAnswered());
+}
+
+// The columns of a table whose header or some cell is wider than the column,
+// leaving out the columns that take the rest of the width.
+QList<int> ColonneTagliate(const StringGrid& g, std::initializer_list<int> escluse)
+{
+    QList<int> tagliate;
+    const int ultima = UltimaRigaUsata3(g);
+    for (int c = 1; c <= g.lastCol(); ++c) {
+        if (std::find(escluse.begin(), escluse.end(), c) != escluse.end())
+            continue;
+        for (int r = 0; r <= ultima; ++r)
+            if (MisuraTestoGriglia(g, g.cell(c, r)) > g.colWidth(c)) {
+                tagliate << c;
+                break;
+            }
+    }
+    return tagliate;
+}
+
+// A plan reopened at the next start shows its totals with "Non considerare
+// l'ultimo pannello" as the last run left it, in the status bar, the Tagli
+// header and the summary, before the Totali page is ever opened; and both
+// tables fit their columns to what they hold.
+TEST_F(JobWindowWithPlan, AReopenedPlanShowsItsTotalsWithTheKeptBoxAndItsTablesReadable)
+{
+    f->StringGrid_pan.setCell(1, 1, QStringLiteral("Pannello grezzo"));
+    f->StringGrid_pan.setCell(2, 1, QStringLiteral("TRUCIOLARE"));
+    f->StringGrid_ord.setCell(1, 1, QStringLiteral("Anta sinistra"));
+    f->StringGrid_ord.setCell(2, 1, QStringLiteral("TRUCIOLARE"));
+    // Waste on the first and the last sheet, more on the last.
+    const int64_t mdf = CercaIdNome(b->lists().TabellaNomi, QStringLiteral("MDF"));
+    CreaArea(b->lists(), true, 0, 0, mdf, 400, 0, 1, 1, 100, 100);
+    CreaArea(b->lists(), true, 0, 0, mdf, 400, 300, 3, 1, 400, 700);
+    VistaRisultati& v = *f->VistaRis;
+    f->otali1->trigger();
+    v.CheckBox_NoUltm->setChecked(false);
+    const QString senza = v.Label12->text();
+    v.CheckBox_NoUltm->setChecked(true);
+    const QString con = v.Label12->text();
+    ASSERT_NE(con, senza);
+    const QString nome = p.percorso(QStringLiteral("Dati/Archivi/Cucina.pdt"));
+    d.expectSaveFile(nome);
+    f->SalvaconNome1->trigger();
+    ProgramStart::Chiudi(*f);
+    Riavvia(f);
+    ASSERT_EQ(FileCorrente(), nome);
+    EXPECT_TRUE(f->VistaRis->CheckBox_NoUltm->isChecked());
+    EXPECT_EQ(f->StatusBar1[1]->text(), con);
+    EXPECT_EQ(f->VistaRis->Label12b->text(), con);
+    EXPECT_EQ(f->VistaRis->Label12->text(), con);
+
+    // The tables are fitted to what they hold: fitting them again changes
+    // nothing. A window wide enough then shows every header and cell whole.
+    const auto larghezze = [](const StringGrid& g) {
+        QList<int> l;
+        for (int c = 0; c <= g.lastCol(); ++c)
+            l << g.colWidth(c);
+        return l;
+    };
+    const QList<int> pannelli = larghezze(f->StringGrid_pan), commessa = larghezze(f->StringGrid_ord);
+    LarghezzeTutteGriglie(f->Tabelle);
+    EXPECT_EQ(larghezze(f->StringGrid_pan), pannelli);
+    EXPECT_EQ(larghezze(f->StringGrid_ord), commessa);
+    f->resize(1400, 760);
+    QCoreApplication::processEvents();
+    const rColonneGriglie& k = ColonneGriglie;
+    EXPECT_EQ(ColonneTagliate(f->StringGrid_pan, {f->StringGrid_pan.lastCol()}), QList<int>());
+    EXPECT_EQ(ColonneTagliate(f->StringGrid_ord, {k.ColOrdNote, k.ColOrdColore}), QList<int>());
+    ProgramStart::Chiudi(*f);
 }
 
 // Types a text into a cell of a table of the Dati page and leaves the cell,

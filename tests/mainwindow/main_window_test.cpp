@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,51 @@ TEST_F(MainWindowTest, PercentageOnProducedPiecesNeedsBothTheStateAndTheSetting)
         EXPECT_EQ(Ultimo.CalcoloPercentualePezzi, impostazione);
         EXPECT_EQ(Ultimo.AltezzaPannelloTagli, 132);
     }
+}
+
+// The plan table under the drawing comes back at the height the user left it
+// at, within 80 % of the page, and the height it has at close is the one kept.
+TEST_F(MainWindowTest, ThePlanTableKeepsTheHeightTheUserGaveIt)
+{
+    const auto altezzaTabella = [](const TForm1& f) {
+        const auto* divisore = f.TabSheet2_Tagl->findChild<QSplitter*>(QStringLiteral("Splitter2"));
+        auto* pannello = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg"));
+        return divisore->sizes().value(divisore->indexOf(pannello));
+    };
+    const auto avviaCon = [this](int64_t altezza) {
+        CaricaUltimo();
+        Ultimo.AltezzaPannelloTagli = altezza;
+        EXPECT_TRUE(SalvaUltimo());
+        ProgramStart::DimenticaTutto();
+        return ProgramStart::Avvia();
+    };
+
+    auto f = avviaCon(210);
+    EXPECT_EQ(f->Opzioni.AltezzaPannelloTagli, 210);
+    EXPECT_EQ(altezzaTabella(*f), 210);
+    // Shown, the page keeps it.
+    f->MostraScheda(2, true);
+    f->AttivaScheda(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg"))->height(), 210);
+    // The user drags the splitter; the close keeps where it was left.
+    auto* divisore = f->TabSheet2_Tagl->findChild<QSplitter*>(QStringLiteral("Splitter2"));
+    QList<int> misure = divisore->sizes();
+    const int totale = misure.first() + misure.last();
+    misure.first() = totale - 260;
+    misure.last() = 260;
+    divisore->setSizes(misure);
+    ProgramStart::Chiudi(*f);
+    f.reset();
+    CaricaUltimo();
+    EXPECT_EQ(Ultimo.AltezzaPannelloTagli, 260);
+
+    // Too high for the page: 80 % of the page as laid out, as far as the
+    // drawing above leaves room.
+    f = avviaCon(5000);
+    EXPECT_EQ(f->Opzioni.AltezzaPannelloTagli, std::lround(0.8 * f->TabSheet1_Dat->height()));
+    EXPECT_GT(altezzaTabella(*f), 300);
+    ProgramStart::Chiudi(*f);
 }
 
 TEST_F(MainWindowTest, DistributorPictureOpensOnTheHelpPageWithTheAutomaticKind)

@@ -146,6 +146,23 @@ TEST_F(PianoDiProva, OutputOfOneMaterialAndOfOtherStockSizes)
     EXPECT_EQ(PianiDaStampare(ListePiano, true, 0).size(), 4u);
 }
 
+// The caption line under the drawing names the stock item by its
+// description cut to the reference length, as labels do.
+TEST_F(PianoDiProva, TheCaptionLineCutsTheStockDescriptionToTheReferenceLength)
+{
+    CercaProdIniz(ListePiano.ListaDescrPannelli, 1)->sRif3 = QStringLiteral("Truciolare nobilitato bianco");
+    const std::pair<int64_t, const char*> casi[] = {
+        {0, ""}, {5, "Truci"}, {12, "Truciolare..."}, {40, "Truciolare nobilitato bianco"}};
+    for (const auto& [caratteri, descrizione] : casi) {
+        Parametri.CaratteriRiferimento = caratteri;
+        const QString riga = DidascaliaPiano(ListePiano, 1);
+        EXPECT_TRUE(riga.startsWith(ParoleArticolo.SingolareTradotto + u' ' + QString::fromUtf8(descrizione)
+                                    + QStringLiteral(" - ")))
+            << caratteri << ": " << riga.toStdString();
+        EXPECT_TRUE(riga.endsWith(QStringLiteral(" - MDF"))) << riga.toStdString();
+    }
+}
+
 TEST(ZoomTest, FactorsStayInTheirRanges)
 {
     rZoom z;

@@ -439,3 +439,72 @@ TEST_F(PlanOutputTest, TheHintsNameTheStockItem)
 
 } // namespace
 } // namespace bralvo
+
+namespace bralvo {
+namespace {
+
+// The DXF commands of the Tagli page, as buttons and pop-up items: the plan
+// shown or every plan of every material (whatever the Totali page has
+// chosen) into a DXF folder made on the way, each with its closing message;
+// a folder that cannot be made gives one error naming it.
+TEST_F(PlanOutputTest, TheDxfCommandsWriteTheirPlansAndSaySo)
+{
+    PlanBuilder b(4);
+    MostraTrePiani(b);
+    ScegliMateriale(QStringLiteral("PINO"));
+    const QString dxf = cartella.filePath(QStringLiteral("Dxf/Nuova"));
+    Cartelle.Dxf = dxf;
+    EXPECT_TRUE(c().ToolButton88->isVisibleTo(f.get()));
+    EXPECT_TRUE(c().ToolButton89->isVisibleTo(f.get()));
+    EXPECT_TRUE(c().ToolButton89->isEnabled()) << "three plans";
+    EXPECT_FALSE(c().ToolButton88->toolTip().isEmpty());
+
+    d.expectMessage(QStringLiteral("Creato il file DXF MDF_"));
+    c().ToolButton88->click();
+    d.expectMessage(QStringLiteral("Creato il file DXF MDF_"));
+    c().DXFdelsolodisegnovisualizzato1->trigger();
+    d.expectMessage(QStringLiteral("_3-3.dxf ...   sono stati creati 3 file DXF"));
+    c().ToolButton89->click();
+    const QStringList files = QDir(dxf).entryList(QDir::Files);
+    EXPECT_EQ(files.filter(QStringLiteral("MDF_")).size(), 2) << files.join(u' ').toStdString();
+    EXPECT_EQ(files.filter(QStringLiteral("PINO_")).size(), 1) << "every material is written";
+
+    QFile blocco(cartella.filePath(QStringLiteral("Blocco")));
+    ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
+    blocco.close();
+    Cartelle.Dxf = cartella.filePath(QStringLiteral("Blocco/Dxf"));
+    d.expectError(QStringLiteral("Nella creazione della directory: ")).expectMessage(QStringLiteral("Nessun file DXF creato"));
+    c().DXFdituttiidisegni1->trigger();
+    EXPECT_TRUE(d.allAnswered());
+}
+
+// Equal plans are written once only when the printout groups them and the
+// DXF setting asks for it too.
+TEST_F(PlanOutputTest, EqualPlansAreWrittenOnceOnlyWithBothGroupingSettings)
+{
+    PlanBuilder b(4);
+    ImpostaModoBarre(false);
+    b.stock(1, 1000, 800, 3);
+    b.order(7, 446, 396, 3);
+    for (int i = 0; i < 3; ++i)
+        b.place(b.open(1), 7, 0, 0);
+    DirLavoro.VisualizzaPdf = false;
+    MostraRisultati(*f);
+    QApplication::processEvents();
+    struct {
+        bool stampa, dxf;
+        const char* messaggio;
+    } casi[] = {{true, true, "Creato il file DXF "}, {true, false, "sono stati creati 3"}, {false, true, "sono stati creati 3"}};
+    int n = 0;
+    for (const auto& k : casi) {
+        Cartelle.Dxf = cartella.filePath(QStringLiteral("Dxf%1").arg(++n));
+        Parametri.RaggruppaPianiUguali = k.stampa;
+        Parametri.RaggruppaInDxf = k.dxf;
+        d.expectMessage(QString::fromLatin1(k.messaggio));
+        c().ToolButton89->click();
+    }
+    EXPECT_TRUE(d.allAnswered());
+}
+
+} // namespace
+} // namespace bralvo

@@ -21,6 +21,7 @@
 
 #include "picture_checks.h"
 #include "plan_builder.h"
+#include "recording_wait_window.h"
 
 #include "job_files.h"
 #include "main_window.h"
@@ -37,6 +38,8 @@
 #include "program_parameters.h"
 #include "settings_files.h"
 #include "table_columns.h"
+#include "tables.h"
+#include "wait.h"
 #include "working_mode.h"
 
 #include <QCheckBox>
@@ -147,6 +150,34 @@ TEST_F(PlanViewTest, ZoomAndTextSizeRedrawAndStayInTheirRanges)
     EXPECT_EQ(Disegno().size(), testi.size());
     EXPECT_FALSE(Uguali(Disegno(), testi));
     EXPECT_TRUE(f->VistaPiano->Attuale1_Car->text().endsWith(QStringLiteral(" (150%)")));
+}
+
+// Zooming the plans of a large order takes a while: the wait window says so
+// when the order's pieces over the plans exceed 300.
+TEST_F(PlanViewTest, ZoomingPlansOfManyPiecesShowsTheWaitWindow)
+{
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    ASSERT_EQ(NumeroPiani, 2);
+    QString messaggio;
+    ImpostaCreatoreAttesa([&messaggio] { return std::make_unique<test::RecordingWaitWindow>(&messaggio); });
+    const std::pair<const char*, bool> casi[] = {{"600", false}, {"700", true}};
+    for (const auto& [pezzi, attesa] : casi) {
+        SCOPED_TRACE(pezzi);
+        StringGrid& ord = f->StringGrid_ord;
+        ord.setCell(1, 1, QStringLiteral("Pezzo"));
+        ord.setCell(2, 1, QStringLiteral("MDF"));
+        ord.setCell(3, 1, QString::fromLatin1(pezzi));
+        ord.setCell(4, 1, QStringLiteral("446"));
+        ord.setCell(ColonneGriglie.ColOrdMisura2, 1, QStringLiteral("396"));
+        AggiornaTotaliCommessa(f->Tabelle);
+        messaggio.clear();
+        f->VistaPiano->ToolButton55->click();
+        EXPECT_EQ(messaggio, attesa ? QStringLiteral("Elaboro Disegno") : QString());
+        EXPECT_FALSE(AttesaVisibile());
+    }
+    LiberaAttesa();
+    ImpostaCreatoreAttesa({});
 }
 
 TEST_F(PlanViewTest, APlanTooLargeForMemoryIsRefusedWithAMessage)
@@ -263,6 +294,9 @@ TEST_F(PlanViewTest, TheTableHidesSoThatTheDrawingGetsItsRoom)
     EXPECT_EQ(p.ToolButton_RidIngr->toolTip(),
               QStringLiteral("Ingrandisce il disegno nascondendo la tabella con l'elenco dei pezzi"));
     EXPECT_TRUE(p.Comandi->PopupMenu_TgRis->actions().contains(p.IngrandisciRiduci1));
+    // A table the user made taller than the least height.
+    ImpostaAltezzaPannelloTagli(*f, 200);
+    QApplication::processEvents();
     const int disegno = p.ScrollBox_Tg->height();
     const int tabella = pannello->height();
     ASSERT_GT(tabella, 132);

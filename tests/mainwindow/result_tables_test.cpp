@@ -17,6 +17,7 @@ namespace {
 
 using test::PianoDiProva;
 using test::Riga;
+using test::TabelleDiProva;
 
 // Each used row as "code|column 1|material|quantity|size 1|size 2|plan".
 QStringList Righe(const StringGrid& g)
@@ -171,6 +172,31 @@ TEST_F(PianoDiProva, TotalsLinesOfPiecesAndCuts)
     EXPECT_EQ(g.rowCount(), 30);
 }
 
+// A plan of more pieces than any fixed row count: every record has its
+// row, and the totals line reads as for the grouped table.
+TEST_F(TabelleDiProva, EveryRecordOfALongPlanHasItsRow)
+{
+    test::PlanBuilder b(4);
+    constexpr int pezzi = 10005;
+    b.stock(1, 2000, 1000, 1);
+    b.order(7, 6, 6, pezzi);
+    const int64_t p = b.open(1);
+    for (int i = 0; i < pezzi; ++i)
+        b.place(p, 7, (i % 200) * 10, (i / 200) * 10);
+    rSceltaTabella s;
+    s.Tipo = RisultatoProdotti;
+    s.ConTotali = true;
+    StringGrid g;
+    const QString totali = RiempiTabellaRisultati(g, ListePiano, s);
+    EXPECT_EQ(UltimaRigaUsata(g, 3), pezzi);
+    EXPECT_EQ(g.rowCount(), pezzi + 1);
+    s.Raggruppa = true;
+    StringGrid raggruppata;
+    EXPECT_EQ(RiempiTabellaRisultati(raggruppata, ListePiano, s), totali);
+    EXPECT_EQ(UltimaRigaUsata(raggruppata, 3), 1);
+    EXPECT_EQ(raggruppata.cell(3, 1), QString::number(pezzi));
+}
+
 TEST_F(PianoDiProva, SummaryPercentagesWithAndWithoutTheLastItem)
 {
     // U = 3 x 1000 x 800 + 2000 x 500; R = 796 x 800; W = 200 x 496 + 192 x 500;
@@ -257,6 +283,42 @@ TEST_F(PianoDiProva, TotalsTableFilterFollowsTheChosenMaterialOnEveryRefresh)
     AggiornaTabellaTotali(r, ListePiano, 0, -1, nullptr);
     EXPECT_EQ(r.Label12Prec, QStringLiteral("(30,00%)"));
     EXPECT_EQ(UltimaRigaUsata(r.Totali, 3), 2) << "all waste records";
+}
+
+// The previous total is shown only beside the material list with all
+// materials chosen: one material shows no list, and so no previous total.
+TEST_F(PianoDiProva, PreviousTotalNeedsTheMaterialListShowingAllMaterials)
+{
+    const QStringList due = ElencoMaterialiRisultati(ListePiano);
+    struct Caso {
+        const char* nome;
+        QStringList voci;
+        int64_t scelta;
+        QString attesa;
+    };
+    const Caso casi[] = {
+        {"all of two materials", due, 0, QStringLiteral("(30,00%)")},
+        {"one of two materials", due, 1, QString()},
+        {"one material, no list", due.mid(0, 2), 0, QString()},
+        {"no plan", {}, 0, QString()},
+    };
+    for (const Caso& c : casi) {
+        rRisultati r;
+        r.Materiali = c.voci;
+        r.MaterialeScelto = c.scelta;
+        ImpostaPercentualePrecedente(r, QStringLiteral("30,00%"));
+        EXPECT_EQ(r.Label12Prec, c.attesa) << c.nome;
+    }
+    ASSERT_EQ(due.size(), 3);
+    EXPECT_TRUE(ElencoMaterialiVisibile(due));
+    EXPECT_FALSE(ElencoMaterialiVisibile(due.mid(0, 2)));
+}
+
+TEST(AltezzaElencoMaterialiTest, EighteenPixelsAnItemAndSeventeenMoreNeverBelowThirty)
+{
+    const std::pair<qsizetype, int> casi[] = {{0, 30}, {1, 35}, {3, 71}, {10, 197}};
+    for (const auto& [voci, altezza] : casi)
+        EXPECT_EQ(AltezzaElencoMateriali(voci), altezza) << voci;
 }
 
 TEST_F(PianoDiProva, SummaryTextsTakeTheLabels)

@@ -7,7 +7,9 @@
 #include "program_start.h"
 #include "scripted_dialogs.h"
 
+#include "export_window.h"
 #include "file_system.h"
+#include "folders.h"
 #include "materials_services.h"
 #include "result_tables.h"
 #include "result_view.h"
@@ -25,6 +27,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGroupBox>
+#include <QListWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -260,6 +264,59 @@ TEST_F(RunWidgetTest, RunCommandsAreTranslatedOnTheToolBarAndInTheMenu)
     ProgramStart::Chiudi(*f);
 }
 
+// The totals page after a "Combinata" run of two materials: the header
+// names the run by the code it left ("MAT" for several materials) and the
+// cut direction, both translated; the type groups keep the blanks of their
+// captions; the material list is as tall as its items, and the total of the run before
+// stands beside the new one while all materials are shown.
+TEST_F(RunWidgetTest, TheTotalsPageNamesTheRunOfTwoMaterialsAndItsCutDirection)
+{
+    const QStringList dizionario = {
+        QStringLiteral("Risultati dell'Ottimizzazione|Optimisation results|||||"),
+        QStringLiteral("Taglio|Cut|||||"),
+        QStringLiteral("Orizzontale|Horizontal|||||"),
+    };
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")), dizionario));
+    p.MemorizzaLingua(2);
+    auto f = ProgramStart::Avvia();
+    fillTables(*f);
+    const rColonneGriglie& c = ColonneGriglie;
+    f->StringGrid_pan.setCell(0, 2, QStringLiteral("2"));
+    f->StringGrid_pan.setCell(1, 2, QStringLiteral("Abete"));
+    f->StringGrid_pan.setCell(2, 2, QStringLiteral("PINO"));
+    f->StringGrid_pan.setCell(3, 2, QStringLiteral("5"));
+    f->StringGrid_pan.setCell(4, 2, QStringLiteral("2000"));
+    f->StringGrid_pan.setCell(c.ColPanMisura2, 2, QStringLiteral("1000"));
+    f->StringGrid_ord.setCell(2, 4, QStringLiteral("PINO"));
+    Parametri.PrioritaTaglio = 1;
+    VistaRisultati& v = *f->VistaRis;
+    // The captions of both type groups keep their blanks on either side.
+    for (const QGroupBox* gruppo : {v.GroupBox7, f->findChild<QGroupBox*>(QStringLiteral("RadioGroup2"))}) {
+        EXPECT_TRUE(gruppo->title().startsWith(u' ') && gruppo->title().endsWith(u' '))
+            << gruppo->title().toStdString();
+        EXPECT_FALSE(gruppo->title().trimmed().isEmpty());
+    }
+
+    f->Combinata1->trigger();
+    ASSERT_EQ(AlgoritmoCorrente, 4);
+    EXPECT_EQ(v.Label29->text(), QStringLiteral("Optimisation results MAT :"));
+    EXPECT_EQ(v.Label27->text(), QStringLiteral("Cut Horizontal"));
+    EXPECT_FALSE(v.Label27->isHidden());
+    ASSERT_EQ(Risultati.Materiali.size(), 3);
+    EXPECT_FALSE(v.RadioGroup_Mat->parentWidget()->isHidden());
+    EXPECT_EQ(v.RadioGroup_Mat->height(), 18 * 3 + 17);
+
+    const QString primo = v.Label12->text();
+    f->Combinata1->trigger();
+    f->AttivaScheda(3);
+    EXPECT_EQ(v.Label12_Prec->text(), u'(' + primo + u')');
+    // Another material chosen: the previous total belongs to all of them.
+    v.RadioGroup_Mat->setCurrentRow(1);
+    EXPECT_EQ(v.Label12_Prec->text(), QString());
+    ProgramStart::Chiudi(*f);
+    LiberaListePiano(true);
+}
+
 // "a scelta" left with "Annulla": no run, the lists untouched, the window
 // unlocked.
 TEST_F(RunWidgetTest, CancelledKindWindowRunsNothing)
@@ -295,13 +352,20 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
     QStringList esportati;
     int prodottiEsportati = 0;
     const auto esportaGriglia = EsportaGriglia;
-    EsportaGriglia = [&](const StringGrid& g, int colonne, int ultima, const QString& nome) {
+    EsportaGriglia = [&](const StringGrid& g, int colonne, int ultima, int prima, const QString& nome, bool subito,
+                         bool daStampa, bool mostra) {
         EXPECT_EQ(colonne, g.colCount());
+        EXPECT_TRUE(prima == 0 && subito && !daStampa && mostra);
         esportati << nome;
         if (nome == QStringLiteral("Pezzi Prodotti"))
             for (int r = 1; r <= ultima; ++r)
                 prodottiEsportati += g.cell(3, r).toInt();
+        return EsportaGrigliaFinestra(g, colonne, ultima, prima, nome, subito, daStampa, mostra);
     };
+    // The export folder does not exist yet: the run makes it.
+    Cartelle.Export = QStringLiteral(".Archivi\\Export\\Nuova");
+    const QString cartellaExport = EspandiPercorso(Cartelle.Export);
+    ASSERT_FALSE(QFileInfo::exists(cartellaExport));
     int rimanenze = 0;
     const auto rimanenzeInTabella = RimanenzeInTabella;
     RimanenzeInTabella = [&](const StringGrid&, int64_t, int64_t, int64_t, int64_t) { ++rimanenze; };
@@ -322,6 +386,8 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
                                       QStringLiteral("Sfridi"), QStringLiteral("Tagli"),
                                       QStringLiteral("Pezzi Prodotti Raggruppati x P")}));
     EXPECT_EQ(prodottiEsportati, 8 + 5 + 3 + 6);
+    EXPECT_EQ(QDir(cartellaExport).entryList(QDir::Files).size(), 7);
+    EXPECT_TRUE(QFileInfo::exists(cartellaExport + QStringLiteral("/Pezzi Prodotti Raggruppati x P.txt")));
     EXPECT_FALSE(f->Opzioni.Raggruppa);
     EXPECT_EQ(f->Opzioni.TipologiaTotali, 4);
     EXPECT_EQ(Risultati.TipoTotali, 4);
@@ -332,6 +398,8 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
 
     Ultimo.EsportaAutomatico = false;
     f->Rapida2->trigger();
+    EXPECT_EQ(f->VistaRis->Label29->text(), QStringLiteral("Risultati dell'Ottimizzazione STD :"));
+    EXPECT_EQ(f->VistaRis->Label12_Prec->text(), QString()) << "one material: no material list, no previous total";
     EXPECT_EQ(copieStorico(), 3) << "no copy after a quick run";
     EXPECT_EQ(rimanenze, 2);
     EXPECT_EQ(esportati.size(), 7);
@@ -339,6 +407,47 @@ TEST_F(RunWidgetTest, AfterARunTheWindowCopiesReturnsExportsAndKeepsThePercentag
 
     EsportaGriglia = esportaGriglia;
     RimanenzeInTabella = rimanenzeInTabella;
+    PianoModificato = false;
+    ProgramStart::Chiudi(*f);
+}
+
+// A plain file where the export folder should be: it cannot be made (not
+// even by root), the run says so once and goes on as before.
+TEST_F(RunWidgetTest, AnExportFolderThatCannotBeMadeIsReportedOnceByTheRun)
+{
+    auto f = ProgramStart::Avvia();
+    fillTables(*f);
+    const auto esportaGriglia = EsportaGriglia;
+    InstallaEsportaGriglia();
+    Ultimo.EsportaAutomatico = true;
+    const QString blocco = EspandiPercorso(QStringLiteral(".Blocco"));
+    ASSERT_TRUE(writeTextFile(blocco, {QStringLiteral("x")}));
+    Cartelle.Export = QStringLiteral(".Blocco\\Export");
+    ScriptedDialogs dialogs;
+    dialogs.expectError(QStringLiteral("Nella creazione della directory: "));
+    f->Standard1->trigger();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(dialogs.shownTexts().size(), 1);
+    EXPECT_FALSE(ListePiano.ListaUtilizzati.Vuota()) << "the results are shown all the same";
+    EXPECT_TRUE(QFileInfo(blocco).isFile());
+
+    // "Esporta tutti i Risultati" says the export ended only when every file
+    // was written.
+    dialogs.expectError(QStringLiteral("Nella creazione della directory: "));
+    ToolButton68Click(*f);
+    // A file that cannot be written is named once, the others are written.
+    Cartelle.Export = QStringLiteral(".Archivi\\Export");
+    const QString sfridi = EspandiPercorso(QStringLiteral(".Archivi\\Export\\Sfridi.txt"));
+    ASSERT_TRUE(QDir().mkpath(sfridi));
+    dialogs.expectError(QStringLiteral("Impossibile salvare il file: Sfridi.txt"));
+    ToolButton68Click(*f);
+    EXPECT_TRUE(QFileInfo::exists(EspandiPercorso(QStringLiteral(".Archivi\\Export\\Tagli.txt"))));
+    ASSERT_TRUE(QDir(sfridi).removeRecursively());
+    dialogs.expectMessage(QStringLiteral("Esportazione dati terminata"));
+    ToolButton68Click(*f);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EsportaGriglia = esportaGriglia;
+    Ultimo.EsportaAutomatico = false;
     PianoModificato = false;
     ProgramStart::Chiudi(*f);
 }

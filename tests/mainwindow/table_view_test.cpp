@@ -5,15 +5,25 @@
 #include "scripted_dialogs.h"
 #include "table_support.h"
 
+#include "dialog_service.h"
+#include "folders.h"
+#include "paths.h"
+#include "photo_frame.h"
+#include "photo_viewer.h"
 #include "settings_files.h"
 #include "startup.h"
 #include "table_view.h"
 #include "ui/grid_view.h"
+#include "widget_helpers.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSplitter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -103,6 +113,52 @@ TEST_F(VistaTest, LeavingTheTableChecksTheCellLeft)
     EXPECT_TRUE(PannelliModificati);
 }
 
+// An error box takes the focus while it is open, as a modal box does: the
+// table it was raised from loses the focus before the box returns.
+class ErroreCheTogliIlFuoco final : public DialogService {
+public:
+    explicit ErroreCheTogliIlFuoco(QWidget* altrove)
+        : m_prima(&dialogs())
+        , m_altrove(altrove)
+    {
+        setDialogService(this);
+    }
+    ~ErroreCheTogliIlFuoco() override { setDialogService(m_prima); }
+
+    int question(const QString&, const QString&, bool, bool) override { return 0; }
+    void notice(const QString&, const QString&) override {}
+    void messageBox(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+    void errorBox(const QString& testo) override
+    {
+        testi << testo;
+        m_altrove->setFocus();
+        QCoreApplication::processEvents();
+    }
+    void beep() override {}
+
+    QStringList testi;
+
+private:
+    DialogService* m_prima;
+    QWidget* m_altrove;
+};
+
+// A number typed wrong is reported once, although the error box takes the
+// focus from the table while the cell is being checked.
+TEST_F(VistaTest, ANumberTypedWrongIsReportedOnce)
+{
+    GridView* v = vista.StringGrid_pan;
+    v->setFocus();
+    v->setCurrentIndex(v->indexForCell(4, 1));
+    Scrivi(v, QStringLiteral("12a"));
+    ErroreCheTogliIlFuoco errori(vista.StringGrid_ord);
+    Tasto(v, Qt::Key_Tab);
+    ASSERT_EQ(errori.testi.size(), 1);
+    EXPECT_EQ(errori.testi.first(), QStringLiteral("ERRORE: Numero \"12a\" errato"));
+    EXPECT_EQ(pan.cell(4, 1), "12a");
+}
+
 TEST_F(VistaTest, SidePanelAndTotalsFollowTheTables)
 {
     home.writeBytes(QStringLiteral("Help/Form_pan02.rtf"), "Codice del materiale");
@@ -183,6 +239,56 @@ TEST_F(FinestraTest, TheDataPageShowsBothTables)
     const int foto = f->VistaDati->FrameVsFt1_pan->width();
     test::ProgramStart::Chiudi(*f);
     EXPECT_EQ(Ultimo.LarghezzaFotoPannelli, foto);
+}
+
+// The photo of the current row's material beside each table is a photo
+// frame: its box is there, checked and hidden; a click on the picture opens
+// the viewer; a frame of another size fits the picture again.
+TEST_F(FinestraTest, TablePhotosAreFramesThatOpenTheViewer)
+{
+    DirLavoro.GestioneFoto = true;
+    ASSERT_TRUE(SalvaDirLavoro());
+    auto f = test::ProgramStart::Avvia();
+    f->resize(1280, 720);
+    QCoreApplication::processEvents();
+    const QString file = FileFotoArticolo(QStringLiteral("MDF 18"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QImage immagine(800, 200, QImage::Format_RGB32);
+    immagine.fill(Qt::red);
+    ASSERT_TRUE(immagine.save(file, "JPG"));
+    Riga(f->StringGrid_ord, 1, {"Anta", "MDF 18", "2", "716", "396"});
+    f->StringGrid_ord.setCurrent(2, 1);
+    AggiornaRiepiloghiTabelle(*f);
+    QCoreApplication::processEvents();
+
+    TFrameVsFt* cornice = f->VistaDati->FrameVsFt1_Ord;
+    ASSERT_TRUE(cornice->isVisible());
+    EXPECT_TRUE(cornice->CheckBox_VisFoto->isChecked());
+    EXPECT_TRUE(cornice->CheckBox_VisFoto->isHidden());
+    EXPECT_EQ(cornice->CheckBox_VisFoto->toolTip(), "Visualizza/Nasconde Foto");
+    ASSERT_TRUE(cornice->FotoVisibile());
+    // Fitted into the panel, keeping its proportions.
+    const QRect prima = cornice->Image_Foto->geometry();
+    EXPECT_LE(prima.width(), cornice->Panel_Foto->width());
+    EXPECT_EQ(prima.width() / 4, prima.height());
+
+    // A narrower frame fits it again.
+    QSplitter* basso = f->VistaDati->Splitter_Ord;
+    const QList<int> misure = basso->sizes();
+    basso->setSizes({misure[0] + misure[1] - 80, 80});
+    QCoreApplication::processEvents();
+    EXPECT_LE(cornice->Image_Foto->width(), cornice->Panel_Foto->width());
+    EXPECT_LT(cornice->Image_Foto->width(), prima.width());
+
+    bool aperto = false;
+    test::whenOpen<TFormCatImg>([&](TFormCatImg& visore) {
+        aperto = true;
+        EXPECT_TRUE(visore.FotoCaricata());
+        visore.close();
+    });
+    QTest::mouseClick(cornice->Image_Foto, Qt::LeftButton);
+    EXPECT_TRUE(aperto);
+    test::ProgramStart::Chiudi(*f);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 #include <vector>
 
@@ -295,6 +296,27 @@ TEST_F(TabelleDiProva, UnreadableNumbersCountZeroAndAreReportedOnce)
     AggiornaTotaliCommessa(t);
     EXPECT_EQ(TotaliCommessa.Pezzi, 3);
     EXPECT_EQ(TotaliCommessa.Area, 500000);
+}
+
+// Two order rows with sizes near the 64-bit limit: the sizes read like
+// unreadable numbers, so the banding totals count the pieces and no length;
+// quantities near the limit make the piece counts stop at it.
+TEST_F(TabelleDiProva, BandingOfSizesAndQuantitiesBeyondTheRange)
+{
+    Parametri.GestioneBordatura = true;
+    Riga(ord, 1, {"Anta", "MDF", "1", "4500000000000000000", "4500000000000000000"});
+    Riga(ord, 2, {"Anta", "MDF", "1", "4500000000000000000", "4500000000000000000"});
+    d.expectError("Dati numerici errati");
+    AggiornaTotaliCommessa(t);
+    EXPECT_EQ(TotaliCommessa.Bordi.Lunghezza[LatoL], 0);
+    EXPECT_EQ(TotaliCommessa.Bordi.PezziTotali, 8);
+    EXPECT_TRUE(d.allAnswered());
+
+    Riga(ord, 1, {"Anta", "MDF", "4500000000000000000", "1000", "1000"});
+    Riga(ord, 2, {"Anta", "MDF", "4500000000000000000", "1000", "1000"});
+    AggiornaTotaliCommessa(t);
+    EXPECT_EQ(TotaliCommessa.Bordi.PezziTotali, std::numeric_limits<int64_t>::max());
+    EXPECT_GE(TotaliCommessa.Bordi.Lunghezza[LatoL], 0);
 }
 
 // ---- Banding lengths ----

@@ -1,6 +1,7 @@
 // The photo frame: showing a photo file, fitted and centred; files that are
-// not pictures; the check box; the click that opens the viewer; and the
-// photo services handed to the main window.
+// not pictures; the check box; the click that opens the viewer; the picture
+// fitted again to a panel of another size; and the photo service handed to
+// the main window.
 #include "photo_frame.h"
 
 #include "item_photos.h"
@@ -109,6 +110,16 @@ TEST_F(FrameFotoTest, FileThatIsNoPictureLeavesTheFrameEmpty)
     }
 }
 
+// A frame given another size fits the picture to it again: 400 x 100 in a
+// panel of 237 x 134 is scaled by (237 - 4) / 400 to 233 x 58.
+TEST_F(FrameFotoTest, APanelOfAnotherSizeFitsThePictureAgain)
+{
+    frame.LeggiFoto(foto, true);
+    ASSERT_EQ(frame.Image_Foto->geometry(), QRect(2, 50, 133, 33));
+    frame.resize(237, 134);
+    EXPECT_EQ(frame.Image_Foto->geometry(), QRect(2, 38, 233, 58));
+}
+
 TEST_F(FrameFotoTest, ClickOnThePictureShowsItInTheViewer)
 {
     frame.LeggiFoto(foto, true);
@@ -155,29 +166,11 @@ TEST_F(FrameFotoTest, StoredCopyKeepsTheJpegBytes)
     EXPECT_EQ(leggi(copia), leggi(foto));
 }
 
-TEST_F(FrameFotoTest, ServicesShowPhotosInFramesAndLabels)
+TEST_F(FrameFotoTest, ServiceGivesThePhotoPathOfACode)
 {
     ServizioFileFoto fileFoto;
-    ServizioLeggiFoto leggiFoto;
-    InstallaServiziFoto(fileFoto, leggiFoto);
+    InstallaServiziFoto(fileFoto);
     EXPECT_EQ(fileFoto(QStringLiteral("AB/12 X*")), foto);
-
-    leggiFoto(&frame, foto);
-    EXPECT_EQ(frame.Image_Foto->geometry(), QRect(2, 50, 133, 33));
-
-    // The main window's table photos are plain labels.
-    QLabel etichetta;
-    etichetta.resize(137, 134);
-    leggiFoto(&etichetta, foto);
-    EXPECT_EQ(etichetta.pixmap().size(), QSize(133, 33));
-    const QString testo = FileImmagini(QStringLiteral("testo.jpg"));
-    scriviBytes(testo, "not a picture");
-    leggiFoto(&etichetta, testo);
-    EXPECT_TRUE(etichetta.pixmap().isNull());
-    leggiFoto(&etichetta, foto);
-    leggiFoto(&etichetta, QString());
-    EXPECT_TRUE(etichetta.pixmap().isNull());
-    leggiFoto(nullptr, foto); // no frame: nothing to do
 }
 
 } // namespace

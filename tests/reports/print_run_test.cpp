@@ -25,6 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 namespace bralvo::test {
 namespace {
 
@@ -174,6 +178,33 @@ TEST(PrintRun, AFailedRunLeavesNoNewPdfAndTheOlderFileIntact)
     EXPECT_TRUE(dialoghi.allAnswered());
 }
 
+// A PDF is readable like every other file the program writes: a new file
+// takes the permissions the process's umask leaves of 0666, not the
+// owner-only mode of a private temporary file.
+TEST(PrintRun, APdfTakesTheModeOfAnOrdinaryFile)
+{
+    Cartella d;
+    PrintJob job(2);
+    struct Caso {
+        mode_t umask;
+        std::filesystem::perms attesi;
+    };
+    using P = std::filesystem::perms;
+    const Caso casi[] = {
+        {022, P::owner_read | P::owner_write | P::group_read | P::others_read},
+        {027, P::owner_read | P::owner_write | P::group_read},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.umask);
+        const mode_t prima = ::umask(c.umask);
+        const QString pdf = d.file(QStringLiteral("modo%1.pdf").arg(c.umask));
+        const bool creato = CreaPdfPiani(pdf, job.tutti(), {}, 0, 1000, 700);
+        ::umask(prima);
+        ASSERT_TRUE(creato);
+        EXPECT_EQ(std::filesystem::status(pdf.toStdString()).permissions(), c.attesi);
+    }
+}
+
 // A PDF page measures its size in points times FattorePdf, so fonts are
 // taken at 72 x FattorePdf dots per inch.
 TEST(PrintRun, APdfPageMeasuresItsPointsTimesThePdfFactor)
@@ -292,10 +323,30 @@ TEST(PrintRun, ThePdfCommandsNameTheFileAndOfferItOnlyWhenItWasWritten)
         EXPECT_TRUE(dialoghi.shown().isEmpty());
     }
     {
-        // A failed automatic PDF is reported and never offered.
+        // A missing PDF folder is made, for the automatic PDF and for the
+        // name dialog, which opens in it.
         ScriptedDialogs dialoghi;
         Cartelle.Pdf = d.file(QStringLiteral("manca"));
-        dialoghi.expectError("Durante la stampa 1").expectError("non è stato creato");
+        ASSERT_TRUE(AvviaCreaPdf(true, false, true, s));
+        EXPECT_TRUE(QFileInfo::exists(d.file(QStringLiteral("manca/Lotto.pdf"))));
+        Cartelle.Pdf = d.file(QStringLiteral("nuova/Pdf"));
+        const QString pdf = d.file(QStringLiteral("nuova/Pdf/Cucina.pdf"));
+        dialoghi.expectSaveFile(pdf).expectQuestion("creato", 2);
+        ASSERT_TRUE(AvviaCreaPdf(true, false, false, s));
+        EXPECT_TRUE(dialoghi.shown().last().contains(QDir::toNativeSeparators(Cartelle.Pdf)))
+            << dialoghi.shown().last().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(pdf));
+        EXPECT_TRUE(dialoghi.allAnswered());
+    }
+    {
+        // A PDF folder that cannot be made (a file stands in its path) is
+        // reported as such, and no PDF is written or offered.
+        ScriptedDialogs dialoghi;
+        QFile ostacolo(d.file(QStringLiteral("file")));
+        ASSERT_TRUE(ostacolo.open(QIODevice::WriteOnly));
+        ostacolo.close();
+        Cartelle.Pdf = d.file(QStringLiteral("file/Pdf"));
+        dialoghi.expectError("Nella creazione della directory");
         DocumentoCreato.clear();
         EXPECT_FALSE(AvviaCreaPdf(true, false, true, s));
         EXPECT_TRUE(DocumentoCreato.isEmpty());

@@ -46,4 +46,19 @@ QByteArray TempHome::readBytes(const QString& relative) const
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+LaunchDirectory::LaunchDirectory()
+    : m_saved(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+}
+
+LaunchDirectory::~LaunchDirectory() { QDir::setCurrent(m_saved); }
+
+QString LaunchDirectory::path() const { return ConBarraFinale(m_dir.path()); }
+
+bool LaunchDirectory::isEmpty() const
+{
+    return QDir(m_dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 } // namespace bralvo::test

@@ -1,5 +1,6 @@
 // A temporary program folder for one test: BRALVO_HOME points at it and the
-// folder values are set from it; both are restored afterwards.
+// folder values are set from it; both are restored afterwards. Also a
+// temporary current directory.
 #pragma once
 
 #include "folders.h"
@@ -26,6 +27,22 @@ private:
     rCartelle m_saved;
     QByteArray m_savedHome;
     bool m_hadHome;
+};
+
+// A temporary directory made the current directory, as the directory the
+// program was started from; the former current directory comes back after.
+class LaunchDirectory {
+public:
+    LaunchDirectory();
+    ~LaunchDirectory();
+
+    QString path() const; // with trailing separator
+    // Whether the directory holds anything (a file or folder made there).
+    bool isEmpty() const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_saved;
 };
 
 } // namespace bralvo::test

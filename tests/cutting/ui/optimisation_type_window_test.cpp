@@ -101,6 +101,10 @@ TEST_F(OptimisationTypeWindow, AdvancedValuesTypedAndSteppedAreConfirmed)
         EXPECT_FALSE(w.Edit12->isVisible()); // trials only with a fixed limit
         clickBox(w, "CheckBox1");
         EXPECT_TRUE(w.Edit12->isVisible());
+        // The window opened narrow for the simple parameters has grown.
+        QApplication::processEvents();
+        for (const QWidget* b : {static_cast<QWidget*>(w.TrackBar3), static_cast<QWidget*>(w.Edit12)})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString();
         EXPECT_EQ(w.TrackBar1->value(), 15);
 
         w.Edit11->selectAll();
@@ -108,7 +112,7 @@ TEST_F(OptimisationTypeWindow, AdvancedValuesTypedAndSteppedAreConfirmed)
         QTest::keyClick(w.Edit11, Qt::Key_Return); // leaving the box reads it
         EXPECT_EQ(w.Edit11->text(), "20:00");
         click(w, "SpeedButton2"); // 3000 trials doubled
-        EXPECT_EQ(w.TrackBar3->value(), 60);
+        EXPECT_EQ(w.TrackBar3->value(), 30); // the bar opens again at its middle
         click(w, "JvXPButton2"); // coverage 96 + 1
         EXPECT_EQ(w.Edit10->text(), "97");
         w.TrackBar2->setValue(90); // as a drag would

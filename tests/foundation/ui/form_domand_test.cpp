@@ -1,15 +1,22 @@
 // The question window and the standard boxes, opened for real under the
 // offscreen platform and answered by timers: button placement for every
 // combination of optional buttons, the answer of each button and of the close
-// box, the notice form, and where the windows open.
+// box, the notice form, where the windows open, and the scaling and colours
+// they take when shown.
+#include "picture_checks.h"
+#include "program_state.h"
+#include "settings_files.h"
 #include "widget_helpers.h"
 #include "ui/form_domand.h"
 #include "ui/qt_dialog_service.h"
+#include "ui/wait_window.h"
+#include "ui/window_placement.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -205,31 +212,82 @@ TEST_F(FormDomandTest, NoticeHasOneCentredOkButtonAndWidensForALongText)
     }
 }
 
-TEST_F(FormDomandTest, QuestionOpensCentredOnTheActiveWindowOrTheScreen)
+// On the main window even when another window is the active one; on the
+// screen when there is no main window.
+TEST_F(FormDomandTest, QuestionAndNoticeOpenCentredOnTheMainWindowOrTheScreen)
 {
-    {
-        QWidget main;
-        main.setGeometry(40, 60, 900, 500);
-        main.show();
-        QApplication::setActiveWindow(&main);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QWidget other;
+    other.setGeometry(600, 400, 300, 200);
+    const auto placedWhenOpen = [](bool notice) {
         QRect placed;
         whenOpen<TFormDomand>([&placed](TFormDomand& form) {
             placed = form.frameGeometry();
             form.close();
         });
-        mostraDomanda(QString(), "Procedo?", false, false);
-        EXPECT_TRUE(centredOn(placed, main.frameGeometry()));
+        notice ? mostraAvviso(QString(), "Fatto") : (void)mostraDomanda(QString(), "Procedo?", false, false);
+        return placed;
+    };
+    {
+        QMainWindow main;
+        main.setGeometry(40, 60, 900, 500);
+        main.show();
+        ImpostaFinestraPrincipale(&main);
+        other.show();
+        QApplication::setActiveWindow(&other);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        for (const bool notice : {false, true})
+            EXPECT_TRUE(centredOn(placedWhenOpen(notice), main.frameGeometry())) << "notice " << notice;
     }
-    QApplication::setActiveWindow(nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), nullptr);
-    QRect placed;
-    whenOpen<TFormDomand>([&placed](TFormDomand& form) {
-        placed = form.frameGeometry();
-        form.close();
+    ASSERT_EQ(FinestraPrincipale(), nullptr);
+    QApplication::setActiveWindow(&other);
+    for (const bool notice : {false, true})
+        EXPECT_TRUE(centredOn(placedWhenOpen(notice), screenArea())) << "notice " << notice;
+}
+
+// When shown, the window takes the interface scaling (once) and the colours
+// of the colour scheme: the window colour and the gradient of its panel.
+TEST_F(FormDomandTest, WindowTakesTheInterfaceScalingAndTheColourScheme)
+{
+    test::ProgramStateGuard state;
+    DirLavoro.ScalaFinestre = true;
+    DirLavoro.PercentualeScala = 150;
+    whenOpen<TFormDomand>([](TFormDomand& form) {
+        EXPECT_EQ(form.size(), QSize(492, 209));
+        EXPECT_EQ(form.minimumSize(), form.maximumSize());
+        EXPECT_EQ(label(form, "Label1")->geometry(), QRect(24, 36, 416, 110));
+        EXPECT_EQ(form.findChild<QWidget*>("Panel1n")->geometry(), QRect(0, 147, 492, 62));
+        EXPECT_EQ(button(form, "Button1_si")->geometry(), QRect(17, 12, 113, 38));
+        EXPECT_EQ(button(form, "Button4_annulla")->x(), 368);
+
+        const SchemaColori schema = SchemaColoriCorrente();
+        EXPECT_EQ(form.palette().color(QPalette::Window), schema.finestra);
+        const QImage picture = form.grab().toImage();
+        test::SalvaPerVedere(picture, "form_domand_150.png");
+        // The gradient's ends, within the steps of its shading.
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+        };
+        EXPECT_EQ(picture.pixelColor(4, 4), schema.finestra);
+        EXPECT_TRUE(near(picture.pixelColor(4, 147), schema.gradienteAlto));
+        EXPECT_TRUE(near(picture.pixelColor(4, 208), schema.gradienteBasso));
+        button(form, "Button1_si")->click();
     });
-    mostraDomanda(QString(), "Procedo?", false, false);
-    EXPECT_TRUE(centredOn(placed, screenArea()));
+    EXPECT_EQ(mostraDomanda("Salvataggio", "Salvo il piano?", true, true), 1);
+
+    // A notice widened for a long text is scaled from its widened size.
+    int widths[2] = {};
+    for (const bool scaled : {false, true}) {
+        DirLavoro.ScalaFinestre = scaled;
+        whenOpen<TFormDomand>([&widths, scaled](TFormDomand& form) {
+            widths[scaled] = form.width();
+            EXPECT_EQ(form.height(), scaled ? 209 : 139);
+            test::SalvaPerVedere(form.grab().toImage(), scaled ? "notice_150.png" : "notice_100.png");
+            form.close();
+        });
+        mostraAvviso(QString(), "Attenzione: " + QString(120, u'm'));
+    }
+    EXPECT_GT(widths[0], 328);
+    EXPECT_EQ(widths[1], ValoreScalato(widths[0], 150));
 }
 
 TEST_F(FormDomandTest, ServiceUsesTheStandardBoxesForConfirmMessagesAndErrors)

@@ -1,0 +1,52 @@
+// The automatic machine export "Esporta i dati per la macchina automatica
+// XSMART" (TFormExpXSmart): the merged rows of produced pieces, the folder,
+// the speeds line and its speeds, and "Esporta". The rules and files are in
+// xsmart_files.h.
+#pragma once
+
+#include "string_grid.h"
+#include "xsmart_files.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+
+namespace bralvo {
+
+class GridView;
+
+class TFormExpXSmart final : public QDialog {
+    Q_OBJECT
+public:
+    // The rows are copied, trimmed and merged before the window shows them.
+    explicit TFormExpXSmart(const StringGrid& risultati, QWidget* parent = nullptr);
+    ~TFormExpXSmart() override;
+
+    // "Esporta": every file, the notice, then the window closes.
+    void Esporta();
+
+    GridView* StringGrid1;
+    QLineEdit* Edit2_Dir;
+    QCheckBox* CheckBox1;               // "Inserisci prima riga"
+    QDoubleSpinBox* JvSpinEdit_Carro;   // "Velocità carro:"
+    QDoubleSpinBox* JvSpinEdit_Lama;    // "Velocità rotazione lama:"
+    QPushButton* Button_Esporta;
+    QPushButton* Button_Chiudi;
+
+public slots:
+    void done(int r) override;
+
+private:
+    rImpostazioniXSmart impostazioni() const;
+
+    StringGrid m_righe;
+};
+
+// The service `EsportaCsvXSmart`: at once (`diretto`: no window, no notice, nothing
+// stored) or through the window.
+void EsportazioneCsvXSmart(const StringGrid& risultati, bool diretto);
+
+} // namespace bralvo

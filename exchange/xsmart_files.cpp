@@ -1,0 +1,156 @@
+// Merging the produced pieces per bar and writing the machine's ".CSV" files.
+#include "xsmart_files.h"
+
+#include "file_system.h"
+#include "folders.h"
+#include "messages.h"
+#include "number_format.h"
+#include "paths.h"
+#include "saw_programs.h"
+#include "settings_files.h"
+#include "text_file.h"
+#include "text_utils.h"
+#include "working_mode.h"
+
+#include <QHash>
+
+#include <cmath>
+
+namespace bralvo {
+
+namespace {
+
+constexpr int ColMateriale = 2;
+constexpr int ColNumero = 3;
+constexpr int ColLunghezza = 4;
+
+int colArticolo() { return ColonneGriglie.ColRisArticolo; }
+int colDescrizione() { return ColonneGriglie.ColRisDescrizione; }
+
+// A whole number from a cell; "Valore numerico errato" and 0 when it is none.
+int64_t intero(const QString& testo)
+{
+    const double v = TestoRealeMsg(testo, 0);
+    return std::isfinite(v) && std::fabs(v) < 1e15 ? int64_t(std::nearbyint(v)) : 0;
+}
+
+} // namespace
+
+rImpostazioniXSmart ImpostazioniXSmart()
+{
+    rImpostazioniXSmart s;
+    s.Cartella = Ultimo.CartellaMacchine;
+    s.PrimaRiga = Ultimo.OpzioneMacchine != 0;
+    s.Carro = Ultimo.Reale1Macchine;
+    s.Lama = Ultimo.Reale2Macchine;
+    return s;
+}
+
+void SalvaImpostazioniXSmart(const rImpostazioniXSmart& s)
+{
+    Ultimo.CartellaMacchine = s.Cartella;
+    Ultimo.OpzioneMacchine = s.PrimaRiga ? 1 : 0;
+    Ultimo.Reale1Macchine = s.Carro;
+    Ultimo.Reale2Macchine = s.Lama;
+}
+
+QString CartellaEsportazioneXSmart(const rImpostazioniXSmart& s)
+{
+    return Vuoto(s.Cartella) ? nativePath(Cartelle.Dati) : EspandiPercorso(s.Cartella);
+}
+
+StringGrid CopiaRigheXSmart(const StringGrid& risultati)
+{
+    StringGrid g(risultati.colCount(), risultati.rowCount());
+    for (int r = 0; r < risultati.rowCount(); ++r)
+        for (int c = 0; c < risultati.colCount(); ++c)
+            g.setCell(c, r, Pulisci(risultati.cell(c, r)));
+    return g;
+}
+
+int UltimaRigaXSmart(const StringGrid& g)
+{
+    for (int r = g.rowCount() - 1; r >= 1; --r)
+        if (!g.cell(colArticolo(), r).isEmpty() && !g.cell(0, r).startsWith(u'*'))
+            return r;
+    return 0;
+}
+
+void UnisciRigheXSmart(StringGrid& g)
+{
+    const int ultima = UltimaRigaXSmart(g);
+    const auto chiave = [&g](int r) {
+        return QStringList{g.cell(ColMateriale, r), g.cell(ColLunghezza, r), g.cell(colArticolo(), r),
+                           g.cell(colDescrizione(), r)};
+    };
+    for (int r = 1; r <= ultima; ++r) {
+        if (g.cell(colArticolo(), r).isEmpty())
+            continue;
+        const QStringList k = chiave(r);
+        for (int s = r + 1; s <= ultima; ++s) {
+            if (g.cell(colArticolo(), s).isEmpty() || chiave(s) != k)
+                continue;
+            g.setCell(ColNumero, r, SommaTesti(g.cell(ColNumero, r), g.cell(ColNumero, s), 0));
+            g.setCell(ColNumero, s, QString());
+            g.setCell(colArticolo(), s, QString());
+        }
+    }
+}
+
+QString NomeFileXSmart(const QString& descrizione)
+{
+    return SoloAmmessi(Maiuscolo(descrizione.trimmed())).trimmed();
+}
+
+QStringList RigheCsvXSmart(StringGrid& g, int riga, int ultima, const rImpostazioniXSmart& s)
+{
+    QStringList righe;
+    if (s.PrimaRiga)
+        righe << QString::number(int64_t(std::nearbyint(s.Carro))) + u';'
+                + QString::number(int64_t(std::nearbyint(s.Lama))) + u';';
+    const QString articolo = g.cell(colArticolo(), riga);
+    for (int r = riga; r <= ultima; ++r) {
+        if (g.cell(colArticolo(), r) != articolo)
+            continue;
+        righe << QString::number(intero(g.cell(ColLunghezza, r))) + QStringLiteral(".00;")
+                + QString::number(intero(g.cell(ColNumero, r))) + u';';
+        g.setCell(colArticolo(), r, QString());
+    }
+    return righe;
+}
+
+QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const rImpostazioniXSmart& s,
+                                  QStringList* scritti)
+{
+    QStringList nonScritti;
+    QHash<QString, int> usati;
+    const int ultima = UltimaRigaXSmart(g);
+    for (int r = 1; r <= ultima; ++r) {
+        if (g.cell(colArticolo(), r).isEmpty())
+            continue;
+        QString nome = NomeFileXSmart(g.cell(colDescrizione(), r));
+        if (nome.isEmpty())
+            continue;
+        // Every bar of one stock row has that row's description: without the
+        // number each bar would replace the file of the one before.
+        const int volte = ++usati[nome.toUpper()];
+        if (volte > 1)
+            nome += u'_' + QString::number(volte);
+        const QString file = UnisciCartella(cartella, nome + QStringLiteral(".CSV"));
+        if (!writeTextFile(file, RigheCsvXSmart(g, r, ultima, s)))
+            nonScritti << file;
+        else if (scritti)
+            *scritti << file;
+    }
+    return nonScritti;
+}
+
+void EsportaCsvXSmartDiretto(const StringGrid& risultati)
+{
+    StringGrid g = CopiaRigheXSmart(risultati);
+    UnisciRigheXSmart(g);
+    const rImpostazioniXSmart s = ImpostazioniXSmart();
+    SegnalaFileNonScritti(EsportaTuttiCsvXSmart(g, CartellaEsportazioneXSmart(s), s));
+}
+
+} // namespace bralvo

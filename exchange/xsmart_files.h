@@ -1,0 +1,52 @@
+// Files for the XSMART automatic cutting machine: the produced pieces of a
+// result, one ";"-separated ".CSV" file per bar, each distinct length with
+// its quantity, optionally after a line with the carriage and blade speeds.
+// The rows come from the main window's totals table of produced pieces (one
+// row per piece); the columns follow the program-wide table layout.
+#pragma once
+
+#include "string_grid.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace bralvo {
+
+// The machine's settings, kept in the shared machine-export values of the
+// last-run state (the cut-off saw gives the same values other meanings).
+struct rImpostazioniXSmart {
+    QString Cartella;        // folder as typed; empty: the data folder
+    bool PrimaRiga = false;  // "Inserisci prima riga"
+    double Carro = 0;        // "Velocità carro:"
+    double Lama = 0;         // "Velocità rotazione lama:"
+};
+rImpostazioniXSmart ImpostazioniXSmart();
+void SalvaImpostazioniXSmart(const rImpostazioniXSmart& s);
+QString CartellaEsportazioneXSmart(const rImpostazioniXSmart& s);
+
+// The totals table copied with every cell trimmed.
+StringGrid CopiaRigheXSmart(const StringGrid& risultati);
+// The last row whose stock-item cell is not empty, rows starting with "*"
+// aside; 0 when none.
+int UltimaRigaXSmart(const StringGrid& g);
+// Rows of equal material, length, stock item and stock description become
+// the first of them with the quantities added; the others lose their
+// quantity and stock item.
+void UnisciRigheXSmart(StringGrid& g);
+// The file name of a stock description: trimmed, upper-cased, kept to
+// blanks, "-", "_", digits and unaccented letters; empty: no file.
+QString NomeFileXSmart(const QString& descrizione);
+// The lines of the file of the group whose first row is `riga`; the group's
+// stock-item cells are emptied. A length or quantity that is no number is
+// reported and written as 0.
+QStringList RigheCsvXSmart(StringGrid& g, int riga, int ultima, const rImpostazioniXSmart& s);
+// Writes one file per group (stock item) into the folder. A later group whose
+// name was already written gets "_" and its running number (2, 3, ...), so no
+// bar overwrites another. Returns the files that could not be written.
+QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const rImpostazioniXSmart& s,
+                                  QStringList* scritti = nullptr);
+// The export at once: copy, merge, write with the stored settings, report the
+// files not written. No window, no closing notice, nothing stored.
+void EsportaCsvXSmartDiretto(const StringGrid& risultati);
+
+} // namespace bralvo

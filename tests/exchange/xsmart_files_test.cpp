@@ -1,0 +1,149 @@
+// The automatic machine's ".CSV" files: equal rows merged, one file per bar
+// named after its stock description, the speeds line, and bars of one stock
+// row kept apart.
+#include "machine_fixture.h"
+#include "scripted_dialogs.h"
+#include "settings_files.h"
+#include "string_grid.h"
+#include "xsmart_files.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace bralvo::test {
+namespace {
+
+const QString Golden = QStringLiteral(BRALVO_EXCHANGE_GOLDEN);
+
+// Produced pieces as the totals table lists them in linear mode:
+// material, quantity, length, stock item (its plan), stock description.
+struct Piece {
+    const char* material;
+    const char* quantity;
+    const char* length;
+    const char* item;
+    const char* description;
+};
+
+StringGrid totals(std::initializer_list<Piece> pieces)
+{
+    const rColonneGriglie& k = ColonneGriglie;
+    StringGrid g(k.ColRisNote + 1, int(pieces.size()) + 1);
+    int r = 0;
+    for (const Piece& p : pieces) {
+        ++r;
+        g.setCell(0, r, QString::number(r));
+        g.setCell(2, r, QString::fromUtf8(p.material));
+        g.setCell(3, r, QString::fromUtf8(p.quantity));
+        g.setCell(4, r, QString::fromUtf8(p.length));
+        g.setCell(k.ColRisArticolo, r, QString::fromUtf8(p.item));
+        g.setCell(k.ColRisDescrizione, r, QString::fromUtf8(p.description));
+    }
+    return g;
+}
+
+class XSmartFiles : public ::testing::Test {
+protected:
+    QStringList exportAll(StringGrid g, const rImpostazioniXSmart& s)
+    {
+        UnisciRigheXSmart(g);
+        QStringList written;
+        EXPECT_TRUE(EsportaTuttiCsvXSmart(g, job.folder(), s, &written).isEmpty());
+        QStringList names;
+        for (const QString& f : written)
+            names << QFileInfo(f).fileName();
+        return names;
+    }
+    QByteArray file(const QString& name) { return readAll(QDir(job.folder()).filePath(name)); }
+    static StringGrid merged(const StringGrid& g)
+    {
+        StringGrid m = CopiaRigheXSmart(g);
+        UnisciRigheXSmart(m);
+        return m;
+    }
+
+    MachineJob job;
+    rImpostazioniXSmart speeds{{}, true, 29.6, 4500};
+    rImpostazioniXSmart plain{};
+
+    void SetUp() override { QDir().mkpath(job.folder()); }
+};
+
+TEST_F(XSmartFiles, EqualRowsAreMergedAndOneBarIsOneFileAfterTheSpeedsLine)
+{
+    const StringGrid g = totals({
+        {"AL", "2", "1200", "1", "Barra 6 m"},
+        {"AL", "1", "800", "1", "Barra 6 m"},
+        {"AL", "3", " 1200 ", "1", "Barra 6 m"},
+        {"AL", "1", "2000", "2", " barra/corta* "},
+    });
+    const StringGrid m = merged(g);
+    EXPECT_EQ(m.cell(3, 1), QStringLiteral("5"));
+    EXPECT_EQ(m.cell(3, 3), QString());
+    EXPECT_EQ(m.cell(ColonneGriglie.ColRisArticolo, 3), QString());
+
+    EXPECT_EQ(exportAll(CopiaRigheXSmart(g), speeds),
+              QStringList({QStringLiteral("BARRA 6 M.CSV"), QStringLiteral("BARRACORTA.CSV")}));
+    EXPECT_EQ(file(QStringLiteral("BARRA 6 M.CSV")), readAll(Golden + QStringLiteral("/BARRA 6 M.CSV")));
+    EXPECT_EQ(file(QStringLiteral("BARRACORTA.CSV")), QByteArray("30;4500;\r\n2000.00;1;\r\n"));
+
+    exportAll(CopiaRigheXSmart(g), plain);
+    EXPECT_EQ(file(QStringLiteral("BARRACORTA.CSV")), QByteArray("2000.00;1;\r\n")) << "no speeds line when off";
+}
+
+TEST_F(XSmartFiles, OneStockItemWithTwoDescriptionsIsWrittenIntoTheFileOfTheFirst)
+{
+    const StringGrid g = totals({
+        {"AL", "1", "1200", "1", "Prima"},
+        {"AL", "2", "1200", "1", "Seconda"},
+    });
+    EXPECT_EQ(merged(g).cell(3, 2), QStringLiteral("2")) << "different descriptions are not merged";
+    EXPECT_EQ(exportAll(CopiaRigheXSmart(g), plain), QStringList{QStringLiteral("PRIMA.CSV")});
+    EXPECT_EQ(file(QStringLiteral("PRIMA.CSV")), QByteArray("1200.00;1;\r\n1200.00;2;\r\n"));
+}
+
+TEST_F(XSmartFiles, BarsOfOneStockRowGetNumberedFilesAndEmptyNamesWriteNothing)
+{
+    const StringGrid g = totals({
+        {"AL", "1", "1200", "1", "Barra"},
+        {"AL", "1", "800", "2", "Barra"},
+        {"AL", "1", "700", "3", "Barra"},
+        {"AL", "1", "500", "4", "*/?"},
+    });
+    EXPECT_EQ(exportAll(CopiaRigheXSmart(g), plain),
+              QStringList({QStringLiteral("BARRA.CSV"), QStringLiteral("BARRA_2.CSV"), QStringLiteral("BARRA_3.CSV")}));
+    EXPECT_EQ(file(QStringLiteral("BARRA_2.CSV")), QByteArray("800.00;1;\r\n"));
+    EXPECT_EQ(QDir(job.folder()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(XSmartFiles, ANonNumberIsReportedAndWrittenAsZero)
+{
+    StringGrid g = CopiaRigheXSmart(totals({{"AL", "tre", "1200", "1", "B"}}));
+    ScriptedDialogs d;
+    d.expectError(QStringLiteral("Valore numerico errato"));
+    EsportaTuttiCsvXSmart(g, job.folder(), plain);
+    EXPECT_EQ(file(QStringLiteral("B.CSV")), QByteArray("1200.00;0;\r\n"));
+}
+
+TEST_F(XSmartFiles, TheExportAtOnceUsesTheStoredSettingsAndReportsAFolderItCannotWrite)
+{
+    Ultimo.CartellaMacchine = job.folder();
+    Ultimo.OpzioneMacchine = 1;
+    Ultimo.Reale1Macchine = 30;
+    Ultimo.Reale2Macchine = 4500;
+    const StringGrid g = totals({{"AL", "1", "1200", "1", "B"}, {"AL", "1", "800", "2", "C"}});
+    EsportaCsvXSmartDiretto(g);
+    EXPECT_EQ(file(QStringLiteral("B.CSV")), QByteArray("30;4500;\r\n1200.00;1;\r\n"));
+
+    QFile(job.folder() + QStringLiteral("/file")).open(QIODevice::WriteOnly);
+    Ultimo.CartellaMacchine = job.folder() + QStringLiteral("/file");
+    ScriptedDialogs d;
+    d.expectError(QStringLiteral("C.CSV"));
+    EsportaCsvXSmartDiretto(g);
+    EXPECT_EQ(d.shown().size(), 1) << "one box for both files";
+}
+
+} // namespace
+} // namespace bralvo::test
