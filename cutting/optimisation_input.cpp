@@ -472,7 +472,7 @@ void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, con
                 chiave = std::max<int64_t>(3, ArrotondaPari(100000000.0 / double(pr)));
         }
         const bool scartato = rinunciato(larg, altz, quantita);
-        const auto crea = [&](rListaPiano& lista) {
+        const auto crea = [&, coppiaA = coppiaA, coppiaB = coppiaB](rListaPiano& lista) {
             return scartato ? accodaRinunciato(lista, larg, altz, id, disponibili, idMat, 0)
                             : CreaNodo(lista, chiave, larg, altz, id, disponibili, 0, 0, 0, idMat, coppiaA, coppiaB, 0);
         };

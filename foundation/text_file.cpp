@@ -3,11 +3,20 @@
 
 #include "file_system.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <cerrno>
+
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace bralvo {
 
@@ -29,6 +38,26 @@ int encodeChar(char16_t u)
         if (kHigh[size_t(i)] == u)
             return 0x80 + i;
     return -1;
+}
+
+// The group writeTextFile prepares its files in, if one is open.
+thread_local AtomicFileGroup* t_group = nullptr;
+
+// The temporary names of a file are "." + its name + "." + process id + "-"
+// + count + "~". A process killed in the instant between naming its files and
+// renaming them leaves one behind; the next save of the file removes those
+// of processes that are gone.
+void removeStaleTemporaries(const QFileInfo& target)
+{
+    const QString prefix = u'.' + target.fileName() + u'.';
+    const QDir folder(target.absolutePath());
+    for (const QString& name : folder.entryList({prefix + QStringLiteral("*~")}, QDir::Files | QDir::Hidden)) {
+        const QString tail = name.mid(prefix.size());
+        bool ok = false;
+        const qint64 pid = tail.left(tail.indexOf(u'-')).toLongLong(&ok);
+        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 } // namespace
@@ -166,14 +195,145 @@ bool writeTextFile(const QString& path, const QStringList& lines)
         data += encodeWindows1252(l);
         data += "\r\n";
     }
-    QSaveFile f(findExistingPath(path));
-    if (namesDrive(path) || !f.open(QIODevice::WriteOnly))
+    if (namesDrive(path))
         return false;
-    if (f.write(data) != data.size()) {
-        f.cancelWriting();
+    if (AtomicFileGroup* group = t_group)
+        return group->add(path, data);
+    AtomicFileGroup one;
+    return one.add(path, data) && one.commit();
+}
+
+// ---- Files replaced together ----
+
+struct AtomicFileGroup::Prepared {
+    QByteArray target;  // the file to replace, as the file system spells it
+    QByteArray folder;
+    QByteArray temp;    // the temporary name once it has one
+    int fd = -1;        // open while unnamed
+    ~Prepared()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        if (!temp.isEmpty())
+            ::unlink(temp.constData());
+    }
+    // A fresh name beside the target, hidden and unlikely to meet another.
+    template <class Make>
+    bool name(Make make)
+    {
+        static std::atomic<unsigned> counter{0};
+        const QByteArray base = QFileInfo(QFile::decodeName(target)).fileName().toLocal8Bit();
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray candidate = folder + "/." + base + '.' + QByteArray::number(qint64(::getpid())) + '-'
+                                       + QByteArray::number(counter++) + '~';
+            if (make(candidate)) {
+                temp = candidate;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
         return false;
     }
-    return f.commit();
+};
+
+AtomicFileGroup::AtomicFileGroup() : m_outer(t_group) { t_group = this; }
+
+AtomicFileGroup::~AtomicFileGroup()
+{
+    discard();
+    t_group = m_outer;
+}
+
+void AtomicFileGroup::discard() { m_files.clear(); }
+
+bool AtomicFileGroup::add(const QString& path, const QByteArray& data)
+{
+    if (m_failed)
+        return false;
+    auto p = std::make_unique<Prepared>();
+    const QFileInfo info(findExistingPath(path));
+    p->target = QFile::encodeName(info.absoluteFilePath());
+    p->folder = QFile::encodeName(info.absolutePath());
+    auto fail = [&] {
+        m_failed = true;
+        m_failedPath = path;
+        discard();
+        return false;
+    };
+    removeStaleTemporaries(info);
+    // Unnamed while it is written: a process killed now leaves nothing behind.
+    p->fd = ::open(p->folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (p->fd < 0) {
+        Prepared& q = *p;
+        const bool made = q.name([&q](const QByteArray& candidate) {
+            q.fd = ::open(candidate.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+            return q.fd >= 0;
+        });
+        if (!made)
+            return fail();
+    }
+    // Only a file is replaced, never a folder or a device of the same name.
+    struct stat old {};
+    if (::stat(p->target.constData(), &old) == 0
+        && (!S_ISREG(old.st_mode) || ::fchmod(p->fd, old.st_mode & 07777) != 0))
+        return fail();
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(p->fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail();
+        done += n;
+    }
+    if (::fsync(p->fd) != 0)
+        return fail();
+    std::erase_if(m_files, [&](const auto& q) { return q->target == p->target; });
+    m_files.push_back(std::move(p));
+    return true;
+}
+
+bool AtomicFileGroup::commit()
+{
+    if (m_failed)
+        return false;
+    auto fail = [&](const Prepared& p) {
+        m_failed = true;
+        m_failedPath = QFile::decodeName(p.target);
+        discard();
+        return false;
+    };
+    // Every file gets its name before the first rename, so a failure here
+    // still leaves all the targets as they were.
+    for (auto& p : m_files) {
+        if (!p->temp.isEmpty())
+            continue;
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(p->fd);
+        const bool named = p->name([&self](const QByteArray& candidate) {
+            return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, candidate.constData(), AT_SYMLINK_FOLLOW) == 0;
+        });
+        if (!named)
+            return fail(*p);
+    }
+    for (auto& p : m_files) {
+        if (::rename(p->temp.constData(), p->target.constData()) != 0)
+            return fail(*p);
+        p->temp.clear();
+    }
+    // The new names reach the disk too.
+    QList<QByteArray> folders;
+    for (const auto& p : m_files)
+        if (!folders.contains(p->folder))
+            folders << p->folder;
+    for (const QByteArray& f : folders) {
+        const int fd = ::open(f.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fsync(fd);
+            ::close(fd);
+        }
+    }
+    discard();
+    return true;
 }
 
 bool appendTextLine(const QString& path, const QString& line)

@@ -81,8 +81,49 @@ private:
 // Creates the file anew, atomically: the lines go to a temporary file that
 // replaces the old one only when everything was written, so a failed save
 // leaves the old file whole. Each line ends in CR LF. Returns whether the file
-// was written; a path that names a drive is never written.
+// was written (inside an AtomicFileGroup, whether it was prepared); a path
+// that names a drive is never written.
 bool writeTextFile(const QString& path, const QStringList& lines);
+
+// Replaces several files as one unit, as far as the file system allows. While
+// a group is open on this thread, writeTextFile only prepares: the file is
+// written and flushed to disk in its own folder under no name (an unnamed
+// temporary file; where the file system has none, a hidden temporary name)
+// and nothing is replaced yet. commit() then gives every prepared file a
+// temporary name and renames them over their targets one after the other, so
+// a process killed at any moment leaves each file whole, old or new, and old
+// and new files side by side only in the instant between two renames. A
+// file that could not be prepared fails the group: commit() then replaces
+// nothing. Every temporary is removed on failure, and a group that leaves its
+// scope without commit() is discarded; a temporary name left by a process
+// killed between naming and renaming is removed by the next save of that
+// file. A file keeps its permissions when it existed; a new one gets the
+// ordinary ones of the umask.
+class AtomicFileGroup {
+public:
+    AtomicFileGroup();
+    ~AtomicFileGroup();
+    AtomicFileGroup(const AtomicFileGroup&) = delete;
+    AtomicFileGroup& operator=(const AtomicFileGroup&) = delete;
+
+    // Prepares one file (what writeTextFile does inside the group); a later
+    // preparation of the same path replaces the earlier one.
+    bool add(const QString& path, const QByteArray& data);
+    // Replaces the targets; false when a file could not be prepared or named
+    // (then no target was touched) or a rename failed (then the files renamed
+    // before it are new, the others old). `failedPath` names the file.
+    bool commit();
+    bool failed() const { return m_failed; }
+    const QString& failedPath() const { return m_failedPath; }
+
+private:
+    struct Prepared;
+    void discard();
+    std::vector<std::unique_ptr<Prepared>> m_files;
+    AtomicFileGroup* m_outer = nullptr;
+    bool m_failed = false;
+    QString m_failedPath;
+};
 
 // Collects lines and writes them with writeTextFile.
 class TextFileWriter {

@@ -18,6 +18,7 @@
 #include "settings_files.h"
 #include "solutions_file.h"
 #include "table_columns.h"
+#include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
 #include "working_mode.h"
@@ -141,23 +142,38 @@ QStringList VociMenuRecenti()
 QString FilePianoPdp(const QString& nome) { return ImpostaEstensione(nome, EstPdp()); }
 QString FilePianoPdo(const QString& nome) { return ImpostaEstensione(nome, EstPdo()); }
 
+namespace {
+
+// The three files of a plan are written as one unit: each is prepared first,
+// and only when all three were the renames replace them together. A failure
+// before the renames (the writer's error names the file) leaves the old three
+// untouched.
+bool salvaTreFile(rTabelleDati& t, const QString& piano)
+{
+    ValoriSoluzioni.Miglioramenti = MemorizzaMiglioramenti(ListaMiglioramenti);
+    AtomicFileGroup insieme;
+    if (!SalvataggioSoluzioni(piano) || !SalvaGriglia(*t.Pannelli, FilePianoPdp(piano), kChiave)
+        || !SalvaGriglia(*t.Commessa, FilePianoPdo(piano), kChiave))
+        return false;
+    if (!insieme.commit()) {
+        MostraErroreTesto(QStringLiteral("Salvataggio:"), u' ' + insieme.failedPath());
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool SalvaPianoDiTaglio(rTabelleDati& t, const QString& nome)
 {
     if (Vuoto(nome))
         return false;
     const QString piano = ImpostaEstensione(nome, EstPdt());
-    ValoriSoluzioni.Miglioramenti = MemorizzaMiglioramenti(ListaMiglioramenti);
-    if (!SalvataggioSoluzioni(piano))
+    if (!salvaTreFile(t, piano))
         return false;
     ImpostaPianoCorrente(t, piano);
-    PianoModificato = false;
-    const bool pannelli = SalvaGriglia(*t.Pannelli, FilePianoPdp(piano), kChiave);
-    if (pannelli)
-        PannelliModificati = false;
-    const bool commessa = SalvaGriglia(*t.Commessa, FilePianoPdo(piano), kChiave);
-    if (commessa)
-        CommessaModificata = false;
-    return pannelli && commessa;
+    PianoModificato = PannelliModificati = CommessaModificata = false;
+    return true;
 }
 
 bool SalvaPianoDiTaglioConNome(rTabelleDati& t)
@@ -245,12 +261,7 @@ QString ScegliPianoDaAprire(const QString& cartella)
 
 bool SalvaStorico(rTabelleDati& t)
 {
-    ValoriSoluzioni.Miglioramenti = MemorizzaMiglioramenti(ListaMiglioramenti);
-    const QString nome = FileStorico(TimbroDataOra(QStringLiteral("PT_")) + u'.' + EstPdt());
-    bool ok = SalvataggioSoluzioni(nome);
-    ok = SalvaGriglia(*t.Pannelli, FilePianoPdp(nome), kChiave) && ok;
-    ok = SalvaGriglia(*t.Commessa, FilePianoPdo(nome), kChiave) && ok;
-    return ok;
+    return salvaTreFile(t, FileStorico(TimbroDataOra(QStringLiteral("PT_")) + u'.' + EstPdt()));
 }
 
 QString FileUltimo() { return FileDati(QStringLiteral("Ultimo.") + EstPdt()); }

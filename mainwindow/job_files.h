@@ -48,9 +48,11 @@ QStringList VociMenuRecenti();
 QString FilePianoPdp(const QString& nome);
 QString FilePianoPdo(const QString& nome);
 // Writes the plan under the name (three files; the improvements list into
-// the plan). The name becomes the current plan once its solutions file was
-// written; each flag is cleared once its file was written. True when all
-// three were written.
+// the plan) as one unit: the three are written and flushed under temporary
+// names first and then renamed one after the other, so a failure before the
+// renames leaves the old three untouched (with an error naming the file) and
+// no temporary behind. When all three were written the name becomes the
+// current plan and the three flags are cleared; otherwise nothing changes.
 bool SalvaPianoDiTaglio(rTabelleDati& t, const QString& nome);
 // The save dialog, then SalvaPianoDiTaglio; false when cancelled or failed.
 bool SalvaPianoDiTaglioConNome(rTabelleDati& t);
@@ -67,8 +69,9 @@ bool ChiediSalvataggio(rTabelleDati& t);
 bool LeggiPianoDiTaglio(rTabelleDati& t, const QString& nome);
 // The open dialog in the folder; the chosen file name, empty when cancelled.
 QString ScegliPianoDaAprire(const QString& cartella);
-// The history copy "PT_" + time stamp in "Storico" (three files); names and
-// flags are not changed. False when a file could not be written.
+// The history copy "PT_" + time stamp in "Storico" (three files, written as
+// one unit like a plan); names and flags are not changed. False when a file
+// could not be written.
 bool SalvaStorico(rTabelleDati& t);
 // The name of the plan saved at close: "Ultimo" with the plan extension, in
 // the data folder.

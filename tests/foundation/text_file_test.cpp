@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 using namespace bralvo;
 
@@ -146,4 +149,71 @@ TEST(FileSystem, FindsFilesIgnoringCaseAndSeparators)
     EXPECT_EQ(readTextLines(mixed), QStringList{"x"});
     EXPECT_FALSE(fileExists(home.path() + "Dati/Archivi/missing.pnl"));
     EXPECT_FALSE(fileExists("  "));
+}
+
+// Files replaced together: all of them, or (when one cannot be prepared)
+// none, and no temporary left either way.
+TEST(AtomicFileGroup, ReplacesAllOrNone)
+{
+    test::TempHome home(false);
+    const QString dir = home.path();
+    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    home.writeBytes("a.dat", "old a\r\n");
+    home.writeBytes("b.dat", "old b\r\n");
+    ::chmod(QFile::encodeName(dir + "b.dat").constData(), 0600);
+    const QStringList names{"a.dat", "b.dat", "c.dat"};
+    auto entries = [&] { return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot); };
+
+    struct Case {
+        const char* what;
+        QString blocker; // a folder where the last file should go
+        bool commit;
+    };
+    for (const Case& c : {Case{"a folder in the way", "c.dat", true}, Case{"a missing folder", "", true},
+                          Case{"left without commit", "", false}}) {
+        if (!c.blocker.isEmpty())
+            QDir(dir).mkdir(c.blocker);
+        {
+            AtomicFileGroup group;
+            EXPECT_TRUE(writeTextFile(dir + names[0], {"new a"})) << c.what;
+            EXPECT_TRUE(writeTextFile(dir + names[1], {"new b"})) << c.what;
+            if (c.commit) {
+                const QString last = c.blocker.isEmpty() ? dir + "nofolder/c.dat" : dir + names[2];
+                EXPECT_FALSE(writeTextFile(last, {"new c"})) << c.what;
+                EXPECT_FALSE(group.commit()) << c.what;
+                EXPECT_EQ(group.failedPath(), last) << c.what;
+            }
+        }
+        EXPECT_EQ(home.readBytes("a.dat"), QByteArray("old a\r\n")) << c.what;
+        EXPECT_EQ(home.readBytes("b.dat"), QByteArray("old b\r\n")) << c.what;
+        QStringList expected = before + QStringList{"a.dat", "b.dat"} + (c.blocker.isEmpty() ? QStringList() : QStringList{c.blocker});
+        expected.sort();
+        EXPECT_EQ(entries(), expected) << c.what;
+        if (!c.blocker.isEmpty())
+            QDir(dir).rmdir(c.blocker);
+    }
+
+    // Written: every file new, an existing one with its own permissions, a
+    // new one with the ordinary ones.
+    const mode_t umaskBefore = ::umask(022);
+    {
+        AtomicFileGroup group;
+        for (const QString& n : names)
+            EXPECT_TRUE(writeTextFile(dir + n, {"new " + n.left(1)}));
+        EXPECT_EQ(home.readBytes("a.dat"), QByteArray("old a\r\n")) << "nothing replaced before the commit";
+        EXPECT_TRUE(group.commit());
+    }
+    ::umask(umaskBefore);
+    for (const QString& n : names)
+        EXPECT_EQ(home.readBytes(n), "new " + n.left(1).toLatin1() + "\r\n");
+    auto mode = [&](const char* n) {
+        struct stat st {};
+        ::stat(QFile::encodeName(dir + n).constData(), &st);
+        return st.st_mode & 0777;
+    };
+    EXPECT_EQ(mode("b.dat"), 0600u);
+    EXPECT_EQ(mode("c.dat"), 0644u);
+    QStringList expected = before + names;
+    expected.sort();
+    EXPECT_EQ(entries(), expected);
 }

@@ -18,9 +18,19 @@
 #include "working_mode.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <functional>
 #include <QFile>
 #include <QFileInfo>
+
+#include "run_random.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "paths.h"
 
@@ -412,6 +422,131 @@ TEST_F(FileLavoroTest, HistoryCopyLeavesNamesAndFlags)
     EXPECT_EQ(FileCorrente(), file(QStringLiteral("Lavoro.pdt")));
     EXPECT_EQ(Ultimo.RecentiPannelli, recenti);
     EXPECT_TRUE(PianoModificato);
+}
+
+// The three files of a plan, as bytes.
+struct TreFile {
+    QByteArray piano, pannelli, commessa;
+    bool operator==(const TreFile&) const = default;
+};
+
+class SalvataggioPianoTest : public FileLavoroTest {
+protected:
+    TreFile leggi(const QString& base) const
+    {
+        return {home.readBytes(base + QStringLiteral(".pdt")), home.readBytes(base + QStringLiteral(".pdp")),
+                home.readBytes(base + QStringLiteral(".pdo"))};
+    }
+    // Every name in the program folder.
+    QStringList nomi() const
+    {
+        return QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+    // A second version of the job that changes each of the three files.
+    void versione(bool nuova)
+    {
+        Parametri.Spessore = nuova ? 5 : 4;
+        pan.setCell(1, 1, nuova ? QStringLiteral("Pannello nuovo") : QStringLiteral("Pannello 1"));
+        IntestazioneCommessa.Titolo = nuova ? QStringLiteral("Cucina Bianchi") : QStringLiteral("Cucina Rossi");
+    }
+};
+
+TEST_F(SalvataggioPianoTest, AFailureBeforeTheRenamesLeavesTheOldThree)
+{
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    const TreFile vecchi = leggi(QStringLiteral("Lavoro"));
+    ImpostaPianoCorrente(t, QString());
+    // The order file cannot be replaced: a folder has taken its name.
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("Lavoro.pdo"))));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Lavoro.pdo")));
+    const QStringList prima = nomi();
+
+    versione(true);
+    ModificaTutto();
+    d.expectError(QStringLiteral("Salvataggio:"));
+    EXPECT_FALSE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    EXPECT_EQ(home.readBytes(QStringLiteral("Lavoro.pdt")), vecchi.piano);
+    EXPECT_EQ(home.readBytes(QStringLiteral("Lavoro.pdp")), vecchi.pannelli);
+    EXPECT_EQ(nomi(), prima) << "no temporary file stays";
+    EXPECT_TRUE(PannelliModificati && CommessaModificata && PianoModificato) << "nothing was saved";
+    EXPECT_EQ(FileCorrente(), QString());
+}
+
+// A plan saved over and over by a child process killed at random moments:
+// each file is always whole (the old version or the new one), and a plan
+// beside tables of the other version, or a named temporary (which the next
+// save removes), can only be caught in the instant between the renames.
+TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
+{
+    versione(true);
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Nuovo.pdt"))));
+    versione(false);
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Vecchio.pdt"))));
+    const TreFile vecchi = leggi(QStringLiteral("Vecchio")), nuovi = leggi(QStringLiteral("Nuovo"));
+    ASSERT_NE(vecchi.piano, nuovi.piano);
+    ASSERT_NE(vecchi.pannelli, nuovi.pannelli);
+    ASSERT_NE(vecchi.commessa, nuovi.commessa);
+
+    // How long one save takes here: the kills fall anywhere in a few saves.
+    QElapsedTimer orologio;
+    orologio.start();
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    const int64_t durata = std::max<int64_t>(orologio.nsecsElapsed() / 10 / 1000, 50);
+    const QStringList attesi = nomi();
+
+    GeneratoreCasuale caso(17);
+    int misti = 0, temporanei = 0, nuoviTrovati = 0;
+    constexpr int kUccisioni = 100;
+    for (int volta = 0; volta < kUccisioni; ++volta) {
+        int pronto[2];
+        ASSERT_EQ(::pipe(pronto), 0);
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            ::close(pronto[0]);
+            // Ready once a first save is behind it: the kills fall among
+            // saves running at their ordinary pace.
+            for (bool nuova = true;; nuova = !nuova) {
+                versione(nuova);
+                SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt")));
+                if (nuova)
+                    ::write(pronto[1], "x", 1);
+            }
+        }
+        ::close(pronto[1]);
+        char c;
+        ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+        ::close(pronto[0]);
+        ::usleep(useconds_t(caso.Intero(3 * durata)));
+        ::kill(figlio, SIGKILL);
+        int stato = 0;
+        ::waitpid(figlio, &stato, 0);
+
+        const TreFile ora = leggi(QStringLiteral("Lavoro"));
+        EXPECT_TRUE(ora.piano == vecchi.piano || ora.piano == nuovi.piano) << "kill " << volta;
+        EXPECT_TRUE(ora.pannelli == vecchi.pannelli || ora.pannelli == nuovi.pannelli) << "kill " << volta;
+        EXPECT_TRUE(ora.commessa == vecchi.commessa || ora.commessa == nuovi.commessa) << "kill " << volta;
+        if (ora != vecchi && ora != nuovi)
+            ++misti;
+        if (ora == nuovi)
+            ++nuoviTrovati;
+        if (nomi() != attesi) {
+            ++temporanei;
+            // Killed between naming and renaming: the next save clears it.
+            ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+            EXPECT_EQ(nomi(), attesi) << "kill " << volta;
+        }
+    }
+    std::cout << "kills: " << kUccisioni << ", plan beside tables of the other version: " << misti
+              << ", temporary files left: " << temporanei << ", new version found: " << nuoviTrovati
+              << ", one save: " << durata << " us\n";
+    EXPECT_GT(nuoviTrovati, 0) << "some kills fell after a whole save";
+    // Saved one file after the other, versions mixed in about half of the
+    // kills; the instant between renames (longer on a busy disk, where a
+    // rename waits for the journal) in well under a third.
+    EXPECT_LE(misti, kUccisioni / 3) << "only the instant between renames mixes versions";
+    EXPECT_LE(temporanei, kUccisioni / 3) << "named only between the last write and the renames";
 }
 
 } // namespace

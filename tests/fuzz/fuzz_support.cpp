@@ -1,0 +1,101 @@
+// The shared program folder, state and main window of the fuzz drivers.
+#include "fuzz_support.h"
+
+#include "folders.h"
+#include "main_window.h"
+#include "services.h"
+#include "program_parameters.h"
+#include "settings_files.h"
+#include "text_file.h"
+#include "translation.h"
+#include "working_mode.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace bralvo::fuzz {
+
+namespace {
+
+QTemporaryDir& cartella()
+{
+    static QTemporaryDir dir = [] {
+        QTemporaryDir d;
+        for (const char* sotto : {"Dati/Sys", "Altri/Tmp", "Dati/Archivi/Pdf", "Dati/Archivi/Dxf", "Dati/Archivi/Export"})
+            QDir(d.path()).mkpath(QString::fromLatin1(sotto));
+        qputenv("BRALVO_HOME", d.path().toLocal8Bit());
+        return d;
+    }();
+    return dir;
+}
+
+} // namespace
+
+QByteArray Bytes(const uint8_t* data, size_t size) { return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)); }
+
+QList<QByteArray> Parti(const uint8_t* data, size_t size, int parti)
+{
+    const QByteArray tutto = Bytes(data, size);
+    QList<QByteArray> pezzi;
+    qsizetype inizio = 0;
+    while (pezzi.size() < parti - 1) {
+        const qsizetype fine = tutto.indexOf(SeparatoreFile, inizio);
+        if (fine < 0)
+            break;
+        pezzi << tutto.mid(inizio, fine - inizio);
+        inizio = fine + 1;
+    }
+    pezzi << tutto.mid(inizio);
+    return pezzi;
+}
+
+QString Percorso(const QString& relativo) { return cartella().path() + u'/' + relativo; }
+
+void Scrivi(const QString& relativo, const QByteArray& bytes)
+{
+    QFile f(Percorso(relativo));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+void Rimuovi(const QString& relativo) { QFile::remove(Percorso(relativo)); }
+
+Ingresso::Ingresso()
+{
+    cartella();
+    ImpostaCartelleBase(CartellaProgrammaAvvio());
+    PannelliModificati = CommessaModificata = PianoModificato = false;
+}
+
+Ingresso::~Ingresso() { PannelliModificati = CommessaModificata = PianoModificato = false; }
+
+TForm1& Finestra()
+{
+    static std::unique_ptr<TForm1> finestra = [] {
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char nome[] = "bralvo_fuzz";
+        static char* argv[] = {nome, nullptr};
+        static QApplication app(argc, argv);
+        cartella();
+        ImpostaCartelleBase(CartellaProgrammaAvvio());
+        // An ordinary start: a language is chosen and this version's notes
+        // were seen.
+        writeTextFile(Percorso(QStringLiteral("Dati/Sys/Lingua.dat")), {QStringLiteral("1")});
+        UltimoPredefinito();
+        Ultimo.VersioneAggiornamenti = DataProgramma();
+        SalvaUltimo();
+        auto f = std::make_unique<TForm1>(QStringList());
+        f->show();
+        QCoreApplication::processEvents();
+        return f;
+    }();
+    return *finestra;
+}
+
+} // namespace bralvo::fuzz

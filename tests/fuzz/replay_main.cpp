@@ -1,0 +1,51 @@
+// Replays a corpus: every file of the folders given on the command line,
+// in name order, is fed to the driver's entry point, as libFuzzer would feed
+// it. Built with the ordinary compiler for every test run, so a fault once
+// found by a fuzzer stays fixed; with BRALVO_FUZZ the same replay runs under
+// the sanitizers. An input that takes more than a second fails the replay:
+// none of these readers has any reason to take that long on a small file.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdint>
+#include <cstdio>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+int main(int argc, char** argv)
+{
+    constexpr qint64 kLimiteMs = 1000;
+    int letti = 0, lenti = 0;
+    // An empty input first, untimed: the program folder, and for some
+    // drivers the main window, are made once per process.
+    LLVMFuzzerTestOneInput(nullptr, 0);
+    for (int a = 1; a < argc; ++a) {
+        const QDir cartella(QString::fromLocal8Bit(argv[a]));
+        if (!cartella.exists()) {
+            std::fprintf(stderr, "no corpus folder %s\n", argv[a]);
+            return 2;
+        }
+        for (const QString& nome : cartella.entryList(QDir::Files, QDir::Name)) {
+            QFile f(cartella.filePath(nome));
+            if (!f.open(QIODevice::ReadOnly)) {
+                std::fprintf(stderr, "cannot read %s\n", qPrintable(f.fileName()));
+                return 2;
+            }
+            const QByteArray dati = f.readAll();
+            QElapsedTimer orologio;
+            orologio.start();
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(dati.constData()), size_t(dati.size()));
+            const qint64 ms = orologio.elapsed();
+            std::printf("%s: %lld ms\n", qPrintable(nome), static_cast<long long>(ms));
+            if (ms > kLimiteMs) {
+                std::fprintf(stderr, "%s took %lld ms\n", qPrintable(nome), static_cast<long long>(ms));
+                ++lenti;
+            }
+            ++letti;
+        }
+    }
+    std::printf("%d inputs replayed\n", letti);
+    return lenti == 0 ? 0 : 1;
+}
