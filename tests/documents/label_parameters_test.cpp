@@ -4,6 +4,9 @@
 // that cannot be written.
 #include "label_fixture.h"
 
+#include "label_renderer.h"
+#include "label_run.h"
+#include "recording_target.h"
 #include "scripted_dialogs.h"
 
 #include "number_format.h"
@@ -284,6 +287,57 @@ TEST(LabelFile, ASaveThatCannotBeWrittenIsReportedAndLeavesWhatWasThere)
     EXPECT_FALSE(SalvaParametriEtichette(QStringLiteral("Bloccato")));
     EXPECT_TRUE(QFileInfo(cartella).isDir());
     EXPECT_EQ(RigheEtichette(cartella + QStringLiteral("/dentro.txt")), QStringList{QStringLiteral("vecchio")});
+}
+
+} // namespace
+} // namespace bralvo::test
+
+namespace bralvo::test {
+namespace {
+
+// The starter files supplied in the example program folder: each loads in its
+// mode without a message, is the starter layout, writes back byte for byte,
+// and its preview puts every placed text inside its label.
+TEST(LabelFile, TheStarterFilesLoadWriteBackAndPlaceTheirFields)
+{
+    for (bool barre : {false, true}) {
+        SCOPED_TRACE(barre ? "bars" : "panels");
+        LabelHome h;
+        ImpostaModoBarre(barre);
+        const QString nome = barre ? QStringLiteral("Articoli.etL") : QStringLiteral("Articoli.etc");
+        const QString esempio = QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/") + nome;
+        {
+            ScriptedDialogs silenzio;
+            LeggiParametriEtichette(esempio);
+        }
+        EXPECT_EQ(ParametriEtichette, LayoutIniziale(barre));
+        ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("Articoli")));
+        EXPECT_EQ(BytesEtichette(h.archivio(nome)), BytesEtichette(esempio));
+
+        StringGrid t(8, 2);
+        const QStringList riga = {QStringLiteral("1"), QStringLiteral("Anta 1"), QStringLiteral("MDF18"),
+                                  QStringLiteral("4"), QStringLiteral("500"), QStringLiteral("300"),
+                                  QString(), QStringLiteral("nota")};
+        for (int c = 0; c < 8; ++c)
+            t.setCell(c, 1, riga[c]);
+        CaricaDatiEtichette(t);
+        rOpzioniEtichette o;
+        o.CopieEsatte = 24;
+        DestinazioneRegistrata a(TipoDestinazione::Anteprima);
+        ASSERT_TRUE(AnteprimaEtichette(a, o, 1000));
+        DisegnoEtichette d(a, o);
+        d.Scala();
+        const auto testi = a.di(QStringLiteral("Testo"));
+        ASSERT_EQ(testi.size(), 24u * 4);
+        for (size_t k = 0; k < testi.size(); ++k) {
+            const int n = int(k / 4);
+            const QRect etichetta(int(ArrotondaPari((n % 3) * 70 * d.scalaX())) + 3,
+                                  int(ArrotondaPari((n / 3) * 37 * d.scalaY())) + 3, int(70 * d.scalaX()),
+                                  int(37 * d.scalaY()));
+            EXPECT_TRUE(etichetta.contains(testi[k].ritaglio)) << testi[k].testo.toStdString() << " on label " << n;
+        }
+        EXPECT_FALSE(a.di(QStringLiteral("Poligono")).empty()); // the Code 128 of the reference
+    }
 }
 
 } // namespace
