@@ -1,11 +1,12 @@
 // Fixtures of the labels: a temporary program folder with the program state
 // saved, the label set reset and the archive folder made; the lines and bytes
-// of a written file.
+// of a written file come from file_lines.h.
 #pragma once
 
 #include "label_data.h"
 #include "label_parameters.h"
 
+#include "file_lines.h"
 #include "program_state.h"
 #include "temp_home.h"
 
@@ -20,30 +21,6 @@
 #include <QStringList>
 
 namespace bralvo::test {
-
-inline QStringList RigheEtichette(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList r = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!r.isEmpty() && r.back().isEmpty())
-        r.removeLast();
-    return r;
-}
-
-inline QByteArray BytesEtichette(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void ScriviRigheEtichette(const QString& path, const QStringList& righe)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(righe.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-}
 
 struct LabelHome {
     LabelHome()

@@ -10,7 +10,7 @@
 #include "scripted_dialogs.h"
 
 #include "number_format.h"
-#include "random_generator.h"
+#include "seeded_values.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(LabelFile, DefaultsReadBackEqualWithTheDigitsLineInverted)
 {
     LabelHome h;
     ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("Prova")));
-    const QStringList r = RigheEtichette(h.archivio(QStringLiteral("Prova.etc")));
+    const QStringList r = RigheFile(h.archivio(QStringLiteral("Prova.etc")));
     ASSERT_EQ(r.size(), RigheFileEtichette);
     EXPECT_EQ(r[0], "File etichette per Kro win");
     EXPECT_EQ(r[1], "288");
@@ -67,7 +67,7 @@ TEST(LabelFile, EachValueLandsOnItsLine)
     p.ImmaginiEtichetta[3].DaBordatura = true;
     p.ImmaginiEtichetta[3].DaNote = true;
     ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("Righe")));
-    const QStringList r = RigheEtichette(h.archivio(QStringLiteral("Righe.etc")));
+    const QStringList r = RigheFile(h.archivio(QStringLiteral("Righe.etc")));
     ASSERT_EQ(r.size(), RigheFileEtichette);
     struct Caso {
         int riga; // 1-based
@@ -87,27 +87,11 @@ TEST(LabelFile, EachValueLandsOnItsLine)
 
 // ---- Seeded round trip ----
 
-double Reale(GeneratoreCasuale& g)
-{
-    return double(g.Intero(2000000000) - 1000000000) / std::pow(10.0, double(g.Intero(7)));
-}
-int Intero(GeneratoreCasuale& g) { return int(g.Intero(200001)) - 100000; }
-bool Flag(GeneratoreCasuale& g) { return g.Intero(2) == 1; }
-QString Testo(GeneratoreCasuale& g)
-{
-    static const QString lettere = QString::fromUtf8("abcXYZ àèéìòù°€;|-.,:[]1234567890 ");
-    QString s;
-    const int64_t n = g.Intero(25);
-    for (int64_t i = 0; i < n; ++i)
-        s += lettere[int(g.Intero(lettere.size()))];
-    return s.trimmed();
-}
-
 void Riempi(RecParEtc2& r, GeneratoreCasuale& g, bool prefisso)
 {
     r.Cart1 = Testo(g);
     for (int* v : {&r.Lung1, &r.Styl1, &r.Size1, &r.Colr1, &r.Alln1})
-        *v = Intero(g);
+        *v = int(Intero(g));
     for (double* v : {&r.x1, &r.y1, &r.xCodBar, &r.yCodBar, &r.hCodBar, &r.sCodBar})
         *v = Reale(g);
     r.DisCodBarOk = Flag(g);
@@ -129,7 +113,7 @@ rParametriEtichette SetCasuale(uint64_t seme)
     for (int* v : {&p.NumeroColonne, &p.RighePerPagina, &p.CopieEtichetta, &p.Riservato1, &p.Riservato2,
                    &p.CodiceDistSinistra, &p.CodiceDistSuperiore, &p.CodiceAltezza, &p.RiduzioneModulo,
                    &p.MaxCaratteriCodice})
-        *v = Intero(g);
+        *v = int(Intero(g));
     for (bool* v : {&p.StampaCodiceBarre, &p.CodiceValoreFisso, &p.CopiePerPezzi, &p.StampaCifreCodice,
                     &p.SaltaDuplicati})
         *v = Flag(g);
@@ -142,7 +126,7 @@ rParametriEtichette SetCasuale(uint64_t seme)
         s = Testo(g);
     for (RecImmagineEtichetta& im : p.ImmaginiEtichetta) {
         for (int* v : {&im.DaX, &im.AX, &im.DaY, &im.AY})
-            *v = Intero(g);
+            *v = int(Intero(g));
         im.NomeFile = Testo(g);
         for (bool* v : {&im.Inserire, &im.DaFoto, &im.DaBordatura, &im.DaNote})
             *v = Flag(g);
@@ -169,8 +153,8 @@ TEST(LabelFile, ASeededSetRoundTripsUnderEveryThousandsSeparator)
                 LeggiParametriEtichette(QStringLiteral("s"));
                 ASSERT_EQ(ParametriEtichette, p);
                 ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("s2")));
-                EXPECT_EQ(BytesEtichette(h.archivio(QStringLiteral("s.etc"))),
-                          BytesEtichette(h.archivio(QStringLiteral("s2.etc"))));
+                EXPECT_EQ(BytesFile(h.archivio(QStringLiteral("s.etc"))),
+                          BytesFile(h.archivio(QStringLiteral("s2.etc"))));
             }
         }
     }
@@ -184,7 +168,7 @@ TEST(LabelFile, AFileEndingAfterTheHeadLoadsItAndEmptiesTheRest)
     ParametriEtichette.CampiEtichetta[3].Lung1 = 50;
     ParametriEtichette.ImmaginiEtichetta[1].NomeFile = QStringLiteral("x.jpg");
     ParametriEtichette.StampaCifreCodice = false;
-    ScriviRigheEtichette(h.archivio(QStringLiteral("Corto.etc")),
+    ScriviRighe(h.archivio(QStringLiteral("Corto.etc")),
                          {QStringLiteral("File etichette per Kro win"), QStringLiteral("280,5"),
                           QStringLiteral("190"), QStringLiteral("2"), QStringLiteral("1,5"), QStringLiteral("2"),
                           QStringLiteral("7"), QStringLiteral("95"), QStringLiteral("40"), QStringLiteral("5"),
@@ -222,9 +206,9 @@ TEST(LabelFile, AFileEndingAfterTheHeadLoadsItAndEmptiesTheRest)
 TEST(LabelFile, RejectedAndMissingFilesLeaveTheDefaults)
 {
     LabelHome h;
-    ScriviRigheEtichette(h.archivio(QStringLiteral("Maiuscole.etc")),
+    ScriviRighe(h.archivio(QStringLiteral("Maiuscole.etc")),
                          {QStringLiteral("File Etichette per Kro win"), QStringLiteral("100")});
-    ScriviRigheEtichette(h.archivio(QStringLiteral("Numeri.etc")),
+    ScriviRighe(h.archivio(QStringLiteral("Numeri.etc")),
                          {QStringLiteral("File etichette per Kro win"), QStringLiteral("abc"), QStringLiteral("150")});
     struct Caso {
         const char* nome;
@@ -281,12 +265,12 @@ TEST(LabelFile, ASaveThatCannotBeWrittenIsReportedAndLeavesWhatWasThere)
     LabelHome h;
     const QString cartella = h.archivio(QStringLiteral("Bloccato.etc"));
     ASSERT_TRUE(QDir().mkpath(cartella));
-    ScriviRigheEtichette(cartella + QStringLiteral("/dentro.txt"), {QStringLiteral("vecchio")});
+    ScriviRighe(cartella + QStringLiteral("/dentro.txt"), {QStringLiteral("vecchio")});
     ScriptedDialogs dialoghi;
     dialoghi.expectError(cartella);
     EXPECT_FALSE(SalvaParametriEtichette(QStringLiteral("Bloccato")));
     EXPECT_TRUE(QFileInfo(cartella).isDir());
-    EXPECT_EQ(RigheEtichette(cartella + QStringLiteral("/dentro.txt")), QStringList{QStringLiteral("vecchio")});
+    EXPECT_EQ(RigheFile(cartella + QStringLiteral("/dentro.txt")), QStringList{QStringLiteral("vecchio")});
 }
 
 } // namespace
@@ -312,7 +296,7 @@ TEST(LabelFile, TheStarterFilesLoadWriteBackAndPlaceTheirFields)
         }
         EXPECT_EQ(ParametriEtichette, LayoutIniziale(barre));
         ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("Articoli")));
-        EXPECT_EQ(BytesEtichette(h.archivio(nome)), BytesEtichette(esempio));
+        EXPECT_EQ(BytesFile(h.archivio(nome)), BytesFile(esempio));
 
         StringGrid t(8, 2);
         const QStringList riga = {QStringLiteral("1"), QStringLiteral("Anta 1"), QStringLiteral("MDF18"),
