@@ -258,6 +258,8 @@ void CodificaEAN(const LegameCodiceBarre& legame, const QString& testo, bool cif
         const int64_t altezzaCifra = d->AltezzaTesto(cifra);
         d->Testo(sinistra + (destra - sinistra - larghezza + 1) / 2, alto, cifra,
                  QRect(int(sinistra), int(alto), int(destra - sinistra), int(altezzaCifra)));
+        if (legame.contornoCifre)
+            d->Rettangolo(sinistra, alto, destra, alto + altezzaCifra);
         // The target's face goes back to "Arial" after each digit.
         if (font.Nome != QStringLiteral("Arial")) {
             rFont arial = font;

@@ -49,6 +49,8 @@ struct LegameCodiceBarre {
     std::function<int64_t(double)> X;
     std::function<int64_t(double)> Y;
     int64_t correzioneFont = 0;
+    // The labels' "Lo spazio dei dati": each EAN digit box outlined.
+    bool contornoCifre = false;
 };
 
 // Draws the Code 128 symbol of the text with its top-left corner at (x, y).

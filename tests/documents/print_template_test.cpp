@@ -5,6 +5,7 @@
 #include "template_fixture.h"
 
 #include "scripted_dialogs.h"
+#include "seeded_values.h"
 
 #include "run_random.h"
 
@@ -325,23 +326,6 @@ TEST(TemplateFile, AnUnparsableNumberReadsAsZeroAndIsReportedOnce)
 }
 
 // ---- Seeded round trip ----
-
-// A real of at most six decimals.
-double Reale(GeneratoreCasuale& g)
-{
-    return double(g.Intero(2000000000) - 1000000000) / std::pow(10.0, double(g.Intero(7)));
-}
-int64_t Intero(GeneratoreCasuale& g) { return g.Intero(200001) - 100000; }
-bool Flag(GeneratoreCasuale& g) { return g.Intero(2) == 1; }
-QString Testo(GeneratoreCasuale& g)
-{
-    static const QString lettere = QString::fromUtf8("abcXYZ àèéìòù°€;|-.,:[]1234567890 ");
-    QString s;
-    const int64_t n = g.Intero(25);
-    for (int64_t i = 0; i < n; ++i)
-        s += lettere[int(g.Intero(lettere.size()))];
-    return s.trimmed();
-}
 
 // Each group's values only where the record's kind writes them: a value the
 // file has no line for could not come back.

@@ -8,6 +8,7 @@
 #include "print_template.h"
 #include "template_renderer.h"
 
+#include "file_lines.h"
 #include "program_state.h"
 #include "temp_home.h"
 
@@ -19,32 +20,6 @@
 #include <QStringList>
 
 namespace bralvo::test {
-
-// The lines of a file as written (CR LF), without the empty text after the
-// last line end.
-inline QStringList RigheFile(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    QStringList r = QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"));
-    if (!r.isEmpty() && r.back().isEmpty())
-        r.removeLast();
-    return r;
-}
-
-inline QByteArray BytesFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void ScriviRighe(const QString& path, const QStringList& righe)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(righe.join(QStringLiteral("\r\n")).toLatin1() + "\r\n");
-}
 
 // A part 1 of a field: length, x and y (mm), Arial 10, alignment as given.
 inline RecParDoc2 Parte1(double lunghezza, double x, double y, int64_t allineamento = 0)

@@ -1,0 +1,79 @@
+// Fixtures of the labels: a temporary program folder with the program state
+// saved, the label set reset and the archive folder made; the lines and bytes
+// of a written file come from file_lines.h.
+#pragma once
+
+#include "label_data.h"
+#include "label_parameters.h"
+
+#include "file_lines.h"
+#include "program_state.h"
+#include "temp_home.h"
+
+#include "folders.h"
+#include "paths.h"
+#include "working_mode.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+namespace bralvo::test {
+
+struct LabelHome {
+    LabelHome()
+    {
+        ImpostaModoBarre(false);
+        DefaultParametriEtichette();
+        DatiEtichette = rDatiEtichette();
+        QDir().mkpath(QFileInfo(FileArchivi(QStringLiteral("x"))).absolutePath());
+    }
+    ~LabelHome()
+    {
+        DefaultParametriEtichette();
+        DatiEtichette = rDatiEtichette();
+    }
+    // A file of the archive folder.
+    QString archivio(const QString& nome) const { return FileArchivi(nome); }
+
+    ProgramStateGuard guard;
+    TempHome home;
+};
+
+// The layout of the starter files "Articoli.etc" and "Articoli.etL" on the
+// default sheet (3 x 8 labels of 70 x 37 mm), in mm from the label origin:
+//
+//    4  reference (field 3), bold
+//    7  ||||| Code 128 of the reference, 9 mm high |||||
+//   20  material (field 4)
+//   26  sizes (panels: field 15; bars: the length, field 6)   "Pz." pieces (field 5)
+inline rParametriEtichette LayoutIniziale(bool barre)
+{
+    rParametriEtichette p;
+    auto voce = [](int lung, double x, double y, int punti) {
+        RecParEtc2 v;
+        v.Cart1 = QStringLiteral("Arial");
+        v.Lung1 = lung;
+        v.x1 = x;
+        v.y1 = y;
+        v.Size1 = punti;
+        return v;
+    };
+    RecParEtc2& riferimento = p.CampiEtichetta[2];
+    riferimento = voce(40, 1, 4, 10);
+    riferimento.Styl1 = 1;
+    riferimento.xCodBar = 1;
+    riferimento.yCodBar = 7;
+    riferimento.hCodBar = 9;
+    riferimento.sCodBar = 0.25;
+    p.CampiEtichetta[3] = voce(62, 1, 20, 9);
+    p.CampiEtichetta[barre ? 5 : 14] = voce(40, 1, 26, 9);
+    RecParEtc2& pezzi = p.CampiEtichetta[4];
+    pezzi = voce(20, 44, 26, 9);
+    pezzi.Prefisso = QStringLiteral("Pz.");
+    return p;
+}
+
+} // namespace bralvo::test

@@ -1,0 +1,166 @@
+// A label print end to end through QPrinter in PDF mode (the print dialog's
+// print to file): three rows with 10, 4 and 2 pieces make 16 labels on one
+// 3 x 8 sheet; the text is read back with poppler and each label, cut from
+// the page rendered at 300 dpi, is decoded by zbarimg. A cancelled dialog
+// prints nothing; the preview fills the page bitmap.
+#include "label_fixture.h"
+
+#include "label_print.h"
+
+#include "pdf_tools.h"
+#include "picture_checks.h"
+#include "scripted_dialogs.h"
+
+#include "plan_preview_window.h"
+#include "print_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace bralvo::test {
+namespace {
+
+const QString ValoreEAN = QStringLiteral("4006381333931"); // valid check digit
+
+// The fixture label of 70 x 37 mm, origin 4 mm in:
+//
+//    3  ||||| Code 128 of the reference |||     ||||| EAN-13 ||||||
+//       (2 .. 27.25 mm, module 0.25,            (36 .. 64.5 mm, module 0.3,
+//        10 mm high)                             12 mm high)
+//   17                                          4 006381 333931
+//   26  reference              copy/quantity
+//   31  material
+struct EtichetteProva {
+    EtichetteProva()
+    {
+        StringGrid t(8, 4);
+        const char* righe[][3] = {{"RA-10", "10", "500"}, {"RB-04", "4", "600"}, {"RC-02", "2", "700"}};
+        for (int r = 1; r <= 3; ++r) {
+            t.setCell(0, r, QString::number(r));
+            t.setCell(1, r, QString::fromLatin1(righe[r - 1][0]));
+            t.setCell(2, r, QStringLiteral("MDF"));
+            t.setCell(3, r, QString::fromLatin1(righe[r - 1][1]));
+            t.setCell(4, r, QString::fromLatin1(righe[r - 1][2]));
+            t.setCell(5, r, QStringLiteral("300"));
+        }
+        CaricaDatiEtichette(t);
+        rParametriEtichette& p = ParametriEtichette;
+        // The whole A4 page: three labels of 70 mm fill its width.
+        p.LarghezzaUtilePagina = 210;
+        p.AltezzaUtilePagina = 297;
+        auto voce = [](int lung, double x, double y) {
+            RecParEtc2 v;
+            v.Cart1 = QStringLiteral("Arial");
+            v.Lung1 = lung;
+            v.Size1 = 10;
+            v.x1 = x;
+            v.y1 = y;
+            return v;
+        };
+        p.CampiEtichetta[2] = voce(30, 2, 26);
+        p.CampiEtichetta[2].xCodBar = 2;
+        p.CampiEtichetta[2].yCodBar = 3;
+        p.CampiEtichetta[2].hCodBar = 10;
+        p.CampiEtichetta[2].sCodBar = 0.25;
+        p.CampiEtichetta[3] = voce(30, 2, 31);
+        p.CampiEtichetta[4] = voce(20, 40, 26);
+        p.StampaCodiceBarre = true;
+        p.CodiceValoreFisso = true;
+        p.ValoreCodiceFisso = ValoreEAN;
+        p.CodiceDistSinistra = 36;
+        p.CodiceDistSuperiore = 3;
+        p.CodiceAltezza = 12;
+        opzioni.CopiePerPezzi = true;
+    }
+    rOpzioniEtichette opzioni;
+};
+
+struct LabelOutput : testing::Test {
+    void TearDown() override { ChiediStampante = nullptr; }
+    LabelHome h;
+    QTemporaryDir cartella;
+};
+
+TEST_F(LabelOutput, APrintToFileGivesOnePageOfSixteenReadableLabels)
+{
+    RICHIEDI("pdftotext");
+    EtichetteProva e;
+    const QString pdf = cartella.filePath(QStringLiteral("etichette.pdf"));
+    ChiediStampante = [&](QPrinter& stampante) {
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        stampante.setPageSize(QPageSize(QPageSize::A4));
+        stampante.setFullPage(true);
+        return true;
+    };
+    ASSERT_TRUE(AvviaStampaEtichette(false, e.opzioni));
+    EXPECT_EQ(Pagine(pdf), 1);
+    const QString testo = Testo(pdf);
+    for (const char* atteso : {"RA-10", "RB-04", "RC-02", "3/10", "10/10", "4/4", "2/2", "MDF"})
+        EXPECT_TRUE(testo.contains(QString::fromLatin1(atteso))) << atteso;
+
+    RICHIEDI("pdftoppm");
+    RICHIEDI("zbarimg");
+    const QString base = cartella.filePath(QStringLiteral("pagina"));
+    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                        QStringLiteral("-singlefile"), pdf, base});
+    const QImage pagina(base + QStringLiteral(".png"));
+    ASSERT_FALSE(pagina.isNull());
+    SalvaPerVedere(pagina, QStringLiteral("etichette_stampa.png"));
+    const double fx = pagina.width() / 210.0, fy = pagina.height() / 297.0;
+    const QStringList riferimenti = {QStringLiteral("RA-10"), QStringLiteral("RB-04"), QStringLiteral("RC-02")};
+    const int primaDi[] = {0, 10, 14, 16};
+    for (int n = 0; n < 16; ++n) {
+        const int riga = n / 3, colonna = n % 3;
+        const QImage etichetta = pagina.copy(int(colonna * 70 * fx), int(riga * 37 * fy), int(70 * fx), int(37 * fy));
+        const QString png = cartella.filePath(QStringLiteral("e%1.png").arg(n));
+        ASSERT_TRUE(etichetta.save(png));
+        const QString letto = Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).value_or(QString());
+        const int r = n < primaDi[1] ? 0 : n < primaDi[2] ? 1 : 2;
+        EXPECT_TRUE(letto.contains(ValoreEAN)) << n << ": " << letto.toStdString();
+        EXPECT_TRUE(letto.contains(riferimenti[r])) << n << ": " << letto.toStdString();
+    }
+}
+
+TEST_F(LabelOutput, ACancelledPrintDialogPrintsNothing)
+{
+    EtichetteProva e;
+    int chiesto = 0;
+    ChiediStampante = [&](QPrinter&) {
+        ++chiesto;
+        return false;
+    };
+    ScriptedDialogs silenzio;
+    EXPECT_FALSE(AvviaStampaEtichette(false, e.opzioni));
+    EXPECT_EQ(chiesto, 1);
+    EXPECT_TRUE(QDir(cartella.path()).isEmpty());
+}
+
+TEST_F(LabelOutput, ThePreviewFillsThePageBitmap)
+{
+    EtichetteProva e;
+    e.opzioni.SpazioDati = true;
+    // An edge picture on every label, as the starter files' pictures give.
+    RecImmagineEtichetta& im = ParametriEtichette.ImmaginiEtichetta[0];
+    im.Inserire = true;
+    im.NomeFile = QStringLiteral("bordo.png");
+    im.DaX = 50;
+    im.AX = 66;
+    im.DaY = 20;
+    QImage bordo(160, 100, QImage::Format_RGB32);
+    bordo.fill(Qt::white);
+    for (int k = 0; k < 12; ++k)
+        for (int x = 0; x < 160; ++x)
+            bordo.setPixel(x, k, qRgb(0, 0, 0));
+    ASSERT_TRUE(bordo.save(h.archivio(QStringLiteral("bordo.png"))));
+    ASSERT_TRUE(AvviaStampaEtichette(true, e.opzioni));
+    ASSERT_FALSE(BitmapPagina.isNull());
+    EXPECT_GT(PixelDisegnati(BitmapPagina), 1000);
+    SalvaPerVedere(BitmapPagina, QStringLiteral("etichette_anteprima.png"));
+}
+
+} // namespace
+} // namespace bralvo::test
