@@ -39,4 +39,16 @@ double PrezzoMaterialePiano(const StringGrid& materiali, const QString& material
 // and the headings of the four second-unit columns; result the common unit.
 QString IntestazioniQuantita(StringGrid& pezzi);
 
+// The derived columns of every coded row (pieces and extra costs): unit and
+// total quantities in the price unit and the second unit, finished-piece
+// prices, material and processing shares. `codice2` is the second-unit
+// format code. Shows "Dati numerici errati" once when a cell does not read.
+void CalcolaQuantitaUnitarie(StringGrid& pezzi, int codice2);
+
+// Groups equal rows (material, sizes, unit price, material description, size
+// text, factor) when `attivo`: counts and amounts summed, plans and references
+// joined, the rows compacted; then the derived columns again. The total row
+// (its reference `totale`) moves up with the coded rows.
+void RaggruppaArticoli(StringGrid& pezzi, bool attivo, const QString& totale, int codice2);
+
 } // namespace bralvo

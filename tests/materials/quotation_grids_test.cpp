@@ -93,5 +93,83 @@ TEST_F(QuotationGrids, TheSecondUnitHeadingsNameTheCommonUnit)
     EXPECT_EQ(g.cell(ColPrev.PrezzoMP, 0), "Prezzo MP");
 }
 
+TEST_F(QuotationGrids, DerivedColumnsOfAPricedPiece)
+{
+    Parametri.ArrotondamentoPrezzi = 24;
+    rModuloPreventivo m;
+    ImpostaGrigliePreventivo(m, 1, 1);
+    StringGrid& g = m.GrigliaPezzi;
+    const rColonnePreventivo& c = ColPrev;
+    g.setCell(c.Cod, 1, "1");
+    g.setCell(c.Numero, 1, "2");
+    g.setCell(c.Dim1, 1, "1000");
+    g.setCell(c.Dim2, 1, "500");
+    g.setCell(c.PrezzoU, 1, "16,4538");
+    g.setCell(c.Importo, 1, "32,9076");
+    g.setCell(c.PrezzoMPu, 1, "12,00");
+    g.setCell(c.Fattore, 1, "1");
+    CalcolaQuantitaUnitarie(g, 15);
+    EXPECT_EQ(g.cell(c.LxHU, 1), "0,500");
+    EXPECT_EQ(g.cell(c.LxHT, 1), "1,000");
+    EXPECT_EQ(g.cell(c.PrezzoPFu, 1), "32,9076");
+    EXPECT_EQ(g.cell(c.PUMP, 1), "6,00");
+    EXPECT_EQ(g.cell(c.PUL, 1), "10,4538");
+    EXPECT_EQ(g.cell(c.ImpMP, 1), "12,00");
+    EXPECT_EQ(g.cell(c.ImpL, 1), "20,9076");
+}
+
+TEST_F(QuotationGrids, EqualRowsAreGrouped)
+{
+    Parametri.ArrotondamentoPrezzi = 24;
+    rModuloPreventivo m;
+    ImpostaGrigliePreventivo(m, 4, 1);
+    StringGrid& g = m.GrigliaPezzi;
+    const rColonnePreventivo& c = ColPrev;
+    struct Riga {
+        const char *cod, *rif, *mat, *n, *dim1, *prezzo, *importo, *piani;
+    };
+    const Riga righe[] = {
+        {"1", "Anta", "MDF", "2", "1000", "5,00", "10,00", "-1-"},
+        {"2", "Ripiano", "MDF", "1", "500", "3,00", "3,00", "-1-"},
+        {"3", "Fianco", "MDF", "3", "1000", "5,00", "15,00", "-2-"},
+        {"4", "Anta", "MDF", "1", "1000", "5,00", "5,00", "-1-"},
+        {"c1", "Trasporto", "", "1", "", "30,00", "30,00", ""},
+        {"c2", "Imballo", "", "1", "", "30,00", "30,00", ""},
+        {"", "T O T A L E", "", "", "", "", "93,00", ""},
+    };
+    int i = 1;
+    for (const Riga& r : righe) {
+        g.setCell(c.Cod, i, r.cod);
+        g.setCell(c.Rif, i, r.rif);
+        g.setCell(c.Mat, i, r.mat);
+        g.setCell(c.Numero, i, r.n);
+        g.setCell(c.Dim1, i, r.dim1);
+        g.setCell(c.Dim2, i, r.dim1[0] ? "400" : "");
+        g.setCell(c.PrezzoU, i, r.prezzo);
+        g.setCell(c.Importo, i, r.importo);
+        g.setCell(c.Piani, i, r.piani);
+        ++i;
+    }
+    StringGrid senza = g;
+    RaggruppaArticoli(senza, false, "T O T A L E", 15);
+    EXPECT_EQ(senza.cell(c.Cod, 4), "4");
+
+    RaggruppaArticoli(g, true, "T O T A L E", 15);
+    EXPECT_EQ(g.cell(c.Cod, 1), "1");
+    EXPECT_EQ(g.cell(c.Numero, 1), "6");
+    EXPECT_EQ(g.cell(c.Piani, 1), "-1-2-1-");
+    EXPECT_EQ(g.cell(c.Importo, 1), "30,00");
+    EXPECT_EQ(g.cell(c.Rif, 1), "Anta-Fianco");
+    EXPECT_EQ(g.cell(c.Cod, 2), "2");
+    EXPECT_EQ(g.cell(c.Cod, 3), "c1");
+    EXPECT_EQ(g.cell(c.Rif, 3), "Trasporto-Imballo");
+    EXPECT_EQ(g.cell(c.Numero, 3), "2");
+    EXPECT_EQ(g.cell(c.Importo, 3), "60,00");
+    EXPECT_EQ(g.cell(c.Rif, 4), "T O T A L E");
+    EXPECT_EQ(g.cell(c.Importo, 4), "93,00");
+    EXPECT_EQ(g.cell(c.Rif, 5), "");
+    EXPECT_EQ(g.cell(c.LxHU, 1), "0,400");
+}
+
 } // namespace
 } // namespace bralvo::test
