@@ -90,7 +90,7 @@ struct rValoriExtra {
     int64_t Riservato27 = 0;
     bool Riservato28 = false;
     QString Stato;             // status text of the run
-    QString CostiAggiuntivi;   // extra-cost text of the cost parameters
+    QString DatiPreventivo;    // quotation data of the cost parameters
     int64_t Preventivo = 0;    // quotation state
     bool Foto = false;         // the six drawing options
     bool Colori = false;
@@ -121,7 +121,7 @@ const SettingsTable<rValoriExtra>& ValoriExtra()
         Voce(27, LineKind::Integer, &E::Riservato27),
         Voce(28, LineKind::Flag, &E::Riservato28),
         Voce(63, LineKind::Text, &E::Stato),
-        Voce(103, LineKind::Text, &E::CostiAggiuntivi),
+        Voce(103, LineKind::Text, &E::DatiPreventivo),
         Voce(108, LineKind::Integer, &E::Preventivo),
         Voce(113, LineKind::Flag, &E::Foto),
         Voce(114, LineKind::InvertedFlag, &E::Colori),
@@ -143,7 +143,7 @@ rValoriExtra ValoriCorrenti()
     v.Riservato27 = ValoriSoluzioni.Riservato27;
     v.Riservato28 = ValoriSoluzioni.Riservato28;
     v.Stato = TestoStatistiche;
-    v.CostiAggiuntivi = ValoriSoluzioni.CostiAggiuntivi;
+    v.DatiPreventivo = DatiClientePreventivo;
     v.Preventivo = StatoPreventivo;
     v.Foto = Ultimo.VisFoto;
     v.Colori = Ultimo.VisColori;
@@ -163,7 +163,7 @@ void ApplicaValori(const rValoriExtra& v)
     ValoriSoluzioni.Riservato27 = v.Riservato27;
     ValoriSoluzioni.Riservato28 = v.Riservato28;
     TestoStatistiche = v.Stato;
-    ValoriSoluzioni.CostiAggiuntivi = v.CostiAggiuntivi;
+    DatiClientePreventivo = v.DatiPreventivo;
     StatoPreventivo = v.Preventivo;
     Ultimo.VisFoto = v.Foto;
     Ultimo.VisColori = v.Colori;

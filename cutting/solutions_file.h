@@ -21,12 +21,11 @@
 namespace bralvo {
 
 // Values the file keeps whose owners are not built yet; they move to their
-// owners (the run control, the cost parameters) when those exist.
+// owners (the run control) when those exist.
 struct rValoriSoluzioni {
     QString Miglioramenti;   // settings line 8: the plan's improvements text ("|"-terminated entries)
     int64_t Riservato27 = 0; // settings line 27: a value of the run, kept as read
     bool Riservato28 = false; // settings line 28: a flag of the run, kept as read
-    QString CostiAggiuntivi; // settings line 103: the extra-cost text of the cost parameters
 };
 extern rValoriSoluzioni ValoriSoluzioni;
 

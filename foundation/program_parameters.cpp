@@ -288,13 +288,34 @@ void CaricaParametri(const QString& file)
 
 bool SalvaParametri(const QString& file)
 {
+    rParametriProgramma p = Parametri;
+    p.DecimaliMisure = PrecisioneMisure;
+    return ScriviParametriDaRecord(file, p);
+}
+
+bool LeggiParametriInRecord(const QString& file, rParametriProgramma& p, bool& errore)
+{
+    SetTableDefaults(TabellaParametri(), p);
+    p.TipoOttimizzazione = ModoBarre ? 2 : 4;
+    errore = false;
+    SettingsLineReader in(file);
+    if (!in.isOpen())
+        return false;
+    in.setRealSeparator(SeparatoreDelFile(in));
+    ReadSettingsTable<rParametriProgramma>(TabellaParametri(), p, in,
+                                           [](int riga, rParametriProgramma& r) {
+                                               if (riga == 1)
+                                                   r.HelpCampi = true;
+                                           });
+    errore = in.errorMark();
+    return true;
+}
+
+bool ScriviParametriDaRecord(const QString& file, const rParametriProgramma& p)
+{
     SettingsLineWriter out;
-    for (const auto& riga : TabellaParametri()) {
-        if (riga.line == 23)
-            out.integer(PrecisioneMisure);
-        else
-            WriteSettingLine(riga, Parametri, out);
-    }
+    for (const auto& riga : TabellaParametri())
+        WriteSettingLine(riga, p, out);
     return out.save(file);
 }
 

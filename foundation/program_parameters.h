@@ -191,6 +191,16 @@ void CaricaParametri(const QString& file);
 // written.
 bool SalvaParametri(const QString& file);
 
+// A parameters file read into and written from a record of its own, leaving
+// the parameters in force, the precision and the thousands separator alone:
+// for changing a few values of a stored set without the open plan taking the
+// rest. The reader starts from the defaults and keeps every value as stored
+// (line 23 as the stored precision); false when the file does not open, and
+// `errore` tells whether a number did not read. The writer takes line 23 from
+// the record.
+bool LeggiParametriInRecord(const QString& file, rParametriProgramma& p, bool& errore);
+bool ScriviParametriDaRecord(const QString& file, const rParametriProgramma& p);
+
 // "poc" in rectangular mode, "poL" in linear mode.
 QString EstensioneParametri();
 // "Tg_Sys.dat" / "Tg_SysL.dat": in Sys for writing or when the Sys copy

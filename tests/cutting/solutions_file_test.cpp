@@ -233,7 +233,8 @@ TEST_P(SolutionsFileSeparators, PlanAndSettingsReadBackAsWritten)
     TempoTrascorso = 45123.5;
     TestoStatistiche = QStringLiteral("Tempo 00:01:02   Cop. 96%");
     StatoPreventivo = 2;
-    ValoriSoluzioni = {QStringLiteral("ABET > STD *1.234 ^9.876|ELB|"), 1234, true, QStringLiteral("Trasporto|12,5|")};
+    ValoriSoluzioni = {QStringLiteral("ABET > STD *1.234 ^9.876|ELB|"), 1234, true};
+    DatiClientePreventivo = QStringLiteral("Rossi|Via Roma 1|");
     Ultimo.VisFoto = false;
     Ultimo.VisColori = false;
     Ultimo.VisPezzi = false;
@@ -258,6 +259,7 @@ TEST_P(SolutionsFileSeparators, PlanAndSettingsReadBackAsWritten)
     TempoTrascorso = 0;
     TestoStatistiche.clear();
     StatoPreventivo = 1;
+    DatiClientePreventivo.clear();
     ValoriSoluzioni = {};
     Ultimo = rUltimo{};
 
@@ -280,7 +282,7 @@ TEST_P(SolutionsFileSeparators, PlanAndSettingsReadBackAsWritten)
     EXPECT_EQ(ValoriSoluzioni.Miglioramenti, QStringLiteral("ABET > STD *1.234 ^9.876|ELB|"));
     EXPECT_EQ(ValoriSoluzioni.Riservato27, 1234);
     EXPECT_TRUE(ValoriSoluzioni.Riservato28);
-    EXPECT_EQ(ValoriSoluzioni.CostiAggiuntivi, QStringLiteral("Trasporto|12,5|"));
+    EXPECT_EQ(DatiClientePreventivo, QStringLiteral("Rossi|Via Roma 1|"));
     EXPECT_EQ((std::vector<bool>{Ultimo.VisFoto, Ultimo.VisColori, Ultimo.VisPezzi, Ultimo.VisResti,
                                  Ultimo.VisScritte, Ultimo.VisTagli}),
               (std::vector<bool>{false, false, false, true, false, true}));

@@ -1,0 +1,257 @@
+// Columns, headings and material rows of the quotation grids.
+#include "quotation_grids.h"
+
+#include "messages.h"
+#include "number_format.h"
+#include "program_parameters.h"
+#include "text_utils.h"
+#include "translation.h"
+#include "working_mode.h"
+
+namespace bralvo {
+
+rColonnePreventivo ColPrev;
+
+void ImpostaColonnePreventivo()
+{
+    ColPrev = rColonnePreventivo{};
+    if (!ModoBarre)
+        return;
+    // Every column after the first size moves one place left.
+    int* dopo[] = {&ColPrev.UM,        &ColPrev.PrezzoU,   &ColPrev.Importo, &ColPrev.UM2,      &ColPrev.Piani,
+                   &ColPrev.Iva,       &ColPrev.Sc,        &ColPrev.LxHU,    &ColPrev.LxHT,     &ColPrev.PrezzoMPu,
+                   &ColPrev.PrezzoPFu, &ColPrev.QtaU,      &ColPrev.QtaT,    &ColPrev.PrezzoMP, &ColPrev.PrezzoPF,
+                   &ColPrev.PUMP,      &ColPrev.PUL,       &ColPrev.ImpMP,   &ColPrev.ImpL,     &ColPrev.DescrMat,
+                   &ColPrev.Dimensione, &ColPrev.Fattore,  &ColPrev.Colonne};
+    for (int* c : dopo)
+        --*c;
+    ColPrev.Dim2 = -1;
+}
+
+void ImpostaGrigliePreventivo(rModuloPreventivo& m, int pezzi, int pannelliUsati)
+{
+    ImpostaColonnePreventivo();
+    const rColonnePreventivo& c = ColPrev;
+    StringGrid& g = m.GrigliaPezzi;
+    g.setColCount(c.Colonne);
+    g.setRowCount(pezzi + 28);
+    const QString unita = UnitaArea();
+    const QString lxh = ModoBarre ? QStringLiteral("L") : QStringLiteral("LxH");
+    auto titolo = [&g](int col, const QString& t) { if (col >= 0) g.setCell(col, 0, t); };
+    titolo(c.Cod, DFT("Cod."));
+    titolo(c.Rif, DFT("Riferimento"));
+    titolo(c.Mat, DFT("Materiale"));
+    titolo(c.Numero, DFT("Numero"));
+    titolo(c.Dim1, TitoloDimensione1());
+    titolo(c.Dim2, TitoloDimensione2());
+    titolo(c.UM, DFT("UM"));
+    titolo(c.PrezzoU, DFT("Prezzo U"));
+    titolo(c.Importo, DFT("Importo"));
+    titolo(c.UM2, DFT("UM 2"));
+    titolo(c.Piani, ParoleArticolo.PluraleTradotto);
+    titolo(c.Iva, DFT("IVA"));
+    titolo(c.Sc, DFT("Sc"));
+    titolo(c.LxHU, DFT(lxh + " U") + u' ' + unita);
+    titolo(c.LxHT, DFT(lxh + " T") + u' ' + unita);
+    titolo(c.PrezzoMPu, DFT("Prezzo MP/") + unita);
+    titolo(c.PrezzoPFu, DFT("Prezzo PF/") + unita);
+    titolo(c.QtaU, DFT("Qtà U"));
+    titolo(c.QtaT, DFT("Qtà T"));
+    titolo(c.PrezzoMP, DFT("Prezzo MP"));
+    titolo(c.PrezzoPF, DFT("Prezzo PF"));
+    titolo(c.PUMP, DFT("P U MP"));
+    titolo(c.PUL, DFT("P U L"));
+    titolo(c.ImpMP, DFT("Imp.MP"));
+    titolo(c.ImpL, DFT("Imp. L"));
+    titolo(c.DescrMat, DFT("Descrizione Materiale"));
+    titolo(c.Dimensione, DFT("Dimensione ") + ParoleArticolo.SingolareTradotto);
+    titolo(c.Fattore, DFT("Fattore"));
+
+    // Every used stock item has its row: no cap.
+    StringGrid& mat = m.GrigliaMateriali;
+    mat.setColCount(9);
+    mat.setRowCount(std::max(pannelliUsati + 1, 30));
+    const QStringList materiali = {DFT("Cod."),
+                                   DFT("Riferimento"),
+                                   DFT("Materiale"),
+                                   ModoBarre ? TitoloDimensione1() : QStringLiteral("L x H"),
+                                   DFT("Prezzo a " + unita),
+                                   DFT("UM 2"),
+                                   DFT("Prezzo 2"),
+                                   ParoleArticolo.PluraleTradotto,
+                                   DFT("Fattore")};
+    for (int i = 0; i < materiali.size(); ++i)
+        mat.setCell(i, 0, materiali.at(i));
+}
+
+QString NomeLarghezzePreventivo(const QString& griglia)
+{
+    return QStringLiteral("FormPrezzo_") + griglia + (ModoBarre ? QStringLiteral("_L") : QString());
+}
+
+int RigaMaterialePiano(const StringGrid& materiali, const QString& materiale, const QString& piano)
+{
+    const QString cercato = Maiuscolo(materiale);
+    for (int i = 1; i < materiali.rowCount() && !materiali.cell(2, i).trimmed().isEmpty(); ++i)
+        if (materiali.cell(2, i) == cercato && materiali.cell(7, i).contains(piano))
+            return i;
+    return 0;
+}
+
+double PrezzoMaterialePiano(const StringGrid& materiali, const QString& materiale, const QString& piano,
+                            bool& errore)
+{
+    const int riga = RigaMaterialePiano(materiali, materiale, piano);
+    if (riga == 0)
+        return 0;
+    double v = 0;
+    if (!TestoNumero(materiali.cell(4, riga), v, Parametri.ArrotondamentoPrezzi)) {
+        errore = true;
+        return 0;
+    }
+    return v;
+}
+
+QString IntestazioniQuantita(StringGrid& pezzi)
+{
+    const rColonnePreventivo& c = ColPrev;
+    QString comune;
+    bool unica = true;
+    for (int i = 1; i < pezzi.rowCount(); ++i) {
+        const QString u = pezzi.cell(c.UM2, i).trimmed();
+        if (u.isEmpty())
+            continue;
+        if (comune.isEmpty())
+            comune = u;
+        else if (Maiuscolo(u) != Maiuscolo(comune))
+            unica = false;
+    }
+    if (!unica)
+        comune.clear();
+    pezzi.setCell(c.QtaU, 0, DFT("Qtà U") + PrefissoSeNonVuoto(QStringLiteral(" "), comune));
+    pezzi.setCell(c.QtaT, 0, DFT("Qtà T") + PrefissoSeNonVuoto(QStringLiteral(" "), comune));
+    pezzi.setCell(c.PrezzoMP, 0, DFT("Prezzo MP") + PrefissoSeNonVuoto(QStringLiteral("/"), comune));
+    pezzi.setCell(c.PrezzoPF, 0, DFT("Prezzo PF") + PrefissoSeNonVuoto(QStringLiteral("/"), comune));
+    return comune;
+}
+
+namespace {
+
+bool Codificata(const StringGrid& g, int riga) { return !g.cell(ColPrev.Cod, riga).trimmed().isEmpty(); }
+
+int UltimaCodificata(const StringGrid& g)
+{
+    int ultima = 0;
+    for (int i = 1; i < g.rowCount(); ++i)
+        if (Codificata(g, i))
+            ultima = i;
+    return ultima;
+}
+
+double Numero(const StringGrid& g, int col, int riga, int codice, bool& errore)
+{
+    if (col < 0)
+        return 0;
+    double v = 0;
+    if (!TestoNumero(g.cell(col, riga), v, codice)) {
+        errore = true;
+        return 0;
+    }
+    return v;
+}
+
+} // namespace
+
+void CalcolaQuantitaUnitarie(StringGrid& g, int codice2)
+{
+    const rColonnePreventivo& c = ColPrev;
+    const int prezzi = int(Parametri.ArrotondamentoPrezzi);
+    const int quantita = int(ModoBarre ? Parametri.ArrotondamentoMetri : Parametri.ArrotondamentoMq);
+    const double perMetro = UnitaPerMetro();
+    bool errore = false;
+    const int ultima = UltimaCodificata(g);
+    for (int i = 1; i <= ultima; ++i) {
+        if (!Codificata(g, i))
+            continue;
+        const double l = DividiReale(Numero(g, c.Dim1, i, 0, errore), perMetro);
+        const double h = ModoBarre ? 1 : DividiReale(Numero(g, c.Dim2, i, 0, errore), perMetro);
+        const double qU = ModoBarre ? l : l * h;
+        const double f = Numero(g, c.Fattore, i, 26, errore);
+        const double q2U = qU * f;
+        const double pu = Numero(g, c.PrezzoU, i, prezzi, errore);
+        const double n = Numero(g, c.Numero, i, 0, errore);
+        double v = qU;
+        g.setCell(c.LxHU, i, ArrotondaFormatta(v, false, quantita));
+        g.setCell(c.LxHT, i, FormattaNumero(quantita, false, qU * n));
+        v = q2U;
+        g.setCell(c.QtaU, i, ArrotondaFormatta(v, false, codice2));
+        g.setCell(c.QtaT, i, FormattaNumero(codice2, false, q2U * n));
+        g.setCell(c.PrezzoPFu, i, FormattaNumero(prezzi, true, DividiReale(pu, qU)));
+        g.setCell(c.PrezzoPF, i, FormattaNumero(prezzi, true, DividiReale(pu, q2U)));
+        const double mp = Numero(g, c.PrezzoMPu, i, prezzi, errore);
+        const double pump = ArrotondaCodice(prezzi, false, qU * mp);
+        g.setCell(c.PUMP, i, FormattaNumero(prezzi, false, pump));
+        g.setCell(c.PUL, i, FormattaNumero(prezzi, false, pu - pump));
+        const double impMp = ArrotondaCodice(prezzi, false, mp * qU * n);
+        g.setCell(c.ImpMP, i, FormattaNumero(prezzi, false, impMp));
+        g.setCell(c.ImpL, i, FormattaNumero(prezzi, false, Numero(g, c.Importo, i, prezzi, errore) - impMp));
+    }
+    ErroreDatiNumerici(errore);
+}
+
+void RaggruppaArticoli(StringGrid& g, bool attivo, const QString& totale, int codice2)
+{
+    if (!attivo)
+        return;
+    const rColonnePreventivo& c = ColPrev;
+    const int prezzi = int(Parametri.ArrotondamentoPrezzi);
+    std::vector<int> confronto = {c.Mat, c.Dim1, c.PrezzoU, c.DescrMat, c.Dimensione, c.Fattore};
+    if (c.Dim2 >= 0)
+        confronto.push_back(c.Dim2);
+    auto uguali = [&](int a, int b) {
+        for (int col : confronto)
+            if (g.cell(col, a) != g.cell(col, b))
+                return false;
+        return true;
+    };
+    bool fuso = false;
+    const int ultima = UltimaCodificata(g);
+    for (int i = 1; i <= ultima; ++i) {
+        if (!Codificata(g, i))
+            continue;
+        for (int j = i + 1; j <= ultima; ++j) {
+            if (!Codificata(g, j) || !uguali(i, j))
+                continue;
+            g.setCell(c.Numero, i, SommaTesti(g.cell(c.Numero, i), g.cell(c.Numero, j), 0));
+            g.setCell(c.Piani, i, g.cell(c.Piani, i) + g.cell(c.Piani, j));
+            bool errore = false;
+            const double importo = Numero(g, c.Importo, i, prezzi, errore) + Numero(g, c.Importo, j, prezzi, errore);
+            g.setCell(c.Importo, i, FormattaNumero(prezzi, true, importo));
+            g.setCell(c.Cod, j, QString());
+            if (!g.cell(c.Rif, i).contains(g.cell(c.Rif, j)))
+                g.setCell(c.Rif, i, g.cell(c.Rif, i) + u'-' + g.cell(c.Rif, j));
+            fuso = true;
+        }
+        QString piani = g.cell(c.Piani, i);
+        while (piani.contains(QStringLiteral("--")))
+            piani.replace(QStringLiteral("--"), QStringLiteral("-"));
+        g.setCell(c.Piani, i, piani);
+    }
+    if (fuso) {
+        int dest = 1;
+        for (int i = 1; i < g.rowCount(); ++i) {
+            const bool tieni = Codificata(g, i) || (!totale.isEmpty() && g.cell(c.Rif, i) == totale);
+            if (!tieni)
+                continue;
+            if (dest != i)
+                for (int col = 0; col < g.colCount(); ++col)
+                    g.setCell(col, dest, g.cell(col, i));
+            ++dest;
+        }
+        for (int i = dest; i < g.rowCount(); ++i)
+            g.clearRow(i);
+    }
+    CalcolaQuantitaUnitarie(g, codice2);
+}
+
+} // namespace bralvo
