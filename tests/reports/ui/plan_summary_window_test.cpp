@@ -1,0 +1,72 @@
+// The summary window on a fixture plan with the production tolerance on:
+// grouping and separating with their messages, a "Numero" typed in the table
+// and the job table recomputed by "Ricalcola".
+#include "plan_summary_window.h"
+
+#include "plan_builder.h"
+#include "scripted_dialogs.h"
+
+#include "program_parameters.h"
+#include "working_mode.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace bralvo::test {
+namespace {
+
+TEST(SummaryWindow, GroupSeparateEditAndRecompute)
+{
+    ScriptedDialogs dialoghi;
+    PlanBuilder b(0);
+    ImpostaModoBarre(false);
+    Parametri.GestioneTolleranza = true;
+    b.stock(1, 1000, 1000, 4);
+    b.order(1, 100, 100, 3);
+    b.order(2, 200, 100, 1);
+    for (int row : {1, 1, 1, 2})
+        b.place(b.open(1), row, 0, 0);
+    for (rProdIniz& d : b.lists().ListaDescrPezzi)
+        d.nPez5p = d.nPez4t;
+
+    TFormStRiep f(QStringLiteral("Totale"), 0);
+    f.Dati.Parametri.UnisciPezzi = false;
+    ASSERT_TRUE(f.Schede->isTabVisible(3));
+    EXPECT_GE(f.width(), 640);
+    EXPECT_EQ(f.StringGrid1->item(3, RpPiani)->text(), "-4-");
+
+    dialoghi.expectMessage(QStringLiteral("Da 4 sono stati raggruppati in 2 piani di taglio distinti"));
+    f.Button_Raggruppa->click();
+    EXPECT_EQ(f.StringGrid1->item(0, RpPiani)->text(), "-1-2-3-");
+    EXPECT_TRUE(f.Button_Rical->isEnabled());
+
+    f.Button_Separa->click(); // no grouping, no message
+    EXPECT_TRUE(f.Button_Raggruppa->isVisibleTo(&f));
+    EXPECT_EQ(f.StringGrid1->item(3, RpPiani)->text(), "-4-");
+    dialoghi.expectMessage(QStringLiteral("Da 4"));
+    f.Button_Raggruppa->click();
+
+    f.Schede->setCurrentIndex(3);
+    const QString prima = f.StringGrid2_Ord->item(0, CmProdotti)->text() + f.StringGrid2_Ord->item(1, CmProdotti)->text();
+    f.StringGrid1->item(0, RpNumero)->setText(QStringLiteral("5"));
+    f.Button_Rical->click();
+    EXPECT_EQ(CercaProdIniz(b.lists().ListaDescrPezzi, 1)->nPez5p, 5);
+    const QString dopo = f.StringGrid2_Ord->item(0, CmProdotti)->text() + f.StringGrid2_Ord->item(1, CmProdotti)->text();
+    EXPECT_NE(prima, dopo);
+
+    if (const char* cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS").isEmpty() ? nullptr : "x") {
+        (void)cartella;
+        const QString dir = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+        f.Schede->setCurrentIndex(3);
+        f.grab().save(dir + "/summary_job.png");
+        f.Schede->setCurrentIndex(0);
+        f.grab().save(dir + "/summary_plans.png");
+    }
+}
+
+} // namespace
+} // namespace bralvo::test
