@@ -452,6 +452,54 @@ void Riepilogo::Stampa(const QString& titolo, const QString& testoRiepilogo) con
                       centrate, true, RpRiepilogo, 8, Ultimo.ColonneSlot8Barre, Ultimo.ColonneSlot8Pannelli);
 }
 
+namespace {
+int sfondoRicerca(int colonna, int riga, int colonnaTrovata, int rigaTrovata, int pari)
+{
+    if (riga == rigaTrovata && rigaTrovata > 0)
+        return colonna == colonnaTrovata ? ColoreRGB(0, 242, 0) : ColoreRGB(166, 255, 166);
+    return riga % 2 == 1 ? ColoreRGB(255, 255, 255) : pari;
+}
+} // namespace
+
+ColoriCella ColoriRiepilogo(int colonna, int riga, int colonnaTrovata, int rigaTrovata)
+{
+    ColoriCella c;
+    if (colonna == RpMisura || colonna == RpDescrizione)
+        c.Testo = ColoreRGB(0, 0, 128);
+    else if (colonna == RpPezzi)
+        c.Testo = ColoreRGB(128, 0, 0);
+    else if (colonna == RpPriorita || colonna == RpRiepilogo)
+        c.Testo = ColoreRGB(255, 0, 0);
+    c.Sfondo = sfondoRicerca(colonna, riga, colonnaTrovata, rigaTrovata, ColoreRGB(242, 240, 227));
+    if (colonna == RpMateriale || colonna == RpNumero)
+        c.Sfondo = SchiarisciColore(c.Sfondo, -15);
+    return c;
+}
+
+ColoriCella ColoriCommessa(const StringGrid& griglia, int colonna, int riga, int colonnaTrovata, int rigaTrovata)
+{
+    ColoriCella c;
+    const QString differenza = griglia.cell(CmDifferenza, riga).trimmed();
+    const bool negativa = differenza.startsWith(u'-');
+    if (colonna == CmIniziali || colonna == CmMisura1)
+        c.Testo = ColoreRGB(0, 0, 128);
+    else if (colonna == CmTotali)
+        c.Testo = ColoreRGB(128, 0, 0);
+    else if (colonna == CmEliminati)
+        c.Testo = ColoreRGB(255, 0, 0);
+    else if (colonna == CmDifferenza || colonna == CmPercento)
+        c.Testo = negativa ? ColoreRGB(255, 0, 0) : ColoreRGB(0, 128, 0);
+    if (riga == rigaTrovata && rigaTrovata > 0)
+        c.Sfondo = sfondoRicerca(colonna, riga, colonnaTrovata, rigaTrovata, 0);
+    else if (negativa)
+        c.Sfondo = ColoreRGB(255, 225, 225);
+    else
+        c.Sfondo = sfondoRicerca(colonna, riga, -1, -1, ColoreRGB(235, 235, 241));
+    if (colonna == CmDifferenza || colonna == CmPercento)
+        c.Sfondo = SchiarisciColore(c.Sfondo, -15);
+    return c;
+}
+
 // ---- Job balance ----
 
 void Commessa::Prepara()

@@ -113,6 +113,14 @@ public:
     QString TestoRiga(int riga) const;
 };
 
+// Text and background colours of a cell (ColoreRGB values), given the cell
+// of the last search hit ((-1, -1) when none).
+struct ColoriCella {
+    int Testo = 0;
+    int Sfondo = 0;
+};
+ColoriCella ColoriRiepilogo(int colonna, int riga, int colonnaTrovata, int rigaTrovata);
+
 // ---- Job balance ----
 
 // Columns of the job table.
@@ -130,6 +138,9 @@ enum ColonnaCommessa {
     CmMisura1 = 10,
     CmMisura2 = 11,
 };
+
+// The colours of a job-table cell; a negative "Differenza" colours its row.
+ColoriCella ColoriCommessa(const StringGrid& griglia, int colonna, int riga, int colonnaTrovata, int rigaTrovata);
 
 class Commessa {
 public:

@@ -9,6 +9,7 @@
 #include "grid_ops.h"
 #include "plan_queries.h"
 #include "program_parameters.h"
+#include "text_utils.h"
 #include "working_mode.h"
 
 #include <gtest/gtest.h>
@@ -275,6 +276,35 @@ TEST_F(Summary, PrintHandsSlot8TheRowsColumnsAndEndNotes)
     EXPECT_EQ(chiamata.note, "(Scarti) " + TestoDimensioni(800, 380) + " " + TestoDimensioni(800, 390) + " "
                                  + TestoDimensioni(800, 400) + " | [Resti] " + TestoDimensioni(500, 1396)
                                  + " | Riepilogo dei piani");
+}
+
+TEST(SummaryColours, CellsOfBothTables)
+{
+    const int bianco = ColoreRGB(255, 255, 255);
+    struct Caso {
+        int colonna, riga, testo, sfondo;
+    } riepilogo[] = {
+        {3, 1, ColoreRGB(0, 0, 128), bianco},
+        {5, 2, ColoreRGB(128, 0, 0), ColoreRGB(242, 240, 227)},
+        {9, 1, ColoreRGB(255, 0, 0), bianco},
+        {1, 1, 0, ColoreRGB(240, 240, 240)},
+        {6, 4, 0, ColoreRGB(0, 242, 0)},      // the search hit
+        {7, 4, 0, ColoreRGB(166, 255, 166)},  // the rest of its row
+        {2, 4, 0, ColoreRGB(151, 240, 151)},  // darkened in column 2
+    };
+    for (const Caso& k : riepilogo) {
+        const ColoriCella c = ColoriRiepilogo(k.colonna, k.riga, 6, 4);
+        EXPECT_EQ(c.Testo, k.testo) << k.colonna << "," << k.riga;
+        EXPECT_EQ(c.Sfondo, k.sfondo) << k.colonna << "," << k.riga;
+    }
+    StringGrid g(12, 4);
+    g.setCell(CmDifferenza, 1, "-2");
+    g.setCell(CmDifferenza, 2, "3");
+    EXPECT_EQ(ColoriCommessa(g, CmDifferenza, 1, -1, -1).Testo, ColoreRGB(255, 0, 0));
+    EXPECT_EQ(ColoriCommessa(g, CmNote, 1, -1, -1).Sfondo, ColoreRGB(255, 225, 225));
+    EXPECT_EQ(ColoriCommessa(g, CmPercento, 2, -1, -1).Testo, ColoreRGB(0, 128, 0));
+    EXPECT_EQ(ColoriCommessa(g, CmNote, 2, -1, -1).Sfondo, ColoreRGB(235, 235, 241));
+    EXPECT_EQ(ColoriCommessa(g, CmDifferenza, 2, -1, -1).Sfondo, ColoreRGB(220, 220, 226));
 }
 
 // ---- Job balance ----
