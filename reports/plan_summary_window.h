@@ -48,12 +48,41 @@ public:
     QCheckBox* CheckBox5_Rggr = nullptr;
     QCheckBox* CheckBox_Auto = nullptr;
     QLabel* Label_Time = nullptr;
+    QLabel* Label_Multiplo = nullptr;
+    // Parameters: the thirteen values of the mode.
+    QCheckBox* CheckBox1_Pz = nullptr;
+    QCheckBox* CheckBox2_Sc = nullptr;
+    QCheckBox* CheckBox3_Rs = nullptr;
+    QCheckBox* CheckBox4_Ord = nullptr;
+    QCheckBox* CheckBox6_VsDscr = nullptr;
+    QCheckBox* CheckBox7_OrdPz = nullptr;
+    QCheckBox* CheckBox_OrdDiff = nullptr;
+    QCheckBox* CheckBox_OrdNum = nullptr;
+    QWidget* RadioGroup_Pan = nullptr;
+    QWidget* RadioGroup_Pez = nullptr;
+    QWidget* RadioGroup_Sep = nullptr;
+    // Row commands of the summary.
+    QPushButton* Button_EliminaEsclusi = nullptr;
+    QPushButton* Button_Su = nullptr;
+    QPushButton* Button_Giu = nullptr;
+    QPushButton* Button_Crescente = nullptr;
+    QPushButton* Button_Decrescente = nullptr;
+    QPushButton* Button_Cerca = nullptr;
+    QPushButton* Button_Continua = nullptr;
+    QPushButton* Button_Colonne = nullptr;
 
 private:
     void mostraGriglie();
+    void visibilitaOrdini();
+    void cerca(bool nuova, bool commessa);
+    void ordina(bool crescente, bool commessa);
+    void sposta(bool su);
+    QString nomeLarghezze() const;
     void leggiNumeri();
     QString m_testo;
     bool m_occupato = false;
+    bool m_cercato = false;
+    bool m_ricercaCommessa = false; // the last search ran in the job table
 };
 
 // Sets the summary service to open this window modally.
