@@ -5,9 +5,12 @@
 #include "plan_summary.h"
 
 #include "plan_builder.h"
+#include "scripted_dialogs.h"
+#include "temp_home.h"
 
 #include "grid_ops.h"
 #include "plan_queries.h"
+#include "solutions_file.h"
 #include "program_parameters.h"
 #include "text_utils.h"
 #include "working_mode.h"
@@ -332,8 +335,10 @@ protected:
         c.OrdinaDifferenza = false;
         c.Minimo = 0;
     }
+    void TearDown() override { MinimoPianiUgualiRiepilogo = m_minimo; }
     int64_t prodotti(int64_t row) { return CercaProdIniz(b.lists().ListaDescrPezzi, row)->nPez5p; }
 
+    int64_t m_minimo = MinimoPianiUgualiRiepilogo;
     PlanBuilder b{0};
     Riepilogo r;
     Commessa c;
@@ -419,6 +424,33 @@ TEST_F(Balance, TabShowRecomputesOnlyOnAChange)
     EXPECT_TRUE(c.Ricalcola(r, b.lists(), false));
     c.Abilitato = false;
     EXPECT_FALSE(c.Ricalcola(r, b.lists(), false));
+}
+
+TEST_F(Balance, MinimumSetInTheBalanceIsReadBackWithThePlan)
+{
+    TempHome home;
+    ScriptedDialogs dialogs;
+    const QString file = home.path() + QStringLiteral("Dati/commessa.pdt");
+    c.Minimo = 4;
+    c.Ricalcola(r, b.lists(), false);
+    ASSERT_TRUE(SalvataggioSoluzioni(file));
+    MinimoPianiUgualiRiepilogo = 0;
+    Parametri.MinimoPianiUguali = 0;
+    ASSERT_TRUE(LetturaSoluzioni(file));
+    EXPECT_EQ(MinimoPianiUgualiRiepilogo, 4);
+    Commessa riaperta;
+    riaperta.Prepara();
+    EXPECT_EQ(riaperta.Minimo, 4);
+}
+
+TEST_F(Balance, MinimumStartsFromTheParameterWhenThePlanHasNone)
+{
+    MinimoPianiUgualiRiepilogo = 0;
+    Parametri.MinimoPianiUguali = 2;
+    Commessa nuova;
+    nuova.Prepara();
+    EXPECT_EQ(nuova.Minimo, 2);
+    EXPECT_EQ(MinimoPianiUgualiRiepilogo, 2);
 }
 
 TEST_F(Balance, PrintListsEveryOrderRow)
