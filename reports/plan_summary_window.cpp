@@ -8,6 +8,7 @@
 #include "text_utils.h"
 #include "program_parameters.h"
 #include "translation.h"
+#include "ui/window_placement.h"
 #include "wait.h"
 #include "working_mode.h"
 
@@ -243,7 +244,7 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     for (QWidget* w : {static_cast<QWidget*>(unisci), static_cast<QWidget*>(CheckBox4_Ord),
                        static_cast<QWidget*>(CheckBox7_OrdPz), static_cast<QWidget*>(CheckBox5_Rggr),
                        static_cast<QWidget*>(CheckBox6_VsDscr), static_cast<QWidget*>(CheckBox_OrdNum),
-                       static_cast<QWidget*>(CheckBox_Auto), RadioGroup_Pan, RadioGroup_Pez, RadioGroup_Sep})
+                       static_cast<QWidget*>(CheckBox_Auto), RadioGroup_Sep})
         lpar->addWidget(w);
     auto* salva = pulsante("Salva parametri",
                            "Consente di salvare e ripristinare la prossima volta che si accede al \"Riepilogo\" i "
@@ -252,7 +253,17 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     lpar->addWidget(salva);
     lpar->addStretch();
     Schede->addTab(parametri, DFT(QStringLiteral("Parametri")));
-    Schede->addTab(new QWidget, DFT(QStringLiteral("Misure")));
+    // The measure choices: shown only when margins or corrections make them differ.
+    auto* misure = new QWidget;
+    auto* lm = new QVBoxLayout(misure);
+    RadioGroup_Pan->setParent(misure);
+    RadioGroup_Pez->setParent(misure);
+    lm->addWidget(RadioGroup_Pan);
+    lm->addWidget(RadioGroup_Pez);
+    lm->addStretch();
+    RadioGroup_Pan->setVisible(!NessunRifilo());
+    RadioGroup_Pez->setVisible(!NessunaCorrezione());
+    Schede->addTab(misure, DFT(QStringLiteral("Misure")));
 
     auto* commessa = new QWidget;
     auto* lc = new QVBoxLayout(commessa);
@@ -268,10 +279,16 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     Button_St2 = pulsante("Stampa", "Stampa la tabella relativa alla commessa", commessa);
     riga->addWidget(new QLabel(DFT(QStringLiteral("Numero minimo di Piani di Taglio uguali da non eliminare")), commessa));
     riga->addWidget(SpinEdit_MinPdT);
+    riga->addStretch();
+    lc->addLayout(riga);
+    riga = new QHBoxLayout;
     riga->addWidget(new QLabel(DFT(QStringLiteral("Includi anche i seguenti piani di taglio")), commessa));
     riga->addWidget(Edit_AggPdT);
     riga->addWidget(NumberBox_AggPdT);
     riga->addWidget(new QLabel(DFT(QStringLiteral("volte")), commessa));
+    riga->addStretch();
+    lc->addLayout(riga);
+    riga = new QHBoxLayout;
     riga->addWidget(Button_Rical);
     riga->addWidget(Button_St2);
     CheckBox_OrdDiff = casella(DFT(QStringLiteral("Ordina la colonna \"Differenza\"")),
@@ -295,6 +312,7 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     connect(cerca2, &QPushButton::clicked, this, [this] { cerca(true, true); });
     connect(continua2, &QPushButton::clicked, this, [this] { cerca(false, true); });
     connect(chiudi2, &QPushButton::clicked, this, &QDialog::accept);
+    riga->insertStretch(riga->count() - 1);
     lc->addLayout(riga);
     StringGrid2_Ord = new QTableWidget(commessa);
     StringGrid2_Ord->setObjectName(QStringLiteral("StringGrid2_Ord"));
@@ -349,6 +367,8 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     });
 
     visibilitaOrdini();
+    setMinimumWidth(640);
+    RicordaPosForm(this, objectName());
     Dati.Prepara(ListePiano);
     LeggiLarghezze(Dati.Griglia, nomeLarghezze());
     resize(std::max(640, width()), std::max(height(), 20 * StringGrid1->verticalHeader()->defaultSectionSize() + 160));

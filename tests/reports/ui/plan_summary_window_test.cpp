@@ -9,6 +9,7 @@
 #include "program_parameters.h"
 #include "working_mode.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,6 +19,18 @@
 
 namespace bralvo::test {
 namespace {
+
+// Pictures of the three tabs for a look, when BRALVO_SCREENSHOTS names a folder.
+void Fotografa(TFormStRiep& f, const QString& nome)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (cartella.isEmpty())
+        return;
+    for (const int scheda : {0, 1, 3}) {
+        f.Schede->setCurrentIndex(scheda);
+        f.grab().save(QStringLiteral("%1/summary_%2_%3.png").arg(cartella, nome).arg(scheda));
+    }
+}
 
 TEST(SummaryWindow, GroupSeparateEditAndRecompute)
 {
@@ -58,14 +71,37 @@ TEST(SummaryWindow, GroupSeparateEditAndRecompute)
     const QString dopo = f.StringGrid2_Ord->item(0, CmProdotti)->text() + f.StringGrid2_Ord->item(1, CmProdotti)->text();
     EXPECT_NE(prima, dopo);
 
-    if (const char* cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS").isEmpty() ? nullptr : "x") {
-        (void)cartella;
-        const QString dir = qEnvironmentVariable("BRALVO_SCREENSHOTS");
-        f.Schede->setCurrentIndex(3);
-        f.grab().save(dir + "/summary_job.png");
-        f.Schede->setCurrentIndex(0);
-        f.grab().save(dir + "/summary_plans.png");
+    Fotografa(f, QStringLiteral("rect"));
+}
+
+TEST(SummaryWindow, LinearModeJobTableAndParameters)
+{
+    ScriptedDialogs dialoghi;
+    PlanBuilder b(0);
+    ImpostaModoBarre(true);
+    Parametri.GestioneTolleranza = true;
+    b.stock(1, 6000, 1, 3);
+    b.order(1, 1500, 1, 4);
+    b.order(2, 2500, 1, 2);
+    for (int row : {1, 1, 1, 1}) {
+        const int64_t p = b.open(1);
+        b.place(p, row, 0, 0);
+        if (row == 1)
+            b.place(p, 2, 1500, 0);
     }
+    TFormStRiep f(QStringLiteral("Totale"), 0);
+    EXPECT_EQ(f.StringGrid2_Ord->columnCount(), 11);
+    // Merging is on by default: "Mantenere la posizione del disegno" is not offered.
+    EXPECT_TRUE(f.CheckBox4_Ord->isHidden());
+    f.CheckBox1_Pz->setChecked(false);
+    EXPECT_FALSE(f.CheckBox4_Ord->isHidden());
+    EXPECT_TRUE(f.CheckBox7_OrdPz->isHidden());
+    dialoghi.expectMessage(QStringLiteral("un solo piano di taglio"));
+    f.Button_Raggruppa->click();
+    f.Schede->setCurrentIndex(3);
+    EXPECT_EQ(f.StringGrid2_Ord->item(0, CmRiferimento)->text().isEmpty(), false);
+    Fotografa(f, QStringLiteral("linear"));
+    ImpostaModoBarre(false);
 }
 
 } // namespace
