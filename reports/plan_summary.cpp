@@ -80,44 +80,56 @@ int64_t banda(int64_t posizione, int64_t larghezza)
 
 // ---- Parameters ----
 
+namespace {
+// Each value of the summary with its last-run lines of the two modes, so that
+// reading and storing walk the same table.
+template <typename T, typename U>
+struct LineaParametro {
+    T ParametriRiepilogo::*valore;
+    U rUltimo::*barre;
+    U rUltimo::*pannelli;
+};
+using Casella = LineaParametro<bool, bool>;
+using Scelta = LineaParametro<int, int64_t>;
+
+constexpr Casella caselle[] = {
+    {&ParametriRiepilogo::UnisciPezzi, &rUltimo::RiepilogoUnisciPezziBarre, &rUltimo::RiepilogoUnisciPezziPannelli},
+    {&ParametriRiepilogo::UnisciScarti, &rUltimo::RiepilogoUnisciScartiBarre, &rUltimo::RiepilogoUnisciScartiPannelli},
+    {&ParametriRiepilogo::UnisciResti, &rUltimo::RiepilogoUnisciRestiBarre, &rUltimo::RiepilogoUnisciRestiPannelli},
+    {&ParametriRiepilogo::OrdineDisegno, &rUltimo::RiepilogoOrdineDisegnoBarre,
+     &rUltimo::RiepilogoOrdineDisegnoPannelli},
+    {&ParametriRiepilogo::SoloPezzi, &rUltimo::RiepilogoSoloPezziBarre, &rUltimo::RiepilogoSoloPezziPannelli},
+    {&ParametriRiepilogo::Descrizione, &rUltimo::RiepilogoDescrizioneBarre, &rUltimo::RiepilogoDescrizionePannelli},
+    {&ParametriRiepilogo::PezziCrescente, &rUltimo::RiepilogoPezziCrescenteBarre,
+     &rUltimo::RiepilogoPezziCrescentePannelli},
+    {&ParametriRiepilogo::OrdinaDifferenza, &rUltimo::RiepilogoOrdinaDifferenzaBarre,
+     &rUltimo::RiepilogoOrdinaDifferenzaPannelli},
+    {&ParametriRiepilogo::OrdinaNumero, &rUltimo::RiepilogoOrdinaNumeroBarre, &rUltimo::RiepilogoOrdinaNumeroPannelli},
+    {&ParametriRiepilogo::Automatico, &rUltimo::RiepilogoAutomaticoBarre, &rUltimo::RiepilogoAutomaticoPannelli},
+};
+constexpr Scelta scelte[] = {
+    {&ParametriRiepilogo::MisurePannelli, &rUltimo::RiepilogoMisurePanBarre, &rUltimo::RiepilogoMisurePanPannelli},
+    {&ParametriRiepilogo::MisurePezzi, &rUltimo::RiepilogoMisurePezBarre, &rUltimo::RiepilogoMisurePezPannelli},
+    {&ParametriRiepilogo::Separatore, &rUltimo::RiepilogoSeparatoreBarre, &rUltimo::RiepilogoSeparatorePannelli},
+};
+} // namespace
+
 ParametriRiepilogo LeggiParametriRiepilogo()
 {
-    const rUltimo& u = Ultimo;
     ParametriRiepilogo p;
-    const bool b = ModoBarre;
-    p.UnisciPezzi = b ? u.RiepilogoUnisciPezziBarre : u.RiepilogoUnisciPezziPannelli;
-    p.UnisciScarti = b ? u.RiepilogoUnisciScartiBarre : u.RiepilogoUnisciScartiPannelli;
-    p.UnisciResti = b ? u.RiepilogoUnisciRestiBarre : u.RiepilogoUnisciRestiPannelli;
-    p.OrdineDisegno = b ? u.RiepilogoOrdineDisegnoBarre : u.RiepilogoOrdineDisegnoPannelli;
-    p.SoloPezzi = b ? u.RiepilogoSoloPezziBarre : u.RiepilogoSoloPezziPannelli;
-    p.Descrizione = b ? u.RiepilogoDescrizioneBarre : u.RiepilogoDescrizionePannelli;
-    p.PezziCrescente = b ? u.RiepilogoPezziCrescenteBarre : u.RiepilogoPezziCrescentePannelli;
-    p.OrdinaDifferenza = b ? u.RiepilogoOrdinaDifferenzaBarre : u.RiepilogoOrdinaDifferenzaPannelli;
-    p.OrdinaNumero = b ? u.RiepilogoOrdinaNumeroBarre : u.RiepilogoOrdinaNumeroPannelli;
-    p.Automatico = b ? u.RiepilogoAutomaticoBarre : u.RiepilogoAutomaticoPannelli;
-    p.MisurePannelli = int(b ? u.RiepilogoMisurePanBarre : u.RiepilogoMisurePanPannelli);
-    p.MisurePezzi = int(b ? u.RiepilogoMisurePezBarre : u.RiepilogoMisurePezPannelli);
-    p.Separatore = int(b ? u.RiepilogoSeparatoreBarre : u.RiepilogoSeparatorePannelli);
+    for (const Casella& c : caselle)
+        p.*c.valore = Ultimo.*(ModoBarre ? c.barre : c.pannelli);
+    for (const Scelta& c : scelte)
+        p.*c.valore = int(Ultimo.*(ModoBarre ? c.barre : c.pannelli));
     return p;
 }
 
 void SalvaParametriRiepilogo(const ParametriRiepilogo& p)
 {
-    rUltimo& u = Ultimo;
-    const bool b = ModoBarre;
-    (b ? u.RiepilogoUnisciPezziBarre : u.RiepilogoUnisciPezziPannelli) = p.UnisciPezzi;
-    (b ? u.RiepilogoUnisciScartiBarre : u.RiepilogoUnisciScartiPannelli) = p.UnisciScarti;
-    (b ? u.RiepilogoUnisciRestiBarre : u.RiepilogoUnisciRestiPannelli) = p.UnisciResti;
-    (b ? u.RiepilogoOrdineDisegnoBarre : u.RiepilogoOrdineDisegnoPannelli) = p.OrdineDisegno;
-    (b ? u.RiepilogoSoloPezziBarre : u.RiepilogoSoloPezziPannelli) = p.SoloPezzi;
-    (b ? u.RiepilogoDescrizioneBarre : u.RiepilogoDescrizionePannelli) = p.Descrizione;
-    (b ? u.RiepilogoPezziCrescenteBarre : u.RiepilogoPezziCrescentePannelli) = p.PezziCrescente;
-    (b ? u.RiepilogoOrdinaDifferenzaBarre : u.RiepilogoOrdinaDifferenzaPannelli) = p.OrdinaDifferenza;
-    (b ? u.RiepilogoOrdinaNumeroBarre : u.RiepilogoOrdinaNumeroPannelli) = p.OrdinaNumero;
-    (b ? u.RiepilogoAutomaticoBarre : u.RiepilogoAutomaticoPannelli) = p.Automatico;
-    (b ? u.RiepilogoMisurePanBarre : u.RiepilogoMisurePanPannelli) = p.MisurePannelli;
-    (b ? u.RiepilogoMisurePezBarre : u.RiepilogoMisurePezPannelli) = p.MisurePezzi;
-    (b ? u.RiepilogoSeparatoreBarre : u.RiepilogoSeparatorePannelli) = p.Separatore;
+    for (const Casella& c : caselle)
+        Ultimo.*(ModoBarre ? c.barre : c.pannelli) = p.*c.valore;
+    for (const Scelta& c : scelte)
+        Ultimo.*(ModoBarre ? c.barre : c.pannelli) = p.*c.valore;
 }
 
 QString SeparatoreRiepilogo(int scelta)

@@ -10,6 +10,7 @@
 
 #include "grid_ops.h"
 #include "plan_queries.h"
+#include "settings_files.h"
 #include "solutions_file.h"
 #include "program_parameters.h"
 #include "text_utils.h"
@@ -308,6 +309,35 @@ TEST(SummaryColours, CellsOfBothTables)
     EXPECT_EQ(ColoriCommessa(g, CmPercento, 2, -1, -1).Testo, ColoreRGB(0, 128, 0));
     EXPECT_EQ(ColoriCommessa(g, CmNote, 2, -1, -1).Sfondo, ColoreRGB(235, 235, 241));
     EXPECT_EQ(ColoriCommessa(g, CmDifferenza, 2, -1, -1).Sfondo, ColoreRGB(220, 220, 226));
+}
+
+TEST(SummaryParameters, EachModeKeepsItsOwnSet)
+{
+    ProgramStateGuard guard;
+    ParametriRiepilogo rettangolare;
+    rettangolare.UnisciResti = true;
+    rettangolare.OrdinaDifferenza = false;
+    rettangolare.Separatore = 2;
+    ParametriRiepilogo lineare;
+    lineare.SoloPezzi = true;
+    lineare.MisurePezzi = 1;
+    ImpostaModoBarre(false);
+    SalvaParametriRiepilogo(rettangolare);
+    ImpostaModoBarre(true);
+    SalvaParametriRiepilogo(lineare);
+    EXPECT_TRUE(Ultimo.RiepilogoSoloPezziBarre);
+    EXPECT_FALSE(Ultimo.RiepilogoSoloPezziPannelli);
+    const ParametriRiepilogo l = LeggiParametriRiepilogo();
+    EXPECT_TRUE(l.SoloPezzi);
+    EXPECT_FALSE(l.UnisciResti);
+    EXPECT_EQ(l.MisurePezzi, 1);
+    ImpostaModoBarre(false);
+    const ParametriRiepilogo r = LeggiParametriRiepilogo();
+    EXPECT_TRUE(r.UnisciResti);
+    EXPECT_FALSE(r.OrdinaDifferenza);
+    EXPECT_FALSE(r.SoloPezzi);
+    EXPECT_EQ(r.Separatore, 2);
+    EXPECT_EQ(Ultimo.RiepilogoSeparatorePannelli, 2);
 }
 
 // ---- Job balance ----
