@@ -12,6 +12,7 @@
 #include "wait.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -357,6 +358,18 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
         SalvaLarghezze(Dati.Griglia, nomeLarghezze());
     });
     connect(ripartisci, &QAction::triggered, this, [this] { StringGrid1->resizeColumnsToContents(); });
+    // The table's pop-up menu.
+    StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto voce = [this](const char* testo, const std::function<void()>& azione) {
+        auto* a = new QAction(DFT(QString::fromUtf8(testo)), StringGrid1);
+        connect(a, &QAction::triggered, this, azione);
+        StringGrid1->addAction(a);
+    };
+    voce("Stampa Tabellare", [this] { Dati.Stampa(windowTitle(), m_testo); });
+    voce("Sposta su", [this] { sposta(true); });
+    voce("Sposta giù", [this] { sposta(false); });
+    voce("Ordinamento Crescente", [this] { ordina(true, false); });
+    voce("Ordinamento Decrescente", [this] { ordina(false, false); });
     connect(salva, &QPushButton::clicked, this, [this] { SalvaParametriRiepilogo(Dati.Parametri); });
     connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int r, int c) {
         Dati.Griglia.setCell(c, r + 1, StringGrid1->item(r, c)->text());

@@ -9,6 +9,7 @@
 #include "program_parameters.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,6 +73,17 @@ TEST(SummaryWindow, GroupSeparateEditAndRecompute)
     EXPECT_NE(prima, dopo);
 
     Fotografa(f, QStringLiteral("rect"));
+
+    // "Sposta giù" of the pop-up menu moves the current row and follows it.
+    f.Schede->setCurrentIndex(0);
+    f.StringGrid1->setCurrentCell(0, RpPiani);
+    const QList<QAction*> voci = f.StringGrid1->actions();
+    ASSERT_EQ(voci.size(), 5);
+    EXPECT_EQ(voci[0]->text(), "Stampa Tabellare");
+    const QString prima2 = f.StringGrid1->item(0, RpPiani)->text();
+    voci[2]->trigger();
+    EXPECT_EQ(f.StringGrid1->item(1, RpPiani)->text(), prima2);
+    EXPECT_EQ(f.StringGrid1->currentRow(), 1);
 }
 
 TEST(SummaryWindow, LinearModeJobTableAndParameters)
