@@ -18,6 +18,7 @@
 #include "materials_window.h"
 #include "optimisation_type_window.h"
 #include "photo_services.h"
+#include "plan_summary_window.h"
 #include "services.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
+    bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
 
     int rc = 0;
     {

@@ -602,7 +602,8 @@ void StampaRiepilogo(TForm1& f)
 {
     opzioniInStato(f);
     if (MostraRiepilogo)
-        MostraRiepilogo(TestoRiepilogo(ListePiano, Risultati.Riepilogo, Risultati.FiltroMateriale));
+        MostraRiepilogo(TestoRiepilogo(ListePiano, Risultati.Riepilogo, Risultati.FiltroMateriale),
+                        Risultati.FiltroMateriale);
 }
 
 void StampaRiepilogoTotali(TForm1&)

@@ -621,7 +621,7 @@ void MostraTestoFile(const QString& file, const QString&)
 
 std::function<void(const StringGrid&, bool)> StampaEtichette;
 
-std::function<void(const QString&)> MostraRiepilogo;
+std::function<void(const QString&, int64_t)> MostraRiepilogo;
 
 std::function<double(const QString&, int, double)> LeggiNumero = [](const QString& richiesta, int codice,
                                                                     double predefinito) {

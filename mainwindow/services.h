@@ -206,10 +206,11 @@ void MostraTestoFile(const QString& file, const QString& didascalia);
 // offered when `stampa` is set. Will become the label printing; empty:
 // nothing is shown.
 extern std::function<void(const StringGrid& griglia, bool stampa)> StampaEtichette;
-// The summary of the cutting plans, shown and printed with the summary text
-// (TestoRiepilogo) as the title of its prints. Will become the summary
-// window; empty: nothing is shown.
-extern std::function<void(const QString& testo)> MostraRiepilogo;
+// The summary of the cutting plans, shown with the summary text
+// (TestoRiepilogo) printed at the end of its print, for the plans of the
+// material filter (0 or less: all). Installed by the summary window; empty:
+// nothing is shown.
+extern std::function<void(const QString& testo, int64_t filtroMateriale)> MostraRiepilogo;
 // The one-number input: the prompt, the rounding code and the number
 // proposed; the number entered (an expression is worked out), or the number
 // proposed when cancelled. Until the number window is built, a plain text

@@ -416,10 +416,15 @@ TEST_F(JobWindowWithPlan, ResultCommandsHandTheirDataOn)
     // The summary of the plans.
     QString riepilogo;
     const auto mostraRiepilogo = MostraRiepilogo;
-    MostraRiepilogo = [&](const QString& testo) { riepilogo = testo; };
+    int64_t filtro = -1;
+    MostraRiepilogo = [&](const QString& testo, int64_t f) {
+        riepilogo = testo;
+        filtro = f;
+    };
     f->StampaRiepilogo1->trigger();
     MostraRiepilogo = mostraRiepilogo;
     EXPECT_TRUE(riepilogo.contains(QStringLiteral("Totale scarti"))) << riepilogo.toStdString();
+    EXPECT_EQ(filtro, Risultati.FiltroMateriale);
 
     // Remnants, asked first with " Si, con conferma"; the totals table keeps
     // what it shows.
