@@ -1,5 +1,6 @@
 #include "tabular_report.h"
 
+#include "file_choice.h"
 #include "messages.h"
 #include "number_format.h"
 #include "paths.h"
@@ -729,11 +730,29 @@ bool StampaTabellareCopie(ReportTabellare& r,
     return true;
 }
 
-bool PdfTabellare(ReportTabellare& r, DocumentoStampa& documento)
+bool PdfTabellare(ReportTabellare& r, DocumentoPdf& pdf, DocumentoStampa& disegno)
 {
+    DocumentoCreato.clear();
     const GrigliaStampa g = PreparaGrigliaStampa(r);
-    documento.ImpostaOrizzontale(r.S.Orientamento == 1);
-    return DisegnaPagineTabellari(r, g, documento, TabPdf, 1).Riuscito;
+    disegno.ImpostaOrizzontale(r.S.Orientamento == 1);
+    if (!DisegnaPagineTabellari(r, g, disegno, TabPdf, 1).Riuscito)
+        return false;
+    if (!pdf.Salva())
+        return false;
+    return true;
+}
+
+bool StampaPdfTabellare(ReportTabellare& r)
+{
+    QString file;
+    if (!NomePdf(r.S.Titolo, file))
+        return false;
+    DocumentoPdf pdf(file);
+    if (!PdfTabellare(r, pdf, pdf))
+        return false;
+    DocumentoCreato = file;
+    ChiediVisualizza({});
+    return true;
 }
 
 } // namespace bralvo

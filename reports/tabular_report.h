@@ -100,7 +100,12 @@ EsitoTabellare DisegnaPagineTabellari(const ReportTabellare& r, const GrigliaSta
 std::vector<QImage> AnteprimaTabellare(ReportTabellare& r);
 // Print: one job per copy, each from page 1; `nuovoDocumento` gives each job.
 bool StampaTabellareCopie(ReportTabellare& r, const std::function<std::unique_ptr<DocumentoStampa>()>& nuovoDocumento);
-// PDF: the file is replaced only after a whole run; false after a failure.
-bool PdfTabellare(ReportTabellare& r, DocumentoStampa& documento);
+// PDF: the pages are drawn on `disegno` (the PDF document itself, or one
+// standing in front of it); only after a whole run is the PDF moved into
+// place. After a failure nothing is saved, an older file of that name stays
+// and DocumentoCreato is left empty.
+bool PdfTabellare(ReportTabellare& r, DocumentoPdf& pdf, DocumentoStampa& disegno);
+// Asks the PDF name (from the title), writes the PDF and offers to open it.
+bool StampaPdfTabellare(ReportTabellare& r);
 
 } // namespace bralvo
