@@ -699,13 +699,25 @@ int64_t AltezzaPaginaAnteprima(const ImpostazioniTabellare& s, int64_t larghezza
 }
 } // namespace
 
+void LeggiInterlinea(ImpostazioniTabellare& s)
+{
+    bool errore = false;
+    const double v = TestoReale(s.InterlineaTesto, errore, 12);
+    if (errore)
+        MostraErrore(QStringLiteral("interlinea errata"));
+    else
+        s.Interlinea = v;
+}
+
 std::vector<QImage> AnteprimaTabellare(ReportTabellare& r)
 {
+    LeggiInterlinea(r.S);
     const GrigliaStampa g = PreparaGrigliaStampa(r);
     const int64_t w = LarghezzaAnteprima(r.S.Ingrandimento);
     const int64_t h = AltezzaPaginaAnteprima(r.S, w);
     if (!BitmapAmmessa(Arrotonda(w * 1.02), Arrotonda(h * 1.02))) {
-        MostraErrore(QStringLiteral("Anteprima su video"));
+        // Printing and the PDF still work; only the picture is too large.
+        MostraErrore(QStringLiteral("Anteprima troppo grande: ridurre l'ingrandimento"));
         return {};
     }
     DocumentoAnteprimaTabellare misura(w, h);
@@ -720,6 +732,7 @@ std::vector<QImage> AnteprimaTabellare(ReportTabellare& r)
 bool StampaTabellareCopie(ReportTabellare& r,
                           const std::function<std::unique_ptr<DocumentoStampa>()>& nuovoDocumento)
 {
+    LeggiInterlinea(r.S);
     const GrigliaStampa g = PreparaGrigliaStampa(r);
     const int64_t copie = std::max<int64_t>(1, r.S.Copie);
     for (int64_t i = 0; i < copie; ++i) {
@@ -733,6 +746,7 @@ bool StampaTabellareCopie(ReportTabellare& r,
 bool PdfTabellare(ReportTabellare& r, DocumentoPdf& pdf, DocumentoStampa& disegno)
 {
     DocumentoCreato.clear();
+    LeggiInterlinea(r.S);
     const GrigliaStampa g = PreparaGrigliaStampa(r);
     disegno.ImpostaOrizzontale(r.S.Orientamento == 1);
     if (!DisegnaPagineTabellari(r, g, disegno, TabPdf, 1).Riuscito)

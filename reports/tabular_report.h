@@ -94,9 +94,13 @@ int64_t LarghezzaAnteprima(int64_t ingrandimento);
 EsitoTabellare DisegnaPagineTabellari(const ReportTabellare& r, const GrigliaStampa& g, DocumentoStampa& documento,
                                       int codice, int64_t totalePagine);
 
+// The line spacing from the text of its combo box; "interlinea errata" when
+// it does not read, and the spacing stays as it was.
+void LeggiInterlinea(ImpostazioniTabellare& s);
+
 // Preview: a measuring pass counts the pages, then each page is drawn on its
-// own picture. Empty (and "Anteprima su video" never needed) when a page
-// picture cannot be made: the message says so.
+// own picture. Empty when a page picture cannot be made (the message says
+// so); printing and the PDF are not affected.
 std::vector<QImage> AnteprimaTabellare(ReportTabellare& r);
 // Print: one job per copy, each from page 1; `nuovoDocumento` gives each job.
 bool StampaTabellareCopie(ReportTabellare& r, const std::function<std::unique_ptr<DocumentoStampa>()>& nuovoDocumento);

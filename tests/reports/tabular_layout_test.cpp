@@ -312,3 +312,43 @@ TEST(LayoutTabellare, FailureOnAPageIsReportedOnce)
     EXPECT_EQ(d.interruzioni, 1);
     EXPECT_EQ(d.chiusure, 0);
 }
+
+TEST(LayoutTabellare, UsableAreaAndRightAlignment)
+{
+    // The table ends at usable width - 0.3 mm: 297 - 7 - 7 - 1 in landscape,
+    // 210 - 7 - 7 - 1 in portrait; the row lines run to it.
+    for (int orientamento : {0, 1}) {
+        ReportTabellare r = Ordini(3);
+        r.S.Orientamento = orientamento;
+        r.S.StampaGriglia = true;
+        DocumentoRegistrato d(TipoDestinazione::Stampante, orientamento == 1);
+        Stampa(r, d);
+        const double usW = (orientamento == 1 ? 297 : 210) - 7 - 7 - 1;
+        const auto linee = d.pagine[0]->di(QStringLiteral("Linea"));
+        ASSERT_FALSE(linee.empty());
+        EXPECT_EQ(linee.back().v[2], std::llround((7 + usW - 0.3) * 10)) << orientamento;
+    }
+
+    // A right-aligned text 10 units narrower than its cell ends 3 units
+    // before the right edge.
+    ReportTabellare r = Ordini(3);
+    DocumentoRegistrato d(TipoDestinazione::Stampante);
+    Stampa(r, d);
+    const Chiamata* t = Cerca(d, QStringLiteral("30"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->v[0] + 10, t->ritaglio.right() + 1 - 3);
+}
+
+TEST(LayoutTabellare, LineSpacingThatDoesNotRead)
+{
+    ReportTabellare r = Ordini(2);
+    r.S.InterlineaTesto = QStringLiteral("uno");
+    r.S.Interlinea = 1.2;
+    ScriptedDialogs dialoghi;
+    dialoghi.expectError(QStringLiteral("interlinea errata"));
+    LeggiInterlinea(r.S);
+    EXPECT_DOUBLE_EQ(r.S.Interlinea, 1.2);
+    r.S.InterlineaTesto = QStringLiteral(" 1,80");
+    LeggiInterlinea(r.S);
+    EXPECT_DOUBLE_EQ(r.S.Interlinea, 1.8);
+}
