@@ -68,6 +68,7 @@ public:
         fermaSenzaDialoghi("open dialog", title);
     }
     int chooseColor(int) override { fermaSenzaDialoghi("colour dialog", QString()); }
+    bool chooseFont(bralvo::FontScelto& font) override { fermaSenzaDialoghi("font dialog", font.Nome); }
     bool openDocument(const QString& path) override { fermaSenzaDialoghi("document", path); }
     bool exploreFolder(const QString& folder) override { fermaSenzaDialoghi("folder", folder); }
     bool openWebPage(const QString& address) override { fermaSenzaDialoghi("web page", address); }

@@ -9,6 +9,16 @@
 
 namespace bralvo {
 
+// A font as the font dialog shows and returns it: face, style bits (1 bold,
+// 2 italic, 4 underline, 8 strike-out), point size and colour value.
+struct FontScelto {
+    QString Nome;
+    int Stile = 0;
+    int Punti = 10;
+    int Colore = 0;
+    bool operator==(const FontScelto&) const = default;
+};
+
 class DialogService {
 public:
     virtual ~DialogService() = default;
@@ -64,6 +74,9 @@ public:
     // (0x00BBGGRR, the program's colour values): the chosen colour, -1 when
     // cancelled; any other value outside 0..0xFFFFFF means the dialog failed.
     virtual int chooseColor(int /*color*/) { return -1; }
+    // The font dialog starting at `font`: true and `font` changed when
+    // confirmed, false and `font` untouched when cancelled.
+    virtual bool chooseFont(FontScelto& /*font*/) { return false; }
     // Hands a file to the program the desktop associates with it; false when
     // that could not be done.
     virtual bool openDocument(const QString& /*path*/) { return false; }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QUrl>
@@ -42,6 +43,24 @@ int runColorDialog(int color)
         return -1;
     const QColor chosen = dialog.selectedColor();
     return chosen.isValid() ? fromQColor(chosen) : -2;
+}
+
+bool runFontDialog(FontScelto& font)
+{
+    QFont iniziale(font.Nome.isEmpty() ? QStringLiteral("Arial") : font.Nome, std::max(1, font.Punti));
+    iniziale.setBold(font.Stile & 1);
+    iniziale.setItalic(font.Stile & 2);
+    iniziale.setUnderline(font.Stile & 4);
+    iniziale.setStrikeOut(font.Stile & 8);
+    bool ok = false;
+    const QFont scelto = QFontDialog::getFont(&ok, iniziale, QApplication::activeWindow());
+    if (!ok)
+        return false;
+    font.Nome = scelto.family();
+    font.Punti = scelto.pointSize() > 0 ? scelto.pointSize() : font.Punti;
+    font.Stile = (scelto.bold() ? 1 : 0) | (scelto.italic() ? 2 : 0) | (scelto.underline() ? 4 : 0) |
+                 (scelto.strikeOut() ? 8 : 0);
+    return true;
 }
 
 bool openWithAssociatedProgram(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

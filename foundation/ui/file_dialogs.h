@@ -4,6 +4,8 @@
 // (foundation/file_choice.h); here they are only shown.
 #pragma once
 
+#include "dialog_service.h"
+
 #include <QColor>
 #include <QString>
 
@@ -31,6 +33,8 @@ int fromQColor(const QColor& color);
 // The colour dialog starting at `color`: the chosen colour, -1 when
 // cancelled, -2 when the dialog gave no valid colour.
 int runColorDialog(int color);
+// The font dialog with underline and strike-out; the colour passes through.
+bool runFontDialog(FontScelto& font);
 
 // Asks the desktop to open the file with its associated program; false when
 // it could not be handed over.

@@ -61,6 +61,7 @@ public:
         return m_servizio.chooseSaveFile(t, c, n, f);
     }
     int chooseColor(int colore) override { return m_servizio.chooseColor(colore); }
+    bool chooseFont(FontScelto& font) override { return m_servizio.chooseFont(font); }
     bool openDocument(const QString& percorso) override { return m_servizio.openDocument(percorso); }
     bool exploreFolder(const QString& cartella) override { return m_servizio.exploreFolder(cartella); }
     bool openWebPage(const QString& indirizzo) override { return m_servizio.openWebPage(indirizzo); }

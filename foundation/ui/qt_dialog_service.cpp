@@ -96,6 +96,7 @@ QStringList QtDialogService::chooseOpenFiles(const QString& title, const QString
 }
 
 int QtDialogService::chooseColor(int color) { return runColorDialog(color); }
+bool QtDialogService::chooseFont(FontScelto& font) { return runFontDialog(font); }
 
 bool QtDialogService::openDocument(const QString& path) { return openWithAssociatedProgram(path); }
 

@@ -23,6 +23,7 @@ public:
                            const QString& filter) override;
     QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
+    bool chooseFont(FontScelto& font) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& folder) override;
     bool openWebPage(const QString& address) override;

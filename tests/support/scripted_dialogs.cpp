@@ -17,6 +17,7 @@ const char* kindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::OpenFile: return "open";
     case ScriptedDialogs::Kind::SaveFile: return "save";
     case ScriptedDialogs::Kind::Color: return "colour";
+    case ScriptedDialogs::Kind::Font: return "font";
     case ScriptedDialogs::Kind::OpenDocument: return "document";
     case ScriptedDialogs::Kind::Mode: return "mode";
     case ScriptedDialogs::Kind::OpenFiles: return "open files";
@@ -132,6 +133,11 @@ ScriptedDialogs& ScriptedDialogs::expectColor(int answer)
     m_expected.push_back({Kind::Color, QString(), answer});
     return *this;
 }
+ScriptedDialogs& ScriptedDialogs::expectFont(const FontScelto& answer, bool confirmed)
+{
+    m_expected.push_back({Kind::Font, QString(), confirmed ? 1 : 0, QString(), 0, {}, answer});
+    return *this;
+}
 ScriptedDialogs& ScriptedDialogs::expectOpenDocument(const QString& pathPart)
 {
     m_expected.push_back({Kind::OpenDocument, pathPart, 1});
@@ -177,6 +183,15 @@ QStringList ScriptedDialogs::chooseOpenFiles(const QString& title, const QString
     return take(Kind::OpenFiles, title, folder + u'|' + filter) != 0 ? answer : QStringList();
 }
 int ScriptedDialogs::chooseColor(int color) { return take(Kind::Color, QString(), QString::number(color)); }
+bool ScriptedDialogs::chooseFont(FontScelto& font)
+{
+    const FontScelto answer = m_expected.empty() ? FontScelto{} : m_expected.front().fontAnswer;
+    const QString aperto = QStringLiteral("%1|%2|%3|%4").arg(font.Nome).arg(font.Stile).arg(font.Punti).arg(font.Colore);
+    if (take(Kind::Font, QString(), aperto) == 0)
+        return false;
+    font = answer;
+    return true;
+}
 bool ScriptedDialogs::openDocument(const QString& path) { return take(Kind::OpenDocument, QString(), path) != 0; }
 bool ScriptedDialogs::exploreFolder(const QString& folder) { return take(Kind::ExploreFolder, QString(), folder) != 0; }
 bool ScriptedDialogs::openWebPage(const QString& address) { return take(Kind::WebPage, QString(), address) != 0; }

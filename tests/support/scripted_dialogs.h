@@ -31,6 +31,7 @@ public:
         ExploreFolder,
         WebPage,
         StartProgram,
+        Font,
     };
 
     // Installs itself as the dialog service; the destructor restores the
@@ -60,6 +61,9 @@ public:
     // The colour dialog, answered with a colour (-1: cancelled; other values
     // outside 0..0xFFFFFF: the dialog failed).
     ScriptedDialogs& expectColor(int answer);
+    // The font dialog, answered with a font (cancelled when `confirmed` is
+    // off); recorded as "face|style|size|colour" of the font it opened on.
+    ScriptedDialogs& expectFont(const FontScelto& answer, bool confirmed = true);
     // A document handed to its associated program; `pathPart` must be part
     // of its path (empty: any).
     ScriptedDialogs& expectOpenDocument(const QString& pathPart);
@@ -90,6 +94,7 @@ public:
                            const QString& filter) override;
     QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
+    bool chooseFont(FontScelto& font) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& folder) override;
     bool openWebPage(const QString& address) override;
@@ -103,6 +108,7 @@ private:
         QString textAnswer = {}; // the path a file dialog answers with
         int page = 0;            // the page the mode chooser answers with
         QStringList listAnswer = {}; // the paths a multiple open dialog answers with
+        FontScelto fontAnswer = {};  // the font the font dialog answers with
     };
     int take(Kind kind, const QString& title, const QString& text);
     QString takeText(Kind kind, const QString& title, const QString& text);
