@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -36,6 +37,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -312,7 +314,9 @@ void CreaVistaRisultati(TForm1& f)
     v->Label27 = etichetta(elaborazione, "Label27");
     v->Label21 = etichetta(elaborazione, "Label21");
     v->Label23 = etichetta(elaborazione, "Label23");
-    v->ComboBox_Opt = nome(new QListWidget(elaborazione), "ComboBox_Opt");
+    v->ComboBox_Opt = nome(new QListView(elaborazione), "ComboBox_Opt");
+    v->ComboBox_Opt->setModel(new QStringListModel(v->ComboBox_Opt));
+    v->ComboBox_Opt->setUniformItemSizes(true);
     for (QWidget* w : std::initializer_list<QWidget*>{v->Label29, v->Label27, v->Label21, v->Label23, v->ComboBox_Opt})
         le->addWidget(w);
     ls->addWidget(elaborazione);
@@ -521,8 +525,12 @@ void IntestazioneRisultati(TForm1& f)
     v.Label27->setVisible(Parametri.PrioritaTaglio == 1 || Parametri.PrioritaTaglio == 2);
     v.Label27->setText(tra("Taglio ") + (Parametri.PrioritaTaglio == 1 ? tra("Orizzontale") : tra("Verticale")));
     v.ComboBox_Opt->setToolTip(tra("Ottimizzazioni che hanno migliorato il risultato finale"));
-    v.ComboBox_Opt->clear();
-    v.ComboBox_Opt->addItems(ListaMiglioramenti);
+    MostraMiglioramenti(v, ListaMiglioramenti);
+}
+
+void MostraMiglioramenti(VistaRisultati& v, const QStringList& elenco)
+{
+    static_cast<QStringListModel*>(v.ComboBox_Opt->model())->setStringList(elenco);
 }
 
 void AggiornaSuggerimentiTabella(TForm1& f)

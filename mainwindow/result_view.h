@@ -17,6 +17,7 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QListView;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -77,7 +78,9 @@ struct VistaRisultati {
     QCheckBox* CheckBox_ppp = nullptr;
     QCheckBox* CheckBox_NoRst = nullptr;
     QPushButton* Button1 = nullptr; // "Stampa" of the summary box
-    QListWidget* ComboBox_Opt = nullptr; // the improving optimisations
+    // The improving optimisations: a view over a string list, since a damaged
+    // plan file can hold a million of them and one widget item each is slow.
+    QListView* ComboBox_Opt = nullptr;
     GridView* StringGrid_RisTot = nullptr;
     QLabel* Label26 = nullptr;
     // Whether the Tagli page was shown at least once, and how often.
@@ -99,6 +102,8 @@ void RiempiTabellaTotali(TForm1& f, int64_t voceMateriale, int64_t tipo);
 // once the page was shown, the caption and area lines.
 void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione);
 // The results header and the improvements list.
+// Shows the list of improvements of the run or the plan (empty: cleared).
+void MostraMiglioramenti(VistaRisultati& v, const QStringList& elenco);
 void IntestazioneRisultati(TForm1& f);
 // The material list of the totals page, all materials chosen.
 void ElencoMaterialiRisultati(TForm1& f);

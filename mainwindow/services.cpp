@@ -395,7 +395,7 @@ void AzzeraVistaPiano(TForm1& f)
         f.VistaRis->Label3->setText(QStringLiteral("0/0"));
         f.VistaRis->StatusBar2[0]->clear();
         f.VistaRis->StatusBar2[1]->clear();
-        f.VistaRis->ComboBox_Opt->clear();
+        MostraMiglioramenti(*f.VistaRis, {});
         MostraStatoRisultati(f);
         RidisegnaPianoTagliPoi(f);
     }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -47,5 +48,10 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%d inputs replayed\n", letti);
-    return lenti == 0 ? 0 : 1;
+    // The drivers keep their application object and main window in function
+    // statics, as a fuzzing process does; tearing those down in exit handlers
+    // runs Qt's clean-up after objects it relies on are gone. The replay has
+    // nothing left to write, so it ends without static destructors.
+    std::fflush(nullptr);
+    std::_Exit(lenti == 0 ? 0 : 1);
 }
