@@ -1,7 +1,7 @@
 // The main window's "Riepilogo" (Shift+F4) opens the summary window on the
 // current plan; with the production tolerance on, a grouped "Numero" typed in
 // the table changes the job table after "Ricalcola".
-#include "plan_builder.h"
+#include "summary_plans.h"
 #include "program_start.h"
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
@@ -34,16 +34,8 @@ TEST(SummaryCommand, ShiftF4GroupsSeparatesAndRecomputesTheJob)
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
 
-    // Three equal plans of one piece of row 1 and one plan of row 2.
     PlanBuilder b(0);
-    Parametri.GestioneTolleranza = true;
-    b.stock(1, 1000, 1000, 4);
-    b.order(1, 100, 100, 3);
-    b.order(2, 200, 100, 1);
-    for (int row : {1, 1, 1, 2})
-        b.place(b.open(1), row, 0, 0);
-    for (rProdIniz& r : b.lists().ListaDescrPezzi)
-        r.nPez5p = r.nPez4t;
+    PianiDaRiepilogare(b);
     Risultati.FiltroMateriale = 0;
     f->StampaRiepilogo1->setEnabled(true);
 

@@ -3,7 +3,7 @@
 // and the job table recomputed by "Ricalcola".
 #include "plan_summary_window.h"
 
-#include "plan_builder.h"
+#include "summary_plans.h"
 #include "scripted_dialogs.h"
 
 #include "program_parameters.h"
@@ -38,14 +38,7 @@ TEST(SummaryWindow, GroupSeparateEditAndRecompute)
     ScriptedDialogs dialoghi;
     PlanBuilder b(0);
     ImpostaModoBarre(false);
-    Parametri.GestioneTolleranza = true;
-    b.stock(1, 1000, 1000, 4);
-    b.order(1, 100, 100, 3);
-    b.order(2, 200, 100, 1);
-    for (int row : {1, 1, 1, 2})
-        b.place(b.open(1), row, 0, 0);
-    for (rProdIniz& d : b.lists().ListaDescrPezzi)
-        d.nPez5p = d.nPez4t;
+    PianiDaRiepilogare(b);
 
     TFormStRiep f(QStringLiteral("Totale"), 0);
     f.Dati.Parametri.UnisciPezzi = false;
