@@ -368,11 +368,11 @@ void InstallaComandiFinestra()
     c[QStringLiteral("ToolButton77Click")] = {[](TForm1& f, int) { ToolButton77Click(f); },
                                               [] { return bool(MostraElencoPdT); }};
     c[QStringLiteral("AggiornaRimanenzenellaTabellaMateriali1Click")] = semplice(&AggiornaRimanenzeMateriali);
-    c[QStringLiteral("ToolButton68Click")] = {[](TForm1& f, int) {
-                                                  EsportaTuttiRisultati(f);
-                                                  FinestraAvviso(QString(), DFT(QStringLiteral("Esportazione dati terminata")));
-                                              },
-                                              installato(EsportaGriglia)};
+    c[QStringLiteral("ToolButton68Click")] = {[](TForm1& f, int) { ToolButton68Click(f); }, installato(EsportaGriglia)};
+    c[QStringLiteral("ToolButton67Click")] = {[](TForm1& f, int) { ToolButton67Click(f); }, installato(EsportaGriglia)};
+    c[QStringLiteral("ParametriEsporta1Click")] = {[](TForm1& f, int) { ParametriEsporta1Click(f); },
+                                                   installato(EsportaGriglia)};
+    c[QStringLiteral("EsportainDXF1Click")] = semplice(&EsportainDXF1Click);
     c[QStringLiteral("EsportaperXSMART1Click")] = {[](TForm1& f, int) { EsportaRisultatiXSmart(f, false); },
                                                    installato(EsportaCsvXSmart)};
     c[QStringLiteral("EsportaperCURSAL1Click")] = {
