@@ -3,6 +3,7 @@
 
 #include "file_system.h"
 #include "folders.h"
+#include "grid_ops.h"
 #include "messages.h"
 #include "number_format.h"
 #include "paths.h"
@@ -62,9 +63,7 @@ QString CartellaEsportazioneXSmart(const rImpostazioniXSmart& s)
 StringGrid CopiaRigheXSmart(const StringGrid& risultati)
 {
     StringGrid g(risultati.colCount(), risultati.rowCount());
-    for (int r = 0; r < risultati.rowCount(); ++r)
-        for (int c = 0; c < risultati.colCount(); ++c)
-            g.setCell(c, r, Pulisci(risultati.cell(c, r)));
+    CopiaGriglia(risultati, g);
     return g;
 }
 

@@ -878,4 +878,14 @@ QString TestoSpunte(const std::vector<bool>& spunte)
     return t;
 }
 
+void CopiaGriglia(const StringGrid& sorgente, StringGrid& destinazione)
+{
+    StringGrid::Batch batch(destinazione);
+    destinazione.setColCount(sorgente.colCount());
+    destinazione.setRowCount(sorgente.rowCount());
+    for (int r = 0; r < sorgente.rowCount(); ++r)
+        for (int c = 0; c < sorgente.colCount(); ++c)
+            destinazione.setCell(c, r, Pulisci(sorgente.cell(c, r)));
+}
+
 } // namespace bralvo

@@ -260,4 +260,8 @@ std::vector<bool> SpunteDaTestoSN(const QString& testo, int voci);
 // One character per item: the yes letter when checked, "N" when not.
 QString TestoSpunte(const std::vector<bool>& spunte);
 
+// The target gets the source's size and every cell trimmed of characters up
+// to code 32.
+void CopiaGriglia(const StringGrid& sorgente, StringGrid& destinazione);
+
 } // namespace bralvo

@@ -234,11 +234,9 @@ void AggiornaSuggerimentiComandi(TForm1& f, const QString& salvaCome, bool salva
         return;
     ComandiUscitaPiani& c = Comandi(f);
     const QHash<QString, rTestoComposto> composte = DidascalieComposte();
-    for (QToolButton* b : {c.ToolButton26, c.ToolButton27, c.ToolButton38, c.ToolButton39, c.ToolButton94})
+    for (QToolButton* b : {c.ToolButton26, c.ToolButton27, c.ToolButton38, c.ToolButton39, c.ToolButton94,
+                           c.ToolButton88, c.ToolButton89})
         b->setToolTip(composte.value(b->objectName()).Suggerimento);
-    const rParoleArticolo& w = ParoleArticolo;
-    c.ToolButton88->setToolTip(tra("Esporta in DXF il disegno del solo ") + w.SingolareTradotto + tra(" attivo"));
-    c.ToolButton89->setToolTip(tra("Esporta in DXF con tutti i disegni ") + w.DeiPluraleTradotto);
     c.ToolButton77->setToolTip(tra("Visualizza le anteprime dei diversi piani di taglio"));
     c.Visualizza1->setTitle(composte.value(QStringLiteral("Visualizza1")).Didascalia);
     c.Salvacome1->setText(salvaCome);

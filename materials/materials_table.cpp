@@ -603,16 +603,6 @@ int64_t CodiceColoreVena(const QString& marca)
     return TestoInt64(testo);
 }
 
-void CopiaGriglia(const StringGrid& sorgente, StringGrid& destinazione)
-{
-    StringGrid::Batch batch(destinazione);
-    destinazione.setColCount(sorgente.colCount());
-    destinazione.setRowCount(sorgente.rowCount());
-    for (int r = 0; r < sorgente.rowCount(); ++r)
-        for (int c = 0; c < sorgente.colCount(); ++c)
-            destinazione.setCell(c, r, Pulisci(sorgente.cell(c, r)));
-}
-
 void InstallaServiziMateriali()
 {
     LimitiRestoMateriale = [](const rNodoPiano& pannello, const QString&) {

@@ -17,6 +17,7 @@
 // is only ever used in rectangular mode.
 #pragma once
 
+#include "grid_ops.h"
 #include "random_generator.h"
 #include "string_grid.h"
 
@@ -192,10 +193,6 @@ extern rTabellaMateriali TabellaMateriali;
 // Palette index of a colour or grain mark: 16 for "V", 15 for "O", else the
 // number in its first two characters (0 for none).
 int64_t CodiceColoreVena(const QString& marca);
-
-// The target gets the source's size and every cell trimmed of characters up
-// to code 32.
-void CopiaGriglia(const StringGrid& sorgente, StringGrid& destinazione);
 
 // Installs what the optimisation asks of the table: the remnant limits of a
 // stock record and the description of a material, and the return of the
