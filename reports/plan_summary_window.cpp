@@ -384,7 +384,9 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     RicordaPosForm(this, objectName());
     Dati.Prepara(ListePiano);
     LeggiLarghezze(Dati.Griglia, nomeLarghezze());
-    resize(std::max(640, width()), std::max(height(), 20 * StringGrid1->verticalHeader()->defaultSectionSize() + 160));
+    // Without stored geometry: wide enough for the row summary of a plan and
+    // about twenty rows; the stored size, if any, replaces it on showing.
+    resize(std::max(1000, width()), std::max(height(), 20 * StringGrid1->verticalHeader()->defaultSectionSize() + 160));
     QElapsedTimer tempo;
     tempo.start();
     CreaRiepilogo(false);
