@@ -20,6 +20,7 @@
 #include "photo_services.h"
 #include "plan_summary_window.h"
 #include "services.h"
+#include "tabular_report_window.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "ui/grid_dialogs.h"
@@ -114,6 +115,10 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
+    bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
+                                       const QString& titolo) {
+        return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);
+    });
 
     int rc = 0;
     {

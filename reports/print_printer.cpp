@@ -73,9 +73,7 @@ QPrinter& StampanteProgramma()
     return stampante;
 }
 
-namespace {
-
-bool Chiedi(QPrinter& stampante)
+bool ConfermaStampante(QPrinter& stampante)
 {
     if (ChiediStampante)
         return ChiediStampante(stampante);
@@ -83,10 +81,12 @@ bool Chiedi(QPrinter& stampante)
     return dialogo.exec() == QDialog::Accepted;
 }
 
+namespace {
+
 bool Stampa(const std::vector<rPianoInStampa>& piani, const rSorgentePiani& sorgente)
 {
     QPrinter& stampante = StampanteProgramma();
-    if (piani.empty() || !Chiedi(stampante))
+    if (piani.empty() || !ConfermaStampante(stampante))
         return false;
     DocumentoStampante documento(stampante);
     return StampaPiani(documento, piani, sorgente.Opzioni, 0, sorgente.LarghezzaArea, sorgente.AltezzaArea);

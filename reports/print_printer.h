@@ -42,6 +42,8 @@ QPrinter& StampanteProgramma();
 // The print dialog on the printer: true when the user confirmed. Unset, the
 // system's print dialog is shown.
 extern std::function<bool(QPrinter&)> ChiediStampante;
+// The print dialog through the hook, or the system's: true when confirmed.
+bool ConfermaStampante(QPrinter& stampante);
 
 // "Stampa il disegno del solo pannello attivo": the current plan with the
 // screen drawing options. True when it was printed.
