@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
@@ -881,6 +882,20 @@ void TFormAntStGrf::ColonnaTrascinata(int da, int a)
     AggiornaGriglia();
 }
 
+bool StampaTabellareSuStampante(ReportTabellare& r)
+{
+    QPrinter& stampante = StampanteProgramma();
+    const bool intera = stampante.fullPage();
+    const QPageLayout::Orientation orientamento = stampante.pageLayout().orientation();
+    stampante.setFullPage(true);
+    stampante.setPageOrientation(r.S.Orientamento == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const bool fatto = EseguiStampaTabellare(r, ModoTabellare::Stampa,
+                                             [&] { return std::make_unique<DocumentoStampante>(stampante); });
+    stampante.setFullPage(intera);
+    stampante.setPageOrientation(orientamento);
+    return fatto;
+}
+
 void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rigaLinea, int modoIntestazione,
                      int modoNote, int orientamento, const InsiemeColonne& insieme1, const InsiemeColonne& insieme2,
                      const InsiemeColonne& insieme3, bool treInsiemi, QString& colonne, const QString& nomeConfig,
@@ -900,13 +915,12 @@ void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rig
     a.NomeConfig = nomeConfig;
     a.Titolo = titolo;
     ModelloTabellare modello = ApriModelloTabellare(sorgente, a);
-    const auto stampante = [] { return std::make_unique<DocumentoStampante>(StampanteProgramma()); };
     const auto anteprima = [] {
         rAnteprima dati;
         dati.Disegno = false;
         AnteprimaDisegno(dati);
     };
-    if (modello.R.S.AnteprimaAutomatica && EseguiStampaTabellare(modello.R, ModoTabellare::Anteprima, stampante))
+    if (modello.R.S.AnteprimaAutomatica && EseguiStampaTabellare(modello.R, ModoTabellare::Anteprima, {}))
         anteprima();
     for (;;) {
         TFormAntStGrf finestra(modello, FinestraPrincipale());
@@ -916,13 +930,12 @@ void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rig
         if (finestra.Esito == TFormAntStGrf::Richiesta::Nessuna)
             break;
         if (finestra.Esito == TFormAntStGrf::Richiesta::Anteprima) {
-            if (EseguiStampaTabellare(modello.R, ModoTabellare::Anteprima, stampante))
+            if (EseguiStampaTabellare(modello.R, ModoTabellare::Anteprima, {}))
                 anteprima();
+        } else if (finestra.Esito == TFormAntStGrf::Richiesta::Stampa) {
+            StampaTabellareSuStampante(modello.R);
         } else {
-            EseguiStampaTabellare(modello.R,
-                                  finestra.Esito == TFormAntStGrf::Richiesta::Stampa ? ModoTabellare::Stampa
-                                                                                     : ModoTabellare::Pdf,
-                                  stampante);
+            EseguiStampaTabellare(modello.R, ModoTabellare::Pdf, {});
         }
     }
     ChiudiModelloTabellare(modello, colonne);

@@ -76,6 +76,8 @@ public:
     // A column of the working grid dragged from one position to another.
     void ColonnaTrascinata(int da, int a);
 
+    const ModelloTabellare& Modello() const { return m; }
+
     Richiesta Esito = Richiesta::Nessuna;
 
     QTabWidget* PageControl1;
@@ -195,6 +197,11 @@ void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rig
                      int modoNote, int orientamento, const InsiemeColonne& insieme1, const InsiemeColonne& insieme2,
                      const InsiemeColonne& insieme3, bool treInsiemi, QString& colonne, const QString& nomeConfig,
                      const QString& titolo);
+
+// The copies on the program's printer, laid out on the whole sheet in the
+// report's orientation as the preview and the PDF are, so all three have the
+// same pages; the printer's own settings come back afterwards.
+bool StampaTabellareSuStampante(ReportTabellare& r);
 
 // Makes the grid printer open this window for every report slot, with the
 // configuration "Ds_" and the two-digit slot; `esporta` serves "Esporta".
