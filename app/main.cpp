@@ -119,6 +119,7 @@ int main(int argc, char* argv[])
                                        const QString& titolo) {
         return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);
     });
+    bralvo::InstallaStampaTesto();
 
     int rc = 0;
     {

@@ -703,7 +703,7 @@ void TFormAntStGrf::Anteprima() { chiudiPer(Richiesta::Anteprima); }
 
 void TFormAntStGrf::Stampa()
 {
-    if (!ConfermaStampante(StampanteProgramma()))
+    if (!ChiediStampa(StampanteProgramma()))
         return;
     chiudiPer(Richiesta::Stampa);
 }
