@@ -12,6 +12,7 @@
 // for a person fails instead of hanging.
 #include "availability_window.h"
 #include "export_window.h"
+#include "label_window.h"
 #include "machine_exports.h"
 #include "main_window.h"
 #include "materials_table.h"
@@ -114,6 +115,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
+    bralvo::InstallaFinestraEtichette(bralvo::StampaEtichette);
 
     int rc = 0;
     {

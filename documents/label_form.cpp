@@ -24,6 +24,8 @@ namespace bralvo {
 QString AppuntiRigaEtichette;
 bool OrdineCrescenteEtichette = false;
 
+QString& UltimoFileEtichette() { return ModoBarre ? Ultimo.FileEtichetteBarre : Ultimo.FileEtichettePannelli; }
+
 namespace {
 
 // The reals of the grids and boxes are shown with this format code.

@@ -34,6 +34,9 @@ struct rFinestraEtichette {
 extern QString AppuntiRigaEtichette;
 extern bool OrdineCrescenteEtichette;
 
+// The label file used last in the current mode, kept in the last-run state.
+QString& UltimoFileEtichette();
+
 // ---- The two item grids ----
 
 constexpr int ColonneGrigliaCampi = 18;
