@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -490,16 +491,22 @@ void TFormStEtic::costruisciDati(QWidget* pagina)
 
 void TFormStEtic::costruisciHelp()
 {
-    // The rich-text reader of the help viewers is not there yet: the page
-    // shows the document's text read only.
     const QString file = FileHelp(QStringLiteral("FormStEtic_Brv.rtf"));
     if (!QFileInfo::exists(file))
         return;
     auto* testo = nome(new QPlainTextEdit(this), "RichEdit_Help");
     testo->setReadOnly(true);
     QFile f(file);
-    if (f.open(QIODevice::ReadOnly))
-        testo->setPlainText(QString::fromLatin1(f.readAll()));
+    if (f.open(QIODevice::ReadOnly)) {
+        // Stand-in until the help viewers' rich-text reader is there: the
+        // document's words without its control words and groups.
+        QString rtf = QString::fromLatin1(f.readAll());
+        rtf.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
+        rtf.remove(QRegularExpression(QStringLiteral("\\{\\\\fonttbl[^}]*\\}")));
+        rtf.replace(QRegularExpression(QStringLiteral("\\\\par\\b ?")), QStringLiteral("\n"));
+        rtf.remove(QRegularExpression(QStringLiteral("\\\\[a-z]+-?\\d* ?|[{}]")));
+        testo->setPlainText(rtf.trimmed());
+    }
     PageControl->addTab(testo, T("Help"));
 }
 

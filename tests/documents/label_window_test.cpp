@@ -16,6 +16,7 @@
 #include "print_printer.h"
 
 #include "named_config.h"
+#include "paths.h"
 #include "program_parameters.h"
 #include "settings_files.h"
 #include "text_utils.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +61,9 @@ struct Finestra : LabelHome {
         for (const char* est : {"etc", "etL"})
             QFile::copy(QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/Articoli.") + QLatin1String(est),
                         archivio(QStringLiteral("Articoli.") + QLatin1String(est)));
+        QDir().mkpath(FileProgramma(QStringLiteral("Help")));
+        QFile::copy(QStringLiteral(BRALVO_EXAMPLES "/Help/FormStEtic_Brv.rtf"),
+                    FileProgramma(QStringLiteral("Help/FormStEtic_Brv.rtf")));
         DirLavoro.GestioneFoto = false;
         Parametri.GestioneBordatura = true;
     }
@@ -105,6 +110,9 @@ TEST(LabelWindow, OpensOnTheTableWithTheStarterFileAndItsCaptions)
         EXPECT_EQ(w.Label_Stato->text(), "Pagine 1    (Etichette = 3  /  Etic. x pag.= 24)");
         EXPECT_EQ(DatiEtichette.Tabella.cell(9, 0), "Note-2");
         EXPECT_EQ(DatiEtichette.Tabella.cell(9, 1), "lato A");
+        // The help page shows the help text of the program folder.
+        ASSERT_EQ(w.PageControl->count(), 8);
+        EXPECT_EQ(w.PageControl->tabText(TFormStEtic::PagHelp), "Help");
         Vedi(w, barre ? QStringLiteral("etichette_barre") : QStringLiteral("etichette_pannelli"));
         w.reject();
         EXPECT_TRUE(f.d.allAnswered());
@@ -149,6 +157,16 @@ TEST(LabelWindow, EditSaveReopenAndCloseWithoutSaving)
         EXPECT_EQ(c.cell(1, 2), "Cod.");
         EXPECT_EQ(c.cell(5, 2), "Courier New");
         EXPECT_EQ(c.cell(17, 2), "cm");
+
+        // A cell typed as "+" takes the cell above.
+        GridModel* m = w.StringGrid_Campi->gridModel();
+        ASSERT_TRUE(m->setData(m->indexForCell(5, 3), QStringLiteral("+"), Qt::EditRole));
+        EXPECT_EQ(c.cell(5, 3), "Courier New");
+        // A quantity typed on "Dati" recounts the totals.
+        GridModel* dati = w.StringGrid_Dati->gridModel();
+        ASSERT_TRUE(dati->setData(dati->indexForCell(4, 3), QStringLiteral("5"), Qt::EditRole));
+        EXPECT_EQ(w.Label_Totali->text(), "Totale Pezzi 19 - Distinti 3");
+        ASSERT_TRUE(dati->setData(dati->indexForCell(4, 3), QStringLiteral("2"), Qt::EditRole));
 
         // Grouping twice gives the same table.
         w.PageControl->setCurrentIndex(TFormStEtic::PagDati);
