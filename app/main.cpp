@@ -12,6 +12,7 @@
 // for a person fails instead of hanging.
 #include "availability_window.h"
 #include "export_window.h"
+#include "label_window.h"
 #include "machine_exports.h"
 #include "main_window.h"
 #include "materials_table.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[])
         return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);
     });
     bralvo::InstallaStampaTesto();
+    bralvo::InstallaFinestraEtichette(bralvo::StampaEtichette);
 
     int rc = 0;
     {

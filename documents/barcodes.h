@@ -35,6 +35,9 @@ bool TestoEANValido(const QString& testo);
 // last position is taken as given: no check digit is computed. Empty when
 // the text is not valid.
 QString PosizioniEAN(const QString& testo);
+// The check digit of the data digits of an EAN (7 for EAN-8, 12 for
+// EAN-13): weights 3 and 1 alternating from the rightmost digit.
+QChar CifraControlloEAN(const QString& cifre);
 // The module string (95 modules for EAN-13, 67 for EAN-8); blanks encode as
 // 0. Empty when the text is not valid.
 QString ModuliEAN(const QString& testo);

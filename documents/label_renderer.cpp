@@ -323,7 +323,10 @@ void DisegnoEtichette::EAN(const QString& valore)
         return;
     LegameCodiceBarre legame{m_d, [this](double x) { return X(x); }, [this](double y) { return Y(y); }, 0};
     legame.contornoCifre = m_opzioni.SpazioDati && Contorni();
-    CodificaEAN(legame, valore, p.StampaCifreCodice, p.CodiceDistSinistra, p.CodiceDistSuperiore, p.CodiceAltezza,
+    // Seven digits are the data of an EAN-8: without its check digit a
+    // scanner rejects the symbol, so the label completes it.
+    const QString testo = valore.size() == 7 ? valore + CifraControlloEAN(valore) : valore;
+    CodificaEAN(legame, testo, p.StampaCifreCodice, p.CodiceDistSinistra, p.CodiceDistSuperiore, p.CodiceAltezza,
                 p.ModuloNominale, p.RiduzioneModulo);
     m_d->Pennello(Bianco, StilePennello::Vuoto);
     DimenticaFont();

@@ -31,6 +31,8 @@ struct rOpzioniEtichette {
     bool DimensioneUtile = true;  // "Dimensione utile pagina"
     bool AncheInStampa = false;   // "anche in stampa"
     bool TroncaDati = false;      // "Tronca dati"
+
+    bool operator==(const rOpzioniEtichette&) const = default;
 };
 
 // Pixel size (width, height) of the preview bitmap of one sheet for a

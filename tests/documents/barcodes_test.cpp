@@ -187,17 +187,6 @@ TEST(BarcodeDrawing, TinyDigitsFallBackToTheSmallFaceAndTheFontCorrectionAddsUp)
 
 // ---- Read back by a barcode reader ----
 
-// The EAN check digit of the digits before it.
-QChar CifraControllo(const QString& cifre)
-{
-    int somma = 0;
-    for (int i = 0; i < cifre.size(); ++i) {
-        const int posizioneDaDestra = cifre.size() - i; // 1 for the last digit given
-        somma += cifre[i].digitValue() * (posizioneDaDestra % 2 == 1 ? 3 : 1);
-    }
-    return QChar(u'0' + (10 - somma % 10) % 10);
-}
-
 class BarcodeReader : public ::testing::Test {
 protected:
     void SetUp() override
@@ -266,12 +255,14 @@ TEST_F(BarcodeReader, EanSymbolsReadAsTheirDigits)
         QString testo;  // as handed to the encoder (check digit made here)
         QString letto;  // what the reader finds
     };
-    const QString ean13 = QStringLiteral("400638133393") + CifraControllo(QStringLiteral("400638133393"));
-    const QString upc = QStringLiteral("03600029145") + CifraControllo(QStringLiteral("03600029145"));
-    const QString ean8 = QStringLiteral("9638507") + CifraControllo(QStringLiteral("9638507"));
+    const QString ean13 = QStringLiteral("400638133393") + CifraControlloEAN(QStringLiteral("400638133393"));
+    const QString upc = QStringLiteral("03600029145") + CifraControlloEAN(QStringLiteral("03600029145"));
+    const QString ean8 = QStringLiteral("9638507") + CifraControlloEAN(QStringLiteral("9638507"));
     // Seven digits draw an EAN-8 ending in 0: readable when 0 is its check digit.
-    ASSERT_EQ(CifraControllo(QStringLiteral("1234567")), u'0');
+    ASSERT_EQ(CifraControlloEAN(QStringLiteral("1234567")), u'0');
     ASSERT_EQ(ean13, QStringLiteral("4006381333931"));
+    ASSERT_EQ(ean8, QStringLiteral("96385074"));
+    ASSERT_EQ(upc, QStringLiteral("036000291452"));
     int n = 0;
     for (const Case& c : {Case{ean13, QStringLiteral("EAN-13:") + ean13},
                           Case{upc, QStringLiteral("0") + upc},

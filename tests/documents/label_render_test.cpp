@@ -5,6 +5,8 @@
 // sheet values that would divide by zero.
 #include "label_fixture.h"
 
+#include "barcodes.h"
+
 #include "label_renderer.h"
 #include "label_run.h"
 
@@ -237,13 +239,14 @@ TEST(LabelRender, EANOfALabelAndItsDigitBoxes)
 {
     struct Caso {
         const char* valore;
-        int cifre; // digit texts drawn; 0: no symbol
-        const char* prima;
+        const char* cifre; // the digits drawn; empty: no symbol
     };
     const Caso casi[] = {
-        {"400638133393", 13, "0"},
-        {"1234567", 7, "1"}, // EAN-8 without its check digit: 7 digits shown
-        {"12345A78", 0, ""},
+        {"400638133393", "0400638133393"},
+        {"1234567", "12345670"}, // seven digits get their check digit
+        {"9638507", "96385074"},
+        {"96385074", "96385074"},
+        {"12345A78", ""},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.valore);
@@ -260,14 +263,18 @@ TEST(LabelRender, EANOfALabelAndItsDigitBoxes)
         d.Posizione(1);
         d.Etichetta(1, 1);
         const auto testi = p.d.di(QStringLiteral("Testo"));
-        ASSERT_EQ(int(testi.size()), c.cifre);
-        EXPECT_EQ(p.d.di(QStringLiteral("Poligono")).empty(), c.cifre == 0);
-        if (c.cifre == 0)
+        QString cifre;
+        for (const Chiamata& t : testi)
+            cifre += t.testo;
+        EXPECT_EQ(cifre, QString::fromLatin1(c.cifre));
+        EXPECT_EQ(p.d.di(QStringLiteral("Poligono")).empty(), testi.empty());
+        if (testi.empty())
             continue;
-        EXPECT_EQ(testi[0].testo, QString::fromLatin1(c.prima));
+        // The bars are those of the digits shown.
+        EXPECT_EQ(p.d.di(QStringLiteral("Poligono")).size(), size_t(ModuliEAN(cifre).count(QStringLiteral("01")) + 1));
         // Each digit's clip box is outlined.
         const auto riquadri = p.d.di(QStringLiteral("Rettangolo"));
-        ASSERT_EQ(int(riquadri.size()), c.cifre);
+        ASSERT_EQ(riquadri.size(), testi.size());
         for (size_t k = 0; k < testi.size(); ++k) {
             const QRect& q = testi[k].ritaglio;
             EXPECT_EQ(riquadri[k].v, (std::vector<int64_t>{q.left(), q.top(), q.left() + q.width(), q.top() + q.height()}));

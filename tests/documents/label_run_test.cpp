@@ -7,13 +7,16 @@
 #include "label_renderer.h"
 #include "label_run.h"
 
-#include "print_fixture.h"
+#include "recording_documents.h"
 #include "recording_target.h"
 #include "scripted_dialogs.h"
 
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+
+#include <utility>
+#include <vector>
 
 namespace bralvo::test {
 namespace {
@@ -146,24 +149,59 @@ TEST(LabelRun, StatusLineAndPrintedCountAgree)
     EXPECT_TRUE(DatiEtichette.Raggruppata);
 }
 
-TEST(LabelRun, APauseEveryTenSheetsComesWhenTheEleventhStarts)
+// Notes, at every notice, which sheet the document is on and how many texts
+// that sheet holds already; any other dialog fails the test.
+class PauseRecorder final : public DialogService {
+public:
+    explicit PauseRecorder(const DocumentoRegistrato& doc) : m_doc(doc) { setDialogService(this); }
+    ~PauseRecorder() override { setDialogService(nullptr); }
+
+    void notice(const QString&, const QString& text) override
+    {
+        EXPECT_TRUE(text.contains(QStringLiteral("Pausa inserimento fogli"))) << text.toStdString();
+        const auto& pagine = m_doc.pagine;
+        pause.push_back({pagine.size(), pagine.empty() ? 0 : pagine.back()->di(QStringLiteral("Testo")).size()});
+    }
+    int question(const QString&, const QString& t, bool, bool) override { return Fail(t), 0; }
+    void messageBox(const QString& t) override { Fail(t); }
+    bool confirm(const QString& t) override { return Fail(t), false; }
+    void errorBox(const QString& t) override { Fail(t); }
+    void beep() override {}
+
+    std::vector<std::pair<size_t, size_t>> pause; // (sheets, texts on the last one)
+
+private:
+    static void Fail(const QString& t) { ADD_FAILURE() << "unexpected dialog: " << t.toStdString(); }
+    const DocumentoRegistrato& m_doc;
+};
+
+TEST(LabelRun, APauseEveryTenSheetsComesWhenTheEleventhStartsBeforeItsFirstLabel)
 {
-    for (int etichette : {10, 11, 21}) {
-        SCOPED_TRACE(etichette);
+    struct Caso {
+        int etichette;
+        std::vector<std::pair<size_t, size_t>> pause;
+    };
+    const Caso casi[] = {
+        {10, {}},
+        {11, {{11, 0}}},
+        {21, {{11, 0}, {21, 0}}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.etichette);
         LabelHome h;
         Righe({"1"});
         ParametriEtichette.NumeroColonne = 1;
         ParametriEtichette.RighePerPagina = 1;
         rOpzioniEtichette o;
-        o.CopieEsatte = etichette;
+        o.CopieEsatte = c.etichette;
         o.Pausa = true;
         o.FogliPausa = 10;
         DocumentoRegistrato doc(TipoDestinazione::Stampante);
-        ScriptedDialogs dialoghi;
-        for (int k = 10; k < etichette; k += 10)
-            dialoghi.expectNotice(QStringLiteral("Pausa inserimento fogli"));
+        PauseRecorder dialoghi(doc);
         ASSERT_TRUE(StampaEtichetteSu(doc, o));
-        EXPECT_EQ(int(doc.pagine.size()), etichette);
+        EXPECT_EQ(int(doc.pagine.size()), c.etichette);
+        EXPECT_EQ(dialoghi.pause, c.pause);
+        EXPECT_EQ(doc.pagine.back()->di(QStringLiteral("Testo")).size(), 2u);
     }
 }
 

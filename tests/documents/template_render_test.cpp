@@ -9,7 +9,7 @@
 // ten a millimetre on a 210 mm sheet.
 #include "template_fixture.h"
 
-#include "print_fixture.h"
+#include "recording_documents.h"
 #include "scripted_dialogs.h"
 
 #include "barcodes.h"
