@@ -60,11 +60,7 @@ TEST_F(CostCalculation, TheFixturePlanUnderEachWasteRule)
         EXPECT_EQ(cella(m, k.Numero, 4), "3");
         EXPECT_EQ(cella(m, k.Importo, 4), c.totale);
         EXPECT_EQ(m.RigaTotale, 4);
-        EXPECT_EQ(m.Imponibile, c.totale);
-        EXPECT_EQ(m.Imposta, c.imposta);
-        EXPECT_EQ(m.Totale, c.lordo);
-        EXPECT_EQ(m.ScontoImporto, c.sconto);
-        EXPECT_EQ(m.Netto, c.netto);
+        EXPECT_EQ(totali(m), QStringList({c.totale, c.imposta, c.lordo, c.sconto, c.netto}).join(u'|'));
         EXPECT_EQ(m.NumeroPezzi, "3");
     }
 }
@@ -106,11 +102,7 @@ TEST_F(CostCalculation, VatInclusiveAmounts)
     EXPECT_EQ(cella(m, k.PrezzoU, 2), "9,6286");
     EXPECT_EQ(cella(m, k.Importo, 3), "40,26");
     EXPECT_EQ(cella(m, k.PrezzoMPu, 1), "14,64");
-    EXPECT_EQ(m.Totale, "90,036");
-    EXPECT_EQ(m.Imponibile, "73,80");
-    EXPECT_EQ(m.Imposta, "16,236");
-    EXPECT_EQ(m.ScontoImporto, "4,5018");
-    EXPECT_EQ(m.Netto, "85,5342");
+    EXPECT_EQ(totali(m), "73,80|16,236|90,036|4,5018|85,5342");
 }
 
 TEST_F(CostCalculation, LeavingTheDiscountAfterACalculationRedoesOnlyDiscountAndNet)

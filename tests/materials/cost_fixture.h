@@ -36,17 +36,6 @@ protected:
         tabella({{"MDF", "Truciolare nobilitato", "1", "2000", "1000", "10,00"}});
     }
 
-    // A table of the mode from rows of cells 1 on (column 0 is numbered).
-    void tabella(const std::vector<QStringList>& righe)
-    {
-        std::vector<QStringList> numerate;
-        int n = 0;
-        for (const QStringList& r : righe)
-            numerate.push_back(QStringList{QString::number(++n)} + r);
-        scriviTabella(fileModo(), numerate);
-        TabellaMateriali.Azzera();
-    }
-
     // The fixture plan of the drawing above.
     static void pianoFissato(PlanBuilder& b)
     {
@@ -105,6 +94,12 @@ protected:
         RiempiGrigliaPezzi(m, liste, true);
         RiempiGrigliaMateriali(m, liste);
         CalcolaCosti(m, liste, ordine);
+    }
+
+    // The totals panel as "taxable|tax|total|discount|net".
+    static QString totali(const rModuloPreventivo& m)
+    {
+        return QStringList{m.Imponibile, m.Imposta, m.Totale, m.ScontoImporto, m.Netto}.join(u'|');
     }
 
     static QString cella(const rModuloPreventivo& m, int col, int riga) { return m.GrigliaPezzi.cell(col, riga); }
