@@ -656,7 +656,7 @@ void CaricaTabellaMateriali()
 std::function<bool(TForm1&, bool, QString&, bool)> ImportaDatiTesto;
 std::function<void(int)> ApriParametri;
 std::function<bool()> MostraVersione;
-std::function<bool()> ApriTabellaMateriali;
+std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;
 std::function<bool()> ApriAnalisiCosti;
 int StatoCosti = 0;
 

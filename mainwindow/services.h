@@ -247,8 +247,10 @@ extern std::function<bool(TForm1& f, bool pannelli, QString& fileParametri, bool
 extern std::function<void(int gruppo)> ApriParametri;
 // The about box; true when left through its automatic-test button.
 extern std::function<bool()> MostraVersione;
-// The materials table for editing; true when closed with OK.
-extern std::function<bool()> ApriTabellaMateriali;
+// The materials window with a caption, for maintenance (`gestione`) and
+// with every column and "OK tutti" offered (`tutti`); true when the user
+// confirmed, with the chosen rows in TabellaMateriali.MaterialeSelezionato.
+extern std::function<bool(const QString& titolo, bool gestione, bool tutti)> ApriTabellaMateriali;
 // The cost analysis; true when the plan is to be saved afterwards.
 extern std::function<bool()> ApriAnalisiCosti;
 // State of the cost parameters: 1 makes the next cost analysis start a new

@@ -391,7 +391,7 @@ void InstallaComandiFinestra()
 
     // Utilities.
     c[QStringLiteral("Materiali1Click")] = {[](TForm1& f, int) {
-                                                if (ApriTabellaMateriali()) {
+                                                if (ApriTabellaMateriali(QStringLiteral("Modifica tabella Materiali"), true, true)) {
                                                     AggiornaTotaliCommessa(f.Tabelle);
                                                     f.Tabelle.Pan.FotoMostrata.clear();
                                                     f.Tabelle.Ord.FotoMostrata.clear();

@@ -26,6 +26,7 @@
 namespace bralvo {
 
 rTabellaMateriali TabellaMateriali;
+QString FiltroMaterialiPannelli;
 
 namespace {
 

@@ -189,7 +189,7 @@ TEST_F(ShellWindowTest, ItemsOfEmptyHooksAreHiddenAndTheirKeysInert)
     EXPECT_TRUE(d.shown().isEmpty());
 
     // Installed, they show.
-    ApriTabellaMateriali = [] { return false; };
+    ApriTabellaMateriali = [](const QString&, bool, bool) { return false; };
     ApriAnalisiCosti = [] { return false; };
     ApplicaParametriInterfaccia(*f);
     for (const char* n : {"Materiali1", "ToolButton22", "AnalisideiCosti1", "ToolButton78"})
