@@ -127,6 +127,9 @@ int main(int argc, char* argv[])
     {
         bralvo::TForm1 form1(app.arguments().mid(1));
         bralvo::TFormTabMat formTabMat;
+        bralvo::ApriTabellaMateriali = [&formTabMat](const QString& titolo, bool gestione, bool tutti) {
+            return formTabMat.Apri(titolo, gestione, tutti);
+        };
         bralvo::TFormAnteprimaSt formAnteprimaSt;
         bralvo::TFormRiepil formRiepil;
         bralvo::TFormModPdP formModPdP;
