@@ -99,6 +99,47 @@ TFormPrezzo::TFormPrezzo(rSessioneCosti sessione, QWidget* parent)
         move(principale->geometry().center() - rect().center());
 }
 
+void TFormPrezzo::menuGriglia(GridView* vista)
+{
+    const bool preventivo = vista == GrigliaPezzi;
+    const auto voce = [vista](const char* testo) {
+        auto* a = new QAction(Tr(testo), vista);
+        vista->addAction(a);
+        return a;
+    };
+    connect(voce("Calcola"), &QAction::triggered, this, &TFormPrezzo::Calcola);
+    connect(voce("Stampa Tabellare"), &QAction::triggered, this, [this, preventivo] {
+        if (preventivo)
+            StampaTabellare();
+        else
+            StampaTabellareMateriali(m_s.Modulo);
+    });
+    if (preventivo) {
+        AzioneModifica = voce("Attiva Modifica dati Tabella");
+        connect(AzioneModifica, &QAction::triggered, this, [this] { CheckBox2_Mod->toggle(); });
+    }
+    StringGrid& g = vista->grid();
+    const QString chiave = NomeLarghezzePreventivo(g.name());
+    connect(voce("Blocca e Memorizza"), &QAction::triggered, this, [&g, chiave] { SalvaLarghezze(g, chiave); });
+    connect(voce("Automatica"), &QAction::triggered, this, [vista, &g, chiave] {
+        SbloccaLarghezze(g, chiave);
+        AdattaTutteColonne(g);
+        vista->applyLook();
+    });
+    connect(voce("Ripartisci solo ora"), &QAction::triggered, this, [vista, &g] {
+        AdattaTutteColonne(g);
+        vista->applyLook();
+    });
+    vista->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TFormPrezzo::Riformatta(QLineEdit* e, std::function<int()> codice)
+{
+    // A text that does not read stays as typed, with the error shown.
+    connect(e, &QLineEdit::editingFinished, this,
+            [e, codice = std::move(codice)] { e->setText(RiformattaNumero(e->text(), codice())); });
+}
+
 TFormPrezzo::~TFormPrezzo()
 {
     delete GrigliaPezzi;
@@ -169,6 +210,7 @@ void TFormPrezzo::costruisci()
         return StileCellaPreventivo(g, colonna, riga, DFT(QStringLiteral("T O T A L E")));
     });
     LeggiLarghezze(m_s.Modulo.GrigliaPezzi, NomeLarghezzePreventivo(m_s.Modulo.GrigliaPezzi.name()));
+    menuGriglia(GrigliaPezzi);
     basso->addWidget(GrigliaPezzi, 1);
     divisore->addWidget(m_pannelloBasso);
     principale->addWidget(divisore, 1);
@@ -250,10 +292,11 @@ QWidget* TFormPrezzo::schedaParametri()
         connect(c, &QCheckBox::toggled, this, &TFormPrezzo::aggiornaVisibilita);
     for (QRadioButton* b : {Radio_Nessuno, Radio_Tutto, Radio_Pari})
         connect(b, &QRadioButton::toggled, this, &TFormPrezzo::aggiornaVisibilita);
-    // Percentages read back with three decimals at most.
     for (QLineEdit* e : {Edit_PercSfrido, Edit_Ric1, Edit_Ric2, Edit_Iva})
-        connect(e, &QLineEdit::editingFinished, this,
-                [e] { e->setText(RiformattaCampo(e->text(), false, CodicePercentuali)); });
+        Riformatta(e, [] { return CodicePercentuali; });
+    // The cost rates take two more decimals than the prices.
+    for (QLineEdit* e : {Edit_Tgl_pam, Edit_tgl_pfs, Edit_Brd, Edit_Min})
+        Riformatta(e, [] { return Parametri.ArrotondamentoPrezzi == 12 ? 28 : 26; });
     return w;
 }
 
@@ -312,10 +355,7 @@ QWidget* TFormPrezzo::schedaMateriali()
     GrigliaMateriali = new GridView(m_s.Modulo.GrigliaMateriali, w);
     GrigliaMateriali->setObjectName(QStringLiteral("StringGrid_Mat"));
     GrigliaMateriali->setCellStyle(StileCellaMateriali);
-    auto* stampa = new QAction(Tr("Stampa Tabellare"), GrigliaMateriali);
-    GrigliaMateriali->addAction(stampa);
-    GrigliaMateriali->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(stampa, &QAction::triggered, this, [this] { StampaTabellareMateriali(m_s.Modulo); });
+    menuGriglia(GrigliaMateriali);
     LeggiLarghezze(m_s.Modulo.GrigliaMateriali, NomeLarghezzePreventivo(m_s.Modulo.GrigliaMateriali.name()));
     l->addWidget(GrigliaMateriali);
     return w;
@@ -358,6 +398,12 @@ QWidget* TFormPrezzo::schedaVari()
                               CodiceSecondaUnita(m_s.Modulo.UnitaComune));
         else
             Calcola();
+        mostra();
+    });
+    connect(CheckBox2_Mod, &QCheckBox::toggled, this, [this] {
+        if (!m_pronto)
+            return;
+        leggi();
         mostra();
     });
     connect(CheckBox_RgMt, &QCheckBox::toggled, this, [this](bool acceso) {
@@ -454,6 +500,13 @@ QWidget* TFormPrezzo::pannelloTotali()
         g->addWidget(etichetta, 0, col);
         g->addWidget(edit, 1, col++);
     }
+    const auto prezzi = [] { return int(Parametri.ArrotondamentoPrezzi); };
+    for (QLineEdit* e : {Edit_Imp, Edit_Tax, Edit_Prv, Edit_Ntt})
+        Riformatta(e, prezzi);
+    Riformatta(Edit_Pez, [] { return 0; });
+    Riformatta(Edit_Kg, [] { return int(Parametri.ArrotondamentoPesi); });
+    Riformatta(Edit_Mc, [] { return int(Parametri.ArrotondamentoVolumi); });
+    Riformatta(Edit_Mq, [] { return int(ModoBarre ? Parametri.ArrotondamentoMetri : Parametri.ArrotondamentoMq); });
     connect(Edit_ScP, &QLineEdit::editingFinished, this, [this] {
         leggi();
         EsciScontoPercento(m_s.Modulo);
@@ -525,9 +578,19 @@ void TFormPrezzo::mostra()
                 AdattaTutteColonne(v->grid());
             v->applyLook();
         }
+    // The editing mode: the grid's cells open for editing, the captions
+    // say what the command does next, "Incolla" only while editing.
+    const QString modifica =
+        Tr(m.ModificaTabella ? "Disattiva Modifica dati Tabella" : "Attiva Modifica dati Tabella");
     if (GrigliaPezzi)
         GrigliaPezzi->setEditTriggers(m.ModificaTabella ? QAbstractItemView::DoubleClicked
                                                         : QAbstractItemView::NoEditTriggers);
+    if (AzioneModifica)
+        AzioneModifica->setText(modifica);
+    if (CheckBox2_Mod)
+        CheckBox2_Mod->setToolTip(modifica);
+    if (Btn_Incolla && !m_s.ModoMateriale)
+        Btn_Incolla->setEnabled(m.ModificaTabella);
     m_pronto = true;
     aggiornaVisibilita();
 }

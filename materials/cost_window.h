@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -85,6 +86,7 @@ public:
                   *Importo = nullptr;
     };
     std::array<RigaCosto, NumeroCostiAggiuntivi> Costi;
+    QAction* AzioneModifica = nullptr;
     QToolButton *Btn_Pdf = nullptr, *Btn_StTab = nullptr, *Btn_Calcola = nullptr, *Btn_Salva = nullptr, *Btn_Esci = nullptr, *Btn_Cancella = nullptr,
                 *Btn_Importa = nullptr, *Btn_Copia = nullptr, *Btn_Incolla = nullptr;
 
@@ -101,6 +103,11 @@ private:
     void mostra();
     void leggi();
     void aggiornaVisibilita();
+    // The pop-up menu of a grid: calculation, tabular print, the editing
+    // mode (quotation grid) and the column widths.
+    void menuGriglia(GridView* vista);
+    // Leaving the edit writes its number again at the code given.
+    void Riformatta(QLineEdit* e, std::function<int()> codice);
     void ricalcolaDopo(const std::function<void()>& passo);
 
     rSessioneCosti m_s;

@@ -6,11 +6,14 @@
 #include "cost_fixture.h"
 #include "cost_files.h"
 #include "cost_window.h"
+#include "grid_file.h"
 
 #include "ui/grid_view.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +197,56 @@ TEST_F(CostWindow, MaterialModeSavesTheMaterialsFileAndLeavesTheQuotationState)
     g.Btn_Cancella->click();
     EXPECT_FALSE(esiste("MDF.~04"));
     EXPECT_EQ(g.result(), QDialog::Rejected);
+}
+
+TEST_F(CostWindow, LeavingAnEditWritesItsNumberAgain)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    struct Caso {
+        QLineEdit* edit;
+        const char *scritto, *mostrato;
+    };
+    for (const Caso& c : {Caso{f.Edit_Iva, "22,0", "22"}, Caso{f.Edit_Min, "8,1234567", "8,123457"},
+                          Caso{f.Edit_Prv, "90,16734", "90,1673"}, Caso{f.Edit_Pez, "3", "3"},
+                          Caso{f.Edit_Mq, "1,2", "1,200"}}) {
+        scrivi(c.edit, c.scritto);
+        EXPECT_EQ(c.edit->text(), c.mostrato) << c.scritto;
+    }
+    dialogs.expectError("Numero \"due\" errato");
+    scrivi(f.Edit_Brd, "due");
+    EXPECT_EQ(f.Edit_Brd->text(), "due");
+}
+
+TEST_F(CostWindow, EditingModeAndColumnWidths)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    const auto azione = [](QWidget* w, const QString& testo) -> QAction* {
+        for (QAction* a : w->actions())
+            if (a->text() == testo)
+                return a;
+        return nullptr;
+    };
+    EXPECT_FALSE(f.Btn_Incolla->isEnabled());
+    QAction* modifica = azione(f.GrigliaPezzi, "Attiva Modifica dati Tabella");
+    ASSERT_NE(modifica, nullptr);
+    modifica->trigger();
+    EXPECT_TRUE(f.CheckBox2_Mod->isChecked());
+    EXPECT_EQ(modifica->text(), "Disattiva Modifica dati Tabella");
+    EXPECT_EQ(f.CheckBox2_Mod->toolTip(), "Disattiva Modifica dati Tabella");
+    EXPECT_TRUE(f.Btn_Incolla->isEnabled());
+    EXPECT_NE(f.GrigliaPezzi->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    const QString file = NomeFileLarghezze(NomeLarghezzePreventivo("StringGrid_Pez"));
+    azione(f.GrigliaPezzi, "Blocca e Memorizza")->trigger();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_NE(f.sessione().Modulo.GrigliaPezzi.LarghezzeBloccate, 0);
+    azione(f.GrigliaPezzi, "Automatica")->trigger();
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(f.sessione().Modulo.GrigliaPezzi.LarghezzeBloccate, 0);
 }
 
 TEST_F(CostWindow, Screenshots)
