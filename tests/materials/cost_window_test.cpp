@@ -6,6 +6,7 @@
 #include "cost_fixture.h"
 #include "cost_files.h"
 #include "cost_window.h"
+#include "translation.h"
 #include "grid_file.h"
 
 #include "ui/grid_view.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDate>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -249,30 +251,42 @@ TEST_F(CostWindow, EditingModeAndColumnWidths)
     EXPECT_EQ(f.sessione().Modulo.GrigliaPezzi.LarghezzeBloccate, 0);
 }
 
+// Every tab of both modes, in Italian and in English, saved where
+// BRALVO_SCREENSHOTS names to be looked at.
 TEST_F(CostWindow, Screenshots)
 {
-    PlanBuilder b(4);
-    pianoFissato(b);
-    TFormPrezzo f(b.lists(), [] { return rTotaliOrdinePreventivo{0, 0, 1.2}; }, "Cucina.Rs3");
-    opzioni(f);
-    f.Btn_Calcola->click();
-    f.show();
     const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
-    for (int i = 0; i < f.Schede->count(); ++i) {
-        f.Schede->setCurrentIndex(i);
+    for (const int lingua : {1, 2}) {
+        if (lingua == 2) {
+            QFile::copy(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat"), home.path() + "Dati/Dizionario.dat");
+            dialogs.expectLanguage(2);
+            CaricaDizionario();
+            NomiArticolo();
+            ASSERT_EQ(DFT("Altri Costi"), "Other Costs");
+        }
+        PlanBuilder b(4);
+        pianoFissato(b);
+        TFormPrezzo f(b.lists(), [] { return rTotaliOrdinePreventivo{0, 0, 1.2}; }, "Cucina.Rs3");
+        opzioni(f);
+        f.Btn_Calcola->click();
+        f.show();
+        for (int i = 0; i < f.Schede->count(); ++i) {
+            f.Schede->setCurrentIndex(i);
+            QTest::qWait(10);
+            const QImage immagine = f.grab().toImage();
+            EXPECT_GE(immagine.width(), 900);
+            if (!cartella.isEmpty())
+                immagine.save(cartella + QStringLiteral("/costi_%1_q%2.png").arg(lingua).arg(i));
+        }
+        rSessioneCosti s;
+        InizioSessioneMateriale(s, "MDF");
+        TFormPrezzo m(s);
+        m.show();
         QTest::qWait(10);
-        const QImage immagine = f.grab().toImage();
-        EXPECT_GE(immagine.width(), 900);
         if (!cartella.isEmpty())
-            immagine.save(cartella + QStringLiteral("/costi_q%1.png").arg(i));
+            m.grab().toImage().save(cartella + QStringLiteral("/costi_%1_m.png").arg(lingua));
     }
-    rSessioneCosti s;
-    InizioSessioneMateriale(s, "MDF");
-    TFormPrezzo m(s);
-    m.show();
-    QTest::qWait(10);
-    if (!cartella.isEmpty())
-        m.grab().toImage().save(cartella + QStringLiteral("/costi_m.png"));
+    LinguaCorrente = -1;
 }
 
 } // namespace
