@@ -520,6 +520,27 @@ QWidget* TFormPrezzo::pannelloTotali()
     return gruppo;
 }
 
+std::vector<std::pair<QLineEdit*, QString*>> TFormPrezzo::campiTesto()
+{
+    rModuloPreventivo& m = m_s.Modulo;
+    return {
+        {Edit_PercSfrido, &m.PercentualeSfrido}, {Edit_tgl_pfs, &m.TaglioFissoValore},
+        {Edit_Tgl_pam, &m.TaglioMetroValore},    {Edit_Brd, &m.BordaturaValore},
+        {Edit_Ric1, &m.Ricarico1},               {Edit_Ric2, &m.Ricarico2},
+        {Edit_Iva, &m.IvaValore},                {Edit_Min, &m.MinimoValore},
+        {Edit_Tot, &m.TotaleCosti},              {Edit_Pez, &m.NumeroPezzi},
+        {Edit_Imp, &m.Imponibile},               {Edit_Tax, &m.Imposta},
+        {Edit_Prv, &m.Totale},                   {Edit_ScP, &m.ScontoPercento},
+        {Edit_ScV, &m.ScontoImporto},            {Edit_Ntt, &m.Netto},
+        {Edit_Kg, &m.Peso},                      {Edit_Mc, &m.Volume},
+        {Edit_Mq, &m.Superficie},                {Edit_ClNom, &m.Nome},
+        {Edit_ClInd, &m.Indirizzo},              {Edit_ClCit, &m.Citta},
+        {Edit_Rif, &m.Riferimento},              {Edit_Ann1, &m.Note1},
+        {Edit_Ann2, &m.Note2},                   {Edit_Ann3, &m.Note3},
+        {Edit12, &m.Modulo},
+    };
+}
+
 void TFormPrezzo::mostra()
 {
     const rModuloPreventivo& m = m_s.Modulo;
@@ -538,23 +559,7 @@ void TFormPrezzo::mostra()
     Radio_Tutto->setChecked(m.SfridoTutto);
     Radio_Pari->setChecked(m.SfridoPari);
     Radio_Nessuno->setChecked(m.SfridoNessuno);
-    const std::pair<QLineEdit*, const QString*> testi[] = {
-        {Edit_PercSfrido, &m.PercentualeSfrido}, {Edit_tgl_pfs, &m.TaglioFissoValore},
-        {Edit_Tgl_pam, &m.TaglioMetroValore},    {Edit_Brd, &m.BordaturaValore},
-        {Edit_Ric1, &m.Ricarico1},               {Edit_Ric2, &m.Ricarico2},
-        {Edit_Iva, &m.IvaValore},                {Edit_Min, &m.MinimoValore},
-        {Edit_Tot, &m.TotaleCosti},              {Edit_Pez, &m.NumeroPezzi},
-        {Edit_Imp, &m.Imponibile},               {Edit_Tax, &m.Imposta},
-        {Edit_Prv, &m.Totale},                   {Edit_ScP, &m.ScontoPercento},
-        {Edit_ScV, &m.ScontoImporto},            {Edit_Ntt, &m.Netto},
-        {Edit_Kg, &m.Peso},                      {Edit_Mc, &m.Volume},
-        {Edit_Mq, &m.Superficie},                {Edit_ClNom, &m.Nome},
-        {Edit_ClInd, &m.Indirizzo},              {Edit_ClCit, &m.Citta},
-        {Edit_Rif, &m.Riferimento},              {Edit_Ann1, &m.Note1},
-        {Edit_Ann2, &m.Note2},                   {Edit_Ann3, &m.Note3},
-        {Edit12, &m.Modulo},
-    };
-    for (const auto& [e, v] : testi)
+    for (const auto& [e, v] : campiTesto())
         if (e)
             e->setText(*v);
     if (Edit_Copie)
@@ -611,23 +616,7 @@ void TFormPrezzo::leggi()
     m.SfridoTutto = Radio_Tutto->isChecked();
     m.SfridoPari = Radio_Pari->isChecked();
     m.SfridoNessuno = Radio_Nessuno->isChecked();
-    const std::pair<QLineEdit*, QString*> testi[] = {
-        {Edit_PercSfrido, &m.PercentualeSfrido}, {Edit_tgl_pfs, &m.TaglioFissoValore},
-        {Edit_Tgl_pam, &m.TaglioMetroValore},    {Edit_Brd, &m.BordaturaValore},
-        {Edit_Ric1, &m.Ricarico1},               {Edit_Ric2, &m.Ricarico2},
-        {Edit_Iva, &m.IvaValore},                {Edit_Min, &m.MinimoValore},
-        {Edit_Tot, &m.TotaleCosti},              {Edit_Pez, &m.NumeroPezzi},
-        {Edit_Imp, &m.Imponibile},               {Edit_Tax, &m.Imposta},
-        {Edit_Prv, &m.Totale},                   {Edit_ScP, &m.ScontoPercento},
-        {Edit_ScV, &m.ScontoImporto},            {Edit_Ntt, &m.Netto},
-        {Edit_Kg, &m.Peso},                      {Edit_Mc, &m.Volume},
-        {Edit_Mq, &m.Superficie},                {Edit_ClNom, &m.Nome},
-        {Edit_ClInd, &m.Indirizzo},              {Edit_ClCit, &m.Citta},
-        {Edit_Rif, &m.Riferimento},              {Edit_Ann1, &m.Note1},
-        {Edit_Ann2, &m.Note2},                   {Edit_Ann3, &m.Note3},
-        {Edit12, &m.Modulo},
-    };
-    for (const auto& [e, v] : testi)
+    for (const auto& [e, v] : campiTesto())
         if (e)
             *v = e->text();
     for (const auto& [c, v] : {std::pair<QCheckBox*, bool*>{CheckBox_RgAr, &m.RaggruppaArticoli},

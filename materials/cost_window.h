@@ -12,6 +12,8 @@
 
 #include <array>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -99,6 +101,8 @@ private:
     QWidget* schedaVari();
     QWidget* schedaStampa();
     QWidget* pannelloTotali();
+    // Every edit bound to a text of the form (those of the mode's tabs).
+    std::vector<std::pair<QLineEdit*, QString*>> campiTesto();
     // Form to controls and back.
     void mostra();
     void leggi();

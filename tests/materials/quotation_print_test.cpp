@@ -1,6 +1,7 @@
 // Tests of the quotation's prints: the end notes of the tabular print and
 // the template print of the fixture plan's quotation to a PDF, its proposed
 // name and a rendering that fails.
+#include "../documents/template_fixture.h"
 #include "cost_fixture.h"
 #include "document_data.h"
 #include "file_choice.h"
@@ -43,19 +44,10 @@ protected:
         t.YInizioDettaglio = 100;
         t.YFineDettaglio = 200;
         t.PassoDettaglio = 10;
-        const auto campo = [](double lunghezza, double x, double y) {
-            RecParDoc2 r;
-            r.Lung1 = lunghezza;
-            r.x1 = x;
-            r.y1 = y;
-            r.Cart1 = QStringLiteral("Arial");
-            r.Size1 = 10;
-            return r;
-        };
-        t.CampiTestata[0] = campo(100, 10, 30);   // client name
-        t.CampiTestata[23] = campo(40, 150, 270); // total
-        t.CampiDettaglio[1] = campo(80, 10, 0);   // "Riferimento"
-        t.CampiDettaglio[7] = campo(30, 120, 0);  // "Prezzo U"
+        t.CampiTestata[0] = Parte1(100, 10, 30);   // client name
+        t.CampiTestata[23] = Parte1(40, 150, 270); // total
+        t.CampiDettaglio[1] = Parte1(80, 10, 0);   // "Riferimento"
+        t.CampiDettaglio[7] = Parte1(30, 120, 0);  // "Prezzo U"
         ASSERT_TRUE(SalvaModelloStampa(FileArchivio(nome + u'.' + EstModelloStampa())));
     }
 
