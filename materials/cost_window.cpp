@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QResizeEvent>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace bralvo {
 
@@ -99,6 +102,45 @@ TFormPrezzo::TFormPrezzo(rSessioneCosti sessione, QWidget* parent)
         move(principale->geometry().center() - rect().center());
 }
 
+int TFormPrezzo::UltimaColonnaVisibile() const
+{
+    if (m_tutteLeColonne)
+        return ColPrev.Fattore;
+    const int64_t ultima = Ultimo.UltimaColonnaPreventivo;
+    return ultima <= 0 ? ColPrev.Importo : int(std::clamp<int64_t>(ultima, 3, ColPrev.Colonne - 1));
+}
+
+void TFormPrezzo::adattaGriglie()
+{
+    // Grids whose widths the user did not lock are fitted to what they
+    // show; the quotation grid spreads its columns up to the last visible
+    // one over its width.
+    if (GrigliaPezzi) {
+        StringGrid& g = GrigliaPezzi->grid();
+        if (g.LarghezzeBloccate == 0)
+            AdattaColonne(g, 0, g.lastCol(), 0, g.lastRow(), UltimaColonnaVisibile(), 60, true);
+        GrigliaPezzi->applyLook();
+    }
+    if (GrigliaMateriali) {
+        if (GrigliaMateriali->grid().LarghezzeBloccate == 0)
+            AdattaTutteColonne(GrigliaMateriali->grid());
+        GrigliaMateriali->applyLook();
+    }
+}
+
+void TFormPrezzo::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    adattaGriglie();
+}
+
+void TFormPrezzo::VisualizzaFinoA()
+{
+    Ultimo.UltimaColonnaPreventivo = std::clamp(GrigliaPezzi->grid().col(), 3, ColPrev.Colonne - 1);
+    m_tutteLeColonne = false;
+    adattaGriglie();
+}
+
 void TFormPrezzo::menuGriglia(GridView* vista)
 {
     const bool preventivo = vista == GrigliaPezzi;
@@ -115,6 +157,12 @@ void TFormPrezzo::menuGriglia(GridView* vista)
             StampaTabellareMateriali(m_s.Modulo);
     });
     if (preventivo) {
+        AzioneFinoA = voce("Visualizza fino a ");
+        connect(AzioneFinoA, &QAction::triggered, this, &TFormPrezzo::VisualizzaFinoA);
+        // The caption names the heading of the column clicked last.
+        connect(vista, &GridView::cellClicked, this, [this, vista](int colonna, int) {
+            AzioneFinoA->setText(Tr("Visualizza fino a ") + u'"' + vista->grid().cell(colonna, 0) + u'"');
+        });
         AzioneModifica = voce("Attiva Modifica dati Tabella");
         connect(AzioneModifica, &QAction::triggered, this, [this] { CheckBox2_Mod->toggle(); });
     }
@@ -203,7 +251,16 @@ void TFormPrezzo::costruisci()
     m_pannelloBasso = new QWidget(divisore);
     auto* basso = new QVBoxLayout(m_pannelloBasso);
     basso->setContentsMargins(0, 0, 0, 0);
-    basso->addWidget(pannelloTotali());
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(pannelloTotali(), 1);
+    Button_RidCol = Pulsante("<->", "Consente di visualizzare tutte le colonne della tabella", m_pannelloBasso);
+    Button_RidCol->setCheckable(true);
+    connect(Button_RidCol, &QToolButton::toggled, this, [this](bool tutte) {
+        m_tutteLeColonne = tutte;
+        adattaGriglie();
+    });
+    riga->addWidget(Button_RidCol, 0, Qt::AlignBottom);
+    basso->addLayout(riga);
     GrigliaPezzi = new GridView(m_s.Modulo.GrigliaPezzi, m_pannelloBasso);
     GrigliaPezzi->setObjectName(QStringLiteral("StringGrid_Pez"));
     GrigliaPezzi->setCellStyle([](const StringGrid& g, int colonna, int riga) {
@@ -576,13 +633,7 @@ void TFormPrezzo::mostra()
         r.Prezzo->setText(c.Prezzo);
         r.Importo->setText(c.Importo);
     }
-    // Grids whose widths the user did not lock are fitted to what they show.
-    for (GridView* v : {GrigliaPezzi, GrigliaMateriali})
-        if (v) {
-            if (v->grid().LarghezzeBloccate == 0)
-                AdattaTutteColonne(v->grid());
-            v->applyLook();
-        }
+    adattaGriglie();
     // The editing mode: the grid's cells open for editing, the captions
     // say what the command does next, "Incolla" only while editing.
     const QString modifica =

@@ -21,6 +21,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QResizeEvent;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -50,6 +51,13 @@ public:
     // "Stampa in PDF" and "Stampa Tabellare" of the quotation.
     void StampaPdf();
     void StampaTabellare();
+    // "Visualizza fino a ": the quotation grid shows up to the current
+    // column (3 at least), kept in the last-run state.
+    void VisualizzaFinoA();
+    // The last column spread over the quotation grid's width: "Fattore"
+    // while the show-all button is down, else the kept one ("Importo" when
+    // none is kept).
+    int UltimaColonnaVisibile() const;
     void Salva();
     void Cancella();
     void ImportaDa();
@@ -89,11 +97,17 @@ public:
     };
     std::array<RigaCosto, NumeroCostiAggiuntivi> Costi;
     QAction* AzioneModifica = nullptr;
+    QAction* AzioneFinoA = nullptr;
+    QToolButton* Button_RidCol = nullptr;
     QToolButton *Btn_Pdf = nullptr, *Btn_StTab = nullptr, *Btn_Calcola = nullptr, *Btn_Salva = nullptr, *Btn_Esci = nullptr, *Btn_Cancella = nullptr,
                 *Btn_Importa = nullptr, *Btn_Copia = nullptr, *Btn_Incolla = nullptr;
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     TFormPrezzo(QWidget* parent, bool modoMateriale);
+    void adattaGriglie();
     void costruisci();
     QWidget* schedaParametri();
     QWidget* schedaAltriCosti();
@@ -119,6 +133,7 @@ private:
     std::function<rTotaliOrdinePreventivo()> m_ordine;
     QString m_filePiano;
     bool m_pronto = false;
+    bool m_tutteLeColonne = false;
     QWidget* m_pannelloBasso = nullptr;
 };
 

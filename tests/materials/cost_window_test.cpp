@@ -201,6 +201,32 @@ TEST_F(CostWindow, MaterialModeSavesTheMaterialsFileAndLeavesTheQuotationState)
     EXPECT_EQ(g.result(), QDialog::Rejected);
 }
 
+TEST_F(CostWindow, TheVisibleColumnsOfTheQuotationGrid)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    Ultimo.UltimaColonnaPreventivo = 0;
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    EXPECT_EQ(f.UltimaColonnaVisibile(), ColPrev.Importo);
+    f.GrigliaPezzi->grid().setCurrent(1, 1);
+    f.VisualizzaFinoA();
+    EXPECT_EQ(Ultimo.UltimaColonnaPreventivo, 3);
+    f.GrigliaPezzi->grid().setCurrent(ColPrev.LxHT, 1);
+    emit f.GrigliaPezzi->cellClicked(ColPrev.LxHT, 1);
+    QAction* finoA = nullptr;
+    for (QAction* a : f.GrigliaPezzi->actions())
+        if (a->text().startsWith("Visualizza fino a "))
+            finoA = a;
+    ASSERT_NE(finoA, nullptr);
+    EXPECT_EQ(finoA->text(), "Visualizza fino a \"LxH T mq\"");
+    finoA->trigger();
+    EXPECT_EQ(f.UltimaColonnaVisibile(), ColPrev.LxHT);
+    f.Button_RidCol->click();
+    EXPECT_EQ(f.UltimaColonnaVisibile(), ColPrev.Fattore);
+    f.Button_RidCol->click();
+    EXPECT_EQ(f.UltimaColonnaVisibile(), ColPrev.LxHT);
+}
+
 TEST_F(CostWindow, LeavingAnEditWritesItsNumberAgain)
 {
     PlanBuilder b(4);
