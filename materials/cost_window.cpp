@@ -520,6 +520,9 @@ QWidget* TFormPrezzo::schedaStampa()
     connect(azzera, &QToolButton::clicked, this, [this] { AzzeraParametri(3); });
     l->addWidget(altri, 1, 1);
     l->setRowStretch(2, 1);
+    // The client data take 45 % of the width.
+    l->setColumnStretch(0, 45);
+    l->setColumnStretch(1, 55);
     return w;
 }
 
