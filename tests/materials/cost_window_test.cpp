@@ -227,6 +227,27 @@ TEST_F(CostWindow, TheVisibleColumnsOfTheQuotationGrid)
     EXPECT_EQ(f.UltimaColonnaVisibile(), ColPrev.LxHT);
 }
 
+TEST_F(CostWindow, GroupingOfEqualArticlesOnAndOff)
+{
+    PlanBuilder b(4);
+    b.stock(1, 2000, 1000, 2);
+    b.order(2, 1000, 500, 4);
+    b.reference(2, "Anta");
+    b.place(b.open(1), 2, 0, 0, false, 2);
+    b.place(b.open(1), 2, 0, 0, false, 2);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    const StringGrid& g = f.sessione().Modulo.GrigliaPezzi;
+    ASSERT_TRUE(f.CheckBox_RgAr->isChecked());
+    EXPECT_EQ(g.cell(ColPrev.Numero, 1), "4");
+    EXPECT_EQ(g.cell(ColPrev.Piani, 1), "-1-2-");
+    f.CheckBox_RgAr->setChecked(false);
+    EXPECT_EQ(g.cell(ColPrev.Numero, 1), "2");
+    EXPECT_EQ(g.cell(ColPrev.Numero, 2), "2");
+    f.CheckBox_RgAr->setChecked(true);
+    EXPECT_EQ(g.cell(ColPrev.Numero, 1), "4");
+    EXPECT_EQ(g.cell(ColPrev.Cod, 2), "");
+}
+
 TEST_F(CostWindow, LeavingAnEditWritesItsNumberAgain)
 {
     PlanBuilder b(4);
