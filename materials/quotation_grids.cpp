@@ -12,6 +12,8 @@
 #include "translation.h"
 #include "working_mode.h"
 
+#include <algorithm>
+
 namespace bralvo {
 
 rColonnePreventivo ColPrev;
@@ -107,7 +109,7 @@ void RiempiGrigliaPezzi(rModuloPreventivo& m, const rListePiano& liste, bool pri
     if (g.rowCount() < pezzi + 28)
         g.setRowCount(int(pezzi + 28));
     AzzeraCelle(g, 1, 0);
-    const QString um = LinguaCorrente <= 1 ? QStringLiteral("Pz") : QStringLiteral("N");
+    const QString um = InterfacciaItaliana() ? QStringLiteral("Pz") : QStringLiteral("N");
     int riga = 0;
     for (const rNodoPiano& r : liste.ListaProdotti) {
         ++riga;
@@ -182,6 +184,52 @@ void RiempiGrigliaMateriali(rModuloPreventivo& m, const rListePiano& liste)
         g.setCell(8, riga, PrimoCampo(selezionato.at(SelFattore)));
     }
     InvertiRighe(g);
+}
+
+namespace {
+
+// A colour value with red in the low byte.
+constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+bool Tra(int colonna, std::initializer_list<int> colonne)
+{
+    return std::find(colonne.begin(), colonne.end(), colonna) != colonne.end();
+}
+
+} // namespace
+
+rStileCella StileCellaPreventivo(const StringGrid& pezzi, int colonna, int riga, const QString& totale)
+{
+    const rColonnePreventivo& c = ColPrev;
+    rStileCella s;
+    const int scuro = riga > 0 && !totale.isEmpty() && pezzi.cell(c.Rif, riga).contains(totale) ? 21 : 0;
+    s.ColoreSfondo = riga % 2 == 0 ? Rgb(255 - scuro, 255 - scuro, 222 - scuro)
+                                   : Rgb(255 - scuro, 255 - scuro, 255 - scuro);
+    if (colonna == c.Numero)
+        s.ColoreTesto = Rgb(0, 0, 128);
+    else if (Tra(colonna, {c.PrezzoU, c.Importo}))
+        s.ColoreTesto = Rgb(255, 0, 0);
+    else if (colonna >= 0 && Tra(colonna, {c.Dim1, c.Dim2, c.LxHU, c.LxHT, c.PrezzoMPu, c.PrezzoPFu}))
+        s.ColoreTesto = Rgb(0, 0, 255);
+    else if (Tra(colonna, {c.UM2, c.QtaU, c.QtaT, c.PrezzoMP, c.PrezzoPF}))
+        s.ColoreTesto = Rgb(128, 0, 0);
+    s.Centrato = colonna == 0 || riga == 0 || Tra(colonna, {c.Mat, c.UM, c.UM2, c.Iva, c.Sc, c.Dimensione});
+    s.ADestra = !s.Centrato && colonna >= 0
+             && Tra(colonna, {c.Numero, c.Dim1, c.Dim2, c.PrezzoU, c.Importo, c.LxHU, c.LxHT, c.QtaU, c.QtaT,
+                              c.PrezzoPFu, c.PrezzoPF, c.PrezzoMPu, c.PrezzoMP, c.Fattore, c.PUMP, c.PUL, c.ImpMP,
+                              c.ImpL});
+    return s;
+}
+
+rStileCella StileCellaMateriali(const StringGrid&, int colonna, int riga)
+{
+    rStileCella s;
+    s.ColoreSfondo = riga % 2 == 0 ? Rgb(242, 240, 227) : Rgb(255, 255, 255);
+    if (colonna == 4 || colonna == 6)
+        s.ColoreTesto = Rgb(255, 0, 0);
+    s.Centrato = colonna == 0 || riga == 0 || Tra(colonna, {2, 5, 7});
+    s.ADestra = !s.Centrato && Tra(colonna, {3, 4, 6, 8});
+    return s;
 }
 
 QString NomeLarghezzePreventivo(const QString& griglia)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cost_parameters.h"
+#include "grid_ops.h"
 
 namespace bralvo {
 
@@ -39,6 +40,13 @@ void RiempiGrigliaPezzi(rModuloPreventivo& m, const rListePiano& liste, bool pri
 // key (the first material met, kept to the characters allowed in file names)
 // and remembers the grouping state the grid was filled with.
 void RiempiGrigliaMateriali(rModuloPreventivo& m, const rListePiano& liste);
+
+// How the cells of the two grids are drawn: rows alternately tinted and
+// white, the total row (its reference holding `totale`) darker, the price,
+// size and second-unit columns in their colours, numbers to the right and
+// codes and units centred.
+rStileCella StileCellaPreventivo(const StringGrid& pezzi, int colonna, int riga, const QString& totale);
+rStileCella StileCellaMateriali(const StringGrid& materiali, int colonna, int riga);
 
 // Key of a grid's stored column widths.
 QString NomeLarghezzePreventivo(const QString& griglia);
