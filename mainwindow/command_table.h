@@ -17,7 +17,7 @@ class TForm1;
 
 struct rVoceComando {
     enum class Luogo { MenuPrincipale, BarraPrincipale };
-    enum class Tipo { Menu, Sottomenu, Voce };
+    enum class Tipo { Menu, Sottomenu, Voce, Separatore };
     // How the caption is made from the Italian text: as it is; framed by a
     // blank on each side; with the indent of the optimisation kinds or of
     // the two result views; composed with the item words.

@@ -17,6 +17,7 @@
 #include "command_table.h"
 #include "shell_rules.h"
 #include "window_commands.h"
+#include "table_command_items.h"
 
 #include <algorithm>
 
@@ -115,6 +116,13 @@ TForm1::TForm1(const QStringList& argomenti, QWidget* parent)
     resize(iniziale);
     creaMenu();
     creaPagine();
+    // What the tables tell the window also sets the captions, visibility and
+    // enabling of their commands.
+    Tabelle.Avvisa = [this] {
+        if (VistaDati)
+            VistaDati->Aggiorna();
+        ApplicaComandiTabelle(*this);
+    };
     VistaPiano = CreaVistaPiano(*this);
     CreazioneFinestra(*this);
     // The stored caption, until the first showing builds the title; the
@@ -199,6 +207,10 @@ void TForm1::creaMenu()
             continue;
         if (v.Genere == rVoceComando::Tipo::Voce) {
             creaVoce(livelli[size_t(v.Livello - 1)], v);
+            continue;
+        }
+        if (v.Genere == rVoceComando::Tipo::Separatore) {
+            livelli[size_t(v.Livello - 1)]->addSeparator()->setObjectName(QString::fromLatin1(v.Nome));
             continue;
         }
         auto* m = new QMenu(QString::fromUtf8(v.Didascalia), v.Livello == 0 ? static_cast<QWidget*>(this)
@@ -357,7 +369,14 @@ void TForm1::creaPagine()
     connect(BitBtn_Man, &QPushButton::clicked, this,
             [this] { EseguiComando(*this, QStringLiteral("Manuale1Click"), 0); });
     setCentralWidget(PageControl1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Dati1->setEnabled(SchedaCorrente() != 1); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        // The Help page places its buttons for the size it is shown at.
+        if (SchedaCorrente() == 4)
+            AggiornaIndicatoreModo(*this);
+        ImpostaSchedaCorrente(*this, SchedaCorrente());
+    });
+    if (QWidget* pannelloTagli = TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg")))
+        pannelloTagli->installEventFilter(this);
 
     static constexpr int kLarghezze[3] = {90, 90, 50};
     for (int i = 0; i < 3; ++i) {
@@ -388,6 +407,8 @@ bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
         EseguiComando(*this, QStringLiteral("OttLineareRettangolare1Click"), 0);
     else if (oggetto == Panel16 && evento->type() == QEvent::Resize)
         PosizionaPulsantiHelp();
+    else if (evento->type() == QEvent::Resize && oggetto->objectName() == QLatin1String("Panel_Tg"))
+        AdattaPannelloTagli(*this);
     return QMainWindow::eventFilter(oggetto, evento);
 }
 
@@ -445,6 +466,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (m_mostrata && !ChiusuraInCorso) {
+        DividiSchedaDati(*this);
         LarghezzeTutteGriglie(Tabelle);
         AggiornaIndicatoreModo(*this);
     }

@@ -61,6 +61,7 @@ protected:
 
 private:
     void creaLato(bool commessa);
+    bool tastoTabella(bool commessa, int tasto);
     void statoFoto(bool commessa);
 
     rTabelleDati& m_tabelle;
