@@ -139,7 +139,8 @@ QString didascaliaTradotta(const QObject* o)
 {
     const QString italiano = o->property(ProprietaDidascalia).toString();
     const QString tradotta = o->property(ProprietaSpaziata).toBool() ? DFTSpaziato(italiano) : DFT(italiano);
-    return o->property(ProprietaPrefisso).toString() + tradotta;
+    const QString tasto = o->property(ProprietaTasto).toString();
+    return o->property(ProprietaPrefisso).toString() + tradotta + (tasto.isEmpty() ? QString() : u'\t' + tasto);
 }
 
 // Sets the caption, hint or item list of each named component.

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -107,6 +108,10 @@ void VistaTabelleDati::creaLato(bool commessa)
     grassetto.setBold(true);
     titolo->setFont(grassetto);
     barra->addWidget(titolo);
+    auto* strumenti = new QToolBar(pannello);
+    strumenti->setObjectName(commessa ? QStringLiteral("ToolBar3") : QStringLiteral("ToolBar2"));
+    strumenti->setIconSize(QSize(16, 16));
+    barra->addWidget(strumenti);
     barra->addStretch(1);
     barra->addWidget(nomeFile);
     colonna->addLayout(barra);
@@ -164,6 +169,11 @@ void VistaTabelleDati::creaLato(bool commessa)
     connect(vista->itemDelegate(), &QAbstractItemDelegate::commitData, this,
             [commessa] { (commessa ? CommessaModificata : PannelliModificati) = true; });
 
+    vista->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(vista, &QWidget::customContextMenuRequested, this, [this, commessa, vista](const QPoint& punto) {
+        emit menuTabella(commessa, vista->viewport()->mapToGlobal(punto));
+    });
+    (commessa ? ToolBar3 : ToolBar2) = strumenti;
     (commessa ? Panel2 : Panel1) = pannello;
     (commessa ? StaticText_nf_ord : StaticText_nf_pan) = nomeFile;
     (commessa ? Label2 : Label1) = titolo;

@@ -30,6 +30,7 @@
 #include "availability_window.h"
 #include "availability.h"
 #include "colour_marks.h"
+#include "totals_sort.h"
 #include <QCheckBox>
 #include "table_columns.h"
 #include "number_format.h"
@@ -369,19 +370,24 @@ void InstallaComandiFinestra()
                                                     dopoModifica(f, true);
                                             },
                                             {}};
-    const auto trova = [](bool commessa, bool nuova) {
+    // A search asks its phrase anew, or goes on from the current row; a miss
+    // clears the highlighted cell.
+    const auto trova = [](TabellaDati tabella, bool nuova) {
         return rComando{[=](TForm1& f, int) {
-                            StringGrid& g = griglia(f, commessa);
-                            const bool trovata = RicercaFrase(g, nuova);
-                            EvidenziaTrovato(f.Tabelle, commessa ? TabCommessa : TabPannelli,
-                                             trovata ? g.col() : -1, trovata ? g.row() : -1);
+                            StringGrid* g = f.Tabelle.Griglia(tabella);
+                            if (!g)
+                                return;
+                            const bool trovata = RicercaFrase(*g, nuova);
+                            EvidenziaTrovato(f.Tabelle, tabella, trovata ? g->col() : -1, trovata ? g->row() : -1);
                         },
                         {}};
     };
-    c[QStringLiteral("Trova_pan1Click")] = trova(false, true);
-    c[QStringLiteral("Trovasucc_pan1Click")] = trova(false, false);
-    c[QStringLiteral("Trova_ord1Click")] = trova(true, true);
-    c[QStringLiteral("Trovasucc_ord1Click")] = trova(true, false);
+    c[QStringLiteral("Trova_pan1Click")] = trova(TabPannelli, true);
+    c[QStringLiteral("Trovasucc_pan1Click")] = trova(TabPannelli, false);
+    c[QStringLiteral("Trova_ord1Click")] = trova(TabCommessa, true);
+    c[QStringLiteral("Trovasucc_ord1Click")] = trova(TabCommessa, false);
+    c[QStringLiteral("ToolButton75Click")] = trova(TabTotali, true);
+    c[QStringLiteral("ToolButton76Click")] = trova(TabTotali, false);
 
     // Plan edits: the flips and the cut numbering, then the plan shown again.
     const auto piano = [](bool verticale, bool tutti) {
@@ -438,6 +444,35 @@ void InstallaComandiFinestra()
                                                       SalvaPianoFinestra(f, false);
                                               },
                                               installato(ApriAnalisiCosti)};
+
+    // Sort of the totals table.
+    for (const bool crescente : {true, false})
+        c[crescente ? QStringLiteral("ToolButton85Click") : QStringLiteral("ToolButton86Click")] = {
+            [crescente](TForm1& f, int) {
+                if (f.Tabelle.Totali)
+                    OrdinaTotali(*f.Tabelle.Totali, f.Tabelle.Totali->col(), crescente);
+            },
+            {}};
+    // Rows switched on and off from the title-bar buttons.
+    for (const bool commessa : {false, true})
+        c[commessa ? QStringLiteral("ToolButton60Click") : QStringLiteral("ToolButton59Click")] = {
+            [commessa](TForm1& f, int) {
+                AttivaDisattivaRiga(f.Tabelle, commessa);
+                dopoModifica(f, commessa);
+            },
+            {}};
+    // "Larghezza Colonne" of the two input tables.
+    for (const auto& [suffisso, tabella] : {std::pair{"_pan", TabPannelli}, {"_Ord", TabCommessa}}) {
+        const QString s = QString::fromLatin1(suffisso);
+        c[QStringLiteral("Automatica") + s + QStringLiteral("Click")] = {
+            [t = tabella](TForm1& f, int) { LarghezzeAutomatiche(f.Tabelle, t); }, {}};
+        c[QStringLiteral("BloccaeMemorizza") + s + QStringLiteral("Click")] = {
+            [t = tabella](TForm1& f, int) { BloccaEMemorizzaLarghezze(f.Tabelle, t); }, {}};
+    }
+    c[QStringLiteral("OttimizzaLarghezzacolonne_panClick")] = {
+        [](TForm1& f, int) { RipartisciSoloOra(f.Tabelle, TabPannelli); }, {}};
+    c[QStringLiteral("OttimizzaLarghezzacolonne1_OrdClick")] = {
+        [](TForm1& f, int) { RipartisciSoloOra(f.Tabelle, TabCommessa); }, {}};
 
     // Colour and grain marks of the order rows.
     const auto colori = [](rEsitoColori (*fare)(TForm1&, int)) {

@@ -45,6 +45,8 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -121,7 +123,7 @@ TEST_F(ShellWindowTest, EachKeyReachesItsCommandOnlyWhileItsItemAndMenusAreEnabl
     Registratore r;
     int provati = 0;
     for (const rVoceComando& v : TabellaComandi()) {
-        if (!*v.Tasto)
+        if (!*v.Tasto || v.Dove != rVoceComando::Luogo::MenuPrincipale)
             continue;
         SCOPED_TRACE(v.Nome);
         auto* a = f->findChild<QAction*>(QString::fromLatin1(v.Nome));
@@ -564,6 +566,56 @@ TEST_F(ShellWindowTest, EnterWalksBothTablesAndTabLeavesTheOrdersLastDataColumn)
         if (p.tasto == Qt::Key_Return)
             EXPECT_TRUE(p.commessa ? CommessaModificata : PannelliModificati);
     }
+}
+
+TEST_F(ShellWindowTest, DropDownButtonsAndRightClicksOpenTheTablesPopUps)
+{
+    struct Caso {
+        const char* barra;
+        const char* pulsante;
+        const char* menu;
+    };
+    for (const Caso& c : {Caso{"ToolBar2", "ToolButton2", "PopupMenu_pan"}, Caso{"ToolBar3", "ToolButton4", "PopupMenu_ord"},
+                          Caso{"ToolBar3", "ToolButton11", "PopupMenu_col"}}) {
+        auto* barra = test::child<QToolBar>(*f, c.barra);
+        auto* pulsante = qobject_cast<QToolButton*>(barra->widgetForAction(test::child<QAction>(*f, c.pulsante)));
+        ASSERT_NE(pulsante, nullptr) << c.pulsante;
+        EXPECT_EQ(pulsante->defaultAction()->menu(), test::child<QMenu>(*f, c.menu)) << c.pulsante;
+        EXPECT_EQ(pulsante->popupMode(), QToolButton::InstantPopup);
+    }
+    for (const bool commessa : {false, true}) {
+        GridView* vista = commessa ? f->VistaDati->StringGrid_ord : f->VistaDati->StringGrid_pan;
+        QMenu* menu = test::child<QMenu>(*f, commessa ? "PopupMenu_ord" : "PopupMenu_pan");
+        emit vista->customContextMenuRequested(QPoint(20, 20));
+        EXPECT_TRUE(menu->isVisible()) << commessa;
+        menu->hide();
+    }
+    // The pop-up twin of "Apri e carica più commesse" shows Shift+F3 without
+    // owning it.
+    auto* gemella = test::child<QAction>(*f, "Apriconselezionemultipla2");
+    EXPECT_TRUE(gemella->shortcut().isEmpty());
+    EXPECT_TRUE(gemella->text().endsWith(QKeySequence(QStringLiteral("Shift+F3")).toString(QKeySequence::NativeText)));
+}
+
+TEST_F(ShellWindowTest, TheColourItemsShowFourteenDifferentColours)
+{
+    QSet<QRgb> colori;
+    for (int i = 1; i <= 14; ++i)
+        colori.insert(test::child<QAction>(*f, QStringLiteral("p%1").arg(i).toLatin1().constData())
+                          ->icon()
+                          .pixmap(16, 16)
+                          .toImage()
+                          .pixel(8, 8));
+    EXPECT_EQ(colori.size(), 14);
+}
+
+TEST_F(ShellWindowTest, ADoubleClickOnThePreviousPercentageTakesTheCurrentOne)
+{
+    Risultati.Etichette.Label12 = QStringLiteral("12,5%");
+    Risultati.PercentualePrecedente.clear();
+    QTest::mouseDClick(f->VistaRis->Label12_Prec, Qt::LeftButton);
+    EXPECT_EQ(Risultati.PercentualePrecedente, "12,5%");
+    EXPECT_EQ(f->VistaRis->Label12_Prec->text(), Risultati.Label12Prec);
 }
 
 TEST_F(ShellWindowTest, ThePlanPanelShowsItsOptionsAndTableFrom124Pixels)
