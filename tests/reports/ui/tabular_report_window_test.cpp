@@ -20,11 +20,14 @@
 #include "ui/grid_view.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -162,6 +165,8 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
         EXPECT_TRUE(w.CheckBox_Totali->isChecked());
         QuandoAperta<TFormAntpSt>([&](TFormAntpSt& p) {
             anteprima = true;
+            if (const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS"); !cartella.isEmpty())
+                p.grab().save(cartella + QStringLiteral("/tabular_preview.png"));
             EXPECT_FALSE(p.ScrollBox1->Picture()->Pagine().empty());
             QuandoAperta<TFormAntStGrf>([](TFormAntStGrf& w2) { w2.BitBtn_Chiudi->click(); });
             p.Chiudi1->trigger();
@@ -172,6 +177,36 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
                     QStringLiteral("Ordini"));
     EXPECT_TRUE(anteprima);
     EXPECT_EQ(altre, QStringLiteral("SNSS"));
+    EXPECT_TRUE(dialoghi.allAnswered());
+}
+
+// A dragged column takes its source number along, so its flags and styles
+// follow it; the line colour comes from the colour dialog; "Testo -> Word"
+// closes the window at once and leaves the text choice for the caller.
+TEST(TabularWindow, DraggedColumnLineColourAndTextChoice)
+{
+    TempHome home;
+    StatoPulito pulito;
+    ScriptedDialogs dialoghi;
+    dialoghi.expectColor(0x0000FF);
+    QString colonne;
+    bool trascinata = false;
+    QuandoAperta<TFormAntStGrf>([&](TFormAntStGrf& w) {
+        const ReportTabellare& r = w.Modello().R;
+        w.PageControl1->setCurrentIndex(1);
+        w.StringGrid1->horizontalHeader()->moveSection(2, 0); // "Quantita" before "Codice"
+        trascinata = r.ColonneTrascinate;
+        EXPECT_EQ(r.Griglia.cell(1, 1), QStringLiteral("Quantita"));
+        EXPECT_EQ(ColonnaSorgente(r, 1), 3);
+        EXPECT_EQ(ColonnaSorgente(r, 2), 1);
+        EXPECT_EQ(w.StringGrid1->horizontalHeader()->visualIndex(0), 0); // the header shows the grid's order
+        w.Panel6->click();
+        w.Radio_Testo->click();
+    });
+    StampaTabellare(OrdiniConDate(), 0, -3, 0, 0, -1, {}, {}, {}, false, colonne, {}, QStringLiteral("Ordini"));
+    EXPECT_TRUE(trascinata);
+    EXPECT_FALSE(StatoStampaTabellare.Tabellare);
+    EXPECT_EQ(StatoStampaTabellare.Pagina.ColoreLinee, 0x0000FF);
     EXPECT_TRUE(dialoghi.allAnswered());
 }
 
@@ -192,6 +227,8 @@ TEST(TabularWindow, PrintThroughQPrinterGivesThePagesThePreviewCounted)
     ASSERT_TRUE(StampaTabellareSuStampante(r));
     EXPECT_FALSE(stampante.fullPage()); // the printer's settings are back
     stampante.setOutputFormat(QPrinter::NativeFormat);
+    if (const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS"); !cartella.isEmpty())
+        QFile::copy(file, cartella + QStringLiteral("/tabular_print.pdf"));
     EXPECT_EQ(Pagine(file), int(pagine));
     const QString testo = Testo(file);
     for (const QString& atteso :
