@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace bralvo::test {
 
@@ -35,6 +36,34 @@ void whenOpen(std::function<void(W&)> act)
             window->close();
         });
     });
+}
+
+// Runs `act` on the modal window of type W once it is the active one,
+// however many windows open and close before it (a window that shows again
+// after a run, say). Fails the test when none comes within ten seconds, or
+// when `act` leaves it open for five.
+template <typename W>
+void whenActive(std::function<void(W&)> act)
+{
+    auto* timer = new QTimer;
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, polls, act] {
+        auto* window = dynamic_cast<W*>(QApplication::activeModalWidget());
+        if (!window && ++*polls < 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (!window) {
+            ADD_FAILURE() << "the expected window did not open";
+            return;
+        }
+        act(*window);
+        QTimer::singleShot(5000, window, [window] {
+            ADD_FAILURE() << "the window was left open";
+            window->close();
+        });
+    });
+    timer->start(20);
 }
 
 template <typename T>

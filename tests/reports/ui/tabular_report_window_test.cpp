@@ -35,24 +35,6 @@
 namespace bralvo::test {
 namespace {
 
-// Acts on the modal window of type W once it is the active one, however
-// many windows open and close before it.
-template <typename W>
-void QuandoAperta(std::function<void(W&)> azione)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
-        auto* finestra = dynamic_cast<W*>(QApplication::activeModalWidget());
-        if (!finestra)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        azione(*finestra);
-    });
-    timer->start();
-}
-
 void Fotografa(TFormAntStGrf& w, const QString& nome)
 {
     const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
@@ -109,7 +91,7 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
     QString colonne;
     const InsiemeColonne sinistra{1};
 
-    QuandoAperta<TFormAntStGrf>([&](TFormAntStGrf& w) {
+    whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Parametri di Stampa"));
         EXPECT_EQ(w.PageControl1->count(), 6);
         EXPECT_GE(w.width(), 900);
@@ -158,17 +140,17 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
     // preview shows its pages and the window opens once more.
     QString altre = QStringLiteral("SSSS");
     bool anteprima = false;
-    QuandoAperta<TFormAntStGrf>([&](TFormAntStGrf& w) {
+    whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
         EXPECT_EQ(w.CheckListBox_Dati->item(1)->checkState(), Qt::Unchecked);
         EXPECT_EQ(w.CheckListBox_Totali->item(3)->checkState(), Qt::Checked);
         EXPECT_EQ(w.Memo_Int->toPlainText(), QStringLiteral("Falegnameria Rossi\nVia Po 3"));
         EXPECT_TRUE(w.CheckBox_Totali->isChecked());
-        QuandoAperta<TFormAntpSt>([&](TFormAntpSt& p) {
+        whenActive<TFormAntpSt>([&](TFormAntpSt& p) {
             anteprima = true;
             if (const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS"); !cartella.isEmpty())
                 p.grab().save(cartella + QStringLiteral("/tabular_preview.png"));
             EXPECT_FALSE(p.ScrollBox1->Picture()->Pagine().empty());
-            QuandoAperta<TFormAntStGrf>([](TFormAntStGrf& w2) { w2.BitBtn_Chiudi->click(); });
+            whenActive<TFormAntStGrf>([](TFormAntStGrf& w2) { w2.BitBtn_Chiudi->click(); });
             p.Chiudi1->trigger();
         });
         w.BitBtn1_Ant->click();
@@ -191,7 +173,7 @@ TEST(TabularWindow, DraggedColumnLineColourAndTextChoice)
     dialoghi.expectColor(0x0000FF);
     QString colonne;
     bool trascinata = false;
-    QuandoAperta<TFormAntStGrf>([&](TFormAntStGrf& w) {
+    whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
         const ReportTabellare& r = w.Modello().R;
         w.PageControl1->setCurrentIndex(1);
         w.StringGrid1->horizontalHeader()->moveSection(2, 0); // "Quantita" before "Codice"
