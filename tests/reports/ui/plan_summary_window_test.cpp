@@ -52,6 +52,9 @@ TEST(SummaryWindow, GroupSeparateEditAndRecompute)
     f.Dati.Parametri.UnisciPezzi = false;
     ASSERT_TRUE(f.Schede->isTabVisible(3));
     EXPECT_GE(f.width(), 640);
+    for (QPushButton* pulsante : {f.Button_EliminaEsclusi, f.Button_Su, f.Button_Giu, f.Button_Crescente,
+                                  f.Button_Decrescente, f.Button_Cerca, f.Button_Continua, f.Button_Colonne})
+        EXPECT_FALSE(pulsante->icon().isNull()) << pulsante->toolTip().toStdString();
     EXPECT_EQ(f.StringGrid1->item(3, RpPiani)->text(), "-4-");
 
     dialoghi.expectMessage(QStringLiteral("Da 4 sono stati raggruppati in 2 piani di taglio distinti"));

@@ -94,9 +94,15 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
     whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Parametri di Stampa"));
         EXPECT_EQ(w.PageControl1->count(), 6);
-        EXPECT_GE(w.width(), 900);
-        EXPECT_LE(w.width(), 1366);
-        EXPECT_LE(w.height(), 768);
+        // Large enough for every tab, and a 1366 x 768 screen holds it.
+        EXPECT_LE(w.minimumSizeHint().width(), 1366);
+        EXPECT_LE(w.minimumSizeHint().height(), 768 - 40);
+        EXPECT_GE(w.width(), w.minimumSizeHint().width());
+        EXPECT_GE(w.height(), w.minimumSizeHint().height());
+        // Hint-only buttons show a picture of the program's set.
+        for (QPushButton* b : {w.Button_ApriPdf, w.Button_Salva, w.Button_Carica, w.JvXPButton8, w.JvXPButton9,
+                               w.ButtonDefIm2, w.Button_InsRiga, w.Button_Canc, w.BitBtn6})
+            EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
         w.CheckListBox_Dati->item(1)->setCheckState(Qt::Unchecked);
         w.CheckListBox_Totali->item(3)->setCheckState(Qt::Checked);
 
