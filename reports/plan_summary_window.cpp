@@ -8,6 +8,7 @@
 #include "text_utils.h"
 #include "program_parameters.h"
 #include "translation.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "wait.h"
 #include "working_mode.h"
@@ -18,7 +19,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QRadioButton>
-#include <QStyle>
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -97,10 +97,10 @@ QCheckBox* casella(const QString& testo, const char* suggerimento, bool valore, 
     return c;
 }
 
-QPushButton* icona(QStyle::StandardPixmap figura, const char* suggerimento, QWidget* genitore)
+QPushButton* icona(const char* figura, const char* suggerimento, QWidget* genitore)
 {
     auto* b = new QPushButton(genitore);
-    b->setIcon(genitore->style()->standardIcon(figura));
+    b->setIcon(Figura(QString::fromLatin1(figura)));
     b->setToolTip(DFT(QString::fromUtf8(suggerimento)));
     return b;
 }
@@ -133,16 +133,16 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     auto* lp = new QVBoxLayout(piano);
     auto* barra = new QHBoxLayout;
     Button_EliminaEsclusi =
-        icona(QStyle::SP_TrashIcon, "Elimina tutti i Piani di Taglio esclusi dalla produzione", piano);
-    Button_Su = icona(QStyle::SP_ArrowUp, "Sposta la riga attuale nella posizione precedente", piano);
-    Button_Giu = icona(QStyle::SP_ArrowDown, "Sposta la riga attuale nella posizione successiva", piano);
-    Button_Crescente = icona(QStyle::SP_TitleBarShadeButton, "Ordinamento Crescente", piano);
-    Button_Decrescente = icona(QStyle::SP_TitleBarUnshadeButton, "Ordinamento Decrescente", piano);
+        icona("cestino", "Elimina tutti i Piani di Taglio esclusi dalla produzione", piano);
+    Button_Su = icona("su", "Sposta la riga attuale nella posizione precedente", piano);
+    Button_Giu = icona("giu", "Sposta la riga attuale nella posizione successiva", piano);
+    Button_Crescente = icona("crescente", "Ordinamento Crescente", piano);
+    Button_Decrescente = icona("decrescente", "Ordinamento Decrescente", piano);
     Button_Cerca =
-        icona(QStyle::SP_FileDialogContentsView, "Consente la ricerca di una frase all'interno della tabella", piano);
+        icona("cerca", "Consente la ricerca di una frase all'interno della tabella", piano);
     Button_Continua =
-        icona(QStyle::SP_MediaSeekForward, "Continua la ricerca della frase all'interno della tabella", piano);
-    Button_Colonne = icona(QStyle::SP_FileDialogDetailedView,
+        icona("continua", "Continua la ricerca della frase all'interno della tabella", piano);
+    Button_Colonne = icona("colonne",
                            "Consente di ottimizzare la larghezza delle colonne nella tabella", piano);
     auto* menuColonne = new QMenu(Button_Colonne);
     auto* automatica = menuColonne->addAction(DFT(QStringLiteral("Automatica")));
@@ -299,12 +299,12 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
                                    Lavoro.OrdinaDifferenza = v;
                                });
     riga->addWidget(CheckBox_OrdDiff);
-    auto* crescente2 = icona(QStyle::SP_TitleBarShadeButton, "Ordinamento Crescente", commessa);
-    auto* decrescente2 = icona(QStyle::SP_TitleBarUnshadeButton, "Ordinamento Decrescente", commessa);
+    auto* crescente2 = icona("crescente", "Ordinamento Crescente", commessa);
+    auto* decrescente2 = icona("decrescente", "Ordinamento Decrescente", commessa);
     auto* cerca2 =
-        icona(QStyle::SP_FileDialogContentsView, "Consente la ricerca di una frase all'interno della tabella", commessa);
+        icona("cerca", "Consente la ricerca di una frase all'interno della tabella", commessa);
     auto* continua2 =
-        icona(QStyle::SP_MediaSeekForward, "Continua la ricerca della frase all'interno della tabella", commessa);
+        icona("continua", "Continua la ricerca della frase all'interno della tabella", commessa);
     auto* chiudi2 = pulsante("Chiudi", nullptr, commessa);
     for (QPushButton* b : {crescente2, decrescente2, cerca2, continua2, chiudi2})
         riga->addWidget(b);

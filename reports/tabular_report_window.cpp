@@ -14,6 +14,7 @@
 #include "text_utils.h"
 #include "translation.h"
 #include "ui/grid_view.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -242,19 +243,19 @@ void TFormAntStGrf::costruisci()
     CheckBox_Taglia = casella("Taglia", schedaDati);
     CheckBox_mnc = casella("Mod. dati 1° riga/colonna", schedaDati);
     BitBtn6 = pulsante(nullptr, "Consente la modifica del carattere di stampa", schedaDati);
-    BitBtn6->setText(QStringLiteral("Aa"));
+    BitBtn6->setIcon(Figura(QStringLiteral("carattere")));
     GroupBox_Ordina = new QGroupBox(schedaDati);
     auto* lor = new QHBoxLayout(GroupBox_Ordina);
     Button_ordCre = pulsante("Ordina", nullptr, GroupBox_Ordina);
-    Button_ordCre->setText(tra("Ordina") + QStringLiteral(" ▲"));
+    Button_ordCre->setIcon(Figura(QStringLiteral("crescente")));
     Button_ordDec = pulsante("Ordina", nullptr, GroupBox_Ordina);
-    Button_ordDec->setText(tra("Ordina") + QStringLiteral(" ▼"));
+    Button_ordDec->setIcon(Figura(QStringLiteral("decrescente")));
     lor->addWidget(Button_ordCre);
     lor->addWidget(Button_ordDec);
     Button_InsRiga = pulsante(nullptr, "Inserisce una nuova riga prima della riga attiva", schedaDati);
-    Button_InsRiga->setText(QStringLiteral("+"));
+    Button_InsRiga->setIcon(Figura(QStringLiteral("inserisci_riga")));
     Button_Canc = pulsante(nullptr, "Cancella la riga attiva", schedaDati);
-    Button_Canc->setText(QStringLiteral("−"));
+    Button_Canc->setIcon(Figura(QStringLiteral("cancella_riga")));
     opzioni->addWidget(CheckBox_Griglia, 0, 0);
     opzioni->addWidget(CheckBox_Media, 0, 1);
     opzioni->addWidget(CheckBox_Tronca, 0, 2);
@@ -277,12 +278,12 @@ void TFormAntStGrf::costruisci()
     Edit_Titolo = new QLineEdit(note);
     CheckBox_SalvaTitolo = casella("Salva", note);
     JvXPButton8 = pulsante(nullptr, "Assegna il titolo di default", note);
-    JvXPButton8->setText(QStringLiteral("T"));
+    JvXPButton8->setIcon(Figura(QStringLiteral("titolo")));
     JvXPButton9 = pulsante(nullptr,
                            "Visualizza tabella in cui è possibile codificare i vari nomi da dare al documento di "
                            "stampa",
                            note);
-    JvXPButton9->setText(QStringLiteral("..."));
+    JvXPButton9->setIcon(Figura(QStringLiteral("tabella")));
     auto* titolo = new QHBoxLayout;
     titolo->addWidget(new QLabel(tra("Titolo"), note));
     titolo->addWidget(Edit_Titolo, 1);
@@ -300,7 +301,7 @@ void TFormAntStGrf::costruisci()
     Edit_FileLogo = new QLineEdit(GroupBox_Logo);
     ButtonIm2 = pulsante("Sfoglia...", nullptr, GroupBox_Logo);
     ButtonDefIm2 = pulsante(nullptr, "Imposta i dati di Default", GroupBox_Logo);
-    ButtonDefIm2->setText(QStringLiteral("D"));
+    ButtonDefIm2->setIcon(Figura(QStringLiteral("immagine")));
     CheckBox_CentraX = casella("Centra", GroupBox_Logo);
     CheckBox_CentraY = casella("Centra", GroupBox_Logo);
     ll->addWidget(CheckBox_Logo, 0, 0);
@@ -403,12 +404,12 @@ void TFormAntStGrf::costruisci()
     BitBtn2 = pulsante("Stampa", nullptr, this);
     BitBtn_Pdf = pulsante("-> PDF", "Crea un documento PDF", this);
     Button_ApriPdf = pulsante(nullptr, "Apre la cartella contenete i file PDF", this);
-    Button_ApriPdf->setText(QStringLiteral("PDF…"));
+    Button_ApriPdf->setIcon(Figura(QStringLiteral("cartella")));
     Button_exp = pulsante("Esporta", nullptr, this);
     Button_Salva = pulsante(nullptr, "Memorizza la configurazione dei parametri utilizzati nella finestra", this);
-    Button_Salva->setText(QStringLiteral("~16 ↓"));
+    Button_Salva->setIcon(Figura(QStringLiteral("salva")));
     Button_Carica = pulsante(nullptr, "Carica una configurazione precedentemente memorizzata", this);
-    Button_Carica->setText(QStringLiteral("~16 ↑"));
+    Button_Carica->setIcon(Figura(QStringLiteral("carica")));
     Button4 = pulsante("Salva in Default", nullptr, this);
     RadioGroup_TpSt = new QGroupBox(tra(" Prossima stampa "), this);
     auto* lr = new QHBoxLayout(RadioGroup_TpSt);

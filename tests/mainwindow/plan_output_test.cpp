@@ -35,6 +35,7 @@
 #include "plan_view_widget.h"
 #include "print_printer.h"
 #include "print_run.h"
+#include "tabular_report_window.h"
 
 #include "plan_queries.h"
 #include "program_parameters.h"
@@ -47,6 +48,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrinter>
@@ -335,6 +338,28 @@ TEST_F(PlanOutputTest, TheSinglePreviewItemOpensThePreview)
     });
     c().Anteprima2->trigger();
     EXPECT_TRUE(aperta);
+}
+
+// The plan table's print button reaches the report window through the grid
+// printer, with the configuration of its report slot.
+TEST_F(PlanOutputTest, ThePlanTablePrintOpensTheReportWindowOfSlotFive)
+{
+    PlanBuilder b(4);
+    MostraTrePiani(b);
+    InstallaStampaTabellare({});
+    QString configurazione, titolo;
+    int righe = 0;
+    test::whenOpen<TFormAntStGrf>([&](TFormAntStGrf& w) {
+        configurazione = w.Modello().PercorsoConfig;
+        titolo = w.Edit_Titolo->text();
+        righe = w.Modello().R.Griglia.rowCount();
+        w.BitBtn_Chiudi->click();
+    });
+    f->VistaRis->ToolButton33->click();
+    StampaGriglia = {};
+    EXPECT_EQ(configurazione, Cartelle.Dati + QStringLiteral("Ds_05.Dst"));
+    EXPECT_FALSE(titolo.isEmpty());
+    EXPECT_GT(righe, 2);
 }
 
 TEST_F(PlanOutputTest, Zoom100SetsTheDrawingAndItsTextsBackToNormal)

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace bralvo::test {
 
@@ -37,18 +38,23 @@ void whenOpen(std::function<void(W&)> act)
     });
 }
 
-// As whenOpen, for a modal window that opens later, after the one open now
-// has closed: waits up to five seconds for it.
+// Runs `act` on the modal window of type W once it is the active one,
+// however many windows open and close before it (a window that shows again
+// after a run, say). Fails the test when none comes within ten seconds, or
+// when `act` leaves it open for five.
 template <typename W>
-void whenOpenLater(std::function<void(W&)> act, int tries = 500)
+void whenActive(std::function<void(W&)> act)
 {
-    QTimer::singleShot(10, [act, tries] {
+    auto* timer = new QTimer;
+    auto polls = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, polls, act] {
         auto* window = dynamic_cast<W*>(QApplication::activeModalWidget());
+        if (!window && ++*polls < 500)
+            return;
+        timer->stop();
+        timer->deleteLater();
         if (!window) {
-            if (tries > 0)
-                whenOpenLater<W>(act, tries - 1);
-            else
-                ADD_FAILURE() << "the expected window did not open";
+            ADD_FAILURE() << "the expected window did not open";
             return;
         }
         act(*window);
@@ -57,6 +63,7 @@ void whenOpenLater(std::function<void(W&)> act, int tries = 500)
             window->close();
         });
     });
+    timer->start(20);
 }
 
 template <typename T>

@@ -5,13 +5,21 @@
 
 #include "summary_plans.h"
 #include "scripted_dialogs.h"
+#include "pdf_tools.h"
+#include "tabular_report_window.h"
+#include "temp_home.h"
+#include "widget_helpers.h"
 
+#include "grid_edit.h"
 #include "program_parameters.h"
+#include "wait.h"
 #include "working_mode.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -44,6 +52,9 @@ TEST(SummaryWindow, GroupSeparateEditAndRecompute)
     f.Dati.Parametri.UnisciPezzi = false;
     ASSERT_TRUE(f.Schede->isTabVisible(3));
     EXPECT_GE(f.width(), 640);
+    for (QPushButton* pulsante : {f.Button_EliminaEsclusi, f.Button_Su, f.Button_Giu, f.Button_Crescente,
+                                  f.Button_Decrescente, f.Button_Cerca, f.Button_Continua, f.Button_Colonne})
+        EXPECT_FALSE(pulsante->icon().isNull()) << pulsante->toolTip().toStdString();
     EXPECT_EQ(f.StringGrid1->item(3, RpPiani)->text(), "-4-");
 
     dialoghi.expectMessage(QStringLiteral("Da 4 sono stati raggruppati in 2 piani di taglio distinti"));
@@ -107,6 +118,110 @@ TEST(SummaryWindow, LinearModeJobTableAndParameters)
     EXPECT_EQ(f.StringGrid2_Ord->item(0, CmRiferimento)->text().isEmpty(), false);
     Fotografa(f, QStringLiteral("linear"));
     ImpostaModoBarre(false);
+}
+
+// The build shows its steps, the elapsed time and the bar in the wait window.
+TEST(SummaryWindow, TheBuildShowsItsProgress)
+{
+    struct Attesa final : FinestraAttesa {
+        QStringList* messaggi;
+        std::vector<int>* barra;
+        int posizione = 0;
+        void impostaTesti(const QString&, const QString&, const QString& m) override { messaggi->push_back(m); }
+        void impostaMessaggio(const QString& m) override { messaggi->push_back(m); }
+        void mostraBarra(bool) override {}
+        int posizioneBarra() const override { return posizione; }
+        void impostaPosizioneBarra(int p) override { barra->push_back(posizione = p); }
+        void mostra() override {}
+        void nascondi() override {}
+        void ridisegna() override {}
+        void cursoreAttesa(bool) override {}
+    };
+    QStringList messaggi;
+    std::vector<int> barra;
+    ImpostaCreatoreAttesa([&] {
+        auto a = std::make_unique<Attesa>();
+        a->messaggi = &messaggi;
+        a->barra = &barra;
+        return a;
+    });
+    {
+        ScriptedDialogs dialoghi;
+        PlanBuilder b(0);
+        ImpostaModoBarre(false);
+        PianiDaRiepilogare(b);
+        TFormStRiep f(QStringLiteral("Totale"), 0);
+        EXPECT_TRUE(f.Label_Time->text().endsWith(QStringLiteral(" s")));
+    }
+    LiberaAttesa();
+    ImpostaCreatoreAttesa({});
+    ASSERT_FALSE(messaggi.isEmpty());
+    EXPECT_TRUE(messaggi.front().startsWith(QStringLiteral("Creo il Riepilogo")));
+    EXPECT_GT(messaggi.size(), 2);
+    ASSERT_FALSE(barra.empty());
+    EXPECT_TRUE(std::is_sorted(barra.begin() + 1, barra.end()));
+    EXPECT_GT(barra.back(), 0);
+}
+
+// Find and continue move the current cell over the matches; the widths kept
+// with "Blocca e Memorizza" come back when the window opens again.
+TEST(SummaryWindow, FindContinueAndStoredColumnWidths)
+{
+    TempHome home;
+    ScriptedDialogs dialoghi;
+    PlanBuilder b(0);
+    ImpostaModoBarre(false);
+    PianiDaRiepilogare(b);
+    FinestraLeggiStringa = [](rFinestraLeggiStringa& finestra) {
+        finestra.Testo = QStringLiteral("mdf");
+        return true;
+    };
+    {
+        TFormStRiep f(QStringLiteral("Totale"), 0);
+        f.StringGrid1->setCurrentCell(0, 0);
+        f.Button_Cerca->click();
+        EXPECT_EQ(f.StringGrid1->currentRow(), 0);
+        EXPECT_EQ(f.StringGrid1->item(0, f.StringGrid1->currentColumn())->text(), QStringLiteral("MDF"));
+        f.Button_Continua->click();
+        EXPECT_EQ(f.StringGrid1->currentRow(), 1);
+        f.StringGrid1->setColumnWidth(1, 237);
+        f.Button_Colonne->menu()->actions().at(1)->trigger(); // "Blocca e Memorizza"
+    }
+    FinestraLeggiStringa = {};
+    TFormStRiep g(QStringLiteral("Totale"), 0);
+    EXPECT_EQ(g.StringGrid1->columnWidth(1), 237);
+    g.Button_Colonne->menu()->actions().at(0)->trigger(); // "Automatica"
+    TFormStRiep h(QStringLiteral("Totale"), 0);
+    EXPECT_NE(h.StringGrid1->columnWidth(1), 237);
+}
+
+// "Stampa Tabellare" of the table's pop-up menu through the report window to
+// a PDF: the rows, the end notes with the waste and remnants, and the row
+// summary text.
+TEST(SummaryWindow, PrintsThroughTheTabularReportToAPdf)
+{
+    TempHome home;
+    ScriptedDialogs dialoghi;
+    PlanBuilder b(0);
+    ImpostaModoBarre(false);
+    PianiDaRiepilogare(b);
+    InstallaStampaTabellare({});
+    TFormStRiep f(QStringLiteral("Totale dei piani: 4"), 0);
+    const QString pdf = home.path() + QStringLiteral("riepilogo.pdf");
+    dialoghi.expectSaveFile(pdf);
+    dialoghi.expectQuestion(QStringLiteral("riepilogo.pdf"), 2);
+    whenActive<TFormAntStGrf>([](TFormAntStGrf& w) {
+        w.BitBtn_Pdf->click();
+        whenActive<TFormAntStGrf>([](TFormAntStGrf& w2) { w2.BitBtn_Chiudi->click(); });
+    });
+    f.StringGrid1->actions()[0]->trigger();
+    StampaGriglia = {};
+    EXPECT_TRUE(dialoghi.allAnswered());
+    const QString testo = Testo(pdf);
+    for (const QString& atteso : {QStringLiteral("R i e p i l o g o"), QStringLiteral("(Scarti)"),
+                                  QStringLiteral("[Resti]"), QStringLiteral("Totale dei piani: 4"),
+                                  QStringLiteral("1=200x100")})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso.toStdString() << "\n" << testo.toStdString();
 }
 
 } // namespace

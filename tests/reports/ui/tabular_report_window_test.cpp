@@ -20,35 +20,20 @@
 #include "ui/grid_view.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 namespace bralvo::test {
 namespace {
-
-// Acts on the modal window of type W once it is the active one, however
-// many windows open and close before it.
-template <typename W>
-void QuandoAperta(std::function<void(W&)> azione)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, azione] {
-        auto* finestra = dynamic_cast<W*>(QApplication::activeModalWidget());
-        if (!finestra)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        azione(*finestra);
-    });
-    timer->start();
-}
 
 void Fotografa(TFormAntStGrf& w, const QString& nome)
 {
@@ -106,12 +91,18 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
     QString colonne;
     const InsiemeColonne sinistra{1};
 
-    QuandoAperta<TFormAntStGrf>([&](TFormAntStGrf& w) {
+    whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Parametri di Stampa"));
         EXPECT_EQ(w.PageControl1->count(), 6);
-        EXPECT_GE(w.width(), 900);
-        EXPECT_LE(w.width(), 1366);
-        EXPECT_LE(w.height(), 768);
+        // Large enough for every tab, and a 1366 x 768 screen holds it.
+        EXPECT_LE(w.minimumSizeHint().width(), 1366);
+        EXPECT_LE(w.minimumSizeHint().height(), 768 - 40);
+        EXPECT_GE(w.width(), w.minimumSizeHint().width());
+        EXPECT_GE(w.height(), w.minimumSizeHint().height());
+        // Hint-only buttons show a picture of the program's set.
+        for (QPushButton* b : {w.Button_ApriPdf, w.Button_Salva, w.Button_Carica, w.JvXPButton8, w.JvXPButton9,
+                               w.ButtonDefIm2, w.Button_InsRiga, w.Button_Canc, w.BitBtn6})
+            EXPECT_FALSE(b->icon().isNull()) << b->toolTip().toStdString();
         w.CheckListBox_Dati->item(1)->setCheckState(Qt::Unchecked);
         w.CheckListBox_Totali->item(3)->setCheckState(Qt::Checked);
 
@@ -155,15 +146,17 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
     // preview shows its pages and the window opens once more.
     QString altre = QStringLiteral("SSSS");
     bool anteprima = false;
-    QuandoAperta<TFormAntStGrf>([&](TFormAntStGrf& w) {
+    whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
         EXPECT_EQ(w.CheckListBox_Dati->item(1)->checkState(), Qt::Unchecked);
         EXPECT_EQ(w.CheckListBox_Totali->item(3)->checkState(), Qt::Checked);
         EXPECT_EQ(w.Memo_Int->toPlainText(), QStringLiteral("Falegnameria Rossi\nVia Po 3"));
         EXPECT_TRUE(w.CheckBox_Totali->isChecked());
-        QuandoAperta<TFormAntpSt>([&](TFormAntpSt& p) {
+        whenActive<TFormAntpSt>([&](TFormAntpSt& p) {
             anteprima = true;
+            if (const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS"); !cartella.isEmpty())
+                p.grab().save(cartella + QStringLiteral("/tabular_preview.png"));
             EXPECT_FALSE(p.ScrollBox1->Picture()->Pagine().empty());
-            QuandoAperta<TFormAntStGrf>([](TFormAntStGrf& w2) { w2.BitBtn_Chiudi->click(); });
+            whenActive<TFormAntStGrf>([](TFormAntStGrf& w2) { w2.BitBtn_Chiudi->click(); });
             p.Chiudi1->trigger();
         });
         w.BitBtn1_Ant->click();
@@ -172,6 +165,36 @@ TEST(TabularWindow, EditSaveReopenAndPreview)
                     QStringLiteral("Ordini"));
     EXPECT_TRUE(anteprima);
     EXPECT_EQ(altre, QStringLiteral("SNSS"));
+    EXPECT_TRUE(dialoghi.allAnswered());
+}
+
+// A dragged column takes its source number along, so its flags and styles
+// follow it; the line colour comes from the colour dialog; "Testo -> Word"
+// closes the window at once and leaves the text choice for the caller.
+TEST(TabularWindow, DraggedColumnLineColourAndTextChoice)
+{
+    TempHome home;
+    StatoPulito pulito;
+    ScriptedDialogs dialoghi;
+    dialoghi.expectColor(0x0000FF);
+    QString colonne;
+    bool trascinata = false;
+    whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
+        const ReportTabellare& r = w.Modello().R;
+        w.PageControl1->setCurrentIndex(1);
+        w.StringGrid1->horizontalHeader()->moveSection(2, 0); // "Quantita" before "Codice"
+        trascinata = r.ColonneTrascinate;
+        EXPECT_EQ(r.Griglia.cell(1, 1), QStringLiteral("Quantita"));
+        EXPECT_EQ(ColonnaSorgente(r, 1), 3);
+        EXPECT_EQ(ColonnaSorgente(r, 2), 1);
+        EXPECT_EQ(w.StringGrid1->horizontalHeader()->visualIndex(0), 0); // the header shows the grid's order
+        w.Panel6->click();
+        w.Radio_Testo->click();
+    });
+    StampaTabellare(OrdiniConDate(), 0, -3, 0, 0, -1, {}, {}, {}, false, colonne, {}, QStringLiteral("Ordini"));
+    EXPECT_TRUE(trascinata);
+    EXPECT_FALSE(StatoStampaTabellare.Tabellare);
+    EXPECT_EQ(StatoStampaTabellare.Pagina.ColoreLinee, 0x0000FF);
     EXPECT_TRUE(dialoghi.allAnswered());
 }
 
@@ -192,6 +215,8 @@ TEST(TabularWindow, PrintThroughQPrinterGivesThePagesThePreviewCounted)
     ASSERT_TRUE(StampaTabellareSuStampante(r));
     EXPECT_FALSE(stampante.fullPage()); // the printer's settings are back
     stampante.setOutputFormat(QPrinter::NativeFormat);
+    if (const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS"); !cartella.isEmpty())
+        QFile::copy(file, cartella + QStringLiteral("/tabular_print.pdf"));
     EXPECT_EQ(Pagine(file), int(pagine));
     const QString testo = Testo(file);
     for (const QString& atteso :

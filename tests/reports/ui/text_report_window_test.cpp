@@ -105,7 +105,7 @@ TEST_F(TextReportWindow, TheOrderPrintsAsTextAndAsksBeforeLosingATypedCharacter)
         EXPECT_TRUE(f.isVisible()) << "a cancelled save keeps the window";
         EXPECT_TRUE(f.editor()->toPlainText().contains(u'x'));
 
-        whenOpenLater<TFormAnStParametri>([&](TFormAnStParametri& p) {
+        whenActive<TFormAnStParametri>([&](TFormAnStParametri& p) {
             EXPECT_EQ(p.windowTitle(), QStringLiteral("Parametri di Stampa"));
             EXPECT_TRUE(child<QComboBox>(p, "RadioGroup_Prossima")->isVisible());
             EXPECT_TRUE(child<QSpinBox>(p, "SpinEdit_Righe")->isVisible());
@@ -119,7 +119,7 @@ TEST_F(TextReportWindow, TheOrderPrintsAsTextAndAsksBeforeLosingATypedCharacter)
             EXPECT_EQ(child<QPushButton>(p, "Button_Foglio")->text(), QStringLiteral("Foglio Orizzontale"));
             EXPECT_EQ(child<QSpinBox>(p, "SpinEdit_Larghezza")->value(), 290);
             child<QSpinBox>(p, "SpinEdit_Larghezza")->setValue(5);
-            whenOpenLater<TFormAnteprimaSt>([&](TFormAnteprimaSt& again) {
+            whenActive<TFormAnteprimaSt>([&](TFormAnteprimaSt& again) {
                 riaperta = true;
                 EXPECT_EQ(Ultimo.RigheAggiuntiveReport, 0);
                 EXPECT_EQ(Ultimo.LarghezzaFoglioReport1, 297);

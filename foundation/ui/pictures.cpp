@@ -1,0 +1,15 @@
+#include "pictures.h"
+
+#include <QFile>
+
+namespace bralvo {
+
+namespace {
+QString percorso(const QString& nome) { return QStringLiteral(":/pictures/") + nome + QStringLiteral(".png"); }
+} // namespace
+
+bool FiguraPresente(const QString& nome) { return QFile::exists(percorso(nome)); }
+
+QIcon Figura(const QString& nome) { return FiguraPresente(nome) ? QIcon(percorso(nome)) : QIcon(); }
+
+} // namespace bralvo
