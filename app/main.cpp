@@ -29,6 +29,7 @@
 #include "text_report_window.h"
 #include "ui/grid_dialogs.h"
 #include "ui/grid_view.h"
+#include "ui/login_window.h"
 #include "ui/named_config_window.h"
 #include "ui/qt_dialog_service.h"
 #include "ui/wait_window.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
         app.installEventFilter(&modaliVietate);
     bralvo::InstallaFinestraAttesa();
     bralvo::InstallaFinestreGriglia();
+    bralvo::InstallaFinestraLogin();
     bralvo::InstallaServiziGriglia();
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();

@@ -16,7 +16,6 @@
 namespace bralvo {
 
 bool PausaFineOttimizzazione = false;
-int64_t AccessoFineOttimizzazione = 0;
 QString TestoSceltaPrecedente;
 
 namespace {

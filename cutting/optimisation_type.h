@@ -7,6 +7,7 @@
 // The window (optimisation_type_window.h) only shows this model.
 #pragma once
 
+#include "access_control.h"
 #include "program_parameters.h"
 
 #include <QString>
@@ -23,11 +24,8 @@ namespace bralvo {
 // "Mettere in pausa a fine ottimizzazione" as last chosen: the run asks for a
 // login after it ends. Off at start.
 extern bool PausaFineOttimizzazione;
-// The after-run login setting of the access control (" A fine ottimizzazione
-// chiedere l'accesso con password "): 0 "no", 1 "si sempre", 2 "a scelta".
-// The pause box is offered only for "a scelta". Held here until the access
-// control keeps it with its users table.
-extern int64_t AccessoFineOttimizzazione;
+// The after-run login setting, AccessoFineOttimizzazione, is the access
+// control's (access_control.h): the pause box is offered only for "a scelta".
 // The last confirmed choice, shown in the window; empty at start.
 extern QString TestoSceltaPrecedente;
 

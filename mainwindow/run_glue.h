@@ -7,6 +7,7 @@
 // for wait.h.
 #pragma once
 
+#include "access_control.h"
 #include "run_control.h"
 
 #include <cstdint>
@@ -20,6 +21,7 @@ public:
     explicit AmbienteFinestra(TForm1& finestra);
 
     rTabelleInput& Tabelle() override { return m_tabelle; }
+    bool AccessoOttimizzazione() override { return AccessoModulo(ModuloOttimizzazione); }
     void CercaPannelliSeVuoto() override;
     void ParametriCaricati() override;
     bool MaterialiConLimitiResto() override;

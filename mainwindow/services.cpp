@@ -749,27 +749,6 @@ void ApriCommesseMultiple(TForm1& f)
     AggiornaNomiLavoro(f);
 }
 
-// ---- Access control ----
-
-bool LoginUtente(bool dopoOttimizzazione)
-{
-    // The users file is not read yet, so its access-control flag counts as
-    // off; the copy in the last-run state still asks for a login, which lets
-    // the last user in and is logged as one.
-    if (!dopoOttimizzazione && !Ultimo.ControlloAccessi)
-        return true;
-    NomeUtenteCorrente = Ultimo.UltimoUtente;
-    ScriviLogAccessi((dopoOttimizzazione ? QStringLiteral("Pausa: ") : QStringLiteral("Inizio: ")) + Ultimo.UltimoUtente);
-    return true;
-}
-
-void ScriviLogAccessi(const QString& testo)
-{
-    const QString riga = DataTesto(GiornoOggi, MeseOggi, AnnoOggi) + u' ' + TestoOra(Adesso().time())
-        + QStringLiteral(" - ") + testo;
-    appendTextLine(findExistingPath(FileArchivi(QStringLiteral("BrvLog.dat"))), riga);
-}
-
 // ---- Text viewer ----
 
 void MostraTestoFile(const QString& file, const QString&)

@@ -6,6 +6,7 @@
 // and says what it will become; the parts that build them replace these.
 #pragma once
 
+#include "access_control.h" // the logins and the access log
 #include "plan_queries.h"
 #include "run_glue.h" // the run state and AvviaOttimizzazione
 #include "string_grid.h"
@@ -198,15 +199,6 @@ void ApriCommesseMultiple(TForm1& f);
 // Names, captions, title and recent menu shown again after a job file
 // changed them.
 void AggiornaNomiLavoro(TForm1& f);
-
-// ---- Access control ----
-
-// Logs the user in: at start (`dopoOttimizzazione` false) or in pause mode.
-// Will show the login dialog; until then the user is let in, and a login
-// that would have been asked is logged.
-bool LoginUtente(bool dopoOttimizzazione);
-// Appends one line to the access log "BrvLog.dat" in the archive folder.
-void ScriviLogAccessi(const QString& testo);
 
 // ---- Text viewer ----
 

@@ -68,26 +68,41 @@ void DocumentoDaRtf(const DocumentoRtf& rtf, QTextDocument& documento)
     }
 }
 
-bool CaricaDocumentoTesto(const QString& percorso, QTextDocument& documento)
+bool CaricaDocumentoTesto(const QString& percorso, QTextDocument& documento, FormaTesto* forma)
 {
     QFile f(findExistingPath(percorso));
     if (!f.open(QIODevice::ReadOnly))
         return false;
     const QByteArray dati = f.readAll();
+    FormaTesto letta = FormaTesto::Semplice;
     if (ERtf(dati)) {
         DocumentoDaRtf(LeggiRtf(dati), documento);
+        letta = FormaTesto::Rtf;
     } else {
         QString testo = dati.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(dati.mid(3)) : decodeWindows1252(dati);
-        testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        documento.setPlainText(testo);
+        if (Qt::mightBeRichText(testo)) {
+            documento.setHtml(testo);
+            letta = FormaTesto::Html;
+        } else {
+            testo.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            documento.setPlainText(testo);
+        }
     }
+    if (forma)
+        *forma = letta;
     documento.setModified(false);
     return true;
 }
 
 bool SalvaDocumentoTesto(const QString& percorso, const QTextDocument& documento)
 {
-    if (QFileInfo(percorso).suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0) {
+    const bool testo = QFileInfo(percorso).suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive) == 0;
+    return SalvaDocumentoTesto(percorso, documento, testo ? FormaTesto::Semplice : FormaTesto::Rtf);
+}
+
+bool SalvaDocumentoTesto(const QString& percorso, const QTextDocument& documento, FormaTesto forma)
+{
+    if (forma == FormaTesto::Semplice) {
         QString testo = documento.toPlainText();
         testo.replace(QChar::LineSeparator, u'\n');
         return writeTextFile(percorso, testo.split(u'\n'));
@@ -95,7 +110,9 @@ bool SalvaDocumentoTesto(const QString& percorso, const QTextDocument& documento
     if (namesDrive(percorso))
         return false;
     AtomicFileGroup file;
-    return file.add(percorso, ScriviRtf(RtfDaDocumento(documento))) && file.commit();
+    const QByteArray dati =
+        forma == FormaTesto::Rtf ? ScriviRtf(RtfDaDocumento(documento)) : documento.toHtml().toUtf8();
+    return file.add(percorso, dati) && file.commit();
 }
 
 } // namespace bralvo

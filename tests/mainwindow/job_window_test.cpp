@@ -24,6 +24,8 @@
 #include "ui/grid_view.h"
 #include "table_columns.h"
 #include "table_view.h"
+#include "text_report_window.h"
+#include "widget_helpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -35,6 +37,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -535,6 +538,36 @@ TEST(JobWindow, AutoImportStartLogsWhatTheLastPlanWouldTell)
     EXPECT_TRUE(QString::fromLatin1(p.leggi(QStringLiteral("Dati/ErrorNumGlobal.tmp"))).contains(QStringLiteral("Vecchio.pdo")));
     ProgramStart::Chiudi(*f);
     EXPECT_TRUE(nessuna.shown().isEmpty()) << nessuna.shown().join(u'\n').toStdString();
+}
+
+// The plan table prints through its slot: the tabular report while the slot
+// was never printed, the text report window once the slot is set to text.
+TEST_F(JobWindowWithPlan, ThePlanTablePrintsThroughItsSlot)
+{
+    TFormAnteprimaSt testo;
+    InstallaStampaTesto();
+    QString configurazione;
+    FinestraStampaTabellare = [&](const StringGrid&, int, int, int, int, int, const InsiemeColonne&,
+                                  const InsiemeColonne&, const InsiemeColonne&, bool, QString&, const QString& c,
+                                  const QString&) { configurazione = c; };
+    Ultimo.ModoStampaSlot.clear();
+    f->VistaRis->ToolButton33->click();
+    EXPECT_EQ(configurazione, QStringLiteral("Ds_05"));
+    EXPECT_EQ(Ultimo.ModoStampaSlot, QStringLiteral("SSSSS"));
+
+    configurazione.clear();
+    Ultimo.ModoStampaSlot = QStringLiteral("SSSSN");
+    bool aperta = false;
+    test::whenOpen<TFormAnteprimaSt>([&](TFormAnteprimaSt& w) {
+        aperta = true;
+        EXPECT_TRUE(w.editor()->toPlainText().contains(QStringLiteral("___"))) << w.editor()->toPlainText().toStdString();
+        w.reject();
+    });
+    f->VistaRis->ToolButton33->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(configurazione.isEmpty());
+    StampaGriglia = {};
+    FinestraStampaTabellare = {};
 }
 
 } // namespace

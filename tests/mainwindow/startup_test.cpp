@@ -6,6 +6,7 @@
 #include "scripted_dialogs.h"
 #include "settings_table_support.h"
 
+#include "access_control.h"
 #include "dates.h"
 #include "file_system.h"
 #include "folders.h"
@@ -261,9 +262,28 @@ TEST(Startup, AccessLogHoldsTheLoginOnlyWhenOneIsAskedAndTheEndAlways)
         Ultimo.UltimoUtente = QStringLiteral("BIANCHI");
         Ultimo.VersioneAggiornamenti = DataProgramma();
         ASSERT_TRUE(SalvaUltimo());
+        // BIANCHI in the users file, and the login dialog answered as BIANCHI
+        QByteArray utenti;
+        for (int riga = 1; riga <= 503; ++riga) {
+            const QString testo = riga == 3 ? QStringLiteral("BIANCHI")
+                                  : riga == 4 ? QStringLiteral("PW")
+                                  : riga == 5 ? QStringLiteral("Si Bool")
+                                              : QString();
+            utenti += MascheraRigaUtenti(testo).toLatin1() + "\r\n";
+        }
+        p.home().writeBytes(QStringLiteral("Dati/Archivi/BrvPkey.dat"), utenti);
+        int login = 0;
+        FinestraLogin = [&login](QString& nome, QString& password, bool) {
+            ++login;
+            EXPECT_EQ(nome, QStringLiteral("BIANCHI")) << "the last user is proposed";
+            password = QStringLiteral("pw");
+            return true;
+        };
         ScriptedDialogs nessuna;
         auto f = ProgramStart::Avvia();
         MettiInPausa(*f);
+        FinestraLogin = {};
+        EXPECT_EQ(login, controllo ? 2 : 1);
         EXPECT_TRUE(f->File1->menuAction()->isEnabled());
         EXPECT_EQ(f->SchedaCorrente(), 1);
         ProgramStart::Chiudi(*f);

@@ -1,0 +1,281 @@
+// User access control.
+#include "access_control.h"
+
+#include "dates.h"
+#include "file_system.h"
+#include "job_header.h"
+#include "messages.h"
+#include "number_format.h"
+#include "paths.h"
+#include "settings_files.h"
+#include "text_file.h"
+#include "translation.h"
+#include "wait.h"
+
+namespace bralvo {
+
+rTabellaUtenti TabellaUtenti;
+int UtenteCorrente = 0;
+FinestraLoginFn FinestraLogin;
+
+namespace {
+
+const QString kChiave = QStringLiteral("8203617495082");
+const QString kSi = QStringLiteral("Si Bool");
+const QString kNo = QStringLiteral("No Bool");
+constexpr int kRigheFile = 503;
+constexpr int kTentativi = 5;
+
+QString Pulito(const QString& testo)
+{
+    qsizetype da = 0, a = testo.size();
+    while (da < a && testo.at(da).unicode() <= 32)
+        ++da;
+    while (a > da && testo.at(a - 1).unicode() <= 32)
+        --a;
+    return testo.mid(da, a - da).toUpper();
+}
+
+} // namespace
+
+QString NomeModulo(int modulo)
+{
+    switch (modulo) {
+    case ModuloOttimizzazione: return DFT(QStringLiteral("Avvia Ottimizzazione"));
+    case ModuloParametri: return DFT(QStringLiteral("Parametri del Programma"));
+    case ModuloMateriali: return DFT(QStringLiteral("Tabella dei Materiali"));
+    case ModuloCosti: return DFT(QStringLiteral("Prezzi e Analisi Costi"));
+    default: return {};
+    }
+}
+
+QChar MascheraCarattere(QChar c, int posizione)
+{
+    const char16_t x = c.unicode() ^ kChiave.at((posizione - 1) % kChiave.size()).unicode();
+    return x >= 32 ? QChar(x) : c;
+}
+
+QString MascheraRigaUtenti(const QString& riga)
+{
+    QString r = riga;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        r[i] = MascheraCarattere(r.at(i), int(i % kChiave.size()) + 1);
+    return r;
+}
+
+QString FileUtenti() { return FileArchivi(QStringLiteral("BrvPkey.dat")); }
+QString FileLogAccessi() { return FileArchivi(QStringLiteral("BrvLog.dat")); }
+
+void LeggiFileUtenti()
+{
+    TabellaUtenti = {};
+    bool ok = false;
+    const QStringList righe = readTextLines(findExistingPath(FileUtenti()), &ok, kRigheFile);
+    if (!ok)
+        return;
+    const auto riga = [&righe](int n) { return MascheraRigaUtenti(righe.value(n - 1)); };
+    for (int u = 0; u < kNumeroUtenti; ++u) {
+        rUtente& x = TabellaUtenti.Utenti[size_t(u)];
+        x.Accessi = riga(5 * u + 1);
+        x.Nome = riga(5 * u + 2);
+        x.Utente = riga(5 * u + 3);
+        x.Password = riga(5 * u + 4);
+        x.Attivo = riga(5 * u + 5) == kSi;
+    }
+    TabellaUtenti.PasswordAmministratore = riga(501);
+    TabellaUtenti.ControlloAttivo = riga(502) == kSi;
+    TabellaUtenti.AccessoFineOttimizzazione = int(TestoInt64(riga(503)));
+}
+
+bool SalvaFileUtenti()
+{
+    QStringList righe;
+    const auto aggiungi = [&righe](QString testo) {
+        // below code 32 the scrambling cannot come back: such characters go
+        testo.removeIf([](QChar c) { return c.unicode() < 32; });
+        righe += MascheraRigaUtenti(testo);
+    };
+    for (const rUtente& u : TabellaUtenti.Utenti) {
+        aggiungi(u.Accessi);
+        aggiungi(u.Nome);
+        aggiungi(u.Utente);
+        aggiungi(u.Password);
+        aggiungi(u.Attivo ? kSi : kNo);
+    }
+    aggiungi(TabellaUtenti.PasswordAmministratore);
+    aggiungi(TabellaUtenti.ControlloAttivo ? kSi : kNo);
+    aggiungi(QString::number(TabellaUtenti.AccessoFineOttimizzazione));
+    if (writeTextFile(FileUtenti(), righe))
+        return true;
+    MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileUtenti());
+    return false;
+}
+
+bool EAmministratore(const QString& nome)
+{
+    const QString n = Pulito(nome);
+    return n == QStringLiteral("AMMINISTRATORE") || n == Pulito(DFT(QStringLiteral("AMMINISTRATORE")));
+}
+
+bool PasswordAmministratoreOk(const QString& password) { return password == TabellaUtenti.PasswordAmministratore; }
+
+QString AccessiUtente(const QString& nome)
+{
+    const QString n = Pulito(nome);
+    QString accessi;
+    if (!n.isEmpty())
+        for (const rUtente& u : TabellaUtenti.Utenti)
+            if (u.Utente == n) {
+                accessi = u.Accessi;
+                break;
+            }
+    return accessi + QString(78, u' ');
+}
+
+QString NomeUtenteNumero(int numero)
+{
+    if (numero == 99)
+        return DFT(QStringLiteral("Amministratore"));
+    if (numero >= 1 && numero <= kNumeroUtenti)
+        return TabellaUtenti.Utenti[size_t(numero - 1)].Utente;
+    return {};
+}
+
+int CodiceVerificaUtente(const QString& nome, const QString& password)
+{
+    const QString n = Pulito(nome), p = Pulito(password);
+    if (n.isEmpty())
+        return 1;
+    if (EAmministratore(n))
+        return PasswordAmministratoreOk(p) ? 0 : 2;
+    for (const rUtente& u : TabellaUtenti.Utenti)
+        if (u.Utente == n) {
+            if (!u.Attivo)
+                return 3;
+            return u.Password == p ? 0 : 2;
+        }
+    return 1;
+}
+
+bool VerificaUtente(const QString& nome, const QString& password, bool messaggi)
+{
+    UtenteCorrente = 0;
+    NomeUtenteCorrente.clear();
+    const int codice = CodiceVerificaUtente(nome, password);
+    if (codice == 0) {
+        const QString n = Pulito(nome);
+        if (EAmministratore(n)) {
+            UtenteCorrente = 99;
+            NomeUtenteCorrente = DFT(QStringLiteral("Amministratore"));
+        } else {
+            for (int u = 0; u < kNumeroUtenti; ++u)
+                if (TabellaUtenti.Utenti[size_t(u)].Utente == n) {
+                    UtenteCorrente = u + 1;
+                    break;
+                }
+            NomeUtenteCorrente = n;
+        }
+        return true;
+    }
+    if (messaggi) {
+        static const char* const kMessaggi[] = {"", "Nome inesistente", "Password non corretta",
+                                                "Utente non autorizzato"};
+        MostraErrore(DFT(QString::fromUtf8(kMessaggi[codice])));
+    }
+    return false;
+}
+
+bool ControlloAccessiAttivo() { return TabellaUtenti.ControlloAttivo || Ultimo.ControlloAccessi; }
+
+namespace {
+
+bool Finestra(QString& nome, QString& password, bool amministratore)
+{
+    if (!FinestraLogin)
+        return false;
+    if (!FinestraLogin(nome, password, amministratore))
+        return false;
+    nome = Pulito(nome);
+    password = Pulito(password);
+    return true;
+}
+
+} // namespace
+
+bool LoginUtente(bool dopoOttimizzazione)
+{
+    LeggiFileUtenti();
+    if (!ControlloAccessiAttivo() && !dopoOttimizzazione)
+        return true;
+    ChiudiAttesa();
+    QString nome = Ultimo.UltimoUtente;
+    for (int tentativo = 0; tentativo < kTentativi; ++tentativo) {
+        QString password;
+        if (!Finestra(nome, password, EAmministratore(nome)))
+            return false;
+        if (VerificaUtente(nome, password, true)) {
+            Ultimo.UltimoUtente = nome;
+            ScriviLogAccessi((dopoOttimizzazione ? QStringLiteral("Pausa: ") : QStringLiteral("Inizio: ")) + nome);
+            return true;
+        }
+        ScriviLogAccessi(QStringLiteral("ERRORE: ") + nome);
+    }
+    return false;
+}
+
+bool ConfermaPassword()
+{
+    if (!ControlloAccessiAttivo())
+        return true;
+    while (true) {
+        QString nome = Ultimo.UltimoUtente, password;
+        if (!Finestra(nome, password, EAmministratore(nome)))
+            return false;
+        // another user's name is not this login: the dialog comes again
+        if (nome != Pulito(Ultimo.UltimoUtente) && !EAmministratore(nome))
+            continue;
+        if (VerificaUtente(nome, password, true))
+            return true;
+    }
+}
+
+bool LoginAmministratore()
+{
+    const int utente = UtenteCorrente;
+    const QString nomeCorrente = NomeUtenteCorrente;
+    QString nome = QStringLiteral("AMMINISTRATORE"), password;
+    const bool riuscito = Finestra(nome, password, true) && EAmministratore(nome)
+                          && VerificaUtente(QStringLiteral("AMMINISTRATORE"), password, false);
+    UtenteCorrente = utente;
+    NomeUtenteCorrente = nomeCorrente;
+    if (!riuscito)
+        MostraErrore(DFT(QStringLiteral("Accesso consentito al solo Amministratore")));
+    return riuscito;
+}
+
+bool AccessoModulo(int modulo, bool modifica, bool mostraRifiuto)
+{
+    if (!ControlloAccessiAttivo() || EAmministratore(Ultimo.UltimoUtente))
+        return true;
+    const QChar lettera =
+        modulo >= 1 && modulo <= 4 ? AccessiUtente(Ultimo.UltimoUtente).at(modulo - 1) : QChar(u' ');
+    bool concesso = false;
+    if (lettera == u'L')
+        concesso = true;
+    else if (lettera == u'P')
+        concesso = ConfermaPassword();
+    else if (lettera == u'N')
+        concesso = !modifica;
+    if (!concesso && mostraRifiuto)
+        MostraMessaggio(DFT(QStringLiteral("Utente non autorizzato all'utilizzo del modulo \"")) + NomeModulo(modulo));
+    return concesso;
+}
+
+void ScriviLogAccessi(const QString& testo)
+{
+    const QString riga =
+        DataTesto(GiornoOggi, MeseOggi, AnnoOggi) + u' ' + TestoOra(Adesso().time()) + QStringLiteral(" - ") + testo;
+    appendTextLine(findExistingPath(FileLogAccessi()), riga);
+}
+
+} // namespace bralvo

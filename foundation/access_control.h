@@ -1,0 +1,106 @@
+// User access control: up to 100 users, each with a user name, a password,
+// an active flag and one access letter for each of four protected modules,
+// kept scrambled line by line in "BrvPkey.dat" in the archive folder; the
+// checks of a login and of a module's right; and the access log
+// "BrvLog.dat". The login dialog is a hook, so every check runs and is tested
+// without a window.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+namespace bralvo {
+
+struct rUtente {
+    QString Accessi;   // one access letter per module, module n at position n
+    QString Nome;      // "Cognome e Nome"
+    QString Utente;    // "Nome Utente", trimmed and upper-cased
+    QString Password;  // trimmed and upper-cased
+    bool Attivo = true;
+    bool operator==(const rUtente&) const = default;
+};
+
+constexpr int kNumeroUtenti = 100;
+
+struct rTabellaUtenti {
+    std::array<rUtente, kNumeroUtenti> Utenti; // users 1..100 at 0..99
+    QString PasswordAmministratore = QStringLiteral("TRAV NOL");
+    bool ControlloAttivo = false;
+    // " A fine ottimizzazione chiedere l'accesso con password ": 0 "no",
+    // 1 "si sempre", 2 "a scelta"; read by the run end and the kind dialog.
+    int AccessoFineOttimizzazione = 0;
+    bool operator==(const rTabellaUtenti&) const = default;
+};
+
+extern rTabellaUtenti TabellaUtenti;
+// The after-run login setting of the users table, as the run end and the
+// optimisation-type dialog read it.
+inline int& AccessoFineOttimizzazione = TabellaUtenti.AccessoFineOttimizzazione;
+// The current user number of the run: 0 none, 1..100 a user, 99 also the
+// administrator.
+extern int UtenteCorrente;
+
+enum ModuloProtetto : int {
+    ModuloOttimizzazione = 1,
+    ModuloParametri = 2,
+    ModuloMateriali = 3,
+    ModuloCosti = 4,
+};
+// The translated name of module 1-4; empty for any other number.
+QString NomeModulo(int modulo);
+
+// The scrambling of one line of the users file, the same both ways: each
+// character XORed with the key digit at its position, kept as it was when
+// the result falls below 32.
+QChar MascheraCarattere(QChar c, int posizione);
+QString MascheraRigaUtenti(const QString& riga);
+
+QString FileUtenti();
+QString FileLogAccessi();
+// The defaults, then the users file when it opens.
+void LeggiFileUtenti();
+// Writes the 503 scrambled lines atomically, characters below code 32
+// dropped so every line reads back as written. False, after the error box,
+// when it could not be written; the old file then stays whole.
+bool SalvaFileUtenti();
+
+bool EAmministratore(const QString& nome);
+bool PasswordAmministratoreOk(const QString& password);
+// The access string of the user with that name followed by 78 blanks; only
+// the blanks for a blank or unknown name.
+QString AccessiUtente(const QString& nome);
+// 99: the translated "Amministratore"; 1..100 that user's name; else empty.
+QString NomeUtenteNumero(int numero);
+
+// Codes of VerificaUtente: 0 passed, 1 "Nome inesistente", 2 "Password non
+// corretta", 3 "Utente non autorizzato".
+int CodiceVerificaUtente(const QString& nome, const QString& password);
+// Checks a login; true when it passes, and sets the current user number.
+bool VerificaUtente(const QString& nome, const QString& password, bool messaggi);
+
+// The login dialog "Controllo": the proposed name in, the name and password
+// out (trimmed and upper-cased); `amministratore` checks its box. True on
+// "OK". Installed by the user interface; empty: cancelled.
+using FinestraLoginFn = std::function<bool(QString& nome, QString& password, bool amministratore)>;
+extern FinestraLoginFn FinestraLogin;
+
+// Whether the access control asks anything: on in the users file or in its
+// copy in "TgUltima.dat".
+bool ControlloAccessiAttivo();
+// Up to five tries at start (or after a run); logs "Inizio: ", "Pausa: " or
+// "ERRORE: " and keeps the logged-in user's name.
+bool LoginUtente(bool dopoOttimizzazione);
+// A login again for a "Protetto" module, until it passes or is cancelled.
+bool ConfermaPassword();
+// The administrator's login; "Accesso consentito al solo Amministratore"
+// when it fails. The current user stays the one logged in.
+bool LoginAmministratore();
+// The right to a module by the access letter of the last user.
+bool AccessoModulo(int modulo, bool modifica = true, bool mostraRifiuto = true);
+
+// Appends "date time - text" to the access log; silent when it cannot.
+void ScriviLogAccessi(const QString& testo);
+
+} // namespace bralvo

@@ -1,0 +1,28 @@
+// The login dialog "Controllo" (user name and password, the administrator's
+// box), installed as the access control's FinestraLogin.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace bralvo {
+
+class TFormPassWord final : public QDialog {
+    Q_OBJECT
+public:
+    TFormPassWord(const QString& nome, bool amministratore, QWidget* parent = nullptr);
+    QString nome() const;
+    QString password() const;
+
+private:
+    QString m_proposto;
+    QLineEdit* Edit_Nome;
+    QLineEdit* Edit_Password;
+    QCheckBox* CheckBox_Amministratore;
+};
+
+void InstallaFinestraLogin();
+
+} // namespace bralvo

@@ -1,0 +1,239 @@
+// User access control without a window: the scrambled users file, the checks
+// of a login and of a module's right, and the logins with scripted answers.
+#include "access_control.h"
+
+#include "job_header.h"
+#include "paths.h"
+#include "program_state.h"
+#include "qstring_printer.h"
+#include "scripted_dialogs.h"
+#include "settings_files.h"
+#include "temp_home.h"
+#include "text_file.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace bralvo {
+namespace {
+
+class AccessControl : public ::testing::Test {
+protected:
+    AccessControl()
+    {
+        QDir().mkpath(CartellaArchivi());
+        TabellaUtenti = {};
+        Ultimo.UltimoUtente.clear();
+        Ultimo.ControlloAccessi = false;
+        UtenteCorrente = 0;
+        NomeUtenteCorrente.clear();
+    }
+    ~AccessControl() override { FinestraLogin = {}; }
+
+    void Utente(int numero, const QString& nome, const QString& password, const QString& accessi,
+                bool attivo = true)
+    {
+        rUtente& u = TabellaUtenti.Utenti[size_t(numero - 1)];
+        u.Utente = nome;
+        u.Password = password;
+        u.Accessi = accessi;
+        u.Attivo = attivo;
+    }
+
+    // The login dialog answers from a list: name and password, or
+    // cancelled when the list is used up.
+    void Risposte(std::deque<std::pair<QString, QString>> risposte)
+    {
+        m_risposte = std::move(risposte);
+        FinestraLogin = [this](QString& nome, QString& password, bool) {
+            proposti += nome;
+            if (m_risposte.empty())
+                return false;
+            std::tie(nome, password) = m_risposte.front();
+            m_risposte.pop_front();
+            return true;
+        };
+    }
+
+    QStringList Log() const
+    {
+        QStringList testi;
+        for (const QString& riga : readTextLines(FileLogAccessi()))
+            testi += riga.mid(riga.indexOf(QLatin1String(" - ")) + 3);
+        return testi;
+    }
+
+    test::ProgramStateGuard stato;
+    test::TempHome home;
+    test::ScriptedDialogs dialoghi;
+    QStringList proposti;
+
+private:
+    std::deque<std::pair<QString, QString>> m_risposte;
+};
+
+TEST_F(AccessControl, ScramblingComesBackAndTheFileReadsAsWritten)
+{
+    QString tutti;
+    for (int c = 32; c <= 255; ++c)
+        tutti += QChar(c);
+    for (int spostamento = 0; spostamento < 13; ++spostamento) {
+        const QString riga = QString(spostamento, u'x') + tutti;
+        EXPECT_EQ(MascheraRigaUtenti(MascheraRigaUtenti(riga)), riga);
+    }
+    EXPECT_EQ(MascheraRigaUtenti(QStringLiteral("8")), QStringLiteral("8")) << "'8' XOR '8' falls below 32";
+    EXPECT_EQ(MascheraRigaUtenti(QStringLiteral("A")), QString(QChar(u'A' ^ u'8')));
+
+    Utente(1, QStringLiteral("ROSSI"), QStringLiteral("SEGRETA"), QStringLiteral("LPNB"));
+    Utente(7, QStringLiteral("VERDI"), QStringLiteral("Ç8 è"), QStringLiteral("L"), false);
+    TabellaUtenti.Utenti[6].Nome = QStringLiteral("Verdi Anna");
+    TabellaUtenti.PasswordAmministratore = QStringLiteral("NUOVA");
+    TabellaUtenti.ControlloAttivo = true;
+    TabellaUtenti.AccessoFineOttimizzazione = 2;
+    const rTabellaUtenti scritta = TabellaUtenti;
+    ASSERT_TRUE(SalvaFileUtenti());
+    EXPECT_EQ(readTextLines(FileUtenti()).size(), 503);
+    TabellaUtenti = {};
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti, scritta);
+
+    // a character below 32 could not come back: it is not stored
+    TabellaUtenti.Utenti[0].Nome = QStringLiteral("Ros\tsi");
+    ASSERT_TRUE(SalvaFileUtenti());
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti.Utenti[0].Nome, QStringLiteral("Rossi"));
+
+    QFile::remove(FileUtenti());
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti, rTabellaUtenti{}) << "a missing file gives the defaults";
+    EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("TRAV NOL"));
+}
+
+TEST_F(AccessControl, AUsersFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(FileUtenti())); // a folder where the file should be
+    dialoghi.expectError(QStringLiteral("BrvPkey.dat"));
+    EXPECT_FALSE(SalvaFileUtenti());
+}
+
+TEST_F(AccessControl, VerifyingALogin)
+{
+    Utente(1, QStringLiteral("ROSSI"), QStringLiteral("SEGRETA"), QStringLiteral("L"));
+    Utente(2, QStringLiteral("NERI"), QStringLiteral("X"), QStringLiteral("L"), false);
+    Utente(99, QStringLiteral("NOVANTANOVE"), QStringLiteral("Y"), QStringLiteral("L"));
+    const struct {
+        const char* nome;
+        const char* password;
+        int codice;
+        const char* messaggio;
+        int numero;
+        const char* operatore;
+    } casi[] = {
+        {"BIANCHI", "SEGRETA", 1, "Nome inesistente", 0, ""},
+        {"", "", 1, "Nome inesistente", 0, ""},
+        {"NERI", "sbagliata", 3, "Utente non autorizzato", 0, ""},
+        {"ROSSI", "sbagliata", 2, "Password non corretta", 0, ""},
+        {"  rossi ", " Segreta", 0, nullptr, 1, "ROSSI"},
+        {"amministratore", "trav nol", 0, nullptr, 99, "Amministratore"},
+        {"Amministratore", "nol", 2, "Password non corretta", 0, ""},
+        {"novantanove", "y", 0, nullptr, 99, "NOVANTANOVE"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(CodiceVerificaUtente(QString::fromUtf8(c.nome), QString::fromUtf8(c.password)), c.codice);
+        if (c.messaggio)
+            dialoghi.expectError(QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(VerificaUtente(QString::fromUtf8(c.nome), QString::fromUtf8(c.password), true), c.codice == 0);
+        EXPECT_EQ(UtenteCorrente, c.numero);
+        // the administrator and user 99 share a number, not a name
+        EXPECT_EQ(NomeUtenteCorrente, QString::fromUtf8(c.operatore));
+    }
+    EXPECT_EQ(NomeUtenteNumero(1), QStringLiteral("ROSSI"));
+    EXPECT_EQ(NomeUtenteNumero(101), QString());
+    EXPECT_EQ(AccessiUtente(QStringLiteral("rossi")), QStringLiteral("L") + QString(78, u' '));
+    EXPECT_EQ(AccessiUtente(QString()), QString(78, u' '));
+}
+
+TEST_F(AccessControl, ModuleRightsByTheLastUsersLetters)
+{
+    Utente(1, QStringLiteral("ROSSI"), QStringLiteral("SEGRETA"), QStringLiteral("LP"));
+    Utente(2, QStringLiteral("NERI"), QStringLiteral("X"), QStringLiteral("N"));
+    Utente(3, QStringLiteral("BIANCHI"), QStringLiteral("B"), QStringLiteral("lp"));
+    Ultimo.UltimoUtente = QStringLiteral("ROSSI");
+    EXPECT_TRUE(AccessoModulo(ModuloCosti)) << "control off: every check passes";
+
+    TabellaUtenti.ControlloAttivo = true;
+    EXPECT_TRUE(AccessoModulo(ModuloOttimizzazione));
+    // a protected module asks again; another user's name reopens the dialog
+    Risposte({{QStringLiteral("BIANCHI"), QStringLiteral("B")}, {QStringLiteral("ROSSI"), QStringLiteral("SEGRETA")}});
+    EXPECT_TRUE(AccessoModulo(ModuloParametri));
+    EXPECT_EQ(proposti, (QStringList{"ROSSI", "ROSSI"}));
+    for (const int modulo : {int(ModuloMateriali), int(ModuloCosti)}) {
+        dialoghi.expectMessage(QStringLiteral("Utente non autorizzato all'utilizzo del modulo \"") + NomeModulo(modulo));
+        EXPECT_FALSE(AccessoModulo(modulo));
+    }
+    EXPECT_FALSE(AccessoModulo(ModuloMateriali, true, false)) << "no message when not asked";
+
+    Ultimo.UltimoUtente = QStringLiteral("NERI");
+    dialoghi.expectMessage(QStringLiteral("Avvia Ottimizzazione"));
+    EXPECT_FALSE(AccessoModulo(ModuloOttimizzazione));
+    Ultimo.UltimoUtente = QStringLiteral("BIANCHI");
+    dialoghi.expectMessage(QStringLiteral("Avvia Ottimizzazione"));
+    EXPECT_FALSE(AccessoModulo(ModuloOttimizzazione)) << "a lower-case letter blocks";
+    Ultimo.UltimoUtente = QStringLiteral("AMMINISTRATORE");
+    EXPECT_TRUE(AccessoModulo(ModuloCosti));
+
+    // off in the users file, on in its copy in "TgUltima.dat"
+    TabellaUtenti.ControlloAttivo = false;
+    Ultimo.ControlloAccessi = true;
+    Ultimo.UltimoUtente = QStringLiteral("NERI");
+    dialoghi.expectMessage(QStringLiteral("Prezzi e Analisi Costi"));
+    EXPECT_FALSE(AccessoModulo(ModuloCosti));
+}
+
+TEST_F(AccessControl, LoginsAreTriedFiveTimesAndLogged)
+{
+    Utente(1, QStringLiteral("ROSSI"), QStringLiteral("SEGRETA"), QStringLiteral("L"));
+    TabellaUtenti.ControlloAttivo = true;
+    ASSERT_TRUE(SalvaFileUtenti());
+    Ultimo.UltimoUtente = QStringLiteral("ROSSI");
+
+    std::deque<std::pair<QString, QString>> sbagliate;
+    for (int i = 0; i < 6; ++i)
+        sbagliate.push_back({QStringLiteral("ROSSI"), QStringLiteral("NO")});
+    Risposte(sbagliate);
+    for (int i = 0; i < 5; ++i)
+        dialoghi.expectError(QStringLiteral("Password non corretta"));
+    EXPECT_FALSE(LoginUtente(false));
+    EXPECT_EQ(Log(), QStringList(5, QStringLiteral("ERRORE: ROSSI")));
+    EXPECT_TRUE(NomeUtenteCorrente.isEmpty()) << "nobody logged in";
+
+    QFile::remove(FileLogAccessi());
+    Risposte({{QStringLiteral("rossi"), QStringLiteral("segreta")}});
+    EXPECT_TRUE(LoginUtente(false));
+    EXPECT_EQ(Log(), QStringList{"Inizio: ROSSI"});
+    EXPECT_EQ(NomeUtenteCorrente, QStringLiteral("ROSSI"));
+
+    // a pause asks even with the control off
+    TabellaUtenti.ControlloAttivo = false;
+    ASSERT_TRUE(SalvaFileUtenti());
+    Risposte({{QStringLiteral("ROSSI"), QStringLiteral("SEGRETA")}});
+    EXPECT_TRUE(LoginUtente(true));
+    EXPECT_EQ(Log(), (QStringList{"Inizio: ROSSI", "Pausa: ROSSI"}));
+    Risposte({});
+    EXPECT_TRUE(LoginUtente(false)) << "control off: no login at start";
+
+    // the administrator's login keeps the user logged in
+    Risposte({{QStringLiteral("AMMINISTRATORE"), QStringLiteral("TRAV NOL")}});
+    EXPECT_TRUE(LoginAmministratore());
+    EXPECT_EQ(NomeUtenteCorrente, QStringLiteral("ROSSI"));
+    Risposte({{QStringLiteral("AMMINISTRATORE"), QStringLiteral("NO")}});
+    dialoghi.expectError(QStringLiteral("Accesso consentito al solo Amministratore"));
+    EXPECT_FALSE(LoginAmministratore());
+}
+
+} // namespace
+} // namespace bralvo
