@@ -10,10 +10,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace bralvo {
 
 StringGrid& rEditorModello::griglia(GrigliaModello g)
+{
+    return const_cast<StringGrid&>(std::as_const(*this).griglia(g));
+}
+
+const StringGrid& rEditorModello::griglia(GrigliaModello g) const
 {
     switch (g) {
     case GrigliaDettaglio:

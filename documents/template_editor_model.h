@@ -29,6 +29,7 @@ struct rEditorModello {
     rModelloStampa Valori;
 
     StringGrid& griglia(GrigliaModello g);
+    const StringGrid& griglia(GrigliaModello g) const;
 };
 
 // Fills every grid (headings, row numbers, captions, cells) and the
