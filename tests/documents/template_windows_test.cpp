@@ -4,6 +4,8 @@
 
 #include "document_preview_window.h"
 #include "shape_picker.h"
+#include "template_editor_window.h"
+#include "template_list_window.h"
 
 #include "picture_checks.h"
 #include "scripted_dialogs.h"
@@ -11,12 +13,23 @@
 
 #include "template_renderer.h"
 
+#include "folders.h"
+#include "paths.h"
+#include "working_mode.h"
+#include "ui/grid_view.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 namespace bralvo::test {
 namespace {
@@ -111,6 +124,144 @@ TEST(DocumentPreview, ModifyModuleAndTheSavedBitmaps)
     BitmapDocumento = QImage();
     AnteprimaDocumento(true, QString(), 3, 3, 0, 0, 3);
     EXPECT_FALSE(ModificaModuloScelta);
+}
+
+// The quotation template saved in the archive folder under a name.
+struct Modelli : TemplateHome {
+    Modelli()
+    {
+        QDir().mkpath(CartellaArchivi());
+        ModelloPreventivo();
+        SalvaModelloStampa(archivio(QStringLiteral("OFFERTA")));
+        ModelloStampa.CampiTestata[0].x1 = 40;
+        SalvaModelloStampa(archivio(QStringLiteral("Bolla")));
+        AzzeraModelloStampa();
+    }
+    ~Modelli() { BitmapDocumento = QImage(); AnteprimaIngrandita = false; }
+    QString archivio(const QString& nome) const { return NomeFileCompleto(Cartelle.Archivi, nome, EstModelloStampa()); }
+    ScriptedDialogs d;
+    TFormModPdP editor;
+};
+
+TEST(TemplateEditor, OpensOnThePointsElementAndOkWritesBeforeClosing)
+{
+    Modelli m;
+    const QByteArray prima = BytesFile(m.archivio(QStringLiteral("OFFERTA")));
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        EXPECT_EQ(e.windowTitle(), "Modifica File Parametri OFFERTA");
+        EXPECT_EQ(e.PageControl1->currentIndex(), TFormModPdP::SchDati);
+        EXPECT_EQ(e.grigliaCorrente(), GrigliaTestata);
+        EXPECT_EQ(e.contenuto().Testata.row(), 1);
+        EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "10");
+        for (int i = 0; i < e.PageControl1->count(); ++i) {
+            e.PageControl1->setCurrentIndex(i);
+            SalvaPerVedere(e.grab().toImage(), QStringLiteral("editor_%1.png").arg(i));
+        }
+        e.contenuto().Testata.setCell(3, 1, QStringLiteral("12,5"));
+        click(e, "BitBtn_Ok");
+    });
+    EXPECT_TRUE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 20, 30));
+    EXPECT_NE(BytesFile(m.archivio(QStringLiteral("OFFERTA"))), prima);
+    LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA")));
+    EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 12.5);
+
+    // "Annulla" writes nothing; x of 0 locates nothing.
+    const QByteArray scritto = BytesFile(m.archivio(QStringLiteral("OFFERTA")));
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        EXPECT_EQ(e.PageControl1->currentIndex(), TFormModPdP::SchDimensioni);
+        e.contenuto().Testata.setCell(3, 1, QStringLiteral("99"));
+        click(e, "BitBtn_Annulla");
+    });
+    EXPECT_FALSE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 30));
+    EXPECT_EQ(BytesFile(m.archivio(QStringLiteral("OFFERTA"))), scritto);
+}
+
+TEST(TemplateEditor, AFileThatCannotBeWrittenKeepsTheEditorOpen)
+{
+    Modelli m;
+    ASSERT_TRUE(QDir().mkpath(m.archivio(QStringLiteral("Cartella"))));
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        e.contenuto().Testata.setCell(3, 1, QStringLiteral("7"));
+        m.d.expectError(QStringLiteral("Cartella"));
+        click(e, "BitBtn_Ok");
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "7");
+        click(e, "BitBtn_Annulla");
+    });
+    EXPECT_FALSE(ModificaModelloStampa(QStringLiteral("Cartella"), EstModelloStampa(), 0, 0));
+}
+
+TEST(TemplateEditor, ImportKeepsTheFileAndThePdfTwinIsWrittenOnRequest)
+{
+    Modelli m;
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        m.d.expectOpenFile(m.archivio(QStringLiteral("Bolla")));
+        e.Importa();
+        EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "40");
+        EXPECT_EQ(e.file(), m.archivio(QStringLiteral("OFFERTA")));
+        // Image 1 inserted: the PDF twin can be made the file "OK" writes.
+        child<QCheckBox>(e, "CheckBoxIm1")->setChecked(true);
+        ASSERT_TRUE(e.Button_DuplicaPdf->isVisible());
+        click(e, "Button_DuplicaPdf");
+        click(e, "BitBtn_Ok");
+    });
+    EXPECT_TRUE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 0));
+    EXPECT_TRUE(QFile::exists(m.archivio(QStringLiteral("OFFERTA_Pdf"))));
+    LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA")));
+    EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 10);
+    LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA_Pdf")));
+    EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 40);
+}
+
+TEST(TemplateList, ListsPreviewsEnlargesDeletesAndReturnsTheName)
+{
+    Modelli m;
+    EXPECT_EQ(ElencoModelli(), (QStringList{"Bolla", "Offerta"}));
+    // Cancelled after previewing another: the name passed in.
+    whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
+        EXPECT_EQ(l.windowTitle(), " Elenco Modelli documento");
+        EXPECT_EQ(l.ListBox1->currentItem()->text(), "Offerta");
+        EXPECT_FALSE(l.Image1->pixmap().isNull());
+        SalvaPerVedere(l.grab().toImage(), QStringLiteral("modelli.png"));
+        l.Anteprima(QStringLiteral("Bolla"));
+        EXPECT_EQ(ModelloCorrente, "Bolla");
+        click(l, "BitBtn2");
+    });
+    EXPECT_EQ(ScegliModello(QStringLiteral("Offerta")), "Offerta");
+    // Chosen enlarged: the next opening is enlarged too.
+    whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
+        l.Anteprima(QStringLiteral("Bolla"));
+        click(l, "Button_Ingr");
+        EXPECT_TRUE(l.Panel_Navig->isVisibleTo(&l));
+        EXPECT_TRUE(l.Button_Succ->isEnabled());
+        click(l, "Button_ok");
+    });
+    EXPECT_EQ(ScegliModello(QStringLiteral("Offerta")), "Bolla");
+    EXPECT_TRUE(AnteprimaIngrandita);
+    whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
+        EXPECT_FALSE(l.GroupBox1->isVisibleTo(&l));
+        SalvaPerVedere(l.grab().toImage(), QStringLiteral("modelli_ingrandita.png"));
+        l.Ingrandisci();
+        m.d.expectQuestion(QStringLiteral("Confermi cancellazione modello \"Offerta\""), 1);
+        l.Anteprima(QStringLiteral("Offerta"));
+        l.Cancella();
+        EXPECT_EQ(l.ListBox1->count(), 1);
+        l.reject();
+    });
+    ScegliModello(QStringLiteral("Offerta"));
+    EXPECT_FALSE(QFile::exists(m.archivio(QStringLiteral("OFFERTA"))));
+    EXPECT_FALSE(LineeSpesseAnteprima);
+}
+
+TEST(TemplateList, TheChooserWithoutTheList)
+{
+    Modelli m;
+    m.d.expectOpenFile(m.archivio(QStringLiteral("Bolla")));
+    EXPECT_EQ(ScegliFileModello(false, QStringLiteral("Offerta.MsR"), QStringLiteral("(Preventivo)")), "Bolla.MsR");
+    EXPECT_TRUE(m.d.shown().back().contains(QStringLiteral("Parametri per la stampa su modulo prestampato (Preventivo)")))
+        << m.d.shown().back().toStdString();
+    m.d.expectOpenFile(QString());
+    EXPECT_EQ(ScegliFileModello(false, QStringLiteral("Offerta.MsR"), QString()), "Offerta.MsR");
 }
 
 } // namespace
