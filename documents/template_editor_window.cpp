@@ -25,6 +25,7 @@
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -240,7 +241,115 @@ void TFormModPdP::costruisciDimensioni(QWidget* pagina)
                                  pagina);
     m_rettangoli->setObjectName(QStringLiteral("CheckBox3"));
     l->addWidget(m_rettangoli);
+    costruisciStrumenti(pagina, l);
     l->addStretch(1);
+    // A double click on "Altezza foglio" sets the A4 height.
+    m_foglio[0]->installEventFilter(this);
+}
+
+void TFormModPdP::costruisciStrumenti(QWidget* pagina, QVBoxLayout* l)
+{
+    for (auto*& t : m_testoEstensioni) {
+        t = new QLabel(pagina);
+        l->addWidget(t);
+    }
+    auto* gruppo = new QGroupBox(pagina);
+    gruppo->setObjectName(QStringLiteral("GroupBox_Intervallo"));
+    auto* g = new QGridLayout(gruppo);
+    const char* nomi[] = {"SpinEdit_xDa", "SpinEdit_xA", "SpinEdit_yDa", "SpinEdit_yA", "SpinEdit_xDi", "SpinEdit_yDi"};
+    for (int i = 0; i < 6; ++i) {
+        m_intervallo[i] = Spin(gruppo, -10000, 10000);
+        m_intervallo[i]->setObjectName(QString::fromLatin1(nomi[i]));
+    }
+    m_intervallo[1]->setValue(999);
+    m_intervallo[3]->setValue(999);
+    g->addWidget(new QLabel(QStringLiteral("X"), gruppo), 0, 0);
+    g->addWidget(m_intervallo[0], 0, 1);
+    g->addWidget(m_intervallo[1], 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Y"), gruppo), 1, 0);
+    g->addWidget(m_intervallo[2], 1, 1);
+    g->addWidget(m_intervallo[3], 1, 2);
+    m_assi[0] = new QCheckBox(QStringLiteral("X"), gruppo);
+    m_assi[0]->setObjectName(QStringLiteral("CheckBox_X"));
+    m_assi[1] = new QCheckBox(QStringLiteral("Y"), gruppo);
+    m_assi[1]->setObjectName(QStringLiteral("CheckBox_Y"));
+    g->addWidget(m_assi[0], 0, 3);
+    g->addWidget(m_assi[1], 1, 3);
+    m_etichettaX = new QLabel(gruppo);
+    m_etichettaY = new QLabel(T("trasla la Y di"), gruppo);
+    g->addWidget(m_etichettaX, 0, 4);
+    g->addWidget(m_intervallo[4], 0, 5);
+    g->addWidget(m_etichettaY, 1, 4);
+    g->addWidget(m_intervallo[5], 1, 5);
+    const char* modi[] = {"Trasla", "Riduci", "Azzera"};
+    for (int i = 0; i < 3; ++i) {
+        m_modi[i] = new QRadioButton(T(modi[i]), gruppo);
+        m_modi[i]->setObjectName(QStringLiteral("RadioButton_") + QLatin1String(modi[i]));
+        g->addWidget(m_modi[i], 2, 1 + i);
+        connect(m_modi[i], &QRadioButton::toggled, this, [this] { aggiornaStrumenti(); });
+    }
+    m_modi[0]->setChecked(true);
+    m_strumento = new QPushButton(gruppo);
+    m_strumento->setObjectName(QStringLiteral("Button_Intervallo"));
+    g->addWidget(m_strumento, 2, 5);
+    l->addWidget(gruppo);
+    for (QCheckBox* c : m_assi)
+        connect(c, &QCheckBox::toggled, this, [this] { aggiornaStrumenti(); });
+    connect(m_strumento, &QPushButton::clicked, this, [this] { StrumentoIntervallo(); });
+
+    auto* caratteri = new QGroupBox(DFT(QStringLiteral(" Utilizza per tutti i dati il seguente carattere ... ")), pagina);
+    auto* lc = new QHBoxLayout(caratteri);
+    m_faccia = new QLineEdit(caratteri);
+    m_faccia->setObjectName(QStringLiteral("Edit_Car"));
+    auto* scegli = new QPushButton(T("Carattere"), caratteri);
+    m_assegna = new QPushButton(T("Assegna"), caratteri);
+    m_assegna->setObjectName(QStringLiteral("Button_Assegna"));
+    lc->addWidget(m_faccia, 1);
+    lc->addWidget(scegli);
+    lc->addWidget(m_assegna);
+    connect(scegli, &QPushButton::clicked, this, [this] {
+        FontScelto f;
+        f.Nome = m_faccia->text();
+        if (dialogs().chooseFont(f))
+            m_faccia->setText(f.Nome);
+    });
+    connect(m_faccia, &QLineEdit::textChanged, this, [this] { aggiornaStrumenti(); });
+    connect(m_assegna, &QPushButton::clicked, this, [this] { AssegnaCaratteri(); });
+
+    auto* dimensioni = new QGroupBox(DFT(QStringLiteral(" Riduci / Aumenta i caratteri ")), pagina);
+    auto* ld = new QHBoxLayout(dimensioni);
+    m_percento = Spin(dimensioni, 0, 99);
+    m_percento->setObjectName(QStringLiteral("SpinEdit_RidCar"));
+    auto* riduci = new QRadioButton(T("riduci"), dimensioni);
+    m_aumenta = new QRadioButton(T("aumenta"), dimensioni);
+    riduci->setChecked(true);
+    m_caratteriPercento = new QPushButton(dimensioni);
+    m_caratteriPercento->setObjectName(QStringLiteral("Button_RidCar"));
+    ld->addWidget(m_percento);
+    ld->addWidget(new QLabel(QStringLiteral("%"), dimensioni));
+    ld->addWidget(riduci);
+    ld->addWidget(m_aumenta);
+    ld->addWidget(m_caratteriPercento);
+    ld->addStretch(1);
+    connect(m_aumenta, &QRadioButton::toggled, this, [this] { aggiornaStrumenti(); });
+    connect(m_caratteriPercento, &QPushButton::clicked, this, [this] { CaratteriPercento(); });
+
+    auto* foglio = new QHBoxLayout;
+    auto* centra = new QPushButton(T("Centra lo schema rispetto al foglio"), pagina);
+    centra->setObjectName(QStringLiteral("Button_Centra"));
+    auto* segue = new QPushButton(T("Imposta la fine del dettaglio al limite della scritta “Segue”"), pagina);
+    segue->setObjectName(QStringLiteral("Button_Segue"));
+    foglio->addWidget(centra);
+    foglio->addWidget(segue);
+    foglio->addStretch(1);
+    connect(centra, &QPushButton::clicked, this, [this] { Centra(); });
+    connect(segue, &QPushButton::clicked, this, [this] { Segue(); });
+    auto* riga = new QHBoxLayout;
+    riga->addWidget(caratteri, 1);
+    riga->addWidget(dimensioni, 1);
+    l->addLayout(riga);
+    l->addLayout(foglio);
+    aggiornaStrumenti();
 }
 
 void TFormModPdP::costruisciImmagini(QWidget* pagina)
@@ -284,11 +393,35 @@ void TFormModPdP::costruisciImmagini(QWidget* pagina)
             m_immagini[i].nome->setText(m_riportaPercorso->isChecked() ? nome : QFileInfo(nome).fileName());
         });
     }
+    auto* proposte = new QHBoxLayout;
+    const struct {
+        const char* nome;
+        const char* testo;
+        const char* hint;
+        PropostaImmagine p;
+    } proposteImmagini[] = {
+        {"Button_LogoSx", "Logo a sinistra", "Imposta i dati di default del logo in alto a sinistra", PropostaImmagine::LogoSinistra},
+        {"Button_LogoDx", "Logo a destra", "Imposta i dati di default del logo in alto a DESTRA", PropostaImmagine::LogoDestra},
+        {"Button_Filigrana", "Filigrana", "Imposta i dati di Default per l’effetto filigrana", PropostaImmagine::Filigrana},
+        {"Button_PaginaIntera", "Pagina intera",
+         "Inserisce l’immagine sull’intera pagina come sfondo. Serve quando si utilizza la stampa su carta intestata per poterla visualizzare nel formato pdf.",
+         PropostaImmagine::PaginaIntera},
+    };
+    for (const auto& v : proposteImmagini) {
+        auto* b = new QPushButton(T(v.testo), pagina);
+        b->setObjectName(QString::fromLatin1(v.nome));
+        b->setToolTip(T(v.hint));
+        const PropostaImmagine p = v.p;
+        connect(b, &QPushButton::clicked, this, [this, p] { Proponi(p); });
+        proposte->addWidget(b);
+    }
+    proposte->addStretch(1);
+    l->addLayout(proposte, 2, 0, 1, 2);
     m_riportaPercorso = new QCheckBox(T("Riporta percorso file"), pagina);
     m_stretch = new QCheckBox(T("Stampa con Stretch-Draw"), pagina);
     m_stretch->setObjectName(QStringLiteral("CheckBox2"));
-    l->addWidget(m_riportaPercorso, 2, 0);
-    l->addWidget(m_stretch, 2, 1);
+    l->addWidget(m_riportaPercorso, 3, 0);
+    l->addWidget(m_stretch, 3, 1);
     auto* codice = new QGroupBox(T("Codice a barre del dettaglio"), pagina);
     auto* lc = new QHBoxLayout(codice);
     m_codice = new QCheckBox(T("Inserire"), codice);
@@ -306,8 +439,8 @@ void TFormModPdP::costruisciImmagini(QWidget* pagina)
         ld->addWidget(m_codiceValori[k]);
     }
     lc->addWidget(m_codiceDettagli, 1);
-    l->addWidget(codice, 3, 0, 1, 2);
-    l->setRowStretch(4, 1);
+    l->addWidget(codice, 4, 0, 1, 2);
+    l->setRowStretch(5, 1);
     connect(m_codice, &QCheckBox::toggled, this, [this] { aggiornaVisibilita(); });
 }
 
@@ -348,6 +481,11 @@ void TFormModPdP::costruisciPreferenze(QWidget* pagina)
         ls->addWidget(new QLabel(T(sep[k]), m_separatoreDettagli));
         ls->addWidget(m_separatoreValori[k]);
     }
+    auto* proponi = new QPushButton(T("Proponi"), m_separatoreDettagli);
+    proponi->setObjectName(QStringLiteral("Button_ProponiSeparatore"));
+    proponi->setToolTip(T("Imposta i parametri di default per la riga separatrice"));
+    connect(proponi, &QPushButton::clicked, this, [this] { ProponiSeparatoreModello(); });
+    ls->addWidget(proponi);
     m_separatoreColore = new QPushButton(T("colore"), m_separatoreDettagli);
     m_separatoreColore->setObjectName(QStringLiteral("Panel_sep"));
     ls->addWidget(m_separatoreColore);
@@ -569,11 +707,114 @@ void TFormModPdP::Carica(const QString& file)
     CaricaModelloInEditor(file, m_e);
     m_riempimento = false;
     m_griglia = GrigliaNessuna;
-    valoriInControlli();
+    m_estensioni = EstensioniSchema(ModelloStampa);
+    dopoStrumento();
     aggiornaComandi();
 }
 
 void TFormModPdP::RaccogliControlli() { controlliInValori(); }
+
+// ---- Layout tools ----
+
+rIntervallo TFormModPdP::intervallo() const
+{
+    rIntervallo r;
+    int* v[] = {&r.xDa, &r.xA, &r.yDa, &r.yA, &r.xDi, &r.yDi};
+    for (int i = 0; i < 6; ++i)
+        *v[i] = m_intervallo[i]->value();
+    r.X = m_assi[0]->isChecked();
+    r.Y = m_assi[1]->isChecked();
+    r.Modo = m_modi[1]->isChecked() ? ModoIntervallo::Riduci
+           : m_modi[2]->isChecked() ? ModoIntervallo::Azzera
+                                    : ModoIntervallo::Trasla;
+    return r;
+}
+
+void TFormModPdP::aggiornaStrumenti()
+{
+    if (!m_strumento || !m_faccia || !m_caratteriPercento)
+        return;
+    const rControlliIntervallo k = ControlliIntervallo(intervallo());
+    m_strumento->setText(k.Pulsante);
+    m_strumento->setEnabled(k.Abilitato);
+    for (QCheckBox* c : m_assi)
+        c->setVisible(k.Assi);
+    m_etichettaX->setText(k.EtichettaX);
+    m_etichettaX->setVisible(k.xDi);
+    m_intervallo[4]->setVisible(k.xDi);
+    m_etichettaY->setVisible(k.yDi);
+    m_intervallo[5]->setVisible(k.yDi);
+    m_assegna->setVisible(!m_faccia->text().trimmed().isEmpty());
+    m_caratteriPercento->setText(m_aumenta->isChecked() ? T("Aumenta") : T("Riduci"));
+    // Enlarging may go past 99 %; a reduction stays below 100 %.
+    m_percento->setMaximum(m_aumenta->isChecked() ? 1000 : 99);
+}
+
+void TFormModPdP::dopoStrumento()
+{
+    valoriInControlli();
+    m_testoEstensioni[0]->setText(TestoEstensioniOrizzontali(m_estensioni));
+    m_testoEstensioni[1]->setText(TestoEstensioniVerticali(m_estensioni));
+    bool errore = false;
+    RecParDoc2 segue;
+    segue.x1 = LeggiCellaReale(m_e.Testata.cell(3, 14), errore);
+    segue.y1 = LeggiCellaReale(m_e.Testata.cell(4, 14), errore);
+    rModelloStampa m;
+    m.CampiTestata[13] = segue;
+    m_testoEstensioni[2]->setText(TestoPosizioneSegue(m));
+}
+
+void TFormModPdP::StrumentoIntervallo()
+{
+    controlliInValori();
+    if (!ApplicaIntervallo(m_e, intervallo()))
+        return;
+    // The refill recomputes the extents.
+    m_estensioni = EstensioniSchema(ModelloStampa);
+    dopoStrumento();
+}
+
+void TFormModPdP::AssegnaCaratteri() { AssegnaCarattere(m_e, m_faccia->text()); }
+
+void TFormModPdP::CaratteriPercento() { CambiaCaratteri(m_e, m_percento->value(), m_aumenta->isChecked()); }
+
+void TFormModPdP::Centra()
+{
+    controlliInValori();
+    CentraSchema(m_e, m_estensioni);
+    dopoStrumento();
+}
+
+void TFormModPdP::Segue()
+{
+    controlliInValori();
+    SegueFineDettaglio(m_e);
+    dopoStrumento();
+}
+
+void TFormModPdP::Proponi(PropostaImmagine p)
+{
+    controlliInValori();
+    ProponiImmagine(m_e, p);
+    dopoStrumento();
+}
+
+void TFormModPdP::ProponiSeparatoreModello()
+{
+    controlliInValori();
+    ProponiSeparatore(m_e, m_estensioni);
+    dopoStrumento();
+}
+
+bool TFormModPdP::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == m_foglio[0] && evento->type() == QEvent::MouseButtonDblClick) {
+        controlliInValori();
+        if (AltezzaA4(m_e))
+            dopoStrumento();
+    }
+    return QDialog::eventFilter(oggetto, evento);
+}
 
 bool TFormModPdP::rettangoliDati() const { return m_rettangoli->isChecked(); }
 

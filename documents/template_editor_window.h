@@ -6,10 +6,13 @@
 #pragma once
 
 #include "template_editor_model.h"
+#include "template_layout_tools.h"
 
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
+class QVBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -64,6 +67,16 @@ public:
     void Attiva(bool attiva);
     void AdattaColonneModello();
     void DuplicaPdf();
+    // Layout tools.
+    void StrumentoIntervallo();
+    void AssegnaCaratteri();
+    void CaratteriPercento();
+    void Centra();
+    void Segue();
+    void Proponi(PropostaImmagine p);
+    void ProponiSeparatoreModello();
+    rIntervallo intervallo() const;
+    const rEstensioni& estensioni() const { return m_estensioni; }
 
     QTabWidget* PageControl1 = nullptr;
     QPushButton* BitBtn_Ok = nullptr;
@@ -73,6 +86,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisciDimensioni(QWidget* pagina);
@@ -84,6 +98,10 @@ private:
     void controlliInValori();
     void aggiornaVisibilita();
     void aggiornaComandi();
+    void costruisciStrumenti(QWidget* pagina, QVBoxLayout* l);
+    void aggiornaStrumenti();
+    // The controls' values refreshed after a tool changed the content.
+    void dopoStrumento();
 
     rEditorModello m_e;
     QString m_file, m_gemello;
@@ -143,6 +161,20 @@ private:
     QPushButton* m_attiva = nullptr;
     QPushButton* m_disattiva = nullptr;
     QPushButton* m_adatta = nullptr;
+
+    rEstensioni m_estensioni;
+    QLabel* m_testoEstensioni[3] = {};
+    QSpinBox* m_intervallo[6] = {}; // xDa, xA, yDa, yA, xDi, yDi
+    QCheckBox* m_assi[2] = {};
+    QRadioButton* m_modi[3] = {}; // Trasla, Riduci, Azzera
+    QLabel* m_etichettaX = nullptr;
+    QLabel* m_etichettaY = nullptr;
+    QPushButton* m_strumento = nullptr;
+    QLineEdit* m_faccia = nullptr;
+    QPushButton* m_assegna = nullptr;
+    QSpinBox* m_percento = nullptr;
+    QRadioButton* m_aumenta = nullptr;
+    QPushButton* m_caratteriPercento = nullptr;
 };
 
 // Opens the editor on a template (its base name in the archive folder with

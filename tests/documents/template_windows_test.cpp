@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 
 namespace bralvo::test {
@@ -211,6 +212,35 @@ TEST(TemplateEditor, ImportKeepsTheFileAndThePdfTwinIsWrittenOnRequest)
     EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 10);
     LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA_Pdf")));
     EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 40);
+}
+
+TEST(TemplateEditor, LayoutToolsFromTheDimensionsTab)
+{
+    Modelli m;
+    // The page before and after, through the renderer's preview.
+    auto pagina = [&](const char* nome) {
+        StampaDocumento(QStringLiteral("OFFERTA.MsR"), true, false, false);
+        SalvaPerVedere(BitmapDocumento, QString::fromLatin1(nome));
+    };
+    pagina("strumenti_prima.png");
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        child<QRadioButton>(e, "RadioButton_Riduci")->setChecked(true);
+        child<QCheckBox>(e, "CheckBox_X")->setChecked(true);
+        child<QSpinBox>(e, "SpinEdit_xDi")->setValue(10);
+        auto* strumento = child<QPushButton>(e, "Button_Intervallo");
+        EXPECT_EQ(strumento->text(), "Riduci");
+        ASSERT_TRUE(strumento->isEnabled());
+        m.d.expectMessage(QStringLiteral("Operazione terminata"));
+        strumento->click();
+        EXPECT_EQ(e.contenuto().Valori.LarghezzaFoglio, 189);
+        EXPECT_EQ(e.contenuto().Testata.cell(7, 1), "9");
+        click(e, "Button_Centra");
+        EXPECT_EQ(e.contenuto().Valori.SpazioSinistra, 5); // trunc((189 - 171 - 9 + 1) / 2)
+        SalvaPerVedere(e.grab().toImage(), QStringLiteral("editor_strumenti.png"));
+        click(e, "BitBtn_Ok");
+    });
+    EXPECT_TRUE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 0));
+    pagina("strumenti_dopo.png");
 }
 
 TEST(TemplateList, ListsPreviewsEnlargesDeletesAndReturnsTheName)
