@@ -2,15 +2,13 @@
 // types of a template schema in a radio group.
 #pragma once
 
-#include <QDialog>
+#include "choice_dialog.h"
 
 #include <cstdint>
 
-class QRadioButton;
-
 namespace bralvo {
 
-class TFormScTipo final : public QDialog {
+class TFormScTipo final : public FinestraScelta {
     Q_OBJECT
 public:
     // The item of `tipo` is selected; types below 1 select the first, types
@@ -18,13 +16,7 @@ public:
     explicit TFormScTipo(int64_t tipo, QWidget* parent = nullptr);
 
     // The selected type, 1 to 6.
-    int64_t scelta() const;
-    QRadioButton* voce(int i) const { return m_voci[i]; }
-
-    static constexpr int NumeroTipi = 6;
-
-private:
-    QRadioButton* m_voci[NumeroTipi] = {};
+    int64_t scelta() const { return indice() + 1; }
 };
 
 // Shows the picker on `tipo`; on "OK" `tipo` takes the chosen type and the
