@@ -29,75 +29,10 @@ double DueDecimali(GeneratoreCasuale& g)
     return TestoReale(FormattaNumero(11, true, double(g.Intero(2000001) - 1000000) / 100.0), errore, 11);
 }
 
-RecParDoc2 CampoCasuale(GeneratoreCasuale& g)
-{
-    RecParDoc2 r;
-    r.Cart1 = Testo(g);
-    r.Cart2 = Testo(g);
-    r.Alln1 = g.Intero(4);
-    r.Alln2 = g.Intero(104);
-    r.Styl1t = g.Intero(16);
-    r.Styl2t = g.Intero(16);
-    r.Size1 = g.Intero(73);
-    r.Size2 = g.Intero(73);
-    r.Colr1 = g.Intero(16777217);
-    r.Colr2 = g.Intero(16777217);
-    r.Lung1 = DueDecimali(g);
-    r.Lung2 = DueDecimali(g);
-    r.x1 = DueDecimali(g);
-    r.x2 = DueDecimali(g);
-    r.y1 = DueDecimali(g);
-    r.y2 = DueDecimali(g);
-    r.xCodBar = DueDecimali(g);
-    r.yCodBar = DueDecimali(g);
-    r.hCodBar = DueDecimali(g);
-    r.sCodBar = DueDecimali(g);
-    r.DisCodBarOk = Flag(g);
-    r.DisParamOk = Flag(g);
-    r.Prefisso = Testo(g);
-    r.Suffisso = Testo(g);
-    return r;
-}
-
-rModelloStampa ModelloCasuale()
-{
-    GeneratoreCasuale g(20240101);
-    rModelloStampa m;
-    m.Annotazione = Testo(g);
-    m.AltezzaFoglio = 297;
-    m.LarghezzaFoglio = 210;
-    m.CorrezioneCaratteri = -2;
-    m.SeparatoreX1 = 12.5;
-    m.RigaSeparatrice = true;
-    m.Riservato11 = 7;
-    m.Riservato12 = 300;
-    for (auto& c : m.CampiTestata)
-        c = CampoCasuale(g);
-    for (auto& c : m.CampiDettaglio)
-        c = CampoCasuale(g);
-    for (auto& c : m.CampiCostanti)
-        c = CampoCasuale(g);
-    for (auto& t : m.TestiCostanti)
-        t = Testo(g);
-    for (size_t i = 0; i < m.FigureSchema.size(); ++i) {
-        FiguraSchema& f = m.FigureSchema[i];
-        f.Tipo = g.Intero(7);
-        f.ColoreLinee = g.Intero(16777217);
-        f.ColoreSfondo = g.Intero(16777217);
-        f.Spessore = g.Intero(10);
-        f.X1 = DueDecimali(g);
-        f.X2 = DueDecimali(g);
-        f.Y1 = DueDecimali(g);
-        f.Y2 = DueDecimali(g);
-        m.NoteFigure[i] = Testo(g);
-    }
-    return m;
-}
-
 TEST(TemplateEditorModel, EveryCellAndControlTakenBackGivesTheSameModel)
 {
     TemplateHome h;
-    const rModelloStampa m = ModelloCasuale();
+    const rModelloStampa m = ModelloCasuale(20240101, DueDecimali);
     rEditorModello e;
     ModelloInEditor(m, e);
     EXPECT_EQ(e.Testata.rowCount(), 121);
@@ -112,8 +47,10 @@ TEST(TemplateEditorModel, EveryCellAndControlTakenBackGivesTheSameModel)
     EXPECT_EQ(e.Testata.cell(1, 1), NomeCampoTestata(1));
 
     rModelloStampa letto;
-    letto.Riservato11 = 7;
-    letto.Riservato12 = 300;
+    letto.Riservato10 = m.Riservato10;
+    letto.Riservato11 = m.Riservato11;
+    letto.Riservato12 = m.Riservato12;
+    letto.Riservato36 = m.Riservato36;
     EXPECT_TRUE(EditorInModello(e, letto));
     EXPECT_EQ(letto, m);
 }
