@@ -3,23 +3,17 @@
 // The label window and the template editor call it for "Allinea".
 #pragma once
 
-#include <QDialog>
-
-class QRadioButton;
+#include "choice_dialog.h"
 
 namespace bralvo {
 
-class TFormScAllineam final : public QDialog {
+class TFormScAllineam final : public FinestraScelta {
     Q_OBJECT
 public:
     // The item of `codice` is selected; codes past the last select it.
     explicit TFormScAllineam(int codice, QWidget* parent = nullptr);
 
-    int scelta() const;
-    QRadioButton* voce(int i) const { return m_voci[i]; }
-
-private:
-    QRadioButton* m_voci[4] = {};
+    int scelta() const { return indice(); }
 };
 
 // Shows the picker on `codice`; on "OK" `codice` takes the chosen code and

@@ -1,6 +1,7 @@
 // The label window's rules without its widgets (see label_form.h).
 #include "label_form.h"
 
+#include "item_cells.h"
 #include "label_data.h"
 
 #include "dialog_service.h"
@@ -28,65 +29,41 @@ QString& UltimoFileEtichette() { return ModoBarre ? Ultimo.FileEtichetteBarre : 
 
 namespace {
 
-// The reals of the grids and boxes are shown with this format code.
-constexpr int FormatoReali = 11;
-
-QString Reale(double v) { return FormattaNumero(FormatoReali, true, v); }
-QString Intero(int64_t v) { return v == 0 ? QString() : QString::number(v); }
-
-// Reads a cell as the window reads it; an unparsable number gives 0 and
-// marks the error.
-double LeggiReale(const QString& t, bool& errore)
-{
-    bool e = false;
-    const double v = TestoReale(t.trimmed(), e, FormatoReali);
-    errore = errore || e;
-    return e ? 0 : v;
-}
-
-int LeggiIntero(const QString& t, bool& errore)
-{
-    bool e = false;
-    const int64_t v = TestoInt64Err(t.trimmed(), e);
-    errore = errore || e;
-    return e ? 0 : int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
 // Columns "Lung" to "Dis cb" of a record, from the given first column (2 on
 // "Campi", also 2 on "Costanti" after the constant's text in column 1).
 void RecordInRiga(StringGrid& g, int riga, int c, const RecParEtc2& r)
 {
-    g.setCell(c, riga, Intero(r.Lung1));
-    g.setCell(c + 1, riga, Reale(r.x1));
-    g.setCell(c + 2, riga, Reale(r.y1));
+    g.setCell(c, riga, CellaIntero(r.Lung1));
+    g.setCell(c + 1, riga, CellaReale(r.x1));
+    g.setCell(c + 2, riga, CellaReale(r.y1));
     g.setCell(c + 3, riga, r.Cart1);
-    g.setCell(c + 4, riga, Intero(r.Styl1));
-    g.setCell(c + 5, riga, Intero(r.Size1));
-    g.setCell(c + 6, riga, Intero(r.Colr1));
-    g.setCell(c + 7, riga, Intero(r.Alln1));
+    g.setCell(c + 4, riga, CellaIntero(r.Styl1));
+    g.setCell(c + 5, riga, CellaIntero(r.Size1));
+    g.setCell(c + 6, riga, CellaIntero(r.Colr1));
+    g.setCell(c + 7, riga, CellaIntero(r.Alln1));
     g.setCell(c + 8, riga, BoolS(r.DisParamOk));
-    g.setCell(c + 9, riga, Reale(r.hCodBar));
-    g.setCell(c + 10, riga, Reale(r.xCodBar));
-    g.setCell(c + 11, riga, Reale(r.yCodBar));
-    g.setCell(c + 12, riga, Reale(r.sCodBar));
+    g.setCell(c + 9, riga, CellaReale(r.hCodBar));
+    g.setCell(c + 10, riga, CellaReale(r.xCodBar));
+    g.setCell(c + 11, riga, CellaReale(r.yCodBar));
+    g.setCell(c + 12, riga, CellaReale(r.sCodBar));
     g.setCell(c + 13, riga, BoolS(r.DisCodBarOk));
 }
 
 void RigaInRecord(const StringGrid& g, int riga, int c, RecParEtc2& r, bool& errore)
 {
-    r.Lung1 = LeggiIntero(g.cell(c, riga), errore);
-    r.x1 = LeggiReale(g.cell(c + 1, riga), errore);
-    r.y1 = LeggiReale(g.cell(c + 2, riga), errore);
+    r.Lung1 = LeggiCellaIntero32(g.cell(c, riga), errore);
+    r.x1 = LeggiCellaReale(g.cell(c + 1, riga), errore);
+    r.y1 = LeggiCellaReale(g.cell(c + 2, riga), errore);
     r.Cart1 = g.cell(c + 3, riga).trimmed();
-    r.Styl1 = LeggiIntero(g.cell(c + 4, riga), errore);
-    r.Size1 = LeggiIntero(g.cell(c + 5, riga), errore);
-    r.Colr1 = LeggiIntero(g.cell(c + 6, riga), errore);
-    r.Alln1 = LeggiIntero(g.cell(c + 7, riga), errore);
+    r.Styl1 = LeggiCellaIntero32(g.cell(c + 4, riga), errore);
+    r.Size1 = LeggiCellaIntero32(g.cell(c + 5, riga), errore);
+    r.Colr1 = LeggiCellaIntero32(g.cell(c + 6, riga), errore);
+    r.Alln1 = LeggiCellaIntero32(g.cell(c + 7, riga), errore);
     r.DisParamOk = EVero(g.cell(c + 8, riga));
-    r.hCodBar = LeggiReale(g.cell(c + 9, riga), errore);
-    r.xCodBar = LeggiReale(g.cell(c + 10, riga), errore);
-    r.yCodBar = LeggiReale(g.cell(c + 11, riga), errore);
-    r.sCodBar = LeggiReale(g.cell(c + 12, riga), errore);
+    r.hCodBar = LeggiCellaReale(g.cell(c + 9, riga), errore);
+    r.xCodBar = LeggiCellaReale(g.cell(c + 10, riga), errore);
+    r.yCodBar = LeggiCellaReale(g.cell(c + 11, riga), errore);
+    r.sCodBar = LeggiCellaReale(g.cell(c + 12, riga), errore);
     r.DisCodBarOk = EVero(g.cell(c + 13, riga));
 }
 
@@ -243,16 +220,16 @@ bool CarattereRigaEtichette(StringGrid& g, int riga)
     f.Nome = g.cell(ColonnaCarattere, riga).trimmed();
     // Style codes 0 to 3 are already the bold and italic bits; 4 is the
     // underline bit.
-    f.Stile = std::clamp(LeggiIntero(g.cell(ColonnaStile, riga), errore), 0, 4);
-    f.Punti = std::clamp(LeggiIntero(g.cell(ColonnaDimensione, riga), errore), 6, 72);
-    f.Colore = std::max(0, LeggiIntero(g.cell(ColonnaColore, riga), errore));
+    f.Stile = std::clamp(LeggiCellaIntero32(g.cell(ColonnaStile, riga), errore), 0, 4);
+    f.Punti = std::clamp(LeggiCellaIntero32(g.cell(ColonnaDimensione, riga), errore), 6, 72);
+    f.Colore = std::max(0, LeggiCellaIntero32(g.cell(ColonnaColore, riga), errore));
     if (!dialogs().chooseFont(f))
         return false;
     const int codice = (f.Stile & 4) ? 4 : (f.Stile & 1) + (f.Stile & 2);
     g.setCell(ColonnaCarattere, riga, f.Nome);
-    g.setCell(ColonnaStile, riga, Intero(codice));
-    g.setCell(ColonnaDimensione, riga, Intero(f.Punti));
-    g.setCell(ColonnaColore, riga, Intero(std::clamp(f.Colore, 0, 0x1000000)));
+    g.setCell(ColonnaStile, riga, CellaIntero(codice));
+    g.setCell(ColonnaDimensione, riga, CellaIntero(f.Punti));
+    g.setCell(ColonnaColore, riga, CellaIntero(std::clamp(f.Colore, 0, 0x1000000)));
     return true;
 }
 
@@ -261,10 +238,10 @@ bool AllineaRigaEtichette(StringGrid& g, int riga, const SceltaAllineamento& sce
     if (!RigaValida(g, riga) || !scegli)
         return false;
     bool errore = false;
-    int codice = LeggiIntero(g.cell(ColonnaAllinea, riga), errore);
+    int codice = LeggiCellaIntero32(g.cell(ColonnaAllinea, riga), errore);
     if (!scegli(codice))
         return false;
-    g.setCell(ColonnaAllinea, riga, Intero(codice));
+    g.setCell(ColonnaAllinea, riga, CellaIntero(codice));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "template_renderer.h"
 
 #include "file_lines.h"
+#include "seeded_values.h"
 #include "program_state.h"
 #include "temp_home.h"
 
@@ -18,6 +19,10 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
 
 namespace bralvo::test {
 
@@ -107,6 +112,107 @@ inline void RigheDocumento(int n)
     }
     DatiDocumento.NomeCliente = QStringLiteral("Falegnameria Rossi");
     DatiDocumento.TotalePreventivo = QStringLiteral("1.234,00");
+}
+
+// ---- Seeded models ----
+
+// The reals of a seeded model: those of the settings files by default.
+using RealeCasuale = std::function<double(GeneratoreCasuale&)>;
+inline double RealeSeme(GeneratoreCasuale& g) { return Reale(g); }
+
+// Each group's values only where the record's kind writes them: a value the
+// file has no line for could not come back.
+inline RecParDoc2 CampoCasuale(GeneratoreCasuale& g, const RealeCasuale& reale = RealeSeme)
+{
+    RecParDoc2 r;
+    const int64_t k = g.Intero(8);
+    if (k & 1) {
+        r.Lung1 = std::abs(reale(g)) + 1;
+        r.Cart1 = Testo(g);
+        r.Styl1t = g.Intero(16);
+        r.Alln1 = g.Intero(104);
+        r.Size1 = Intero(g);
+        r.Colr1 = g.Intero(16777216);
+        r.x1 = reale(g);
+        r.y1 = reale(g);
+        r.DisParamOk = Flag(g);
+    }
+    if (k & 2) {
+        r.Prefisso = Testo(g) + QStringLiteral("p");
+        r.Suffisso = Testo(g);
+        r.xCodBar = reale(g);
+        r.yCodBar = reale(g);
+        r.hCodBar = reale(g);
+        r.sCodBar = reale(g);
+        r.DisCodBarOk = Flag(g);
+    }
+    if (k & 4) {
+        r.Lung2 = std::abs(reale(g)) + 1;
+        r.Cart2 = Testo(g);
+        r.Styl2t = g.Intero(16);
+        r.Alln2 = Intero(g);
+        r.Size2 = Intero(g);
+        r.Colr2 = Intero(g);
+        r.x2 = reale(g);
+        r.y2 = reale(g);
+    }
+    return r;
+}
+
+inline rModelloStampa ModelloCasuale(uint64_t seme, const RealeCasuale& reale = RealeSeme)
+{
+    GeneratoreCasuale g(seme);
+    rModelloStampa m;
+    m.Annotazione = Testo(g);
+    for (int64_t* v : {&m.AltezzaFoglio, &m.LarghezzaFoglio, &m.YInizioDettaglio, &m.YFineDettaglio,
+                       &m.PassoDettaglio, &m.SpazioIniziale, &m.SpazioSinistra, &m.Riservato11, &m.Riservato12,
+                       &m.SeparatoreColore, &m.CorrezioneCaratteri, &m.RiduzioneModulo, &m.MaxCaratteriCodice,
+                       &m.NumeroColonneDettaglio})
+        *v = Intero(g);
+    for (bool* v : {&m.Riservato10, &m.Riservato36, &m.StampaDoppiaVerticale, &m.StampaStretchDraw,
+                    &m.StampaDoppiaOrizzontale, &m.RigaSeparatrice, &m.SeparatoreSoloImporti, &m.SeparatoreDopo,
+                    &m.CodiceDettaglio, &m.CifreCodiceDettaglio, &m.RiduzioneAutomatica, &m.DettaglioColonne,
+                    &m.DividiDescrizioni, &m.PaginaFinale})
+        *v = Flag(g);
+    for (double* v : {&m.SeparatoreX1, &m.SeparatoreX2, &m.SeparatoreSpazio, &m.CodiceDettaglioX,
+                      &m.CodiceDettaglioSopra, &m.CodiceDettaglioAltezza, &m.CodiceDettaglioModulo,
+                      &m.ModuloNominale, &m.LarghezzaColonneDettaglio})
+        *v = reale(g);
+    for (auto* campi : {&m.CampiTestata, &m.CampiCostanti})
+        for (RecParDoc2& r : *campi)
+            r = CampoCasuale(g, reale);
+    for (RecParDoc2& r : m.CampiDettaglio)
+        r = CampoCasuale(g, reale);
+    for (QString& s : m.TestiCostanti)
+        s = Testo(g);
+    for (int i = 0; i < NumeroFigure; ++i) {
+        FiguraSchema& f = m.FigureSchema[size_t(i)];
+        f.Tipo = g.Intero(7);
+        f.Spessore = g.Intero(4);
+        if (f.Tipo == 0 && f.Spessore == 0) {
+            f = FiguraSchema();
+            f.Spessore = 0;
+            continue;
+        }
+        f.ColoreLinee = g.Intero(16777216);
+        f.ColoreSfondo = g.Intero(16777216);
+        f.X1 = reale(g);
+        f.X2 = reale(g);
+        f.Y1 = reale(g);
+        f.Y2 = reale(g);
+        m.NoteFigure[size_t(i)] = Testo(g);
+    }
+    for (ImmagineModello& im : m.ImmaginiModello) {
+        im.Inserire = Flag(g);
+        im.NomeFile = Testo(g);
+        im.DaX = Intero(g);
+        im.AX = Intero(g);
+        im.DaY = Intero(g);
+        im.AY = Intero(g);
+        im.CentraX = Flag(g);
+        im.CentraY = Flag(g);
+    }
+    return m;
 }
 
 } // namespace bralvo::test

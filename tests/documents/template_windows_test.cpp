@@ -1,0 +1,298 @@
+// The template windows under the offscreen platform: the document preview
+// and the shape picker.
+#include "template_fixture.h"
+
+#include "document_preview_window.h"
+#include "shape_picker.h"
+#include "template_editor_window.h"
+#include "template_list_window.h"
+
+#include "picture_checks.h"
+#include "scripted_dialogs.h"
+#include "widget_helpers.h"
+
+#include "template_renderer.h"
+
+#include "folders.h"
+#include "paths.h"
+#include "working_mode.h"
+#include "ui/grid_view.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+
+namespace bralvo::test {
+namespace {
+
+TEST(ShapePicker, SelectsTheTypeAndReturnsTheChoice)
+{
+    const struct {
+        int64_t tipo;
+        int64_t selezionato;
+    } casi[] = {{0, 1}, {-3, 1}, {2, 2}, {6, 6}, {9, 6}};
+    for (const auto& c : casi) {
+        TFormScTipo f(c.tipo);
+        EXPECT_EQ(f.scelta(), c.selezionato) << c.tipo;
+    }
+    int64_t tipo = 9;
+    whenOpen<TFormScTipo>([](TFormScTipo& f) {
+        EXPECT_EQ(f.windowTitle(), "Tipo di disegno");
+        EXPECT_TRUE(f.voce(5)->isChecked());
+        f.voce(1)->setChecked(true);
+        click(f, "BitBtn_Ok");
+    });
+    EXPECT_TRUE(ScegliTipoDisegno(tipo));
+    EXPECT_EQ(tipo, 2);
+    whenOpen<TFormScTipo>([](TFormScTipo& f) {
+        f.voce(4)->setChecked(true);
+        click(f, "BitBtn_Annulla");
+    });
+    EXPECT_FALSE(ScegliTipoDisegno(tipo));
+    EXPECT_EQ(tipo, 2);
+}
+
+struct Anteprima : TemplateHome {
+    Anteprima()
+    {
+        ModelloPreventivo();
+        RigheDocumento(3);
+        const QString file = this->file(QStringLiteral("/Preventivo.MsR"));
+        SalvaModelloStampa(file);
+        StampaDocumento(file, true, false, false);
+        UltimaImmagineDocumento = QStringLiteral("Preventivo AntSt");
+    }
+    ~Anteprima() { BitmapDocumento = QImage(); }
+    ScriptedDialogs d;
+};
+
+TEST(DocumentPreview, TheClickedPointInMillimetres)
+{
+    Anteprima a;
+    ASSERT_FALSE(BitmapDocumento.isNull());
+    const double sx = 3.5, sy = 4.25;
+    bool aperta = false;
+    whenOpen<TFormAntpStDoc>([&](TFormAntpStDoc& w) {
+        aperta = true;
+        EXPECT_EQ(w.windowTitle(), "Anteprima di Stampa");
+        SalvaPerVedere(w.grab().toImage(), QStringLiteral("documento_anteprima.png"));
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(int(sx * 20), int(sy * 10)));
+        EXPECT_EQ(PuntoXDocumento, 19);
+        EXPECT_EQ(PuntoYDocumento, 9);
+        EXPECT_EQ(w.Image1->toolTip(), "19,9");
+        a.d.expectMessage(QStringLiteral("Le coordinate del punto sono: x = 19     y = 9"));
+        w.CoordinatePunto();
+        // Without "Modifica Modulo" a double click does nothing.
+        QTest::mouseDClick(w.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(w.isVisible());
+        w.reject();
+    });
+    AnteprimaDocumento(false, QString(), sx, sy, 0, 0, 3);
+    EXPECT_TRUE(aperta);
+    EXPECT_FALSE(ModificaModuloScelta);
+}
+
+TEST(DocumentPreview, ModifyModuleAndTheSavedBitmaps)
+{
+    Anteprima a;
+    whenOpen<TFormAntpStDoc>([&](TFormAntpStDoc& w) {
+        ASSERT_TRUE(w.ModificaModulo1->isVisible());
+        const QString jpg = a.file(QStringLiteral("/pagina.jpg"));
+        a.d.expectSaveFile(jpg);
+        w.Salva(3);
+        EXPECT_TRUE(QFile::exists(a.file(QStringLiteral("/pagina.bmp"))));
+        EXPECT_FALSE(QFile::exists(jpg));
+        EXPECT_EQ(UltimaImmagineDocumento, jpg);
+        // The next save proposes the ".jpg" name again.
+        a.d.expectSaveFile(QString());
+        w.Salva(1);
+        EXPECT_TRUE(a.d.shown().back().contains(QStringLiteral("pagina.jpg"))) << a.d.shown().back().toStdString();
+        QTest::mouseDClick(w.Image1, Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    AnteprimaDocumento(true, QStringLiteral("Preventivo"), 3, 3, 0, 0, 3);
+    EXPECT_TRUE(ModificaModuloScelta);
+    // Without a page no window opens.
+    BitmapDocumento = QImage();
+    AnteprimaDocumento(true, QString(), 3, 3, 0, 0, 3);
+    EXPECT_FALSE(ModificaModuloScelta);
+}
+
+// The quotation template saved in the archive folder under a name.
+struct Modelli : TemplateHome {
+    Modelli()
+    {
+        QDir().mkpath(CartellaArchivi());
+        ModelloPreventivo();
+        SalvaModelloStampa(archivio(QStringLiteral("OFFERTA")));
+        ModelloStampa.CampiTestata[0].x1 = 40;
+        SalvaModelloStampa(archivio(QStringLiteral("Bolla")));
+        AzzeraModelloStampa();
+    }
+    ~Modelli() { BitmapDocumento = QImage(); AnteprimaIngrandita = false; }
+    QString archivio(const QString& nome) const { return NomeFileCompleto(Cartelle.Archivi, nome, EstModelloStampa()); }
+    ScriptedDialogs d;
+    TFormModPdP editor;
+};
+
+TEST(TemplateEditor, OpensOnThePointsElementAndOkWritesBeforeClosing)
+{
+    Modelli m;
+    const QByteArray prima = BytesFile(m.archivio(QStringLiteral("OFFERTA")));
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        EXPECT_EQ(e.windowTitle(), "Modifica File Parametri OFFERTA");
+        EXPECT_EQ(e.PageControl1->currentIndex(), TFormModPdP::SchDati);
+        EXPECT_EQ(e.grigliaCorrente(), GrigliaTestata);
+        EXPECT_EQ(e.contenuto().Testata.row(), 1);
+        EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "10");
+        for (int i = 0; i < e.PageControl1->count(); ++i) {
+            e.PageControl1->setCurrentIndex(i);
+            SalvaPerVedere(e.grab().toImage(), QStringLiteral("editor_%1.png").arg(i));
+        }
+        e.contenuto().Testata.setCell(3, 1, QStringLiteral("12,5"));
+        click(e, "BitBtn_Ok");
+    });
+    EXPECT_TRUE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 20, 30));
+    EXPECT_NE(BytesFile(m.archivio(QStringLiteral("OFFERTA"))), prima);
+    LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA")));
+    EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 12.5);
+
+    // "Annulla" writes nothing; x of 0 locates nothing.
+    const QByteArray scritto = BytesFile(m.archivio(QStringLiteral("OFFERTA")));
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        EXPECT_EQ(e.PageControl1->currentIndex(), TFormModPdP::SchDimensioni);
+        e.contenuto().Testata.setCell(3, 1, QStringLiteral("99"));
+        click(e, "BitBtn_Annulla");
+    });
+    EXPECT_FALSE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 30));
+    EXPECT_EQ(BytesFile(m.archivio(QStringLiteral("OFFERTA"))), scritto);
+}
+
+TEST(TemplateEditor, AFileThatCannotBeWrittenKeepsTheEditorOpen)
+{
+    Modelli m;
+    ASSERT_TRUE(QDir().mkpath(m.archivio(QStringLiteral("Cartella"))));
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        e.contenuto().Testata.setCell(3, 1, QStringLiteral("7"));
+        m.d.expectError(QStringLiteral("Cartella"));
+        click(e, "BitBtn_Ok");
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "7");
+        click(e, "BitBtn_Annulla");
+    });
+    EXPECT_FALSE(ModificaModelloStampa(QStringLiteral("Cartella"), EstModelloStampa(), 0, 0));
+}
+
+TEST(TemplateEditor, ImportKeepsTheFileAndThePdfTwinIsWrittenOnRequest)
+{
+    Modelli m;
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        m.d.expectOpenFile(m.archivio(QStringLiteral("Bolla")));
+        e.Importa();
+        EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "40");
+        EXPECT_EQ(e.file(), m.archivio(QStringLiteral("OFFERTA")));
+        // Image 1 inserted: the PDF twin can be made the file "OK" writes.
+        child<QCheckBox>(e, "CheckBoxIm1")->setChecked(true);
+        ASSERT_TRUE(e.Button_DuplicaPdf->isVisible());
+        click(e, "Button_DuplicaPdf");
+        click(e, "BitBtn_Ok");
+    });
+    EXPECT_TRUE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 0));
+    EXPECT_TRUE(QFile::exists(m.archivio(QStringLiteral("OFFERTA_Pdf"))));
+    LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA")));
+    EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 10);
+    LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA_Pdf")));
+    EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 40);
+}
+
+TEST(TemplateEditor, LayoutToolsFromTheDimensionsTab)
+{
+    Modelli m;
+    // The page before and after, through the renderer's preview.
+    auto pagina = [&](const char* nome) {
+        StampaDocumento(QStringLiteral("OFFERTA.MsR"), true, false, false);
+        SalvaPerVedere(BitmapDocumento, QString::fromLatin1(nome));
+    };
+    pagina("strumenti_prima.png");
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        child<QRadioButton>(e, "RadioButton_Riduci")->setChecked(true);
+        child<QCheckBox>(e, "CheckBox_X")->setChecked(true);
+        child<QSpinBox>(e, "SpinEdit_xDi")->setValue(10);
+        auto* strumento = child<QPushButton>(e, "Button_Intervallo");
+        EXPECT_EQ(strumento->text(), "Riduci");
+        ASSERT_TRUE(strumento->isEnabled());
+        m.d.expectMessage(QStringLiteral("Operazione terminata"));
+        strumento->click();
+        EXPECT_EQ(e.contenuto().Valori.LarghezzaFoglio, 189);
+        EXPECT_EQ(e.contenuto().Testata.cell(7, 1), "9");
+        click(e, "Button_Centra");
+        EXPECT_EQ(e.contenuto().Valori.SpazioSinistra, 5); // trunc((189 - 171 - 9 + 1) / 2)
+        SalvaPerVedere(e.grab().toImage(), QStringLiteral("editor_strumenti.png"));
+        click(e, "BitBtn_Ok");
+    });
+    EXPECT_TRUE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 0));
+    pagina("strumenti_dopo.png");
+}
+
+TEST(TemplateList, ListsPreviewsEnlargesDeletesAndReturnsTheName)
+{
+    Modelli m;
+    EXPECT_EQ(ElencoModelli(), (QStringList{"Bolla", "Offerta"}));
+    // Cancelled after previewing another: the name passed in.
+    whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
+        EXPECT_EQ(l.windowTitle(), " Elenco Modelli documento");
+        EXPECT_EQ(l.ListBox1->currentItem()->text(), "Offerta");
+        EXPECT_FALSE(l.Image1->pixmap().isNull());
+        SalvaPerVedere(l.grab().toImage(), QStringLiteral("modelli.png"));
+        l.Anteprima(QStringLiteral("Bolla"));
+        EXPECT_EQ(ModelloCorrente, "Bolla");
+        click(l, "BitBtn2");
+    });
+    EXPECT_EQ(ScegliModello(QStringLiteral("Offerta")), "Offerta");
+    // Chosen enlarged: the next opening is enlarged too.
+    whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
+        l.Anteprima(QStringLiteral("Bolla"));
+        click(l, "Button_Ingr");
+        EXPECT_TRUE(l.Panel_Navig->isVisibleTo(&l));
+        EXPECT_TRUE(l.Button_Succ->isEnabled());
+        click(l, "Button_ok");
+    });
+    EXPECT_EQ(ScegliModello(QStringLiteral("Offerta")), "Bolla");
+    EXPECT_TRUE(AnteprimaIngrandita);
+    whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
+        EXPECT_FALSE(l.GroupBox1->isVisibleTo(&l));
+        SalvaPerVedere(l.grab().toImage(), QStringLiteral("modelli_ingrandita.png"));
+        l.Ingrandisci();
+        m.d.expectQuestion(QStringLiteral("Confermi cancellazione modello \"Offerta\""), 1);
+        l.Anteprima(QStringLiteral("Offerta"));
+        l.Cancella();
+        EXPECT_EQ(l.ListBox1->count(), 1);
+        l.reject();
+    });
+    ScegliModello(QStringLiteral("Offerta"));
+    EXPECT_FALSE(QFile::exists(m.archivio(QStringLiteral("OFFERTA"))));
+    EXPECT_FALSE(LineeSpesseAnteprima);
+}
+
+TEST(TemplateList, TheChooserWithoutTheList)
+{
+    Modelli m;
+    m.d.expectOpenFile(m.archivio(QStringLiteral("Bolla")));
+    EXPECT_EQ(ScegliFileModello(false, QStringLiteral("Offerta.MsR"), QStringLiteral("(Preventivo)")), "Bolla.MsR");
+    EXPECT_TRUE(m.d.shown().back().contains(QStringLiteral("Parametri per la stampa su modulo prestampato (Preventivo)")))
+        << m.d.shown().back().toStdString();
+    m.d.expectOpenFile(QString());
+    EXPECT_EQ(ScegliFileModello(false, QStringLiteral("Offerta.MsR"), QString()), "Offerta.MsR");
+}
+
+} // namespace
+} // namespace bralvo::test
