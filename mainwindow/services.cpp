@@ -27,6 +27,7 @@
 #include "materials_table.h"
 #include "startup.h"
 #include "table_columns.h"
+#include "table_commands.h"
 #include "tables.h"
 #include "job_files.h"
 #include "plan_navigation.h"
@@ -56,8 +57,6 @@ namespace bralvo {
 
 bool ChiusuraInCorso = false;
 
-void TestAutomatico() {}
-
 // ---- Plan lists ----
 
 void LiberaListe() { LiberaListePiano(true); }
@@ -85,7 +84,12 @@ bool TabellaConQuantita(TForm1& f, bool pannelli)
     return UltimaRigaUsata3(pannelli ? f.StringGrid_pan : f.StringGrid_ord) > 0;
 }
 
-void CercaPannelliDisponibili(TForm1&) {}
+void CercaPannelliDisponibili(TForm1& f)
+{
+    CercaPannelliDisponibili(f.Tabelle);
+    if (f.VistaDati)
+        f.VistaDati->Aggiorna();
+}
 
 void AggiornaRiepiloghiTabelle(TForm1& f) { AggiornaTabelleDati(f.Tabelle); }
 

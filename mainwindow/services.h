@@ -27,8 +27,6 @@ class TForm1;
 extern bool StopOttimizzazione;
 // Closing flag: raised when the main window starts closing.
 extern bool ChiusuraInCorso;
-// Starts the automatic test. Will become the run control's automatic test.
-void TestAutomatico();
 
 // ---- Plan lists ----
 // The plan count (`NumeroPiani`) and `MarcaPezziDistinti` are those of the
@@ -53,7 +51,8 @@ void SvuotaTabelle(TForm1& f);
 // Whether the stock table (true) or the order table has a row with a
 // quantity.
 bool TabellaConQuantita(TForm1& f, bool pannelli);
-// Searches the available stock for the order. Will fill the stock table.
+// Searches the available stock for the order: the stock table filled from
+// the materials table (table_commands.h) and shown.
 void CercaPannelliDisponibili(TForm1& f);
 // Totals and photos of both tables.
 void AggiornaRiepiloghiTabelle(TForm1& f);
