@@ -22,6 +22,7 @@
 #include "services.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
+#include "ui/calculator_window.h"
 #include "ui/grid_dialogs.h"
 #include "ui/grid_view.h"
 #include "ui/named_config_window.h"
@@ -105,6 +106,7 @@ int main(int argc, char* argv[])
     if (nessunDialogo)
         app.installEventFilter(&modaliVietate);
     bralvo::InstallaFinestraAttesa();
+    bralvo::InstallaCalcolatrice();
     bralvo::InstallaFinestreGriglia();
     bralvo::InstallaServiziGriglia();
     bralvo::InstallaFinestraConfigurazioni();

@@ -35,6 +35,7 @@
 #include "result_view.h"
 #include "table_view.h"
 #include "ui/grid_view.h"
+#include "ui/rounding_window.h"
 #include "text_utils.h"
 
 #include <QAction>
@@ -627,21 +628,7 @@ std::function<void(const StringGrid&, bool)> StampaEtichette;
 
 std::function<void(const QString&, int64_t)> MostraRiepilogo;
 
-std::function<double(const QString&, int, double)> LeggiNumero = [](const QString& richiesta, int codice,
-                                                                    double predefinito) {
-    bool confermato = false;
-    const QString proposto = NonZero(predefinito) ? FormattaNumero(codice, false, predefinito) : QString();
-    const QString testo = QInputDialog::getText(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
-                                                richiesta, QLineEdit::Normal, proposto, &confermato);
-    if (!confermato)
-        return predefinito;
-    double valore = 0;
-    if (!TestoNumero(testo, valore, codice)) {
-        MostraErrore(QStringLiteral("Valore numerico errato"));
-        return 0.0;
-    }
-    return valore;
-};
+std::function<double(const QString&, int, double)> LeggiNumero = &LeggiNumeroFinestra;
 
 std::function<bool(const StringGrid&, int, int, int, const QString&, bool, bool, bool)> EsportaGriglia;
 

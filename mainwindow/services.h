@@ -212,8 +212,8 @@ extern std::function<void(const StringGrid& griglia, bool stampa)> StampaEtichet
 extern std::function<void(const QString& testo, int64_t filtroMateriale)> MostraRiepilogo;
 // The one-number input: the prompt, the rounding code and the number
 // proposed; the number entered (an expression is worked out), or the number
-// proposed when cancelled. Until the number window is built, a plain text
-// input read by the number parser.
+// proposed when cancelled. The number window (ui/rounding_window.h); tests
+// replace it.
 extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
 
 // The grid export: the grid, the columns to copy, the last and the first row
