@@ -27,6 +27,7 @@
 #include "tables.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
+#include "ui/calculator_window.h"
 #include "ui/grid_dialogs.h"
 #include "ui/grid_view.h"
 #include "ui/login_window.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[])
     if (nessunDialogo)
         app.installEventFilter(&modaliVietate);
     bralvo::InstallaFinestraAttesa();
+    bralvo::InstallaCalcolatrice();
     bralvo::InstallaFinestreGriglia();
     bralvo::InstallaFinestraLogin();
     bralvo::InstallaServiziGriglia();

@@ -1,6 +1,7 @@
 // The run control (see run_control.h).
 #include "run_control.h"
 
+
 #include "availability.h"
 #include "elaborata_placement.h"
 #include "iteration_loop.h"
@@ -248,6 +249,33 @@ void InstallaListeUnite(rUnioneMateriali& unione)
 }
 
 // ---- The run ----
+
+void EseguiTestAutomatico(AmbienteOttimizzazione& ambiente, bool unaVolta, GeneratoreCasuale& casuale)
+{
+    if (OttimizzazioneInCorso)
+        return;
+    ambiente.AbilitaComandiTest(false);
+    rParametriProgramma& p = Parametri;
+    const bool semplici = p.ParametriSemplici;
+    const int64_t livello = p.LivelloCopertura;
+    const bool occorrenti = p.CalcoloPannelliOccorrenti;
+    ambiente.AzzeraPercentualePrecedente();
+    do {
+        p.ParametriSemplici = true;
+        p.LivelloCopertura = 0;
+        p.CalcoloPannelliOccorrenti = true;
+        ambiente.NuovoPiano();
+        const int righe = 6 + int(casuale.Intero(30));
+        for (int riga = 1; riga < righe; ++riga)
+            ambiente.PezzoTest(riga, casuale.Intero(100) > 96, casuale);
+        ambiente.CercaPannelliDisponibili();
+        AvviaOttimizzazione(ambiente, 3, false);
+    } while (!unaVolta && !TempoMassimoRaggiunto && !StopOttimizzazione);
+    p.ParametriSemplici = semplici;
+    p.LivelloCopertura = livello;
+    p.CalcoloPannelliOccorrenti = occorrenti;
+    ambiente.AbilitaComandiTest(true);
+}
 
 int64_t TipoRapida() { return ModoBarre ? 2 : 0; }
 

@@ -35,6 +35,8 @@
 
 namespace bralvo {
 
+class GeneratoreCasuale;
+
 // ---- Run state ----
 
 struct rStatoOttimizzazione {
@@ -124,6 +126,24 @@ public:
     virtual void CreaPdf() {}
     // The run has returned (a close asked for during it is carried out).
     virtual void FineRun() {}
+
+    // What the automatic test does to the window between its runs.
+    // "Test" and "Test Automatico" off during the test, on after it.
+    virtual void AbilitaComandiTest(bool attivi) { (void)attivi; }
+    // The previous result percentage forgotten.
+    virtual void AzzeraPercentualePrecedente() {}
+    // The modified flags cleared, then a new cutting plan begun.
+    virtual void NuovoPiano() {}
+    // A random test piece on order row `riga` (new when `nuovo`), drawn
+    // from `casuale`, then the order totals.
+    virtual void PezzoTest(int riga, bool nuovo, GeneratoreCasuale& casuale)
+    {
+        (void)riga;
+        (void)nuovo;
+        (void)casuale;
+    }
+    // "Ricerca Pannelli disponibili".
+    virtual void CercaPannelliDisponibili() {}
 };
 
 // The environment of the run in progress (the one of the last run, or a
@@ -150,6 +170,13 @@ void EseguiStrategia(const FiltroMateriale& materiale, int64_t strategia, int64_
 // End of a run: elapsed time, results shown, the pause, the warning on pieces
 // not produced.
 void FineElaborazione();
+
+// The automatic test (once, or until the stop flag or the time limit): a new
+// plan of 5 to 34 random order rows, the stock available for them, and a run
+// of kind 3 at the lowest level with simple parameters and the needed-stock
+// calculation; the three settings are restored afterwards. Every random
+// choice draws from `casuale`.
+void EseguiTestAutomatico(AmbienteOttimizzazione& ambiente, bool unaVolta, GeneratoreCasuale& casuale);
 
 // ---- Strategies ----
 

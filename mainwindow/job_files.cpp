@@ -1,5 +1,6 @@
 // Opening, saving and naming the job files.
 #include "job_files.h"
+#include "table_commands.h"
 
 #include "dates.h"
 #include "dialog_service.h"
@@ -243,6 +244,7 @@ bool LeggiPianoDiTaglio(rTabelleDati& t, const QString& nome)
     numera(commessa);
     *t.Pannelli = pannelli;
     *t.Commessa = commessa;
+    PannelliInTabellaMateriali(*t.Pannelli, false);
     PannelliModificati = CommessaModificata = PianoModificato = false;
     DimenticaPosizionePiano();
     ImpostaPercentualePrecedente(Risultati, QString());
@@ -279,6 +281,7 @@ bool CaricaPannelli(rTabelleDati& t, const QString& nome, bool aggiungi)
     ImpostaFilePannelli(t, nome);
     numera(copia);
     *t.Pannelli = copia;
+    PannelliInTabellaMateriali(*t.Pannelli, false);
     StatoPreventivo = 1;
     mostraCaricata(t, false);
     return true;

@@ -6,6 +6,8 @@
 #include "print_run.h"
 #include "services.h"
 #include "startup.h"
+#include "table_command_window.h"
+#include "table_commands.h"
 #include "tables.h"
 
 #include "job_files.h"
@@ -47,7 +49,7 @@ void AmbienteFinestra::CercaPannelliSeVuoto()
     const bool vuota = (pannelli.rowCount() < 2 || RigaVuota(pannelli, 1))
                     && (pannelli.rowCount() < 3 || RigaVuota(pannelli, 2));
     if (vuota)
-        CercaPannelliDisponibili(m_finestra);
+        bralvo::CercaPannelliDisponibili(m_finestra);
 }
 
 void AmbienteFinestra::ParametriCaricati() { AggiornaTerminologia(m_finestra); }
@@ -117,6 +119,34 @@ void AmbienteFinestra::EsportaMacchinaAutomatica()
 void AmbienteFinestra::CopiaStorico() { CopiaStoricoRun(m_finestra); }
 
 void AmbienteFinestra::RiportaRimanenze() { RiportaRimanenzeRun(m_finestra); }
+
+void AmbienteFinestra::AggiungiPannelliAiMateriali() { PannelliInTabellaMateriali(m_finestra.StringGrid_pan, false); }
+
+void AmbienteFinestra::ColoriMateriali() { ColoraMaterialiAutomatico(m_finestra); }
+
+void AmbienteFinestra::AbilitaComandiTest(bool attivi)
+{
+    for (const char* nome : {"TestAutomatico1", "ToolButton_Test3"})
+        if (QAction* a = m_finestra.findChild<QAction*>(QString::fromLatin1(nome)))
+            a->setEnabled(attivi);
+}
+
+void AmbienteFinestra::AzzeraPercentualePrecedente() { bralvo::AzzeraPercentualePrecedente(m_finestra); }
+
+void AmbienteFinestra::NuovoPiano()
+{
+    bralvo::PannelliModificati = bralvo::CommessaModificata = bralvo::PianoModificato = false;
+    NuovoPianoDiTaglio(m_finestra);
+}
+
+void AmbienteFinestra::PezzoTest(int riga, bool nuovo, GeneratoreCasuale& casuale)
+{
+    m_finestra.StringGrid_ord.setCurrent(1, riga);
+    GeneraPezzoTest(m_finestra.StringGrid_ord, nuovo, casuale);
+    AggiornaTotaliCommessa(m_finestra.Tabelle);
+}
+
+void AmbienteFinestra::CercaPannelliDisponibili() { bralvo::CercaPannelliDisponibili(m_finestra); }
 
 void AmbienteFinestra::FineRun() { OttimizzazioneTerminata(m_finestra); }
 

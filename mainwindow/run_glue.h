@@ -41,6 +41,13 @@ public:
     void RiportaRimanenze() override;
     void FineRun() override;
     void CreaPdf() override; // the automatic PDF (reports/print_run.h)
+    void AggiungiPannelliAiMateriali() override;
+    void ColoriMateriali() override;
+    void AbilitaComandiTest(bool attivi) override;
+    void AzzeraPercentualePrecedente() override;
+    void NuovoPiano() override;
+    void PezzoTest(int riga, bool nuovo, GeneratoreCasuale& casuale) override;
+    void CercaPannelliDisponibili() override;
 
 private:
     TForm1& m_finestra;

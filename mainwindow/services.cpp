@@ -27,6 +27,7 @@
 #include "materials_table.h"
 #include "startup.h"
 #include "table_columns.h"
+#include "table_commands.h"
 #include "tables.h"
 #include "job_files.h"
 #include "plan_navigation.h"
@@ -34,6 +35,7 @@
 #include "result_view.h"
 #include "table_view.h"
 #include "ui/grid_view.h"
+#include "ui/rounding_window.h"
 #include "text_utils.h"
 #include "photo_frame.h"
 
@@ -63,8 +65,6 @@ namespace bralvo {
 
 bool ChiusuraInCorso = false;
 
-void TestAutomatico() {}
-
 // ---- Plan lists ----
 
 void LiberaListe() { LiberaListePiano(true); }
@@ -92,7 +92,12 @@ bool TabellaConQuantita(TForm1& f, bool pannelli)
     return UltimaRigaUsata3(pannelli ? f.StringGrid_pan : f.StringGrid_ord) > 0;
 }
 
-void CercaPannelliDisponibili(TForm1&) {}
+void CercaPannelliDisponibili(TForm1& f)
+{
+    CercaPannelliDisponibili(f.Tabelle);
+    if (f.VistaDati)
+        f.VistaDati->Aggiorna();
+}
 
 void AggiornaRiepiloghiTabelle(TForm1& f) { AggiornaTabelleDati(f.Tabelle); }
 
@@ -766,21 +771,7 @@ std::function<void(const StringGrid&, bool)> StampaEtichette;
 
 std::function<void(const QString&, int64_t)> MostraRiepilogo;
 
-std::function<double(const QString&, int, double)> LeggiNumero = [](const QString& richiesta, int codice,
-                                                                    double predefinito) {
-    bool confermato = false;
-    const QString proposto = NonZero(predefinito) ? FormattaNumero(codice, false, predefinito) : QString();
-    const QString testo = QInputDialog::getText(QApplication::activeWindow(), QGuiApplication::applicationDisplayName(),
-                                                richiesta, QLineEdit::Normal, proposto, &confermato);
-    if (!confermato)
-        return predefinito;
-    double valore = 0;
-    if (!TestoNumero(testo, valore, codice)) {
-        MostraErrore(QStringLiteral("Valore numerico errato"));
-        return 0.0;
-    }
-    return valore;
-};
+std::function<double(const QString&, int, double)> LeggiNumero = &LeggiNumeroFinestra;
 
 std::function<bool(const StringGrid&, int, int, int, const QString&, bool, bool, bool)> EsportaGriglia;
 

@@ -28,8 +28,6 @@ class TForm1;
 extern bool StopOttimizzazione;
 // Closing flag: raised when the main window starts closing.
 extern bool ChiusuraInCorso;
-// Starts the automatic test. Will become the run control's automatic test.
-void TestAutomatico();
 
 // ---- Plan lists ----
 // The plan count (`NumeroPiani`) and `MarcaPezziDistinti` are those of the
@@ -54,7 +52,8 @@ void SvuotaTabelle(TForm1& f);
 // Whether the stock table (true) or the order table has a row with a
 // quantity.
 bool TabellaConQuantita(TForm1& f, bool pannelli);
-// Searches the available stock for the order. Will fill the stock table.
+// Searches the available stock for the order: the stock table filled from
+// the materials table (table_commands.h) and shown.
 void CercaPannelliDisponibili(TForm1& f);
 // Totals and photos of both tables.
 void AggiornaRiepiloghiTabelle(TForm1& f);
@@ -219,8 +218,8 @@ extern std::function<void(const StringGrid& griglia, bool stampa)> StampaEtichet
 extern std::function<void(const QString& testo, int64_t filtroMateriale)> MostraRiepilogo;
 // The one-number input: the prompt, the rounding code and the number
 // proposed; the number entered (an expression is worked out), or the number
-// proposed when cancelled. Until the number window is built, a plain text
-// input read by the number parser.
+// proposed when cancelled. The number window (ui/rounding_window.h); tests
+// replace it.
 extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
 
 // The grid export: the grid, the columns to copy, the last and the first row

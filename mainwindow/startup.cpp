@@ -1,6 +1,8 @@
 // The main window's life: creation, first showing, activation, close, new
 // plan, results shown, pause, and the language and mode commands.
 #include "startup.h"
+#include "table_command_window.h"
+#include "table_commands.h"
 
 #include "dates.h"
 #include "dialog_service.h"
@@ -127,8 +129,10 @@ void importazioneAvvio(TForm1& f)
         return;
     if (Ultimo.LeggiParamAuto)
         CaricaParamAuto();
-    if (Ultimo.ImportaPannelliAvvio && ImportaDatiTesto)
+    if (Ultimo.ImportaPannelliAvvio && ImportaDatiTesto) {
         ImportaDatiTesto(f, true, Ultimo.ImportPannelli, false);
+        PannelliInTabellaMateriali(f.StringGrid_pan, false);
+    }
     if (Ultimo.ImportaCommessaAvvio) {
         if (ImportaDatiTesto)
             ImportaDatiTesto(f, false, Ultimo.ImportCommessa, false);
@@ -347,7 +351,7 @@ void AttivazioneFinestra(TForm1& f)
     AggiornaBarraStato(f);
     // An unattended start shows nothing that waits for a person.
     if (PrimaAttivazione && Ultimo.MostraVersioneAvvio && !AutoImportAttivo && MostraVersione && MostraVersione())
-        TestAutomatico();
+        TestAutomatico1Click(f);
     PrimaAttivazione = false;
 }
 

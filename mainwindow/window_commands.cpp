@@ -14,6 +14,7 @@
 #include "services.h"
 #include "shell_actions.h"
 #include "startup.h"
+#include "table_command_window.h"
 #include "tables.h"
 #include "translation.h"
 #include "table_view.h"
@@ -527,9 +528,9 @@ void InstallaComandiFinestra()
         paginaWeb(&rIndirizziProduttore::DownloadTeleassistenza);
     c[QStringLiteral("Aggiornamentionline1Click")] = paginaWeb(&rIndirizziProduttore::AggiornamentiOnline);
     c[QStringLiteral("VideoCorsisuYouTube1Click")] = paginaWeb(&rIndirizziProduttore::VideoCorsi);
-    c[QStringLiteral("Versione1Click")] = {[](TForm1&, int) {
+    c[QStringLiteral("Versione1Click")] = {[](TForm1& f, int) {
                                                if (!OttimizzazioneInCorso && MostraVersione())
-                                                   TestAutomatico();
+                                                   TestAutomatico1Click(f);
                                            },
                                            installato(MostraVersione)};
     c[QStringLiteral("Aggiornamenti1Click")] = {[](TForm1&, int) {
@@ -540,6 +541,8 @@ void InstallaComandiFinestra()
     c[QStringLiteral("ManualeinPDF1Click")] = {[](TForm1&, int) { ApriManualePdf(FileManualePdf()); }, {}};
     c[QStringLiteral("Caratteristichedelprogramma1Click")] = {
         [](TForm1&, int) { ApriManualePdf(FileHelp(QStringLiteral("CaratteristicheBralvo.pdf"))); }, {}};
+
+    InstallaComandiTabelle(c);
 }
 
 } // namespace bralvo

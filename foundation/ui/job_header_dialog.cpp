@@ -1,6 +1,7 @@
 // The job-header dialog. Controls keep fixed places in the window; the notes
 // box shows one note per line.
 #include "job_header_dialog.h"
+#include "value_table_window.h"
 
 #include "dates.h"
 #include "form_domand.h"
@@ -22,8 +23,6 @@
 #include <QToolButton>
 
 namespace bralvo {
-
-std::function<bool(QString& valore)> ScegliValoreOperatore;
 
 namespace {
 
@@ -128,8 +127,9 @@ TFormDatCom::TFormDatCom(QWidget* parent)
     });
     connect(Button_Annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button_Operatore, &QToolButton::clicked, this, [this] {
-        QString valore = Edit_Operatore->text();
-        if (ScegliValoreOperatore && ScegliValoreOperatore(valore))
+        // The operators' value table, titled with the operator's caption.
+        QString valore;
+        if (ApriTabella(Label2->text(), QStringLiteral("TabNomeOp.tab"), Edit_Operatore->text(), valore))
             Edit_Operatore->setText(valore);
     });
 

@@ -30,12 +30,6 @@ QStringList RigheAnnotazioni(const QString& annotazioni);
 // "|" in it becomes a blank); a final line break adds no empty field.
 QString AnnotazioniDaTesto(const QString& testo);
 
-// The choice of an operator from the operators' value table ("TabNomeOp.tab",
-// titled "Nome operatore"), starting from `valore`: true with the chosen name
-// in `valore`. The value tables are not part of the program yet, so by
-// default nothing is installed and the operator button does nothing.
-extern std::function<bool(QString& valore)> ScegliValoreOperatore;
-
 class TFormDatCom final : public QDialog {
 public:
     static constexpr int kClientWidth = 460;

@@ -9,6 +9,7 @@
 #include "number_limits.h"
 #include "text_utils.h"
 #include "job_files.h"
+#include "materials_table.h"
 #include "plan_navigation.h"
 #include "result_tables.h"
 #include "score.h"
@@ -73,10 +74,14 @@ protected:
         ord.setCell(0, 2, QStringLiteral("*2"));
         Parametri.SeparatoreMigliaiaParam = 2; // as the tables world formats numbers
         IntestazioneCommessa.Titolo = QStringLiteral("Cucina Rossi");
+        // Loading stock adds its new materials to the table in this folder.
+        QDir().mkpath(home.path() + "Dati/Archivi");
+        TabellaMateriali.Azzera();
         ListaMiglioramenti = {QStringLiteral("Standard 90,1%"), QStringLiteral("Elaborata 92,4%")};
     }
     ~FileLavoroTest() override
     {
+        TabellaMateriali.Azzera();
         ListaMiglioramenti.clear();
         PianoModificato = false;
     }
@@ -233,6 +238,9 @@ TEST_F(FileLavoroTest, StockListAndOrderRoundTrip)
     EXPECT_EQ(Contenuto(pan), (QStringList{pannelli[0], pannelli[1], QStringLiteral("3|") + pannelli[3].section(u'|', 1)}));
     EXPECT_EQ(Contenuto(ord), commessa);
     EXPECT_EQ(IntestazioneCommessa.Titolo, QStringLiteral("Cucina Rossi"));
+    // The stock's materials went into the materials table.
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale(QStringLiteral("ROVERE")), QStringLiteral("Rovere"));
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale(QStringLiteral("PINO")), QStringLiteral("Pino"));
 
     // Appended: the rows follow the last used row; the header stays.
     IntestazioneCommessa.Titolo = QStringLiteral("Altro");

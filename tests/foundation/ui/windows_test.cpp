@@ -15,6 +15,7 @@
 #include "ui/language_window.h"
 #include "ui/mode_chooser.h"
 #include "ui/qt_dialog_service.h"
+#include "ui/value_table_window.h"
 #include "ui/wait_window.h"
 #include "wait.h"
 #include "working_mode.h"
@@ -522,7 +523,6 @@ protected:
     void TearDown() override
     {
         ImpostaOrologio({});
-        ScegliValoreOperatore = {};
         IntestazioneCommessa = m_saved;
     }
     static bool same(const rIntestazioneCommessa& a, const rIntestazioneCommessa& b)
@@ -617,26 +617,23 @@ TEST_F(JobHeaderDialog, AJobWithoutDateGetsToday)
 
 TEST_F(JobHeaderDialog, TheOperatorButtonTakesTheChosenOperator)
 {
+    home.writeBytes(QStringLiteral("Dati/Archivi/TabNomeOp.tab"), "Mario\r\nturno A\r\nLuigi\r\nturno B\r\n");
     TFormDatCom form;
     form.carica(IntestazioneCommessa);
     auto* operatore = child<QLineEdit>(form, "Edit_Operatore");
-    click(form, "Button_Operatore");
-    EXPECT_EQ(operatore->text(), "Mario") << "no value table: nothing happens";
-
     struct Case {
         bool chosen;
         const char* result;
     };
     for (const Case c : {Case{false, "Mario"}, Case{true, "Luigi"}}) {
-        QString started;
-        ScegliValoreOperatore = [&](QString& valore) {
-            started = valore;
-            valore = "Luigi";
-            return c.chosen;
-        };
         operatore->setText("Mario");
+        whenOpen<TFormTabell2>([c](TFormTabell2& tabella) {
+            EXPECT_EQ(tabella.windowTitle(), QStringLiteral("Tabella Nome operatore"));
+            EXPECT_EQ(tabella.Griglia().cell(0, 2), QStringLiteral("Luigi"));
+            tabella.Griglia().setRow(2);
+            click(tabella, c.chosen ? "Button_OK" : "Button_Annulla");
+        });
         click(form, "Button_Operatore");
-        EXPECT_EQ(started, "Mario");
         EXPECT_EQ(operatore->text(), c.result);
     }
 }

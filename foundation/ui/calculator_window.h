@@ -1,0 +1,82 @@
+// The calculator window "Calcolatrice": the expression with its drop-down
+// list of the calculations of this opening, the result field, the keypad,
+// the memory keys, the function list, the decimals choice and the history.
+// Every rule is the calculator state's (calculator.h); the window binds the
+// keys to it and shows it. Two layouts of the same keys: scientific (the
+// bracket, power and function keys, the function list, a compact keypad) and
+// plain (a wide keypad).
+#pragma once
+
+#include "calculator.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace bralvo {
+
+class TFormCalc final : public QDialog {
+    Q_OBJECT
+public:
+    TFormCalc(const QString& iniziale, bool riporta, QWidget* parent = nullptr);
+
+    const rCalcolatrice& Stato() const { return m_stato; }
+    // The key of a keypad or command text ("7", "SQRT", "M+", "Rm" ...).
+    QPushButton* Tasto(const QString& nome) const;
+    // The text handed back (after the window closed).
+    QString Uscita() const { return m_uscita; }
+
+    // Controls, named as the tests and the translation find them.
+    QComboBox* ComboBox_Esp;
+    QLineEdit* Edit_Ris;
+    QPushButton* Tasto_Copia;
+    QPushButton* Tasto_RisEsp;
+    QPushButton* Tasto_CancEsp;
+    QPushButton* Tasto_Calcola;
+    QCheckBox* CheckBox_Sci;
+    QCheckBox* CheckBox_Dec;
+    QComboBox* ComboBox_Dec;
+    QLabel* Label_Funzioni;
+    QListWidget* ListBox_Funzioni;
+    QPushButton* Tasto_Funzione;
+    QPlainTextEdit* Memo_Storia;
+    QPushButton* Label_Cancella;
+    QPushButton* Button_Riporta;
+    QPushButton* Button_Copia;
+    QPushButton* Button_Chiudi;
+
+protected:
+    void done(int esito) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+
+private:
+    void costruisci();
+    void impostaLayout();
+    void mostraStato();
+    void calcola();
+    void espressioneDaCampo();
+
+    rCalcolatrice m_stato;
+    std::map<QString, QPushButton*> m_tasti;
+    QWidget* m_scientifici = nullptr;
+    QGridLayout* m_tastierino = nullptr;
+    QString m_uscita;
+    bool m_aggiornando = false;
+};
+
+// Opens the calculator modally (ApriCalcolatrice).
+bool MostraCalcolatrice(const QString& iniziale, bool riporta, QString& uscita);
+// Installs the window as ApriCalcolatrice.
+void InstallaCalcolatrice();
+
+} // namespace bralvo

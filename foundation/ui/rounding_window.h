@@ -1,0 +1,82 @@
+// The rounding-code chooser "Arrotondamento: " + title (TFormArroSc) with
+// its live example, and the one-number input (TFormLeggiNumero) with its
+// "Calcolatrice" button. The codes, their controls and the example are
+// rounding_codes.h's; these windows only bind them.
+#pragma once
+
+#include "rounding_codes.h"
+
+#include <QDialog>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace bralvo {
+
+class TFormArroSc final : public QDialog {
+    Q_OBJECT
+public:
+    TFormArroSc(const QString& titolo, int64_t codice, QWidget* parent = nullptr);
+
+    // The controls' state, and set from a state.
+    rControlliArrotondamento Controlli() const;
+    void ImpostaControlli(const rControlliArrotondamento& c);
+    // The code "Ok" chose (the code given until then).
+    int64_t Codice() const { return m_codice; }
+
+    QTabWidget* PageControl1;
+    QGroupBox* RadioGroup1;
+    QGroupBox* RadioGroup4;
+    QGroupBox* RadioGroup2;
+    QGroupBox* RadioGroup3;
+    QCheckBox* CheckBox1;
+    QLabel* Label_Altro;
+    QLineEdit* Edit1;
+    QLineEdit* Edit2;
+    QLineEdit* Edit3;
+    QPushButton* Button_Ok;
+    QPushButton* Button_Help;
+    QPushButton* Button_Annulla;
+
+private:
+    void AggiornaEsempio();
+    void ricostruisciModi(int cifre);
+    void visibilita();
+    QButtonGroup* gruppo(QGroupBox* box, const QStringList& voci, const char* nome);
+
+    QButtonGroup* m_interi;
+    QButtonGroup* m_dueZeri;
+    QButtonGroup* m_cifre;
+    QButtonGroup* m_modi;
+    int64_t m_codiceIniziale;
+    int64_t m_codice;
+    bool m_impostando = false;
+};
+
+// The code chosen, or the code given when the user cancels.
+int64_t ScegliArrotondamento(const QString& titolo, int64_t codice);
+
+class TFormLeggiNumero final : public QDialog {
+    Q_OBJECT
+public:
+    TFormLeggiNumero(const QString& richiesta, int codice, double predefinito, QWidget* parent = nullptr);
+
+    QLabel* Label1;
+    QLineEdit* Edit1;
+    QPushButton* Button_Ok;
+    QPushButton* Button_Calcolatrice;
+    QPushButton* Button_Annulla;
+};
+
+// The number entered (an expression is worked out; a text that does not read
+// gives "Valore numerico errato" and 0), or the number proposed when
+// cancelled.
+double LeggiNumeroFinestra(const QString& richiesta, int codice, double predefinito);
+
+} // namespace bralvo

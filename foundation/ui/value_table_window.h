@@ -1,0 +1,78 @@
+// The value-table window "Tabella" (TFormTabell2): a value and its comment
+// picked from a small table kept in a "tab" file, searched, and after
+// "Modifica" edited, reordered, sorted, imported, printed and saved. The rows,
+// the file and the rules are value_tables.h's; the window binds them.
+#pragma once
+
+#include "string_grid.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace bralvo {
+
+class GridView;
+
+// Set by ApriTabella: whether the user picked a value.
+extern bool ValoreTabellaScelto;
+
+class TFormTabell2 final : public QDialog {
+    Q_OBJECT
+public:
+    TFormTabell2(const QString& titolo, const QString& percorso, QWidget* parent = nullptr);
+
+    StringGrid& Griglia() { return m_griglia; }
+    bool Modifica() const { return m_modifica; }
+    bool Scelto() const { return m_scelto; }
+    int RigheLette() const { return m_righeLette; }
+    // Edit mode ("Modifica").
+    void AttivaModifica();
+    // The search from a row, in values first or in comments.
+    void Cerca(int daRiga, bool valoriPrima);
+
+    GridView* StringGrid1;
+    QComboBox* ComboBox_Ric;
+    QPushButton* JvXPButton_Ric;
+    QCheckBox* CheckBox_RipComm;
+    QLabel* Label_RipComm;
+    QPushButton* Button_OK;
+    QPushButton* Button_Annulla;
+    QPushButton* Button_Stampa;
+    QPushButton* Button_Modifica;
+    QPushButton* Button_Importa;
+    QPushButton* Button_Ordina;
+    QPushButton* JvXPButton_su;
+    QPushButton* JvXPButton_giu;
+
+protected:
+    void done(int esito) override;
+    // The columns are fitted again to the shown width.
+    void showEvent(QShowEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void scegli();
+    void abilitaSposta();
+    void adattaColonne();
+
+    StringGrid m_griglia;
+    QString m_percorso;
+    int m_righeLette = 1;
+    bool m_modifica = false;
+    bool m_scelto = false;
+    bool m_inValori = true;
+};
+
+// Shows the table of `file` titled "Tabella" + a blank + `titolo`, starting
+// from `predefinito`; `valore` takes the value picked (or its comment, see
+// ValoreScelto), else `predefinito`. "OK" in edit mode saves the table first:
+// a table that cannot be written keeps the window open with its edits. True
+// when a value was picked.
+bool ApriTabella(const QString& titolo, const QString& file, const QString& predefinito, QString& valore);
+
+} // namespace bralvo
