@@ -17,6 +17,7 @@
 #include "materials_table.h"
 #include "materials_window.h"
 #include "optimisation_type_window.h"
+#include "parameters_window.h"
 #include "photo_services.h"
 #include "plan_summary_window.h"
 #include "services.h"
@@ -114,6 +115,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
+    bralvo::InstallaFinestraParametri(bralvo::ApriParametri, bralvo::GruppoParametriOfferto);
 
     int rc = 0;
     {
