@@ -182,6 +182,13 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
 
     impostaDidascalie();
     moduloInWidget();
+    // Without a stored size the window opens large enough for its largest
+    // page, every control shown.
+    QSize pagina;
+    for (const auto& [codice, foglio] : m_pagine)
+        pagina = pagina.expandedTo(foglio->sizeHint());
+    PagineParametri->setMinimumSize(pagina);
+    resize(sizeHint());
     PageControl_Gruppi->setCurrentIndex(0);
     ApplicaColoreFinestra(this);
     RicordaPosForm(this, QString::fromLatin1(kFinestra));

@@ -18,10 +18,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
@@ -374,6 +376,57 @@ TEST_F(ParametersWindow, TreeAndPages)
         test::click(w, "BitBtn2");
     });
     EXPECT_EQ(Parametri.CodiceUnitaMisura, 0);
+}
+
+// Without stored geometry the window holds its largest page whole on a
+// 1366 x 768 screen; pictures of every page in both modes, and of the cut
+// page in English, when BRALVO_SCREENSHOTS names a folder.
+TEST_F(ParametersWindow, EveryPageFitsAndIsPictured)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    for (const bool barre : {false, true}) {
+        SCOPED_TRACE(barre);
+        start(barre);
+        open([&](TFormDatSys& w) {
+            EXPECT_LE(w.width(), 1366);
+            EXPECT_LE(w.height(), 740);
+            auto* pagine = child<QStackedWidget>(w, "PagineParametri");
+            for (const int codice : PagineProgramma()) {
+                ASSERT_TRUE(w.MostraPagina(codice));
+                QWidget* pagina = pagine->currentWidget();
+                EXPECT_LE(pagina->minimumSizeHint().height(), pagine->height()) << codice;
+                EXPECT_LE(pagina->minimumSizeHint().width(), pagine->width()) << codice;
+                for (QLabel* l : pagina->findChildren<QLabel*>())
+                    if (!l->isHidden())
+                        EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->objectName().toStdString();
+                if (!cartella.isEmpty())
+                    w.grab().save(QStringLiteral("%1/parameters_%2_%3.png").arg(cartella).arg(barre ? "L" : "R").arg(codice));
+            }
+            test::click(w, "BitBtn2");
+        });
+        test::ProgramStart::Chiudi(*f);
+        f.reset();
+    }
+}
+
+TEST_F(ParametersWindow, TheCutPageInEnglish)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
+    p.MemorizzaLingua(2);
+    start(false);
+    open([](TFormDatSys& w) {
+        EXPECT_EQ(w.windowTitle(), "Program Parameters");
+        ASSERT_TRUE(w.MostraPagina(80));
+        EXPECT_EQ(child<QGroupBox>(w, "GroupBox4")->title(), " Cut (mm) ");
+        EXPECT_EQ(child<QLabel>(w, "Label_Edit5")->text(), "Thickness");
+        EXPECT_EQ(child<QLabel>(w, "Label_Edit8")->text(), "Max Width");
+        EXPECT_EQ(child<QPushButton>(w, "Button_def")->text(), "OK also for new C.P.");
+        const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            w.grab().save(cartella + QStringLiteral("/parameters_EN_80.png"));
+        test::click(w, "BitBtn2");
+    });
 }
 
 } // namespace
