@@ -2,6 +2,7 @@
 // pages, kept in step with the session's form.
 #include "parameters_window.h"
 
+#include "caption_search.h"
 #include "messages.h"
 #include "number_format.h"
 #include "parameter_services.h"
@@ -112,10 +113,20 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     Edit_Cerca->setObjectName(QStringLiteral("Edit_Cerca"));
     ListBox_Cerca = new QListWidget(cerca);
     ListBox_Cerca->setObjectName(QStringLiteral("ListBox_Cerca"));
+    ListBox_CercaInt = new QListWidget(cerca);
+    ListBox_CercaInt->setObjectName(QStringLiteral("ListBox_CercaInt"));
+    ListBox_CercaInt->setHidden(true);
     cercaLayout->addWidget(Edit_Cerca);
     cercaLayout->addWidget(ListBox_Cerca, 1);
+    connect(Edit_Cerca, &QLineEdit::textChanged, this, [this] { this->cerca(); });
+    connect(ListBox_Cerca, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* r) { clicRisultato(ListBox_Cerca->row(r)); });
+    connect(PageControl_Gruppi, &QTabWidget::currentChanged, this, [this](int scheda) {
+        if (scheda == 1)
+            Edit_Cerca->setFocus();
+    });
     PageControl_Gruppi->addTab(cerca, DFT(QStringLiteral("Cerca")));
-    PageControl_Gruppi->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("M")) * 16);
+    PageControl_Gruppi->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("M")) * 22);
     centro->addWidget(PageControl_Gruppi);
 
     auto* destra = new QVBoxLayout;
@@ -545,6 +556,7 @@ void TFormDatSys::cambiato(const QString& nome)
     else
         m_sessione.aggiorna();
     moduloInWidget();
+    m_indiceVecchio = true;
     if (nome == QLatin1String("CheckBox30") || nome == QLatin1String("Edit1") || nome == QLatin1String("Edit2"))
         impostaDidascalie();
 }
@@ -631,6 +643,7 @@ void TFormDatSys::ripristinaPredefiniti()
     m_sessione.ripristinaPredefiniti();
     impostaDidascalie();
     moduloInWidget();
+    m_indiceVecchio = true;
 }
 
 void TFormDatSys::showEvent(QShowEvent* event)
@@ -642,7 +655,35 @@ void TFormDatSys::showEvent(QShowEvent* event)
 
 void TFormDatSys::closeEvent(QCloseEvent* event)
 {
+    ScriviIndiceRicerca(m_sessione.modulo(), m_sessione.contesto());
     QDialog::closeEvent(event);
+}
+
+void TFormDatSys::cerca()
+{
+    if (m_indice.size() < 2 || m_indiceVecchio) {
+        m_indice = CostruisciIndiceRicerca(m_sessione.modulo(), m_sessione.contesto(), false);
+        m_indiceVecchio = false;
+    }
+    QStringList risultati;
+    if (!CercaNellIndice(m_indice, Edit_Cerca->text(), risultati))
+        return;
+    ListBox_Cerca->clear();
+    ListBox_CercaInt->clear();
+    for (const QString& r : risultati) {
+        ListBox_Cerca->addItem(TestoRisultato(r));
+        ListBox_Cerca->item(ListBox_Cerca->count() - 1)->setToolTip(TestoRisultato(r).trimmed());
+        ListBox_CercaInt->addItem(r);
+    }
+}
+
+void TFormDatSys::clicRisultato(int riga)
+{
+    if (riga < 0 || riga >= ListBox_CercaInt->count())
+        return;
+    const int codice = PaginaRisultato(ListBox_CercaInt->item(riga)->text());
+    if (MostraPagina(codice))
+        Label_cf->setText(NomeGruppo(codice, m_sessione.gruppo()));
 }
 
 bool GruppoParametriDisponibile(int gruppo) { return gruppo == 1; }

@@ -51,18 +51,23 @@ private:
     void scegliArrotondamento(const QString& nome);
     void scegliMateriale();
     void clicNodo(QTreeWidgetItem* nodo);
+    void cerca();
+    void clicRisultato(int riga);
 
     SessioneParametri& m_sessione;
     bool m_caricamento = false;
     std::map<QString, QWidget*> m_widget;  // by object name
     std::map<QString, QLabel*> m_etichette; // the caption label of a field
     std::map<int, QWidget*> m_pagine;       // by page code
+    QStringList m_indice;                   // the caption index
+    bool m_indiceVecchio = true;            // visibility changed since it was built
 
 public:
     QTabWidget* PageControl_Gruppi = nullptr;
     QTreeWidget* TreeView1 = nullptr;
     QLineEdit* Edit_Cerca = nullptr;
     QListWidget* ListBox_Cerca = nullptr;
+    QListWidget* ListBox_CercaInt = nullptr; // the whole index lines of the results, hidden
     QLabel* Label_cf = nullptr;
     QStackedWidget* PagineParametri = nullptr;
     QTextEdit* RichEdit_Otz = nullptr;

@@ -2,6 +2,7 @@
 // reading of the form into the parameters, page captions, and what one
 // opening of the dialog does when confirmed, cancelled or reset to the
 // defaults.
+#include "caption_search.h"
 #include "parameter_pages.h"
 #include "parameter_session.h"
 
@@ -13,11 +14,15 @@
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "settings_files.h"
+#include "text_file.h"
 #include "temp_home.h"
 #include "translation.h"
 #include "working_mode.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -474,6 +479,68 @@ TEST_F(ParameterPages, ComposedCaptions)
     EXPECT_EQ(caption("CheckBox30"), "Differenziare le due estremità");
     EXPECT_EQ(caption("CheckBox6"), "Utilizzo casuale Profili disponibili");
     EXPECT_EQ(caption("Edit8"), "Max Lunghezza");
+}
+
+// ---- Caption search ----
+
+TEST_F(ParameterPages, CaptionIndexAndSearch)
+{
+    ModuloParametri m = form(false);
+    const QStringList indice = CostruisciIndiceRicerca(m, ctx, false);
+    EXPECT_TRUE(indice.contains("Spessore  |80"));
+    EXPECT_TRUE(indice.contains("Taglio (mm)  |80"));
+    EXPECT_TRUE(indice.contains("Unità di Misura > mm/10 > Personalizzata  |40")) << "items of three characters or less left out";
+    EXPECT_FALSE(indice.contains("Visualizzare l'Help dei campi  |51")) << "never visible";
+    EXPECT_TRUE(CostruisciIndiceRicerca(m, ctx, true).contains("Visualizzare l'Help dei campi  |51"));
+
+    QStringList risultati{"kept"};
+    EXPECT_FALSE(CercaNellIndice(indice, "   ", risultati));
+    EXPECT_EQ(risultati, QStringList{"kept"});
+    ASSERT_TRUE(CercaNellIndice(indice, " larghezza ", risultati));
+    QSet<int> pagine;
+    for (const QString& r : risultati)
+        pagine.insert(PaginaRisultato(r));
+    EXPECT_TRUE(pagine.contains(81) && pagine.contains(82)) << risultati.join(", ").toStdString();
+    EXPECT_EQ(TestoRisultato("Spessore  |80"), "Spessore  ");
+
+    // The edging thicknesses are found only once edging and its subtraction
+    // are on.
+    m["CheckBox21"].spuntato = true;
+    m["CheckBox32"].spuntato = false;
+    CalcolaVisibilita(m, ctx);
+    ASSERT_TRUE(CercaNellIndice(CostruisciIndiceRicerca(m, ctx, false), "Sottrarre", risultati));
+    EXPECT_EQ(risultati.size(), 1);
+    const auto conta = [&] {
+        CercaNellIndice(CostruisciIndiceRicerca(m, ctx, false), "sopra", risultati);
+        return risultati.size();
+    };
+    const qsizetype senza = conta();
+    m["CheckBox32"].spuntato = true;
+    CalcolaVisibilita(m, ctx);
+    EXPECT_EQ(conta(), senza + 1);
+
+    ctx.gruppo = 4;
+    EXPECT_TRUE(CostruisciIndiceRicerca(m, ctx, true).isEmpty());
+}
+
+// The maintenance list: not created while absent; once there, rewritten at
+// every close with hidden controls, and from then on written in the run even
+// when it has gone.
+TEST_F(ParameterPages, CaptionIndexFile)
+{
+    ModuloParametri m = form(false);
+    const QString file = FileIndiceRicerca();
+    ScriviIndiceRicerca(m, ctx);
+    EXPECT_FALSE(fileExists(file));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    ASSERT_TRUE(writeTextFile(file, {"old"}));
+    ScriviIndiceRicerca(m, ctx);
+    const QStringList righe = readTextLines(file);
+    EXPECT_TRUE(righe.contains("Spessore   |   Taglio   |   3"));
+    EXPECT_TRUE(righe.contains("Visualizzare l'Help dei campi   |   Personalizza -> Interfaccia   |   3"));
+    ASSERT_TRUE(QFile::remove(file));
+    ScriviIndiceRicerca(m, ctx);
+    EXPECT_TRUE(fileExists(file));
 }
 
 // ---- One opening of the dialog ----

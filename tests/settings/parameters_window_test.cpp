@@ -22,6 +22,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
@@ -407,6 +410,54 @@ TEST_F(ParametersWindow, EveryPageFitsAndIsPictured)
         test::ProgramStart::Chiudi(*f);
         f.reset();
     }
+}
+
+// The search on the real window: a phrase found on two pages lists both;
+// each result shows its page and names it while the tree keeps its
+// selection; a phrase of blanks keeps the results; an edging thickness is
+// found at the next keystroke after ticking its boxes.
+TEST_F(ParametersWindow, CaptionSearch)
+{
+    start(false);
+    open([](TFormDatSys& w) {
+        auto* schede = child<QTabWidget>(w, "PageControl_Gruppi");
+        schede->setCurrentIndex(1);
+        auto* edit = child<QLineEdit>(w, "Edit_Cerca");
+        auto* risultati = child<QListWidget>(w, "ListBox_Cerca");
+        QTest::keyClicks(edit, "larghezza");
+        QStringList testi;
+        for (int i = 0; i < risultati->count(); ++i)
+            testi << risultati->item(i)->text();
+        ASSERT_GE(risultati->count(), 2) << testi.join(", ").toStdString();
+        const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            w.grab().save(cartella + QStringLiteral("/parameters_search.png"));
+        QSet<int> pagine;
+        for (int i = 0; i < risultati->count(); ++i) {
+            QTest::mouseClick(risultati->viewport(), Qt::LeftButton, {},
+                              risultati->visualItemRect(risultati->item(i)).center());
+            pagine.insert(w.paginaCorrente());
+            EXPECT_EQ(child<QLabel>(w, "Label_cf")->text(), NomeGruppo(w.paginaCorrente(), 1));
+        }
+        EXPECT_TRUE(pagine.contains(81) && pagine.contains(82));
+        EXPECT_EQ(child<QTreeWidget>(w, "TreeView1")->currentItem()->text(0), "Ottimizzazione");
+
+        edit->clear();
+        QTest::keyClicks(edit, "   ");
+        EXPECT_GE(risultati->count(), 2) << "blanks keep the results";
+
+        edit->clear();
+        QTest::keyClicks(edit, "sopra");
+        const int prima = risultati->count();
+        w.MostraPagina(50);
+        if (!child<QCheckBox>(w, "CheckBox21")->isChecked())
+            test::clickBox(w, "CheckBox21");
+        w.MostraPagina(81);
+        test::clickBox(w, "CheckBox32");
+        QTest::keyClick(edit, Qt::Key_Space);
+        EXPECT_EQ(risultati->count(), prima + 1) << "the top edging thickness, on a page not on screen";
+        test::click(w, "BitBtn2");
+    });
 }
 
 TEST_F(ParametersWindow, TheCutPageInEnglish)
