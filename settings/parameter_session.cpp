@@ -2,6 +2,7 @@
 // parameters in force and on their files.
 #include "parameter_session.h"
 
+#include "file_system.h"
 #include "number_format.h"
 #include "paths.h"
 #include "plan_lists.h"
@@ -10,9 +11,12 @@
 
 namespace bralvo {
 
+QString SetParametriScelto;
+
 SessioneParametri::SessioneParametri(int gruppo, const QString& materiale)
 {
     m_precisioneApertura = PrecisioneMisure;
+    m_precisioneListe = PrecisioneMisure;
     m_unitaApertura = Parametri.CodiceUnitaMisura;
     CaricaDirLavoro();
     m_contesto = ContestoCorrente(gruppo, materiale);
@@ -86,6 +90,53 @@ void SessioneParametri::ripristinaPredefiniti()
     riempi();
 }
 
+void SessioneParametri::dopoSet()
+{
+    // A set loaded or saved stays in force whatever follows: it ends an
+    // earlier restore of the defaults, and cancelling keeps its precision
+    // and unit.
+    m_primaDeiPredefiniti.reset();
+    m_precisioneApertura = PrecisioneMisure;
+    m_unitaApertura = Parametri.CodiceUnitaMisura;
+    riempi();
+}
+
+SessioneParametri::Esito SessioneParametri::caricaSet(const QString& file)
+{
+    rParametriProgramma p;
+    bool errore = false;
+    if (!fileExists(file) || !LeggiParametriInRecord(file, p, errore))
+        return Esito::FileNonLetto;
+    ErroreDatiNumerici(errore);
+    ParametriInVigore(p);
+    dopoSet();
+    return Esito::Fatto;
+}
+
+SessioneParametri::Esito SessioneParametri::salvaSet(const QString& file, QString& campo)
+{
+    rParametriProgramma p;
+    double progressivo = 0;
+    if (!leggi(p, progressivo, campo))
+        return Esito::DatiErrati;
+    if (!ScriviParametriDaRecord(file, p))
+        return Esito::FileNonScritto;
+    ParametriInVigore(p);
+    Ultimo.ProgressivoCodiceBarre = progressivo;
+    dopoSet();
+    return Esito::Fatto;
+}
+
+QString SessioneParametri::fileSetMateriale() const
+{
+    return m_contesto.materiale.isEmpty() ? QString() : FileParametriMateriale(m_contesto.materiale);
+}
+
+bool SessioneParametri::setMaterialeOfferto() const
+{
+    return m_contesto.gruppo == 1 && m_contesto.parametriMateriale && !m_contesto.materiale.isEmpty();
+}
+
 bool SessioneParametri::chiudi()
 {
     if (!m_salvato) {
@@ -97,10 +148,10 @@ bool SessioneParametri::chiudi()
         Parametri.DecimaliMisure = PrecisioneMisure;
         Parametri.CodiceUnitaMisura = m_unitaApertura;
     }
-    if (PrecisioneMisure == m_precisioneApertura)
+    if (PrecisioneMisure == m_precisioneListe)
         return false;
     int64_t vecchia = 1;
-    for (int i = 0; i < m_precisioneApertura; ++i)
+    for (int i = 0; i < m_precisioneListe; ++i)
         vecchia *= 10;
     CambiaScalaListePiano(vecchia, ScalaLunghezze);
     return true;

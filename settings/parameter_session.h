@@ -31,7 +31,7 @@ public:
     // so that the unit suffixes follow (undone on closing without confirming).
     void applicaMisure();
 
-    enum class Esito { Fatto, DatiErrati, FileNonScritto };
+    enum class Esito { Fatto, DatiErrati, FileNonScritto, FileNonLetto };
     // "OK solo per questo P.T.": every field read first; on a field that does
     // not read nothing changes and `campo` names it.
     Esito confermaSoloPiano(QString& campo);
@@ -43,6 +43,20 @@ public:
     // first press are kept (and written to "dati.tmp"), the defaults put in
     // force, the form filled again.
     void ripristinaPredefiniti();
+    // A named set put in force at once (its 146 values only, the plan's
+    // quotation left alone); the form filled again. A set that cannot be
+    // opened changes nothing.
+    Esito caricaSet(const QString& file);
+    // The form read, written to a named set or to the per-material set, and
+    // only then put in force.
+    Esito salvaSet(const QString& file, QString& campo);
+    // The per-material set of the open dialog: the archive folder, the key of
+    // the order's material and the mode's extension; empty without a material.
+    QString fileSetMateriale() const;
+    // The per-material buttons are offered with the setting on and a
+    // material in the order.
+    bool setMaterialeOfferto() const;
+
     // Closing: without a confirmation the values before restoring the
     // defaults come back, and the precision and unit of the opening. When the
     // precision in force then differs from the one at opening, the lengths of
@@ -56,11 +70,20 @@ private:
 
     rContestoParametri m_contesto;
     ModuloParametri m_modulo;
+    void dopoSet();
+
+    // The precision and unit that closing without confirming puts back: those
+    // at opening, or right after the last set loaded or saved.
     int m_precisioneApertura = 0;
     int64_t m_unitaApertura = 0;
+    // The scale of the plan lists, which only a closing converts.
+    int m_precisioneListe = 0;
     bool m_salvato = false;
     std::optional<rParametriProgramma> m_primaDeiPredefiniti;
 };
+
+// The named set chosen last in this run, where the set dialogs start.
+extern QString SetParametriScelto;
 
 // Every length of the plan lists (sizes, net sizes, positions, the size pairs
 // and the remnant limits of the descriptions) from one length scale to

@@ -3,7 +3,10 @@
 #include "parameters_window.h"
 
 #include "caption_search.h"
+#include "file_choice.h"
+#include "folders.h"
 #include "messages.h"
+#include "paths.h"
 #include "number_format.h"
 #include "parameter_services.h"
 #include "text_utils.h"
@@ -178,16 +181,20 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     // their own commands.
     const bool programma = m_sessione.gruppo() == 1;
     Button_Sav->setVisible(!programma);
-    for (QPushButton* b : {Button_def, BitBtn4_Pt, Button_RiprDef})
+    for (QPushButton* b : {Button_def, BitBtn4_Pt, Button_RiprDef, BitBtn3L, BitBtn1S})
         b->setVisible(programma);
-    for (QPushButton* b : {BitBtn3L, BitBtn1S, Button_SavMat, Button_DelMat})
-        b->setVisible(false);
+    for (QPushButton* b : {Button_SavMat, Button_DelMat})
+        b->setVisible(m_sessione.setMaterialeOfferto());
     Button_SavMat->setText(DFT(QStringLiteral("Salva parametri materiale ")) + u'"' + m_sessione.contesto().materiale
                            + u'"');
 
     connect(BitBtn4_Pt, &QPushButton::clicked, this, [this] { confermaSoloPiano(); });
     connect(Button_def, &QPushButton::clicked, this, [this] { confermaNuoviPiani(); });
     connect(Button_RiprDef, &QPushButton::clicked, this, [this] { ripristinaPredefiniti(); });
+    connect(BitBtn3L, &QPushButton::clicked, this, [this] { caricaSet(); });
+    connect(BitBtn1S, &QPushButton::clicked, this, [this] { salvaSet(); });
+    connect(Button_SavMat, &QPushButton::clicked, this, [this] { setMateriale(false); });
+    connect(Button_DelMat, &QPushButton::clicked, this, [this] { setMateriale(true); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { close(); });
     connect(TreeView1, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* n, int) { clicNodo(n); });
 
@@ -644,6 +651,69 @@ void TFormDatSys::ripristinaPredefiniti()
     impostaDidascalie();
     moduloInWidget();
     m_indiceVecchio = true;
+}
+
+namespace {
+QString filtroSet() { return DFT(QStringLiteral("Parametri")) + QStringLiteral(" |*.") + EstensioneParametri(); }
+} // namespace
+
+void TFormDatSys::dopoSet()
+{
+    impostaDidascalie();
+    moduloInWidget();
+    m_indiceVecchio = true;
+}
+
+void TFormDatSys::caricaSet()
+{
+    if (!ScegliFile(DFT(QStringLiteral("Parametri programma da caricare")), QString(), SetParametriScelto,
+                    Cartelle.Archivi, EstensioneParametri(), filtroSet(), QString(), false))
+        return;
+    SetParametriScelto = FileScelto;
+    if (m_sessione.caricaSet(FileScelto) == SessioneParametri::Esito::FileNonLetto) {
+        MostraErroreTesto(QStringLiteral("Impossibile leggere il file: "), FileScelto);
+        return;
+    }
+    dopoSet();
+}
+
+void TFormDatSys::salvaSet()
+{
+    if (!ScegliFileDaSalvare(DFT(QStringLiteral("Salva parametri programma")), QString(), SetParametriScelto,
+                             Cartelle.Archivi, EstensioneParametri(), filtroSet(), QString()))
+        return;
+    SetParametriScelto = FileScelto;
+    scriviSet(FileScelto);
+}
+
+void TFormDatSys::scriviSet(const QString& file)
+{
+    widgetInModulo();
+    QString campo;
+    switch (m_sessione.salvaSet(file, campo)) {
+    case SessioneParametri::Esito::DatiErrati: datiErrati(campo); return;
+    case SessioneParametri::Esito::FileNonScritto:
+        MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
+        return;
+    default: dopoSet(); return;
+    }
+}
+
+void TFormDatSys::setMateriale(bool cancella)
+{
+    const QString file = m_sessione.fileSetMateriale();
+    if (file.isEmpty()) {
+        MostraErrore(QStringLiteral("Nessun materiale presente nella commessa"));
+        return;
+    }
+    SetParametriScelto = file;
+    if (cancella) {
+        if (Chiedi(QStringLiteral("Confermi cancellazione file parametri materiale")))
+            CancellaFile(file);
+        return;
+    }
+    if (ConfermaSovrascrittura(file))
+        scriviSet(file);
 }
 
 void TFormDatSys::showEvent(QShowEvent* event)

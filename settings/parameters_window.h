@@ -52,6 +52,11 @@ private:
     void scegliMateriale();
     void clicNodo(QTreeWidgetItem* nodo);
     void cerca();
+    void caricaSet();
+    void salvaSet();
+    void scriviSet(const QString& file);
+    void setMateriale(bool cancella);
+    void dopoSet();
     void clicRisultato(int riga);
 
     SessioneParametri& m_sessione;

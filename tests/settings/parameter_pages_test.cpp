@@ -696,5 +696,94 @@ TEST_F(ParameterSession, ANewPrecisionConvertsThePlanLists)
     LiberaListePiano(true);
 }
 
+// ---- Named sets ----
+
+// A set saved from the form has the bytes of the mode's file written for the
+// same values, and puts them in force.
+TEST_F(ParameterSession, ASavedSetIsTheModesFileForTheSameValues)
+{
+    const QString set = home.path() + "uno.poc";
+    {
+        SessioneParametri s(1, QString());
+        s.modulo()["Edit5"].testo = "7";
+        QString campo, file;
+        ASSERT_EQ(s.salvaSet(set, campo), SessioneParametri::Esito::Fatto);
+        EXPECT_EQ(Parametri.Spessore, 7);
+        EXPECT_EQ(s.confermaNuoviPiani(campo, file), SessioneParametri::Esito::Fatto);
+        s.chiudi();
+    }
+    EXPECT_EQ(test::BytesFile(set), test::BytesFile(FileSys("Tg_Sys.dat")));
+}
+
+// Loading a set: its values stay after closing without confirming, with the
+// precision and unit it brought, and the plan's quotation is left alone.
+TEST_F(ParameterSession, ALoadedSetStaysAfterCancelling)
+{
+    // A set written at one decimal in mm with the kerf 0,5.
+    rParametriProgramma insieme = ValoriParametriPredefiniti();
+    insieme.DecimaliMisure = 1;
+    insieme.Spessore = 5;
+    insieme.NomeSingolare = "Lastra";
+    const QString set = home.path() + "decimi.poc";
+    ASSERT_TRUE(ScriviParametriDaRecord(set, insieme));
+
+    for (const bool defaultsFirst : {false, true}) {
+        SCOPED_TRACE(defaultsFirst);
+        ParametriPredefiniti();
+        StatoPreventivo = 2;
+        DatiClientePreventivo = "Rossi";
+        Parametri.Spessore = 3;
+        {
+            SessioneParametri s(1, QString());
+            if (defaultsFirst)
+                s.ripristinaPredefiniti();
+            ASSERT_EQ(s.caricaSet(set), SessioneParametri::Esito::Fatto);
+            EXPECT_EQ(s.modulo().at("Edit5").testo, "0,5");
+            s.chiudi();
+        }
+        EXPECT_EQ(PrecisioneMisure, 1);
+        EXPECT_EQ(Parametri.Spessore, 5);
+        EXPECT_EQ(TestoLunghezza(Parametri.Spessore), "0,5");
+        EXPECT_EQ(Parametri.NomeSingolare, "Lastra");
+        EXPECT_EQ(StatoPreventivo, 2);
+        EXPECT_EQ(DatiClientePreventivo, "Rossi");
+    }
+}
+
+TEST_F(ParameterSession, SetsThatCannotBeReadOrWrittenChangeNothing)
+{
+    const QString cartella = home.path() + "cartella.poc";
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    Parametri.Spessore = 3;
+    SessioneParametri s(1, QString());
+    EXPECT_EQ(s.caricaSet(cartella), SessioneParametri::Esito::FileNonLetto);
+    EXPECT_EQ(Parametri.Spessore, 3);
+    s.modulo()["Edit5"].testo = "9";
+    QString campo;
+    EXPECT_EQ(s.salvaSet(cartella, campo), SessioneParametri::Esito::FileNonScritto);
+    EXPECT_EQ(Parametri.Spessore, 3);
+    s.modulo()["Edit5"].testo = "nove";
+    EXPECT_EQ(s.salvaSet(home.path() + "nuovo.poc", campo), SessioneParametri::Esito::DatiErrati);
+    EXPECT_EQ(campo, "Edit5");
+    EXPECT_FALSE(fileExists(home.path() + "nuovo.poc"));
+    s.chiudi();
+}
+
+TEST_F(ParameterSession, ThePerMaterialSet)
+{
+    DirLavoro.ParametriMateriale = true;
+    ASSERT_TRUE(SalvaDirLavoro());
+    SessioneParametri con(1, "MDF 185");
+    EXPECT_TRUE(con.setMaterialeOfferto());
+    EXPECT_EQ(con.fileSetMateriale(), FileParametriMateriale("MDF 185"));
+    SessioneParametri senza(1, QString());
+    EXPECT_FALSE(senza.setMaterialeOfferto());
+    EXPECT_TRUE(senza.fileSetMateriale().isEmpty());
+    DirLavoro.ParametriMateriale = false;
+    ASSERT_TRUE(SalvaDirLavoro());
+    SessioneParametri spento(1, "MDF 185");
+    EXPECT_FALSE(spento.setMaterialeOfferto());
+}
+
 } // namespace
 } // namespace bralvo

@@ -10,6 +10,7 @@
 #include "file_system.h"
 #include "number_format.h"
 #include "paths.h"
+#include "tables.h"
 #include "scripted_dialogs.h"
 #include "text_file.h"
 #include "widget_helpers.h"
@@ -369,8 +370,10 @@ TEST_F(ParametersWindow, TreeAndPages)
         EXPECT_EQ(child<QLabel>(w, "Label_cf")->text(), "Ottimizzazione");
         EXPECT_FALSE(w.MostraPagina(42));
         EXPECT_EQ(w.paginaCorrente(), 70);
-        for (const char* n : {"BitBtn3L", "BitBtn1S", "Button_SavMat", "Button_DelMat", "Button_Sav"})
+        for (const char* n : {"Button_SavMat", "Button_DelMat", "Button_Sav"})
             EXPECT_TRUE(child<QWidget>(w, n)->isHidden()) << n;
+        for (const char* n : {"BitBtn3L", "BitBtn1S", "Button_def", "BitBtn4_Pt", "Button_RiprDef", "BitBtn2"})
+            EXPECT_FALSE(child<QWidget>(w, n)->isHidden()) << n;
         w.MostraPagina(40);
         test::clickBox(w, "RadioGroup7_1");
         w.MostraPagina(80);
@@ -458,6 +461,101 @@ TEST_F(ParametersWindow, CaptionSearch)
         EXPECT_EQ(risultati->count(), prima + 1) << "the top edging thickness, on a page not on screen";
         test::click(w, "BitBtn2");
     });
+}
+
+// The per-material set of the order's first active material: captioned
+// with its key, written in the archive folder, deleted after the question;
+// absent with the setting off or without a material.
+TEST_F(ParametersWindow, ThePerMaterialSet)
+{
+    DirLavoro.ParametriMateriale = true;
+    ASSERT_TRUE(SalvaDirLavoro());
+    start(false);
+    StringGrid& ordine = *f->Tabelle.Griglia(TabCommessa);
+    ordine.setCell(2, 1, "mdf 18.5");
+    ordine.setCell(3, 1, "1");
+    const QString file = FileArchivi("MDF 185.poc");
+    open([](TFormDatSys& w) {
+        auto* salva = child<QPushButton>(w, "Button_SavMat");
+        EXPECT_FALSE(salva->isHidden());
+        EXPECT_FALSE(child<QPushButton>(w, "Button_DelMat")->isHidden());
+        EXPECT_EQ(salva->text(), "Salva parametri materiale \"MDF 185\"");
+        w.MostraPagina(80);
+        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+        kerf->selectAll();
+        QTest::keyClicks(kerf, "6");
+        test::click(w, "Button_SavMat");
+        test::click(w, "BitBtn2");
+    });
+    ASSERT_TRUE(fileExists(file));
+    EXPECT_EQ(readTextLines(file).value(8), "6");
+    EXPECT_EQ(Parametri.Spessore, 6) << "saved, so in force";
+    {
+        test::ScriptedDialogs d;
+        d.expectQuestion("Confermi cancellazione file parametri materiale", 1);
+        open([](TFormDatSys& w) {
+            test::click(w, "Button_DelMat");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_FALSE(fileExists(file));
+
+    ordine.setCell(2, 1, QString());
+    open([](TFormDatSys& w) {
+        EXPECT_TRUE(child<QPushButton>(w, "Button_SavMat")->isHidden());
+        test::click(w, "BitBtn2");
+    });
+    ordine.setCell(2, 1, "mdf 18.5");
+    DirLavoro.ParametriMateriale = false;
+    ASSERT_TRUE(SalvaDirLavoro());
+    open([](TFormDatSys& w) {
+        EXPECT_TRUE(child<QPushButton>(w, "Button_SavMat")->isHidden());
+        EXPECT_TRUE(child<QPushButton>(w, "Button_DelMat")->isHidden());
+        test::click(w, "BitBtn2");
+    });
+}
+
+// Named sets through the file dialogs: a set saved is loaded in a later
+// opening; a set that cannot be opened is reported.
+TEST_F(ParametersWindow, NamedSets)
+{
+    start(false);
+    const QString set = FileArchivi("uno.poc");
+    {
+        test::ScriptedDialogs d;
+        d.expectSaveFile(set);
+        open([](TFormDatSys& w) {
+            w.MostraPagina(80);
+            QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+            kerf->selectAll();
+            QTest::keyClicks(kerf, "4");
+            test::click(w, "BitBtn1S");
+            test::click(w, "BitBtn2");
+        });
+    }
+    ASSERT_TRUE(fileExists(set));
+    Parametri.Spessore = 9;
+    {
+        test::ScriptedDialogs d;
+        d.expectOpenFile(set);
+        open([](TFormDatSys& w) {
+            test::click(w, "BitBtn3L");
+            EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "4");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_EQ(Parametri.Spessore, 4);
+    const QString cartella = FileArchivi("cartella.poc");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    {
+        test::ScriptedDialogs d;
+        d.expectOpenFile(cartella).expectError("Impossibile leggere il file: ");
+        open([](TFormDatSys& w) {
+            test::click(w, "BitBtn3L");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_EQ(Parametri.Spessore, 4);
 }
 
 TEST_F(ParametersWindow, TheCutPageInEnglish)
