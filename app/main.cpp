@@ -20,6 +20,7 @@
 #include "materials_window.h"
 #include "number_format.h"
 #include "optimisation_type_window.h"
+#include "parameters_window.h"
 #include "photo_services.h"
 #include "plan_summary_window.h"
 #include "services.h"
@@ -135,6 +136,7 @@ int main(int argc, char* argv[])
         const bralvo::rTotaliCommessa& t = bralvo::TotaliCommessa;
         return bralvo::rTotaliOrdinePreventivo{t.Peso, t.Volume, bralvo::DividiReale(double(t.Area), lato * lato)};
     });
+    bralvo::InstallaFinestraParametri(bralvo::ApriParametri, bralvo::GruppoParametriOfferto);
 
     int rc = 0;
     {

@@ -19,6 +19,7 @@ int OrientamentoReportTesto = 0;
 int64_t StatoPreventivo = 1;
 QString DatiClientePreventivo;
 int64_t MinimoPianiUgualiRiepilogo = 0;
+QString MaterialeParametri;
 
 namespace {
 
@@ -291,6 +292,19 @@ bool SalvaParametri(const QString& file)
     rParametriProgramma p = Parametri;
     p.DecimaliMisure = PrecisioneMisure;
     return ScriviParametriDaRecord(file, p);
+}
+
+void ParametriInVigore(const rParametriProgramma& p)
+{
+    Parametri = p;
+    ImpostaPrecisione(comeIntero(p.DecimaliMisure));
+    Parametri.DecimaliMisure = PrecisioneMisure;
+    AllineaMarginiPannelli();
+    CopiaMinimiResti();
+    UnitaPredefinite();
+    SeparatoreMigliaia = comeIntero(Parametri.SeparatoreMigliaiaParam);
+    MinimoPianiUgualiRiepilogo = Parametri.MinimoPianiUguali;
+    NomiArticolo();
 }
 
 bool LeggiParametriInRecord(const QString& file, rParametriProgramma& p, bool& errore)

@@ -190,6 +190,11 @@ void CaricaParametri(const QString& file);
 // Writes the 146 lines; false (without a message) when the file cannot be
 // written.
 bool SalvaParametri(const QString& file);
+// Puts the 146 values of a record in force with the rules a file's reading
+// applies (precision of line 23, aligned margins, remnant minimums, custom
+// units, thousands separator, the summary's working copy, item words),
+// leaving the plan's quotation alone.
+void ParametriInVigore(const rParametriProgramma& p);
 
 // A parameters file read into and written from a record of its own, leaving
 // the parameters in force, the precision and the thousands separator alone:
@@ -206,6 +211,9 @@ QString EstensioneParametri();
 // "Tg_Sys.dat" / "Tg_SysL.dat": in Sys for writing or when the Sys copy
 // exists, else in Dati.
 QString FileParametriSistema(bool perScrivere);
+// The material of the first active order row when the parameters dialog was
+// opened: the key of the per-material set.
+extern QString MaterialeParametri;
 // The per-material set: archive folder + material + "." + EstensioneParametri.
 QString FileParametriMateriale(const QString& materiale);
 

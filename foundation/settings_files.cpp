@@ -87,17 +87,19 @@ const SettingLine<T>& riga(const SettingsTable<T>& tabella, int n)
 // hold what the files say, handed over after reading and taken back before
 // writing.
 
-void dirLavoroVersoProgramma()
+void dirLavoroVersoProgramma(bool impostaModo)
 {
-    ImpostaModoBarre(DirLavoro.ModoBarre);
+    if (impostaModo)
+        ImpostaModoBarre(DirLavoro.ModoBarre);
     Cartelle.Archivi = DirLavoro.Archivi;
     Cartelle.Pdf = DirLavoro.Pdf;
     Cartelle.Dxf = DirLavoro.Dxf;
 }
 
-void dirLavoroDaProgramma()
+void dirLavoroDaProgramma(bool scriviModo)
 {
-    DirLavoro.ModoBarre = ModoBarre;
+    if (scriviModo)
+        DirLavoro.ModoBarre = ModoBarre;
     DirLavoro.Archivi = Cartelle.Archivi;
     DirLavoro.Pdf = Cartelle.Pdf;
     DirLavoro.Dxf = Cartelle.Dxf;
@@ -407,7 +409,7 @@ const SettingsTable<rDirLavoro>& TabellaDirLavoro()
     return tabella;
 }
 
-void CaricaDirLavoro()
+void CaricaDirLavoro(bool impostaModo)
 {
     const auto& t = TabellaDirLavoro();
     SetTableDefaults(t, DirLavoro);
@@ -428,13 +430,13 @@ void CaricaDirLavoro()
     }
     correggiDirLavoro();
     ErroreDatiNumerici(in.errorMark());
-    dirLavoroVersoProgramma();
+    dirLavoroVersoProgramma(impostaModo);
     CartelleArchivio(true);
 }
 
-bool SalvaDirLavoro()
+bool SalvaDirLavoro(bool scriviModo)
 {
-    dirLavoroDaProgramma();
+    dirLavoroDaProgramma(scriviModo);
     correggiDirLavoro();
     SettingsLineWriter out;
     WriteSettingsTable(TabellaDirLavoro(), DirLavoro, out);

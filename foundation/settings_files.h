@@ -63,12 +63,16 @@ extern rDirLavoro DirLavoro;
 
 const SettingsTable<rDirLavoro>& TabellaDirLavoro();
 // Sets the defaults (line 6 keeps its value), reads the Sys copy or else the
-// Dati copy, sets the working mode from line 3 and the archive, PDF and DXF
-// folders of Cartelle, then sets (and creates) the photo and history folders.
-void CaricaDirLavoro();
-// Writes the 37 lines to the Sys folder, with the folders of Cartelle and the
-// working mode in force; false, without a message, when it cannot be written.
-bool SalvaDirLavoro();
+// Dati copy, sets the archive, PDF and DXF folders of Cartelle, then sets (and
+// creates) the photo and history folders. Line 3 stays in DirLavoro.ModoBarre;
+// only the start-up (`impostaModo`) takes the working mode from it, so a
+// re-read while a plan is open never switches the mode under it (an automatic
+// start may run in the other mode than the file's).
+void CaricaDirLavoro(bool impostaModo = false);
+// Writes the 37 lines to the Sys folder, with the folders of Cartelle. Line 3
+// keeps the mode the file held unless `scriviModo` stores the mode in force
+// (the mode switch); false, without a message, when it cannot be written.
+bool SalvaDirLavoro(bool scriviModo = false);
 
 // ---- "TgUltima.dat": the last-run state, 131 lines and two more ----
 

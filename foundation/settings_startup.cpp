@@ -85,7 +85,7 @@ void InizializzaProgramma(const QString& argomento)
     VaiCartellaDati();
     LeggiLingua();
     CaricaDatiUtente();
-    CaricaDirLavoro();
+    CaricaDirLavoro(true);
     AutoImportAttivo = Maiuscolo(argomento) == QLatin1String("AUTOIMPORT");
     if (AutoImportAttivo)
         CaricaAutoImport();

@@ -789,6 +789,7 @@ void CaricaTabellaMateriali()
 
 std::function<bool(TForm1&, bool, QString&, bool)> ImportaDatiTesto;
 std::function<void(int)> ApriParametri;
+std::function<bool(int)> GruppoParametriOfferto;
 std::function<bool()> MostraVersione;
 std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;
 std::function<bool()> ApriAnalisiCosti;

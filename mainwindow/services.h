@@ -250,6 +250,8 @@ extern std::function<bool(TForm1& f, bool pannelli, QString& fileParametri, bool
 // The program-parameters dialog on a group (1 program, 2 general, 3 user,
 // 4 units of measure).
 extern std::function<void(int gruppo)> ApriParametri;
+// The group sets the installed dialog offers; empty: all of them.
+extern std::function<bool(int gruppo)> GruppoParametriOfferto;
 // The about box; true when left through its automatic-test button.
 extern std::function<bool()> MostraVersione;
 // The materials window with a caption, for maintenance (`gestione`) and

@@ -519,7 +519,7 @@ void OttLineareRettangolare1Click(TForm1& f)
     ImpostaModoBarre(PaginaSceltaModo == PaginaLineare);
     // The mode lives in the working-folders file: a switch that could not be
     // stored would silently come back at the next start.
-    if (!SalvaDirLavoro())
+    if (!SalvaDirLavoro(true))
         MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("DirLavoro.DAT")));
     NomiArticolo();
     ImpostaColonneGriglie();

@@ -37,6 +37,7 @@
 #include "number_format.h"
 #include "settings_files.h"
 #include "edge_banding_window.h"
+#include "optimisation_input.h"
 #include "plan_lists.h"
 #include "plan_queries.h"
 #include "plan_tidy.h"
@@ -117,7 +118,15 @@ std::function<bool()> installato(const Hook& hook)
 // The parameters dialog on a group, then what the settings show refreshed.
 void parametri(TForm1& f, int gruppo)
 {
+    // The per-material set of the dialog is the one of the order's material.
+    if (gruppo == 1)
+        MaterialeParametri = PrimoMaterialeAttivo(*f.Tabelle.Griglia(TabCommessa));
+    const int precisione = PrecisioneMisure;
     ApriParametri(gruppo);
+    // The dialog converts the plan's lengths to a new precision; the plan
+    // shown is then drawn and listed again from them.
+    if (PrecisioneMisure != precisione && !ListeRisultatiVuote())
+        MostraRisultati(f);
     AggiornaTerminologia(f);
     AggiornaBarraStato(f);
     AggiornaTitolo(f);
@@ -509,7 +518,11 @@ void InstallaComandiFinestra()
                                             },
                                             installato(ApriTabellaMateriali)};
     for (const auto& [id, gruppo] : {std::pair{"DatiSistema1Click", 1}, {"Generali1Click", 2}, {"Utente1Click", 3}})
-        c[QString::fromLatin1(id)] = {[g = gruppo](TForm1& f, int) { parametri(f, g); }, installato(ApriParametri)};
+        c[QString::fromLatin1(id)] = {[g = gruppo](TForm1& f, int) { parametri(f, g); },
+                                      [g = gruppo] {
+                                          return bool(ApriParametri)
+                                                 && (!GruppoParametriOfferto || GruppoParametriOfferto(g));
+                                      }};
     c[QStringLiteral("Lingua1Click")] = semplice(&Lingua1Click);
     c[QStringLiteral("MettiinPausa1Click")] = semplice(&MettiInPausa);
     c[QStringLiteral("OttLineareRettangolare1Click")] = semplice(&OttLineareRettangolare1Click);

@@ -295,20 +295,14 @@ bool MostraSceltaModo(int& pagina)
 
 bool SceltaLinRct()
 {
-    // The mode in force may differ from the stored one (an automatic run sets
-    // it without storing it); reading the file must not leave it switched
-    // behind the caller's back when no change follows.
-    const bool modoInUso = ModoBarre;
+    // The chooser starts from the mode in force, which may differ from the
+    // stored one (an automatic run sets it without storing it): leaving it on
+    // that mode is no change, and re-reading the file keeps the mode.
     CaricaDirLavoro();
     const int corrente = ModoBarre ? PaginaLineare : PaginaRettangolare;
     int pagina = corrente;
     const bool cambio = dialogs().chooseMode(pagina) && pagina != corrente;
-    if (cambio) {
-        PaginaSceltaModo = pagina;
-    } else {
-        ImpostaModoBarre(modoInUso);
-        PaginaSceltaModo = modoInUso ? PaginaLineare : PaginaRettangolare;
-    }
+    PaginaSceltaModo = cambio ? pagina : corrente;
     return cambio;
 }
 

@@ -241,7 +241,7 @@ protected:
         {
             auto f = ProgramStart::Avvia();
             ImpostaModoBarre(linear);
-            EXPECT_TRUE(SalvaDirLavoro());
+            EXPECT_TRUE(SalvaDirLavoro(true));
             ProgramStart::Chiudi(*f);
         }
         auto f = ProgramStart::Avvia();

@@ -156,7 +156,7 @@ TEST_F(DirLavoroTest, EveryLineRoundTrips)
 
         LinguaCorrente = 1;
         DirLavoro = rDirLavoro{};
-        CaricaDirLavoro();
+        CaricaDirLavoro(true);
         expectSameLines(TabellaDirLavoro(), DirLavoro, want);
         EXPECT_EQ(Cartelle.Archivi, want.Archivi);
         EXPECT_EQ(Cartelle.Pdf, want.Pdf);
@@ -165,7 +165,7 @@ TEST_F(DirLavoroTest, EveryLineRoundTrips)
         EXPECT_FALSE(ModoPannelli);
 
         LinguaCorrente = lingua;
-        ASSERT_TRUE(SalvaDirLavoro());
+        ASSERT_TRUE(SalvaDirLavoro(true));
         EXPECT_EQ(readBytes("Dati/Sys/DirLavoro.DAT"), written);
     }
 }
@@ -173,7 +173,7 @@ TEST_F(DirLavoroTest, EveryLineRoundTrips)
 // Writing takes the folders, the mode and the general settings in force.
 TEST_F(DirLavoroTest, SavingTakesTheValuesInForce)
 {
-    CaricaDirLavoro();
+    CaricaDirLavoro(true);
     const QString archivio = file("Archivio");
     Cartelle.Archivi = archivio;
     Cartelle.Pdf = QStringLiteral(".Documenti");
@@ -182,12 +182,12 @@ TEST_F(DirLavoroTest, SavingTakesTheValuesInForce)
     DirLavoro.OrdineTagli = 2;
     DirLavoro.ColonneInvertite = true;
     DirLavoro.SalvaAllUscita = true;
-    ASSERT_TRUE(SalvaDirLavoro());
+    ASSERT_TRUE(SalvaDirLavoro(true));
 
     ImpostaModoBarre(false);
     DirLavoro = rDirLavoro{};
     Cartelle.Archivi = Cartelle.Pdf = Cartelle.Dxf = QString();
-    CaricaDirLavoro();
+    CaricaDirLavoro(true);
     EXPECT_EQ(DirLavoro.Archivi, archivio);
     EXPECT_EQ(Cartelle.Archivi, archivio);
     EXPECT_EQ(Cartelle.Img, archivio + "/Img");
@@ -248,6 +248,26 @@ TEST_F(DirLavoroTest, HandWrittenFileReadsFieldByFieldAndIsWrittenBackByteForByt
     EXPECT_EQ(readBytes("Dati/Sys/DirLavoro.DAT"), bytes);
 }
 
+// A re-read while the program runs (the settings dialogs, the chooser) keeps
+// the mode in force, which an automatic start may have set against the file;
+// a later write keeps the mode line the file held. Only the mode switch
+// stores the mode in force.
+TEST_F(DirLavoroTest, ReReadingKeepsTheModeInForceAndWritingKeepsTheFilesMode)
+{
+    writeLines("Dati/Sys/DirLavoro.DAT", {".Archivi", "N", "N"});
+    CaricaDirLavoro(true);
+    ImpostaModoBarre(true); // an automatic start in linear mode
+    CaricaDirLavoro();
+    EXPECT_TRUE(ModoBarre);
+    EXPECT_FALSE(DirLavoro.ModoBarre);
+    DirLavoro.SalvaAllUscita = true;
+    ASSERT_TRUE(SalvaDirLavoro());
+    EXPECT_EQ(readTextLines(file("Dati/Sys/DirLavoro.DAT")).value(2), "N");
+    EXPECT_TRUE(ModoBarre);
+    ASSERT_TRUE(SalvaDirLavoro(true));
+    EXPECT_EQ(readTextLines(file("Dati/Sys/DirLavoro.DAT")).value(2), "S");
+}
+
 // A file of three lines predates the PDF and DXF folders: both become the
 // archive folder, line 6 keeps its value, every later line reads as empty.
 TEST_F(DirLavoroTest, ThreeLineFile)
@@ -257,7 +277,7 @@ TEST_F(DirLavoroTest, ThreeLineFile)
         writeLines("Dati/Sys/DirLavoro.DAT", {".Vecchio", "S", "S"});
         DirLavoro = nonDefault(TabellaDirLavoro());
         DirLavoro.DialoghiSistema = dialoghi;
-        CaricaDirLavoro();
+        CaricaDirLavoro(true);
         EXPECT_EQ(DirLavoro.Archivi, ".Vecchio");
         EXPECT_EQ(DirLavoro.Pdf, ".Vecchio");
         EXPECT_EQ(DirLavoro.Dxf, ".Vecchio");
@@ -300,7 +320,7 @@ TEST_F(DirLavoroTest, MissingFileGivesTheDefaults)
 {
     ImpostaModoBarre(true);
     DirLavoro = nonDefault(TabellaDirLavoro());
-    CaricaDirLavoro();
+    CaricaDirLavoro(true);
     rDirLavoro want;
     want.DialoghiSistema = true; // no default: kept
     expectSameLines(TabellaDirLavoro(), DirLavoro, want);
@@ -350,7 +370,7 @@ TEST_F(DirLavoroTest, YesNoFlagsReadAnyLanguagesYesLetter)
         for (const auto& [text, on] : cases) {
             SCOPED_TRACE(std::string(text) + " in language " + std::to_string(lingua));
             writeLines("Dati/Sys/DirLavoro.DAT", {".Archivi", "N", QString::fromLatin1(text)});
-            CaricaDirLavoro();
+            CaricaDirLavoro(true);
             EXPECT_EQ(ModoBarre, on);
         }
     }
@@ -615,7 +635,8 @@ struct SettingsFile {
 };
 
 const SettingsFile kFiles[] = {
-    {"DirLavoro.DAT", CaricaDirLavoro, SalvaDirLavoro, 37, 19, [] { return DirLavoro.CodiceBarreAltezza; },
+    {"DirLavoro.DAT", [] { CaricaDirLavoro(); }, [] { return SalvaDirLavoro(); }, 37, 19,
+     [] { return DirLavoro.CodiceBarreAltezza; },
      [] { return DirLavoro.Archivi; }},
     {"TgUltima.dat", CaricaUltimo, SalvaUltimo, 133, 22, [] { return Ultimo.AltezzaPannelloTagli; },
      [] { return QString::number(Ultimo.InterlineaReport); }},

@@ -131,7 +131,7 @@ TEST_F(FolderLayoutTest, WithoutDataFolderEverythingIsTheProgramFolder)
 
     // The settings files are read from and written to the program folder.
     writeLines("DirLavoro.DAT", {".Archivi", "N", "S"});
-    CaricaDirLavoro();
+    CaricaDirLavoro(true);
     EXPECT_TRUE(ModoBarre);
     ASSERT_TRUE(SalvaDirLavoro());
     EXPECT_EQ(readTextLines(file("DirLavoro.DAT")).size(), 37);

@@ -212,7 +212,7 @@ TEST(Startup, TemporaryStrategyFilesOfThisRunAreDeletedAtClose)
             ScriptedDialogs d;
             auto f = ProgramStart::Avvia();
             ImpostaModoBarre(barre);
-            EXPECT_TRUE(SalvaDirLavoro());
+            EXPECT_TRUE(SalvaDirLavoro(true));
             ProgramStart::Chiudi(*f);
         }
         ScriptedDialogs nessuna;
@@ -386,7 +386,8 @@ TEST(Startup, ModeSwitchStartsANewPlanInTheNewMode)
 
     ImpostaModoBarre(false);
     CaricaDirLavoro();
-    EXPECT_TRUE(ModoBarre);
+    EXPECT_TRUE(DirLavoro.ModoBarre) << "the switch stores the new mode";
+    EXPECT_FALSE(ModoBarre) << "a re-read keeps the mode in force";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 // for a change of mode, the language window, and the job-header dialog.
 #include "widget_helpers.h"
 #include "dates.h"
+#include "file_lines.h"
+#include "paths.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "settings_files.h"
@@ -215,7 +217,7 @@ protected:
     void storeMode(bool barre, bool inUse)
     {
         ImpostaModoBarre(barre);
-        ASSERT_TRUE(SalvaDirLavoro());
+        ASSERT_TRUE(SalvaDirLavoro(true));
         ImpostaModoBarre(inUse);
     }
 
@@ -329,17 +331,21 @@ TEST_F(ModeChooser, AChangeIsReportedOnlyWhenConfirmedAndDifferentFromTheStoredM
     }
 }
 
-TEST_F(ModeChooser, TheStoredModeIsTheCurrentOneButNoChangeLeavesTheModeInForce)
+TEST_F(ModeChooser, AnAutomaticRunsModeIsTheCurrentOneAndTheFileKeepsItsMode)
 {
     // An automatic run put the program in linear mode without storing it.
     storeMode(false, true);
+    const QByteArray stored = test::BytesFile(FileSys("DirLavoro.DAT"));
     test::ScriptedDialogs dialogs;
-    dialogs.expectMode(PaginaLineare, true).expectMode(PaginaRettangolare, false);
-    EXPECT_TRUE(SceltaLinRct()) << "linear differs from the stored rectangular mode";
-    ImpostaModoBarre(true);
-    EXPECT_FALSE(SceltaLinRct());
+    dialogs.expectMode(PaginaLineare, true).expectMode(PaginaRettangolare, true);
+    EXPECT_FALSE(SceltaLinRct()) << "left on the mode in force";
     EXPECT_TRUE(ModoBarre);
     EXPECT_EQ(PaginaSceltaModo, PaginaLineare);
+    EXPECT_EQ(dialogs.shownTexts().value(0), "0") << "opens on the mode in force";
+    EXPECT_TRUE(SceltaLinRct()) << "rectangular differs from the linear mode in force";
+    EXPECT_EQ(PaginaSceltaModo, PaginaRettangolare);
+    EXPECT_TRUE(ModoBarre) << "the switch itself is the caller's";
+    EXPECT_EQ(test::BytesFile(FileSys("DirLavoro.DAT")), stored);
 }
 
 TEST_F(ModeChooser, TheProgramsDialogServiceOpensTheWindow)

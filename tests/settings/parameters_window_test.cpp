@@ -1,0 +1,582 @@
+// The program-parameters window through the main window's "Parametri
+// Programma" command: every kind of control entered as a user would, the
+// mode's file written by "OK anche per i nuovi P.T.", this plan only, the
+// failures, and the pages looked at.
+#include "parameters_window.h"
+
+#include "../mainwindow/program_start.h"
+#include "command_table.h"
+#include "file_lines.h"
+#include "file_system.h"
+#include "number_format.h"
+#include "paths.h"
+#include "tables.h"
+#include "scripted_dialogs.h"
+#include "text_file.h"
+#include "widget_helpers.h"
+#include "working_mode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSet>
+#include <QTabWidget>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::child;
+
+class ParametersWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        InstallaFinestraParametri(ApriParametri, GruppoParametriOfferto);
+    }
+    void TearDown() override
+    {
+        ApriParametri = {};
+        GruppoParametriOfferto = {};
+    }
+    void start(bool barre)
+    {
+        ImpostaModoBarre(barre);
+        DirLavoro.ModoBarre = barre;
+        ASSERT_TRUE(SalvaDirLavoro(true));
+        f = test::ProgramStart::Avvia();
+    }
+    // Opens the dialog by the command and runs `act` in it.
+    void open(std::function<void(TFormDatSys&)> act)
+    {
+        test::whenOpen<TFormDatSys>(std::move(act));
+        EseguiComando(*f, QStringLiteral("DatiSistema1Click"), 0);
+    }
+    QStringList fileLines(bool barre)
+    {
+        return readTextLines(FileSys(barre ? "Tg_SysL.dat" : "Tg_Sys.dat"));
+    }
+
+    test::ProgramStart p;
+    std::unique_ptr<TForm1> f;
+};
+
+// One control entered as a user would: ticking a box, choosing an item,
+// typing a text or a number.
+struct Entry {
+    int page;
+    const char* name;
+    const char* value; // "tick", "item N", or the text typed
+    int line;
+    const char* expected;
+};
+
+void enter(TFormDatSys& w, const Entry& e)
+{
+    ASSERT_TRUE(w.MostraPagina(e.page)) << e.name;
+    const QString v = QString::fromUtf8(e.value);
+    QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(e.name));
+    ASSERT_NE(c, nullptr) << e.name;
+    ASSERT_FALSE(c->isHidden()) << e.name;
+    if (v == QLatin1String("tick")) {
+        test::clickBox(w, e.name);
+    } else if (v.startsWith(QLatin1String("item "))) {
+        const int i = v.mid(5).toInt();
+        if (auto* combo = qobject_cast<QComboBox*>(c)) {
+            combo->setCurrentIndex(i);
+        } else {
+            test::clickBox(w, (QByteArray(e.name) + '_' + QByteArray::number(i)).constData());
+        }
+    } else if (auto* spin = qobject_cast<QSpinBox*>(c)) {
+        spin->selectAll();
+        QTest::keyClicks(spin, v);
+    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+        edit->selectAll();
+        QTest::keyClicks(edit, v);
+        QTest::keyClick(edit, Qt::Key_Return);
+    } else if (qobject_cast<QRadioButton*>(c)) {
+        test::clickBox(w, e.name);
+    }
+}
+
+// Every parameter of the pages, in rectangular mode, to a value other than
+// its default; the file lines as the parameters file stores them (flags
+// "1"/"0", inverted flags "0" when on, rounding codes, lengths at the
+// decimals chosen on page 40).
+const std::vector<Entry>& entriesPanels()
+{
+    static const std::vector<Entry> e = {
+        {70, "RadioButton1_ParOpt", "tick", 107, "0"},
+        {70, "Edit10", "91,5", 15, "91,5"},
+        {70, "Edit11", "12", 16, "12"},
+        {70, "CheckBox4", "tick", 19, "1"},
+        {70, "Edit12", "500", 18, "500"},
+        {70, "RadioButton2", "tick", 13, "3"},
+        {71, "Edit_Peso", "12,5", 89, "12,5"},
+        {71, "CheckBox19", "tick", 58, "1"},
+        {71, "CheckBox11", "tick", 32, "1"},
+        {71, "CheckBox24", "tick", 64, "1"},
+        {71, "CheckBox5", "tick", 20, "0"},
+        {71, "CheckBox6", "tick", 31, "0"},
+        {71, "CheckBox12", "tick", 142, "1"},
+        {71, "CheckBox2", "tick", 60, "1"},
+        {50, "CheckBox23", "tick", 63, "1"},
+        {50, "CheckBox7", "tick", 21, "0"},
+        {50, "CheckBox31", "tick", 99, "1"},
+        {50, "Edit13", "MDF 18", 2, "MDF 18"},
+        {50, "RadioGroup2", "item 1", 17, "1"},
+        {50, "CheckBox14", "tick", 51, "1"},
+        {50, "CheckBox_Glob_Toll", "tick", 144, "1"},
+        {50, "SpinEdit_Glob_Toll", "7", 145, "7"},
+        {50, "SpinEdit_MinPdT", "3", 146, "3"},
+        {52, "CheckBox_Dpez", "tick", 78, "1"},
+        {52, "CheckBox_Dtas", "tick", 79, "1"},
+        {52, "CheckBox_Dtbo", "tick", 80, "1"},
+        {52, "CheckBox_Drif", "tick", 81, "1"},
+        {52, "CheckBox_Dmis", "tick", 82, "1"},
+        {52, "CheckBox_Dliv", "tick", 83, "1"},
+        {52, "CheckBox_Dres", "tick", 84, "1"},
+        {52, "CheckBox_Dtra", "tick", 85, "1"},
+        {52, "CheckBox_Dpan", "tick", 77, "1"},
+        {52, "CheckBox_Dang", "tick", 129, "1"},
+        {52, "SpinEdit_SizeCarDxf", "4", 143, "4"},
+        {51, "Edit1", "Lastra", 119, "Lastra"},
+        {51, "Edit2", "Lastre", 120, "Lastre"},
+        {51, "RadioGroup1", "item 1", 121, "1"},
+        {51, "CheckBox_DisVt", "tick", 88, "1"},
+        {51, "CheckBox26", "tick", 66, "1"},
+        {60, "SpinEdit3", "9", 29, "9"},
+        {60, "SpinEdit2", "5", 22, "5"},
+        {60, "SpinEdit1", "20", 12, "20"},
+        {60, "ComboBox_St", "item 2", 25, "2"},
+        {60, "CheckBox28", "tick", 87, "1"},
+        {60, "CheckBox22", "tick", 62, "1"},
+        {61, "CheckBox_ResSt", "tick", 14, "1"},
+        {61, "CheckBox_ResPdf", "tick", 69, "1"},
+        {61, "CheckBox_PezSt", "tick", 70, "1"},
+        {61, "CheckBox_PezPdf", "tick", 71, "1"},
+        {61, "CheckBox_ColSt", "tick", 72, "1"},
+        {61, "CheckBox_ColPdf", "tick", 73, "1"},
+        {61, "CheckBox15", "tick", 53, "0"},
+        {61, "CheckBox16", "tick", 54, "0"},
+        {61, "CheckBox17", "tick", 55, "0"},
+        {61, "CheckBox18", "tick", 56, "0"},
+        {62, "CheckBox13s", "tick", 139, "1"},
+        {62, "CheckBox2_Rifs", "tick", 137, "1"},
+        {62, "CheckBox2_Cods", "tick", 135, "1"},
+        {62, "CheckBox2_Nots", "tick", 136, "1"},
+        {62, "CheckBox2s", "tick", 134, "1"},
+        {62, "CheckBox12s", "tick", 138, "1"},
+        {63, "CheckBox2_Rifa", "tick", 127, "1"},
+        {63, "CheckBox2_Coda", "tick", 74, "1"},
+        {63, "CheckBox2_Nota", "tick", 126, "1"},
+        {63, "CheckBox2a", "tick", 128, "1"},
+        {63, "CheckBox13a", "tick", 34, "1"},
+        {63, "CheckBox12a", "tick", 33, "1"},
+        {63, "CheckBox34", "tick", 110, "1"},
+        {63, "CheckBox37", "tick", 125, "1"},
+        {63, "CheckBox10", "tick", 26, "1"},
+        {63, "CheckBox10b", "tick", 50, "1"},
+        {63, "CheckBox9", "tick", 122, "0"},
+        {63, "ComboBox4", "item 4", 27, "4"},
+        {63, "CheckBox8", "tick", 24, "0"},
+        {63, "CheckBox33", "tick", 109, "1"},
+        {40, "RadioGroup7", "item 1", 57, "1"},
+        {40, "RadioGroup3", "item 1", 23, "1"},
+        {40, "RadioGroup_Pez", "item 2", 123, "2"},
+        {40, "RadioGroup4", "item 1", 140, "1"},
+        {80, "Edit5", "3,5", 9, "35"},
+        {80, "Edit8", "2800", 11, "28000"},
+        {80, "Edit9", "2070", 10, "20700"},
+        {80, "RadioGroup8", "item 2", 61, "2"},
+        {40, "Edit_Svr", "2,5", 141, "25"},
+        {81, "CheckBox30", "tick", 96, "1"},
+        {81, "Edit_Larg1", "10", 97, "100"},
+        {81, "Edit_Larg2", "11", 3, "110"},
+        {81, "Edit_Altz1", "12", 98, "120"},
+        {81, "Edit_Altz2", "13", 4, "130"},
+        {81, "CheckBox27", "tick", 86, "1"},
+        {81, "Edit3", "1", 5, "10"},
+        {81, "Edit4", "2", 6, "20"},
+        {50, "CheckBox21", "tick", 75, "0"},
+        {81, "CheckBox32", "tick", 101, "1"},
+        {81, "Edit_L0su", "0,4", 102, "4"},
+        {81, "Edit_H1dx", "0,5", 103, "5"},
+        {81, "Edit_l2gi", "0,6", 104, "6"},
+        {81, "Edit_h3sx", "0,7", 105, "7"},
+        {82, "Edit6", "300", 7, "3000"},
+        {82, "Edit7", "301", 8, "3010"},
+        {82, "CheckBox25", "tick", 65, "1"},
+        {82, "CheckBox29", "tick", 93, "1"},
+        {82, "Edit26", "40", 94, "400"},
+        {82, "Edit27", "41", 95, "410"},
+        {82, "Edit6a", "50", 117, "500"},
+        {82, "Edit7a", "51", 118, "510"},
+        {41, "RadioGroup_Migl", "item 2", 124, "2"},
+    };
+    return e;
+}
+
+TEST_F(ParametersWindow, EveryParameterReachesTheModesFileAndComesBack)
+{
+    start(false);
+    Parametri.GestioneBordatura = false;    // so the edging box is ticked on
+    Parametri.PreventiviIvaCompresa = true; // line 115: no control of this set writes it
+    open([](TFormDatSys& w) {
+        for (const Entry& e : entriesPanels())
+            enter(w, e);
+        test::click(w, "Button_def");
+    });
+    const QStringList lines = fileLines(false);
+    ASSERT_EQ(lines.size(), 146);
+    for (const Entry& e : entriesPanels())
+        EXPECT_EQ(lines[e.line - 1], QString::fromUtf8(e.expected)) << e.name << " line " << e.line;
+    EXPECT_EQ(lines[115 - 1], "1");
+    EXPECT_EQ(PrecisioneMisure, 1);
+    EXPECT_EQ(Parametri.Spessore, 35);
+
+    // A restart in the same folder shows every value back.
+    test::ProgramStart::Chiudi(*f);
+    f.reset();
+    Parametri = rParametriProgramma();
+    ImpostaPrecisione(0);
+    f = test::ProgramStart::Avvia();
+    open([](TFormDatSys& w) {
+        EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "3,5");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit_Larg1")->text(), "10");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit13")->text(), "MDF 18");
+        EXPECT_TRUE(child<QRadioButton>(w, "RadioGroup1_1")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "RadioButton2")->isChecked());
+        EXPECT_EQ(child<QComboBox>(w, "ComboBox4")->currentIndex(), 4);
+        EXPECT_TRUE(child<QCheckBox>(w, "CheckBox_DisVt")->isChecked());
+        test::click(w, "BitBtn2");
+    });
+}
+
+// In linear mode the panels-only controls are absent and their lines hold
+// the fixed values; the other mode's file is untouched.
+TEST_F(ParametersWindow, LinearModeHidesThePanelsOnlyControls)
+{
+    start(true);
+    open([](TFormDatSys& w) {
+        for (const char* n : {"CheckBox31", "RadioGroup2", "CheckBox_DisVt", "CheckBox26", "CheckBox28", "CheckBox22",
+                              "Edit9", "RadioGroup8", "Edit_Altz1", "Edit_Altz2", "Edit4", "CheckBox32", "CheckBox29",
+                              "Edit26", "Edit27", "Edit7", "Edit7a", "Edit_L0su"})
+            EXPECT_TRUE(child<QWidget>(w, n)->isHidden()) << n;
+        EXPECT_TRUE(child<QLabel>(w, "Label_Edit9")->isHidden());
+        EXPECT_EQ(child<QCheckBox>(w, "CheckBox21")->text(), "Gestire il taglio a 45° sui pezzi");
+        w.MostraPagina(80);
+        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+        kerf->selectAll();
+        QTest::keyClicks(kerf, "4");
+        test::click(w, "Button_def");
+    });
+    const QStringList lines = fileLines(true);
+    ASSERT_EQ(lines.size(), 146);
+    EXPECT_EQ(lines[9 - 1], "4");
+    EXPECT_EQ(lines[98 - 1], "0");
+    EXPECT_EQ(lines[4 - 1], "0");
+    EXPECT_EQ(lines[6 - 1], "0");
+    EXPECT_EQ(lines[8 - 1], "1");
+    EXPECT_EQ(lines[94 - 1], "1");
+    EXPECT_EQ(lines[95 - 1], "1");
+    EXPECT_EQ(lines[10 - 1], "100000000");
+    EXPECT_EQ(lines[13 - 1], "2");
+    EXPECT_FALSE(fileExists(FileSys("Tg_Sys.dat")));
+}
+
+// "OK solo per questo P.T.": in force for the plan, the mode's file keeps its
+// bytes; "Nuovo" takes the file's kerf back.
+TEST_F(ParametersWindow, ThisPlanOnly)
+{
+    start(false);
+    Parametri.Spessore = 5;
+    ASSERT_TRUE(SalvaParametri(FileParametriSistema(true)));
+    const QByteArray bytes = test::BytesFile(FileParametriSistema(true));
+    open([](TFormDatSys& w) {
+        w.MostraPagina(80);
+        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+        kerf->selectAll();
+        QTest::keyClicks(kerf, "8");
+        test::click(w, "BitBtn4_Pt");
+    });
+    EXPECT_EQ(Parametri.Spessore, 8);
+    EXPECT_EQ(test::BytesFile(FileParametriSistema(true)), bytes);
+    EseguiComando(*f, QStringLiteral("Nuovo2Click"), 0);
+    EXPECT_EQ(Parametri.Spessore, 5);
+}
+
+TEST_F(ParametersWindow, AFieldThatDoesNotReadKeepsTheWindowOpen)
+{
+    start(false);
+    test::ScriptedDialogs d;
+    d.expectError("Dati numerici errati");
+    open([](TFormDatSys& w) {
+        w.MostraPagina(70);
+        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+        kerf->setText("cinque");
+        test::click(w, "Button_def");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.paginaCorrente(), 80);
+        EXPECT_EQ(w.findChild<QLabel*>("Label_cf")->text(), "Taglio");
+        test::click(w, "BitBtn2");
+    });
+    EXPECT_FALSE(fileExists(FileSys("Tg_Sys.dat")));
+    EXPECT_EQ(Parametri.Spessore, 5);
+}
+
+TEST_F(ParametersWindow, AnUnwritableFileIsReportedAndNothingApplied)
+{
+    start(false);
+    ASSERT_TRUE(QDir().mkpath(FileSys("Tg_Sys.dat")));
+    test::ScriptedDialogs d;
+    d.expectError("Impossibile salvare il file: ");
+    open([](TFormDatSys& w) {
+        w.MostraPagina(80);
+        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+        kerf->selectAll();
+        QTest::keyClicks(kerf, "9");
+        test::click(w, "Button_def");
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "BitBtn2");
+    });
+    EXPECT_EQ(Parametri.Spessore, 5);
+    EXPECT_TRUE(d.shownTexts().join("|").contains(FileSys("Tg_Sys.dat")));
+}
+
+// The tree, the page captions and the unit suffixes that follow the unit
+// chosen on page 40 as soon as page 80 is shown.
+TEST_F(ParametersWindow, TreeAndPages)
+{
+    start(false);
+    open([](TFormDatSys& w) {
+        EXPECT_EQ(w.windowTitle(), "Parametri Programma");
+        auto* tree = child<QTreeWidget>(w, "TreeView1");
+        EXPECT_EQ(tree->topLevelItemCount(), 5);
+        EXPECT_EQ(w.paginaCorrente(), 70);
+        EXPECT_EQ(child<QLabel>(w, "Label_cf")->text(), "Ottimizzazione");
+        EXPECT_FALSE(w.MostraPagina(42));
+        EXPECT_EQ(w.paginaCorrente(), 70);
+        for (const char* n : {"Button_SavMat", "Button_DelMat", "Button_Sav"})
+            EXPECT_TRUE(child<QWidget>(w, n)->isHidden()) << n;
+        for (const char* n : {"BitBtn3L", "BitBtn1S", "Button_def", "BitBtn4_Pt", "Button_RiprDef", "BitBtn2"})
+            EXPECT_FALSE(child<QWidget>(w, n)->isHidden()) << n;
+        w.MostraPagina(40);
+        test::clickBox(w, "RadioGroup7_1");
+        w.MostraPagina(80);
+        EXPECT_EQ(child<QGroupBox>(w, "GroupBox4")->title(), " Taglio (cm) ");
+        EXPECT_EQ(Parametri.CodiceUnitaMisura, 1);
+        test::click(w, "BitBtn2");
+    });
+    EXPECT_EQ(Parametri.CodiceUnitaMisura, 0);
+}
+
+// Without stored geometry the window holds its largest page whole on a
+// 1366 x 768 screen; pictures of every page in both modes, and of the cut
+// page in English, when BRALVO_SCREENSHOTS names a folder.
+TEST_F(ParametersWindow, EveryPageFitsAndIsPictured)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    for (const bool barre : {false, true}) {
+        SCOPED_TRACE(barre);
+        start(barre);
+        open([&](TFormDatSys& w) {
+            EXPECT_LE(w.width(), 1366);
+            EXPECT_LE(w.height(), 740);
+            auto* pagine = child<QStackedWidget>(w, "PagineParametri");
+            for (const int codice : PagineProgramma()) {
+                ASSERT_TRUE(w.MostraPagina(codice));
+                QWidget* pagina = pagine->currentWidget();
+                EXPECT_LE(pagina->minimumSizeHint().height(), pagine->height()) << codice;
+                EXPECT_LE(pagina->minimumSizeHint().width(), pagine->width()) << codice;
+                for (QLabel* l : pagina->findChildren<QLabel*>())
+                    if (!l->isHidden())
+                        EXPECT_GE(l->width(), l->minimumSizeHint().width()) << l->objectName().toStdString();
+                if (!cartella.isEmpty())
+                    w.grab().save(QStringLiteral("%1/parameters_%2_%3.png").arg(cartella).arg(barre ? "L" : "R").arg(codice));
+            }
+            test::click(w, "BitBtn2");
+        });
+        test::ProgramStart::Chiudi(*f);
+        f.reset();
+    }
+}
+
+// The search on the real window: a phrase found on two pages lists both;
+// each result shows its page and names it while the tree keeps its
+// selection; a phrase of blanks keeps the results; an edging thickness is
+// found at the next keystroke after ticking its boxes.
+TEST_F(ParametersWindow, CaptionSearch)
+{
+    start(false);
+    open([](TFormDatSys& w) {
+        auto* schede = child<QTabWidget>(w, "PageControl_Gruppi");
+        schede->setCurrentIndex(1);
+        auto* edit = child<QLineEdit>(w, "Edit_Cerca");
+        auto* risultati = child<QListWidget>(w, "ListBox_Cerca");
+        QTest::keyClicks(edit, "larghezza");
+        QStringList testi;
+        for (int i = 0; i < risultati->count(); ++i)
+            testi << risultati->item(i)->text();
+        ASSERT_GE(risultati->count(), 2) << testi.join(", ").toStdString();
+        const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            w.grab().save(cartella + QStringLiteral("/parameters_search.png"));
+        QSet<int> pagine;
+        for (int i = 0; i < risultati->count(); ++i) {
+            QTest::mouseClick(risultati->viewport(), Qt::LeftButton, {},
+                              risultati->visualItemRect(risultati->item(i)).center());
+            pagine.insert(w.paginaCorrente());
+            EXPECT_EQ(child<QLabel>(w, "Label_cf")->text(), NomeGruppo(w.paginaCorrente(), 1));
+        }
+        EXPECT_TRUE(pagine.contains(81) && pagine.contains(82));
+        EXPECT_EQ(child<QTreeWidget>(w, "TreeView1")->currentItem()->text(0), "Ottimizzazione");
+
+        edit->clear();
+        QTest::keyClicks(edit, "   ");
+        EXPECT_GE(risultati->count(), 2) << "blanks keep the results";
+
+        edit->clear();
+        QTest::keyClicks(edit, "sopra");
+        const int prima = risultati->count();
+        w.MostraPagina(50);
+        if (!child<QCheckBox>(w, "CheckBox21")->isChecked())
+            test::clickBox(w, "CheckBox21");
+        w.MostraPagina(81);
+        test::clickBox(w, "CheckBox32");
+        QTest::keyClick(edit, Qt::Key_Space);
+        EXPECT_EQ(risultati->count(), prima + 1) << "the top edging thickness, on a page not on screen";
+        test::click(w, "BitBtn2");
+    });
+}
+
+// The per-material set of the order's first active material: captioned
+// with its key, written in the archive folder, deleted after the question;
+// absent with the setting off or without a material.
+TEST_F(ParametersWindow, ThePerMaterialSet)
+{
+    DirLavoro.ParametriMateriale = true;
+    ASSERT_TRUE(SalvaDirLavoro());
+    start(false);
+    StringGrid& ordine = *f->Tabelle.Griglia(TabCommessa);
+    ordine.setCell(2, 1, "mdf 18.5");
+    ordine.setCell(3, 1, "1");
+    const QString file = FileArchivi("MDF 185.poc");
+    open([](TFormDatSys& w) {
+        auto* salva = child<QPushButton>(w, "Button_SavMat");
+        EXPECT_FALSE(salva->isHidden());
+        EXPECT_FALSE(child<QPushButton>(w, "Button_DelMat")->isHidden());
+        EXPECT_EQ(salva->text(), "Salva parametri materiale \"MDF 185\"");
+        w.MostraPagina(80);
+        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+        kerf->selectAll();
+        QTest::keyClicks(kerf, "6");
+        test::click(w, "Button_SavMat");
+        test::click(w, "BitBtn2");
+    });
+    ASSERT_TRUE(fileExists(file));
+    EXPECT_EQ(readTextLines(file).value(8), "6");
+    EXPECT_EQ(Parametri.Spessore, 6) << "saved, so in force";
+    {
+        test::ScriptedDialogs d;
+        d.expectQuestion("Confermi cancellazione file parametri materiale", 1);
+        open([](TFormDatSys& w) {
+            test::click(w, "Button_DelMat");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_FALSE(fileExists(file));
+
+    ordine.setCell(2, 1, QString());
+    open([](TFormDatSys& w) {
+        EXPECT_TRUE(child<QPushButton>(w, "Button_SavMat")->isHidden());
+        test::click(w, "BitBtn2");
+    });
+    ordine.setCell(2, 1, "mdf 18.5");
+    DirLavoro.ParametriMateriale = false;
+    ASSERT_TRUE(SalvaDirLavoro());
+    open([](TFormDatSys& w) {
+        EXPECT_TRUE(child<QPushButton>(w, "Button_SavMat")->isHidden());
+        EXPECT_TRUE(child<QPushButton>(w, "Button_DelMat")->isHidden());
+        test::click(w, "BitBtn2");
+    });
+}
+
+// Named sets through the file dialogs: a set saved is loaded in a later
+// opening; a set that cannot be opened is reported.
+TEST_F(ParametersWindow, NamedSets)
+{
+    start(false);
+    const QString set = FileArchivi("uno.poc");
+    {
+        test::ScriptedDialogs d;
+        d.expectSaveFile(set);
+        open([](TFormDatSys& w) {
+            w.MostraPagina(80);
+            QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+            kerf->selectAll();
+            QTest::keyClicks(kerf, "4");
+            test::click(w, "BitBtn1S");
+            test::click(w, "BitBtn2");
+        });
+    }
+    ASSERT_TRUE(fileExists(set));
+    Parametri.Spessore = 9;
+    {
+        test::ScriptedDialogs d;
+        d.expectOpenFile(set);
+        open([](TFormDatSys& w) {
+            test::click(w, "BitBtn3L");
+            EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "4");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_EQ(Parametri.Spessore, 4);
+    const QString cartella = FileArchivi("cartella.poc");
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    {
+        test::ScriptedDialogs d;
+        d.expectOpenFile(cartella).expectError("Impossibile leggere il file: ");
+        open([](TFormDatSys& w) {
+            test::click(w, "BitBtn3L");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_EQ(Parametri.Spessore, 4);
+}
+
+TEST_F(ParametersWindow, TheCutPageInEnglish)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
+    p.MemorizzaLingua(2);
+    start(false);
+    open([](TFormDatSys& w) {
+        EXPECT_EQ(w.windowTitle(), "Program Parameters");
+        ASSERT_TRUE(w.MostraPagina(80));
+        EXPECT_EQ(child<QGroupBox>(w, "GroupBox4")->title(), " Cut (mm) ");
+        EXPECT_EQ(child<QLabel>(w, "Label_Edit5")->text(), "Thickness");
+        EXPECT_EQ(child<QLabel>(w, "Label_Edit8")->text(), "Max Width");
+        EXPECT_EQ(child<QPushButton>(w, "Button_def")->text(), "OK also for new C.P.");
+        const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            w.grab().save(cartella + QStringLiteral("/parameters_EN_80.png"));
+        test::click(w, "BitBtn2");
+    });
+}
+
+} // namespace
+} // namespace bralvo
