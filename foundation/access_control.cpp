@@ -42,7 +42,7 @@ QString NomeModulo(int modulo)
 {
     switch (modulo) {
     case ModuloOttimizzazione: return DFT(QStringLiteral("Avvia Ottimizzazione"));
-    case ModuloParametri: return DFT(QStringLiteral("Parametri del Programma"));
+    case ModuloParametriProgramma: return DFT(QStringLiteral("Parametri del Programma"));
     case ModuloMateriali: return DFT(QStringLiteral("Tabella dei Materiali"));
     case ModuloCosti: return DFT(QStringLiteral("Prezzi e Analisi Costi"));
     default: return {};

@@ -44,7 +44,7 @@ extern int UtenteCorrente;
 
 enum ModuloProtetto : int {
     ModuloOttimizzazione = 1,
-    ModuloParametri = 2,
+    ModuloParametriProgramma = 2,
     ModuloMateriali = 3,
     ModuloCosti = 4,
 };

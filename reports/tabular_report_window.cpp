@@ -9,12 +9,15 @@
 #include "paths.h"
 #include "plan_preview_window.h"
 #include "print_printer.h"
+#include "rounding_codes.h"
 #include "tabular_config.h"
 #include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
 #include "ui/grid_view.h"
 #include "ui/pictures.h"
+#include "ui/rounding_window.h"
+#include "ui/value_table_window.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -679,8 +682,7 @@ void TFormAntStGrf::mostraArrotondamenti()
     StringGrid_ArrTot->setHorizontalHeaderLabels({tra("Colonna"), tra("Arrotondamento"), tra("Codice")});
     for (int r = 0; r < StringGrid_ArrTot->rowCount(); ++r) {
         const int codice = r < int(m.R.CodiciTotali.size()) ? m.R.CodiciTotali[size_t(r)] : 0;
-        const QString descrizione = codice != 0 && DescrizioneArrotondamento ? DescrizioneArrotondamento(codice)
-                                                                              : QString();
+        const QString descrizione = codice != 0 ? DescriviArrotondamento(codice) : QString();
         const QStringList testi = {m.VociColonne.value(r), descrizione, codice ? QString::number(codice) : QString()};
         for (int c = 0; c < 3; ++c) {
             auto* item = new QTableWidgetItem(testi[c]);
@@ -787,7 +789,7 @@ void TFormAntStGrf::TitoloDefault() { Edit_Titolo->setText(m.TitoloChiamante); }
 void TFormAntStGrf::TitoloDaTabella()
 {
     QString valore;
-    if (SceltaDaTabellaValori && SceltaDaTabellaValori(QStringLiteral("Titoli_St.tab"), tra("dei titoli"), valore))
+    if (ApriTabella(tra("dei titoli"), QStringLiteral("Titoli_St.tab"), Edit_Titolo->text(), valore))
         Edit_Titolo->setText(valore);
 }
 
@@ -835,13 +837,12 @@ void TFormAntStGrf::ModificaPrimaRiga()
 
 void TFormAntStGrf::ArrotondamentoRiga(int riga)
 {
-    if (riga < 0 || !SceltaArrotondamento)
+    if (riga < 0)
         return;
     if (m.R.CodiciTotali.size() <= size_t(riga))
         m.R.CodiciTotali.resize(size_t(riga) + 1, 0);
-    int codice = m.R.CodiciTotali[size_t(riga)];
-    if (SceltaArrotondamento(tra("Colonna N.") + QString::number(riga + 1), codice))
-        m.R.CodiciTotali[size_t(riga)] = codice;
+    m.R.CodiciTotali[size_t(riga)] =
+        int(ScegliArrotondamento(tra("Colonna N.") + QString::number(riga + 1), m.R.CodiciTotali[size_t(riga)]));
     mostraArrotondamenti();
 }
 

@@ -17,9 +17,6 @@
 namespace bralvo {
 
 StatoTabellare StatoStampaTabellare;
-std::function<QString(int)> DescrizioneArrotondamento;
-std::function<bool(const QString&, int&)> SceltaArrotondamento;
-std::function<bool(const QString&, const QString&, QString&)> SceltaDaTabellaValori;
 
 namespace {
 

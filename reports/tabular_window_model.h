@@ -93,13 +93,6 @@ QString NomeLogoScelto(const QString& scelto);
 std::vector<int> CodiciDaTesto(const QString& codici, int colonne);
 QString TestoDaCodici(const std::vector<int>& codici);
 
-// The rounding-code services of the value tables: the description of a code
-// (blank for 0), the chooser titled as given (false when cancelled) and the
-// value table of titles. Empty until the tables are installed: no
-// description, nothing chosen.
-extern std::function<QString(int codice)> DescrizioneArrotondamento;
-extern std::function<bool(const QString& titolo, int& codice)> SceltaArrotondamento;
-extern std::function<bool(const QString& file, const QString& descrizione, QString& valore)> SceltaDaTabellaValori;
 
 enum class ModoTabellare { Anteprima, Stampa, Pdf };
 // One run: the preview pages into PagineBitmap (BitmapPagina emptied), the

@@ -169,7 +169,7 @@ TEST_F(AccessControl, ModuleRightsByTheLastUsersLetters)
     EXPECT_TRUE(AccessoModulo(ModuloOttimizzazione));
     // a protected module asks again; another user's name reopens the dialog
     Risposte({{QStringLiteral("BIANCHI"), QStringLiteral("B")}, {QStringLiteral("ROSSI"), QStringLiteral("SEGRETA")}});
-    EXPECT_TRUE(AccessoModulo(ModuloParametri));
+    EXPECT_TRUE(AccessoModulo(ModuloParametriProgramma));
     EXPECT_EQ(proposti, (QStringList{"ROSSI", "ROSSI"}));
     for (const int modulo : {int(ModuloMateriali), int(ModuloCosti)}) {
         dialoghi.expectMessage(QStringLiteral("Utente non autorizzato all'utilizzo del modulo \"") + NomeModulo(modulo));

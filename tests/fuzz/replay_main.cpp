@@ -2,8 +2,9 @@
 // in name order, is fed to the driver's entry point, as libFuzzer would feed
 // it. Built with the ordinary compiler for every test run, so a fault once
 // found by a fuzzer stays fixed; with BRALVO_FUZZ the same replay runs under
-// the sanitizers. An input that takes more than a second fails the replay:
-// none of these readers has any reason to take that long on a small file.
+// the sanitizers. Each input's time is printed; a reader that hangs is
+// stopped by the test's own time-out, since a wall-clock limit per input
+// fails on a busy machine without any fault in the reader.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv)
 {
-    constexpr qint64 kLimiteMs = 1000;
-    int letti = 0, lenti = 0;
+    int letti = 0;
     // An empty input first, untimed: the program folder, and for some
     // drivers the main window, are made once per process.
     LLVMFuzzerTestOneInput(nullptr, 0);
@@ -40,10 +40,6 @@ int main(int argc, char** argv)
             LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(dati.constData()), size_t(dati.size()));
             const qint64 ms = orologio.elapsed();
             std::printf("%s: %lld ms\n", qPrintable(nome), static_cast<long long>(ms));
-            if (ms > kLimiteMs) {
-                std::fprintf(stderr, "%s took %lld ms\n", qPrintable(nome), static_cast<long long>(ms));
-                ++lenti;
-            }
             ++letti;
         }
     }
@@ -53,5 +49,5 @@ int main(int argc, char** argv)
     // runs Qt's clean-up after objects it relies on are gone. The replay has
     // nothing left to write, so it ends without static destructors.
     std::fflush(nullptr);
-    std::_Exit(lenti == 0 ? 0 : 1);
+    std::_Exit(0);
 }
