@@ -271,6 +271,40 @@ bool AccessoModulo(int modulo, bool modifica, bool mostraRifiuto)
     return concesso;
 }
 
+QString ControllaCambioPassword(const QString& vecchia, const QString& nuova1, const QString& nuova2)
+{
+    if (!PasswordAmministratoreOk(Pulito(vecchia)))
+        return DFT(QStringLiteral("Password non riconosciuta"));
+    if (Pulito(nuova1) != Pulito(nuova2))
+        return DFT(QStringLiteral("Le nuove password non coincidono"));
+    return {};
+}
+
+bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,
+                      const rCambioPassword* cambio)
+{
+    for (int u = 0; u < kNumeroUtenti; ++u) {
+        const rRigaUtente& r = righe[size_t(u)];
+        rUtente& x = TabellaUtenti.Utenti[size_t(u)];
+        x.Nome = r.Nome.trimmed();
+        x.Utente = Pulito(r.Utente);
+        x.Password = Pulito(r.Password);
+        const QString attivo = r.Attivo.trimmed();
+        x.Attivo = attivo.startsWith(u'S', Qt::CaseInsensitive) || (!attivo.isEmpty() && attivo.startsWith(LetteraSi()));
+        // upper-cased: the dialog shows a state by its letter in either
+        // case, and the module check reads upper-case letters only
+        x.Accessi = r.Accessi.trimmed().toUpper();
+    }
+    TabellaUtenti.ControlloAttivo = controllo;
+    TabellaUtenti.AccessoFineOttimizzazione = fineOttimizzazione;
+    if (cambio && ControllaCambioPassword(cambio->Vecchia, cambio->Nuova1, cambio->Nuova2).isEmpty())
+        TabellaUtenti.PasswordAmministratore = Pulito(cambio->Nuova1);
+    if (!SalvaFileUtenti())
+        return false;
+    Ultimo.ControlloAccessi = controllo;
+    return true;
+}
+
 void ScriviLogAccessi(const QString& testo)
 {
     const QString riga =

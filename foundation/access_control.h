@@ -100,6 +100,25 @@ bool LoginAmministratore();
 // The right to a module by the access letter of the last user.
 bool AccessoModulo(int modulo, bool modifica = true, bool mostraRifiuto = true);
 
+// A row of the users table of "Controlli accessi al programma", as typed.
+struct rRigaUtente {
+    QString Nome, Utente, Password, Attivo, Accessi;
+};
+// The administrator password change of page "Vari": the old password is
+// compared as the login compares it. Empty when it may be made, else the
+// message ("Password non riconosciuta", "Le nuove password non coincidono").
+QString ControllaCambioPassword(const QString& vecchia, const QString& nuova1, const QString& nuova2);
+// Stores the dialog (`MemorizzaAccessi`): names, passwords and access strings
+// trimmed and upper-cased, the options, the new administrator password when
+// `cambio` holds a change that passes. The copy of the control flag in
+// "TgUltima.dat" changes only once the users file was written; false when it
+// was not.
+struct rCambioPassword {
+    QString Vecchia, Nuova1, Nuova2;
+};
+bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,
+                      const rCambioPassword* cambio);
+
 // Appends "date time - text" to the access log; silent when it cannot.
 void ScriviLogAccessi(const QString& testo);
 

@@ -235,5 +235,36 @@ TEST_F(AccessControl, LoginsAreTriedFiveTimesAndLogged)
     EXPECT_FALSE(LoginAmministratore());
 }
 
+TEST_F(AccessControl, StoringTheDialog)
+{
+    std::array<rRigaUtente, kNumeroUtenti> righe;
+    righe[0] = {QStringLiteral(" Rossi Mario "), QStringLiteral(" rossi"), QStringLiteral("pw "), QStringLiteral("s"),
+                QStringLiteral("lp")};
+    righe[1] = {QStringLiteral("Neri"), QStringLiteral("NERI"), QStringLiteral("X"), QStringLiteral(" "),
+                QStringLiteral("L")};
+    EXPECT_EQ(ControllaCambioPassword(QStringLiteral(" trav nol"), QStringLiteral("a"), QStringLiteral("b")),
+              QStringLiteral("Le nuove password non coincidono"));
+    EXPECT_EQ(ControllaCambioPassword(QStringLiteral("altra"), QStringLiteral("a"), QStringLiteral("a")),
+              QStringLiteral("Password non riconosciuta"));
+    const rCambioPassword cambio{QStringLiteral("trav nol "), QStringLiteral("nuova"), QStringLiteral("NUOVA")};
+    ASSERT_TRUE(MemorizzaAccessi(righe, true, 1, &cambio));
+    EXPECT_TRUE(Ultimo.ControlloAccessi);
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti.Utenti[0], (rUtente{"LP", "Rossi Mario", "ROSSI", "PW", true}));
+    EXPECT_FALSE(TabellaUtenti.Utenti[1].Attivo);
+    EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("NUOVA"));
+    EXPECT_EQ(AccessoFineOttimizzazione, 1);
+    // "lp" typed and confirmed at once gives module 1
+    Ultimo.UltimoUtente = QStringLiteral("ROSSI");
+    EXPECT_TRUE(AccessoModulo(ModuloOttimizzazione));
+
+    // a users file that cannot be written leaves the copy as it was
+    QFile::remove(FileUtenti());
+    ASSERT_TRUE(QDir().mkpath(FileUtenti()));
+    dialoghi.expectError(QStringLiteral("BrvPkey.dat"));
+    EXPECT_FALSE(MemorizzaAccessi(righe, false, 0, nullptr));
+    EXPECT_TRUE(Ultimo.ControlloAccessi);
+}
+
 } // namespace
 } // namespace bralvo

@@ -115,6 +115,7 @@ TEST(PlanPicture, ArialIsDrawnWithItsMetricTwin)
     EXPECT_EQ(FontSistema(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(FontSistema(QStringLiteral("Small Fonts")), QStringLiteral("Liberation Sans Narrow"));
     EXPECT_EQ(FontSistema(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(FontSistema(QStringLiteral("Tahoma")), QStringLiteral("Tahoma"));
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
         GTEST_SKIP() << "Liberation Sans is not installed";
     }
