@@ -45,6 +45,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSplitter>
 #include <QToolButton>
 #include <QSet>
 
@@ -616,6 +619,30 @@ TEST_F(ShellWindowTest, ADoubleClickOnThePreviousPercentageTakesTheCurrentOne)
     QTest::mouseDClick(f->VistaRis->Label12_Prec, Qt::LeftButton);
     EXPECT_EQ(Risultati.PercentualePrecedente, "12,5%");
     EXPECT_EQ(f->VistaRis->Label12_Prec->text(), Risultati.Label12Prec);
+}
+
+TEST_F(ShellWindowTest, DraggingTheTotalsSplitterBelow313PixelsSnapsTheSummaryBack)
+{
+    auto* divisore = test::child<QSplitter>(*f, "Splitter3");
+    divisore->resize(1000, 400);
+    for (const int sinistra : {200, 400}) {
+        divisore->setSizes({sinistra, 1000 - sinistra});
+        emit divisore->splitterMoved(sinistra, 1);
+        EXPECT_EQ(divisore->sizes().value(0), std::max(sinistra, 313)) << sinistra;
+    }
+}
+
+TEST_F(ShellWindowTest, ADoubleClickOnTheOrderTotalsShowsTheOrderSummaryInTheViewer)
+{
+    Parametri.HelpCampi = true;
+    riga(f->StringGrid_ord, 1, {"A", "MDF", "2", "300", "200"});
+    StringGrid_ordClick(f->Tabelle);
+    f->Tabelle.Ord.Pannello.FileMostrato.clear();
+    d.expectOpenDocument(QStringLiteral("TotaliOrd.rtf"));
+    QTest::mouseDClick(f->VistaDati->Label_RpOrd, Qt::LeftButton);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_TRUE(QFileInfo::exists(FileRiepilogoCommessa()));
+    EXPECT_TRUE(f->VistaDati->RichEdit_ord->toPlainText().contains(DFT(QStringLiteral("Riepilogo:"))));
 }
 
 TEST_F(ShellWindowTest, ThePlanPanelShowsItsOptionsAndTableFrom124Pixels)
