@@ -731,6 +731,14 @@ TEST(ShellPictures, WindowAndMenusInBothModesAndInEnglish)
                                                                     m->objectName()));
             m->hide();
         }
+        for (const char* nome : {"PopupMenu_pan", "PopupMenu_ord", "PopupMenu_col"}) {
+            QMenu* m = test::child<QMenu>(*f, nome);
+            m->popup(f->mapToGlobal(QPoint(100, 100)));
+            QCoreApplication::processEvents();
+            m->grab().save(QStringLiteral("%1/shell_%2_%3.png").arg(cartella, QString::fromLatin1(v.nome),
+                                                                    QString::fromLatin1(nome)));
+            m->hide();
+        }
         ImpostaModoBarre(false);
         ProgramStart::Chiudi(*f);
     }
