@@ -315,8 +315,8 @@ void TForm1::creaPagine()
     ToolBar1->addWidget(spazio);
     Image2 = new QLabel(ToolBar1);
     Image2->setObjectName(QStringLiteral("Image2"));
-    Image2->setPixmap(QIcon::fromTheme(QStringLiteral("applications-engineering")).pixmap(32, 32));
-    if (Image2->pixmap().isNull()) {
+    // The program's own picture, the same on every desktop.
+    {
         QPixmap immagine(32, 32);
         immagine.fill(QColor(0x1f, 0x4e, 0x8c));
         QPainter p(&immagine);

@@ -1,6 +1,7 @@
 // The widgets of the Tagli and Totali pages and their binding to the result
 // logic.
 #include "result_view.h"
+#include "shell_rules.h"
 
 #include "main_window.h"
 #include "materials_services.h"
@@ -260,7 +261,10 @@ void CreaVistaRisultati(TForm1& f)
     // ---- Totali ----
     QWidget* totali = f.TabSheet3_Tot;
     auto* lo = new QHBoxLayout(totali);
-    auto* scorri = nome(new QScrollArea(totali), "Panel10");
+    auto* divisoreTotali = nome(new QSplitter(Qt::Horizontal, totali), "Splitter3");
+    divisoreTotali->setChildrenCollapsible(false);
+    lo->addWidget(divisoreTotali);
+    auto* scorri = nome(new QScrollArea(divisoreTotali), "Panel10");
     scorri->setWidgetResizable(true);
     auto* sinistra = new QWidget(scorri);
     auto* ls = new QVBoxLayout(sinistra);
@@ -334,8 +338,8 @@ void CreaVistaRisultati(TForm1& f)
     le->addWidget(v->ComboBox_Opt);
     ls->addWidget(elaborazione);
     scorri->setWidget(sinistra);
-    lo->addWidget(scorri);
-    auto* destra = nome(new QGroupBox(totali), "GroupBox4");
+    divisoreTotali->addWidget(scorri);
+    auto* destra = nome(new QGroupBox(divisoreTotali), "GroupBox4");
     auto* lde = new QVBoxLayout(destra);
     v->StringGrid_RisTot = nome(new GridView(Risultati.Totali, destra), "StringGrid_RisTot");
     v->StringGrid_RisTot->setCellStyle([&f](const StringGrid&, int c, int r) {
@@ -344,7 +348,15 @@ void CreaVistaRisultati(TForm1& f)
     v->Label26 = etichetta(destra, "Label26");
     lde->addWidget(v->StringGrid_RisTot, 1);
     lde->addWidget(v->Label26);
-    lo->addWidget(destra, 1);
+    divisoreTotali->addWidget(destra);
+    divisoreTotali->setStretchFactor(1, 1);
+    divisoreTotali->setSizes({LarghezzaMinimaTotali, 1000});
+    // The summary side never gets narrower than its controls need.
+    QObject::connect(divisoreTotali, &QSplitter::splitterMoved, divisoreTotali, [divisoreTotali] {
+        const QList<int> misure = divisoreTotali->sizes();
+        if (misure.size() == 2 && misure[0] < LarghezzaMinimaTotali)
+            divisoreTotali->setSizes({LarghezzaMinimaTotali, std::max(0, misure[0] + misure[1] - LarghezzaMinimaTotali)});
+    });
 
     // ---- Commands ----
     const auto vai = [&f](auto posizione) {

@@ -148,51 +148,51 @@ QString didascaliaTradotta(const QObject* o)
     return o->property(ProprietaPrefisso).toString() + tradotta + (tasto.isEmpty() ? QString() : u'\t' + tasto);
 }
 
-// Sets the caption, hint or item list of each named component.
+// Sets the caption, hint or item list of each named component, found in one
+// walk over the window.
 void applicaTesti(TForm1& f, const QHash<QString, rTestoComposto>& testi)
 {
-    for (auto it = testi.cbegin(); it != testi.cend(); ++it) {
-        const QString& didascalia = it->Didascalia;
-        const QString& suggerimento = it->Suggerimento;
-        if (QMenu* m = f.findChild<QMenu*>(it.key())) {
-            if (!didascalia.isEmpty())
-                m->setTitle(didascalia);
-            continue;
-        }
-        if (QAction* a = f.findChild<QAction*>(it.key())) {
-            if (!didascalia.isEmpty())
-                a->setText(didascalia);
-            if (!suggerimento.isEmpty())
-                a->setToolTip(suggerimento);
-            continue;
-        }
-        if (it.key() == QLatin1String("RadioGroup1") || it.key() == QLatin1String("RadioGroup2")) {
-            if (!f.VistaRis)
+    if (f.VistaRis) {
+        for (const bool tagli : {true, false}) {
+            const auto it = testi.constFind(tagli ? QStringLiteral("RadioGroup1") : QStringLiteral("RadioGroup2"));
+            if (it == testi.constEnd())
                 continue;
-            const bool tagli = it.key() == QLatin1String("RadioGroup1");
             const auto& pulsanti = tagli ? f.VistaRis->RadioGroup1 : f.VistaRis->RadioGroup2;
             for (int i = 0; i < int(pulsanti.size()) && i < it->Voci.size(); ++i)
                 // The plan table of a single plan lists its remnants as such.
                 if (!(tagli && i == 0 && f.Opzioni.Singolo))
                     pulsanti[size_t(i)]->setText(it->Voci.at(i));
         }
-        QWidget* w = f.findChild<QWidget*>(it.key());
-        if (!w)
+    }
+    for (QObject* o : f.findChildren<QObject*>()) {
+        const auto it = testi.constFind(o->objectName());
+        if (it == testi.constEnd())
             continue;
-        if (!suggerimento.isEmpty())
-            w->setToolTip(suggerimento);
-        if (auto* c = qobject_cast<QComboBox*>(w); c && !it->Voci.isEmpty()) {
-            for (int i = 0; i < c->count() && i < it->Voci.size(); ++i)
-                c->setItemText(i, it->Voci.at(i));
+        const QString& didascalia = it->Didascalia;
+        const QString& suggerimento = it->Suggerimento;
+        if (auto* m = qobject_cast<QMenu*>(o)) {
+            if (!didascalia.isEmpty())
+                m->setTitle(didascalia);
+        } else if (auto* a = qobject_cast<QAction*>(o)) {
+            if (!didascalia.isEmpty())
+                a->setText(didascalia);
+            if (!suggerimento.isEmpty())
+                a->setToolTip(suggerimento);
+        } else if (auto* w = qobject_cast<QWidget*>(o)) {
+            if (!suggerimento.isEmpty())
+                w->setToolTip(suggerimento);
+            if (auto* c = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < c->count() && i < it->Voci.size(); ++i)
+                    c->setItemText(i, it->Voci.at(i));
+            if (didascalia.isEmpty())
+                continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(w))
+                b->setText(didascalia);
+            else if (auto* l = qobject_cast<QLabel*>(w))
+                l->setText(didascalia);
+            else if (auto* g = qobject_cast<QGroupBox*>(w))
+                g->setTitle(didascalia);
         }
-        if (didascalia.isEmpty())
-            continue;
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            b->setText(didascalia);
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            l->setText(didascalia);
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            g->setTitle(didascalia);
     }
 }
 

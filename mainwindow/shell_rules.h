@@ -79,6 +79,10 @@ rIndicatoreModo IndicatoreModo(const rIndicatoreModo& attuale, int larghezzaFine
 int CimaPulsantiHelp(int altezzaPannello, int altezzaPulsante);
 inline constexpr int MargineLateralePulsantiHelp = 16;
 
+// The width the summary side of the Totali page is brought back to when its
+// splitter is dragged narrower.
+inline constexpr int LarghezzaMinimaTotali = 313;
+
 // The option boxes beside the plan table (and the table's frame with them)
 // are shown only in a plan panel taller than 123 pixels.
 bool OpzioniTagliVisibili(int altezzaPannelloTagli);

@@ -86,14 +86,39 @@ QHash<QString, rStatoVoceTabella> VociComandiTabella(const rComandiTabella& c, b
     return v;
 }
 
+namespace {
+
+// The window's items that the tables govern, with their names, found once:
+// the tables tell the window of every change, and the window's items do not
+// change after it is built.
+class VociTabelle final : public QObject {
+public:
+    VociTabelle(TForm1& f, const QHash<QString, rStatoVoceTabella>& governate)
+        : QObject(&f)
+    {
+        setObjectName(QStringLiteral("VociTabelle"));
+        for (QAction* a : f.findChildren<QAction*>()) {
+            // A submenu's own item carries the submenu's name with "_voce".
+            const QString nome = a->objectName().endsWith(QLatin1String("_voce")) ? a->objectName().chopped(5)
+                                                                                    : a->objectName();
+            if (governate.contains(nome))
+                Voci.append({a, nome});
+        }
+    }
+    QList<QPair<QAction*, QString>> Voci;
+};
+
+} // namespace
+
 void ApplicaComandiTabelle(TForm1& f)
 {
     QHash<QString, rStatoVoceTabella> voci = VociComandiTabella(f.Tabelle.Pan.Comandi, false);
     voci.insert(VociComandiTabella(f.Tabelle.Ord.Comandi, true));
-    for (QAction* a : f.findChildren<QAction*>()) {
-        // A submenu's own item carries the submenu's name with "_voce".
-        const QString nome = a->objectName().endsWith(QLatin1String("_voce")) ? a->objectName().chopped(5)
-                                                                                : a->objectName();
+    auto* trovate =
+        dynamic_cast<VociTabelle*>(f.findChild<QObject*>(QStringLiteral("VociTabelle"), Qt::FindDirectChildrenOnly));
+    if (!trovate)
+        trovate = new VociTabelle(f, voci);
+    for (const auto& [a, nome] : trovate->Voci) {
         const auto it = voci.constFind(nome);
         if (it == voci.constEnd())
             continue;

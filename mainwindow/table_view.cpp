@@ -173,6 +173,10 @@ void VistaTabelleDati::creaLato(bool commessa)
     connect(vista, &QWidget::customContextMenuRequested, this, [this, commessa, vista](const QPoint& punto) {
         emit menuTabella(commessa, vista->viewport()->mapToGlobal(punto));
     });
+    for (QWidget* w : std::initializer_list<QWidget*>{totali, nomeFile, titolo, strumenti}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
     (commessa ? ToolBar3 : ToolBar2) = strumenti;
     (commessa ? Panel2 : Panel1) = pannello;
     (commessa ? StaticText_nf_ord : StaticText_nf_pan) = nomeFile;
@@ -222,6 +226,19 @@ bool VistaTabelleDati::eventFilter(QObject* oggetto, QEvent* evento)
             statoFoto(false);
         else if (oggetto == FrameVsFt1_Ord)
             statoFoto(true);
+    }
+    // The order totals line shows the order summary in the order pane, and
+    // a double click opens it in the viewer; the title bars show the
+    // general help of their table.
+    if (oggetto == Label_RpOrd && (tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonDblClick)) {
+        RiepilogoCommessa(m_tabelle);
+        if (tipo == QEvent::MouseButtonDblClick)
+            MostraTestoFile(FileRiepilogoCommessa(), DFT(QStringLiteral("Commessa")));
+    } else if (tipo == QEvent::MouseMove && (oggetto == StaticText_nf_pan || oggetto == Label1 || oggetto == ToolBar2
+                                          || oggetto == Label_RpPan)) {
+        HelpColonnaPannelli(m_tabelle, 0);
+    } else if (tipo == QEvent::MouseMove && (oggetto == StaticText_nf_ord || oggetto == Label2 || oggetto == ToolBar3)) {
+        HelpColonnaCommessa(m_tabelle, 0);
     }
     return QWidget::eventFilter(oggetto, evento);
 }

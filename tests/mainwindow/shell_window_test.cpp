@@ -45,6 +45,9 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QSplitter>
 #include <QToolButton>
 #include <QSet>
 
@@ -618,6 +621,30 @@ TEST_F(ShellWindowTest, ADoubleClickOnThePreviousPercentageTakesTheCurrentOne)
     EXPECT_EQ(f->VistaRis->Label12_Prec->text(), Risultati.Label12Prec);
 }
 
+TEST_F(ShellWindowTest, DraggingTheTotalsSplitterBelow313PixelsSnapsTheSummaryBack)
+{
+    auto* divisore = test::child<QSplitter>(*f, "Splitter3");
+    divisore->resize(1000, 400);
+    for (const int sinistra : {200, 400}) {
+        divisore->setSizes({sinistra, 1000 - sinistra});
+        emit divisore->splitterMoved(sinistra, 1);
+        EXPECT_EQ(divisore->sizes().value(0), std::max(sinistra, 313)) << sinistra;
+    }
+}
+
+TEST_F(ShellWindowTest, ADoubleClickOnTheOrderTotalsShowsTheOrderSummaryInTheViewer)
+{
+    Parametri.HelpCampi = true;
+    riga(f->StringGrid_ord, 1, {"A", "MDF", "2", "300", "200"});
+    StringGrid_ordClick(f->Tabelle);
+    f->Tabelle.Ord.Pannello.FileMostrato.clear();
+    d.expectOpenDocument(QStringLiteral("TotaliOrd.rtf"));
+    QTest::mouseDClick(f->VistaDati->Label_RpOrd, Qt::LeftButton);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_TRUE(QFileInfo::exists(FileRiepilogoCommessa()));
+    EXPECT_TRUE(f->VistaDati->RichEdit_ord->toPlainText().contains(DFT(QStringLiteral("Riepilogo:"))));
+}
+
 TEST_F(ShellWindowTest, ThePlanPanelShowsItsOptionsAndTableFrom124Pixels)
 {
     auto* pannello = test::child<QWidget>(*f, "Panel_Tg");
@@ -702,6 +729,14 @@ TEST(ShellPictures, WindowAndMenusInBothModesAndInEnglish)
             QCoreApplication::processEvents();
             m->grab().save(QStringLiteral("%1/shell_%2_%3.png").arg(cartella, QString::fromLatin1(v.nome),
                                                                     m->objectName()));
+            m->hide();
+        }
+        for (const char* nome : {"PopupMenu_pan", "PopupMenu_ord", "PopupMenu_col"}) {
+            QMenu* m = test::child<QMenu>(*f, nome);
+            m->popup(f->mapToGlobal(QPoint(100, 100)));
+            QCoreApplication::processEvents();
+            m->grab().save(QStringLiteral("%1/shell_%2_%3.png").arg(cartella, QString::fromLatin1(v.nome),
+                                                                    QString::fromLatin1(nome)));
             m->hide();
         }
         ImpostaModoBarre(false);
