@@ -10,6 +10,7 @@
 // with exit status 3 and one line on the standard error naming it. Tests of
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
+#include "about_box.h"
 #include "availability_window.h"
 #include "export_window.h"
 #include "machine_exports.h"
@@ -115,6 +116,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
+    bralvo::MostraVersione = [] { return bralvo::FinestraVersione(bralvo::DataProgramma()); };
     bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
                                        const QString& titolo) {
         return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);
