@@ -71,6 +71,7 @@ public:
     }
     int chooseColor(int) override { fermaSenzaDialoghi("colour dialog", QString()); }
     bool chooseFont(bralvo::FontScelto& font) override { fermaSenzaDialoghi("font dialog", font.Nome); }
+    QString chooseFolder(const QString& title, const QString&) override { fermaSenzaDialoghi("folder chooser", title); }
     bool openDocument(const QString& path) override { fermaSenzaDialoghi("document", path); }
     bool exploreFolder(const QString& folder) override { fermaSenzaDialoghi("folder", folder); }
     bool openWebPage(const QString& address) override { fermaSenzaDialoghi("web page", address); }
