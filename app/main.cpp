@@ -10,6 +10,7 @@
 // with exit status 3 and one line on the standard error naming it. Tests of
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
+#include "about_box.h"
 #include "availability_window.h"
 #include "cost_window.h"
 #include "export_window.h"
@@ -77,6 +78,7 @@ public:
     }
     int chooseColor(int) override { fermaSenzaDialoghi("colour dialog", QString()); }
     bool chooseFont(bralvo::FontScelto& font) override { fermaSenzaDialoghi("font dialog", font.Nome); }
+    QString chooseFolder(const QString& title, const QString&) override { fermaSenzaDialoghi("folder chooser", title); }
     bool openDocument(const QString& path) override { fermaSenzaDialoghi("document", path); }
     bool exploreFolder(const QString& folder) override { fermaSenzaDialoghi("folder", folder); }
     bool openWebPage(const QString& address) override { fermaSenzaDialoghi("web page", address); }
@@ -124,6 +126,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
+    bralvo::MostraVersione = [] { return bralvo::FinestraVersione(bralvo::DataProgramma()); };
     bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
                                        const QString& titolo) {
         return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);

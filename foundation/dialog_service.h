@@ -70,6 +70,9 @@ public:
     {
         return {};
     }
+    // The platform's folder chooser starting in `folder`: the chosen folder,
+    // or an empty text when cancelled.
+    virtual QString chooseFolder(const QString& /*title*/, const QString& /*folder*/) { return {}; }
     // The colour dialog with its custom colours shown, starting at `color`
     // (0x00BBGGRR, the program's colour values): the chosen colour, -1 when
     // cancelled; any other value outside 0..0xFFFFFF means the dialog failed.

@@ -15,12 +15,6 @@ void ApriCartella(const QString& cartella) { dialogs().exploreFolder(findExistin
 
 void ApriManualePdf(const QString& file) { dialogs().openDocument(findExistingPath(file)); }
 
-void ApriPaginaWeb(const QString& indirizzo)
-{
-    if (!indirizzo.trimmed().isEmpty())
-        dialogs().openWebPage(indirizzo.trimmed());
-}
-
 void AvviaTeleassistenza()
 {
     if (VersioneStore()) {

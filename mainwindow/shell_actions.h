@@ -4,6 +4,8 @@
 // so tests script them and an unattended run stops on them.
 #pragma once
 
+#include "maker_addresses.h"
+
 #include <QString>
 
 namespace bralvo {
@@ -12,8 +14,6 @@ namespace bralvo {
 void ApriCartella(const QString& cartella);
 // Opens a document with the program the desktop associates with it.
 void ApriManualePdf(const QString& file);
-// Opens a web address; an empty address does nothing.
-void ApriPaginaWeb(const QString& indirizzo);
 // Remote assistance: the support page in the store edition; otherwise the
 // remote-assistance program when it is there, started in the program folder,
 // else the page it is downloaded from.

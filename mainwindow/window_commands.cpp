@@ -539,7 +539,8 @@ void InstallaComandiFinestra()
     c[QStringLiteral("AvviasoftwareperTeleassistenza1Click")] = {[](TForm1&, int) { AvviaTeleassistenza(); }, {}};
     c[QStringLiteral("ScaricasoftwareperTeleassistenza1Click")] =
         paginaWeb(&rIndirizziProduttore::DownloadTeleassistenza);
-    c[QStringLiteral("Aggiornamentionline1Click")] = paginaWeb(&rIndirizziProduttore::AggiornamentiOnline);
+    c[QStringLiteral("Aggiornamentionline1Click")] = {[](TForm1&, int) { AggiornamentiOnline(); },
+                                                      [] { return !IndirizzoAggiornamenti().trimmed().isEmpty(); }};
     c[QStringLiteral("VideoCorsisuYouTube1Click")] = paginaWeb(&rIndirizziProduttore::VideoCorsi);
     c[QStringLiteral("Versione1Click")] = {[](TForm1& f, int) {
                                                if (!OttimizzazioneInCorso && MostraVersione())

@@ -98,6 +98,16 @@ QStringList QtDialogService::chooseOpenFiles(const QString& title, const QString
 int QtDialogService::chooseColor(int color) { return runColorDialog(color); }
 bool QtDialogService::chooseFont(FontScelto& font) { return runFontDialog(font); }
 
+QString QtDialogService::chooseFolder(const QString& title, const QString& folder)
+{
+    QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().front();
+}
+
 bool QtDialogService::openDocument(const QString& path) { return openWithAssociatedProgram(path); }
 
 bool QtDialogService::exploreFolder(const QString& folder) { return openWithAssociatedProgram(folder); }

@@ -24,6 +24,7 @@ public:
     QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
     bool chooseFont(FontScelto& font) override;
+    QString chooseFolder(const QString& title, const QString& folder) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& folder) override;
     bool openWebPage(const QString& address) override;

@@ -18,6 +18,7 @@ const char* kindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::SaveFile: return "save";
     case ScriptedDialogs::Kind::Color: return "colour";
     case ScriptedDialogs::Kind::Font: return "font";
+    case ScriptedDialogs::Kind::Folder: return "folder chooser";
     case ScriptedDialogs::Kind::OpenDocument: return "document";
     case ScriptedDialogs::Kind::Mode: return "mode";
     case ScriptedDialogs::Kind::OpenFiles: return "open files";
@@ -138,6 +139,11 @@ ScriptedDialogs& ScriptedDialogs::expectFont(const FontScelto& answer, bool conf
     m_expected.push_back({Kind::Font, QString(), confirmed ? 1 : 0, QString(), 0, {}, answer});
     return *this;
 }
+ScriptedDialogs& ScriptedDialogs::expectFolder(const QString& answer)
+{
+    m_expected.push_back({Kind::Folder, QString(), answer.isEmpty() ? 0 : 1, answer});
+    return *this;
+}
 ScriptedDialogs& ScriptedDialogs::expectOpenDocument(const QString& pathPart)
 {
     m_expected.push_back({Kind::OpenDocument, pathPart, 1});
@@ -191,6 +197,10 @@ bool ScriptedDialogs::chooseFont(FontScelto& font)
         return false;
     font = answer;
     return true;
+}
+QString ScriptedDialogs::chooseFolder(const QString& title, const QString& folder)
+{
+    return takeText(Kind::Folder, title, folder);
 }
 bool ScriptedDialogs::openDocument(const QString& path) { return take(Kind::OpenDocument, QString(), path) != 0; }
 bool ScriptedDialogs::exploreFolder(const QString& folder) { return take(Kind::ExploreFolder, QString(), folder) != 0; }

@@ -32,6 +32,7 @@ public:
         WebPage,
         StartProgram,
         Font,
+        Folder,
     };
 
     // Installs itself as the dialog service; the destructor restores the
@@ -64,6 +65,8 @@ public:
     // The font dialog, answered with a font (cancelled when `confirmed` is
     // off); recorded as "face|style|size|colour" of the font it opened on.
     ScriptedDialogs& expectFont(const FontScelto& answer, bool confirmed = true);
+    // The folder chooser: `answer` chosen, or an empty text for cancelled.
+    ScriptedDialogs& expectFolder(const QString& answer);
     // A document handed to its associated program; `pathPart` must be part
     // of its path (empty: any).
     ScriptedDialogs& expectOpenDocument(const QString& pathPart);
@@ -95,6 +98,7 @@ public:
     QStringList chooseOpenFiles(const QString& title, const QString& folder, const QString& filter) override;
     int chooseColor(int color) override;
     bool chooseFont(FontScelto& font) override;
+    QString chooseFolder(const QString& title, const QString& folder) override;
     bool openDocument(const QString& path) override;
     bool exploreFolder(const QString& folder) override;
     bool openWebPage(const QString& address) override;
