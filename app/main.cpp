@@ -11,16 +11,20 @@
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
 #include "availability_window.h"
+#include "cost_window.h"
 #include "export_window.h"
 #include "label_window.h"
 #include "machine_exports.h"
 #include "main_window.h"
 #include "materials_table.h"
 #include "materials_window.h"
+#include "number_format.h"
 #include "optimisation_type_window.h"
 #include "photo_services.h"
 #include "plan_summary_window.h"
 #include "services.h"
+#include "tabular_report_window.h"
+#include "tables.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "ui/grid_dialogs.h"
@@ -115,12 +119,26 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
+    bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
+                                       const QString& titolo) {
+        return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);
+    });
+    bralvo::InstallaStampaTesto();
     bralvo::InstallaFinestraEtichette(bralvo::StampaEtichette);
+    bralvo::InstallaFinestraCosti(bralvo::ApriAnalisiCosti, bralvo::ListePiano, [] {
+        // The order table's area is in internal units squared.
+        const double lato = bralvo::UnitaPerMetro() * double(bralvo::ScalaLunghezze);
+        const bralvo::rTotaliCommessa& t = bralvo::TotaliCommessa;
+        return bralvo::rTotaliOrdinePreventivo{t.Peso, t.Volume, bralvo::DividiReale(double(t.Area), lato * lato)};
+    });
 
     int rc = 0;
     {
         bralvo::TForm1 form1(app.arguments().mid(1));
         bralvo::TFormTabMat formTabMat;
+        bralvo::ApriTabellaMateriali = [&formTabMat](const QString& titolo, bool gestione, bool tutti) {
+            return formTabMat.Apri(titolo, gestione, tutti);
+        };
         bralvo::TFormAnteprimaSt formAnteprimaSt;
         bralvo::TFormRiepil formRiepil;
         bralvo::TFormModPdP formModPdP;

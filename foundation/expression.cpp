@@ -26,7 +26,7 @@ constexpr int kMaxFattoriale = 170;
 
 const QChar kFine = QChar(13);
 
-enum class Funzione { Pos, Abs, Sqrt, Sqr, Sin, Cos, Arctan, Ln, Esp, Fatt, Log, SSin, SCos };
+enum class Funzione { Pos, Abs, Sqrt, Sqr, Sin, Cos, Arctan, Ln, Esp, Fatt, Log, SSin, SCos, Arr, Ars, Dcm, Trn, Uz };
 
 // In this order: the first name that matches wins, so SQRT comes before SQR.
 struct NomeFunzione {
@@ -38,6 +38,10 @@ constexpr NomeFunzione kFunzioni[] = {
     {"SIN", Funzione::Sin}, {"COS", Funzione::Cos},   {"ARCTAN", Funzione::Arctan}, {"LN", Funzione::Ln},
     {"ESP", Funzione::Esp}, {"FATT", Funzione::Fatt}, {"LOG", Funzione::Log},     {"SSIN", Funzione::SSin},
     {"SCOS", Funzione::SCos},
+    // The calculator's function list offers these too; tried last so that
+    // every text the first thirteen read keeps its reading.
+    {"ARR", Funzione::Arr}, {"ARS", Funzione::Ars},   {"DCM", Funzione::Dcm},     {"TRN", Funzione::Trn},
+    {"UZ", Funzione::Uz},
 };
 
 class Valutatore {
@@ -215,6 +219,11 @@ private:
         case Funzione::Log: return a > 0 ? std::log(a) / std::log(10.0) : Impossibile();
         case Funzione::SSin: return std::sin(a * gradi);
         case Funzione::SCos: return std::cos(a * gradi);
+        case Funzione::Arr: return ArrotondaIntero(a);
+        case Funzione::Ars: return std::ceil(a);
+        case Funzione::Dcm: return a - std::trunc(a);
+        case Funzione::Trn: return std::trunc(a);
+        case Funzione::Uz: return a > 0 ? 1 : 0;
         }
         return 0;
     }
@@ -279,7 +288,7 @@ int ControllaParentesi(const QString& t)
 
 int ControllaCaratteri(const QString& t)
 {
-    static const QString ammessi = QStringLiteral("()*+-./0123456789^ABCEFGILNOPQRSTX");
+    static const QString ammessi = QStringLiteral("()*+-./0123456789^ABCDEFGILMNOPQRSTUXZ");
     for (QChar c : t)
         if (!ammessi.contains(c))
             return CarattereNonRiconosciuto;

@@ -16,8 +16,19 @@ namespace bralvo {
 class TForm1;
 
 struct rVoceComando {
-    enum class Luogo { MenuPrincipale, BarraPrincipale };
-    enum class Tipo { Menu, Sottomenu, Voce };
+    // The main menu and tool bar; the tool bars of the stock and order tables;
+    // their pop-up menus and the colour pop-up.
+    enum class Luogo {
+        MenuPrincipale,
+        BarraPrincipale,
+        BarraPannelli,
+        BarraCommessa,
+        MenuPannelli,
+        MenuCommessa,
+        MenuColori,
+    };
+    // A drop-down button (Tendina) names the pop-up menu it opens in Comando.
+    enum class Tipo { Menu, Sottomenu, Voce, Separatore, Tendina };
     // How the caption is made from the Italian text: as it is; framed by a
     // blank on each side; with the indent of the optimisation kinds or of
     // the two result views; composed with the item words.
@@ -35,7 +46,9 @@ struct rVoceComando {
     Stile Aspetto;
 };
 
-// Every row, the main menu in menu order, then the main tool bar in order.
+// Every row: the main menu in menu order, the main tool bar, the tool bars of
+// the two input tables and the pop-up menus, each in order. A row of a pop-up
+// menu that repeats a key of the main menu shows the key without owning it.
 const std::vector<rVoceComando>& TabellaComandi();
 // The row of a component; nullptr when there is none.
 const rVoceComando* VoceComando(const QString& nome);

@@ -18,6 +18,96 @@ QString TestoSpaziato(const QString& testo)
     return spaziato;
 }
 
+QHash<QString, rTestoComposto> DidascalieFisse()
+{
+    QHash<QString, rTestoComposto> c;
+    const auto testo = [&](const char* nome, const char* didascalia, const char* suggerimento) {
+        rTestoComposto& v = c[l(nome)];
+        if (*didascalia)
+            v.Didascalia = t(didascalia);
+        if (*suggerimento)
+            v.Suggerimento = t(suggerimento);
+    };
+    // Frames carry their caption with a blank on each side.
+    const auto cornice = [&](const char* nome, const char* didascalia) {
+        c[l(nome)].Didascalia = QStringLiteral(" ") + t(didascalia) + QStringLiteral(" ");
+    };
+    testo("CheckBox_VisPez", "Pezzi", "Per visualizzare i Pezzi");
+    testo("CheckBox_VisRes", "Resti", "Per visualizzare i Resti");
+    testo("CheckBox_VisTgl", "Tagli", "Per visualizzare i Tagli");
+    testo("CheckBox_VisScr", "Scritte", "Per visualizzare le scritte sui Pezzi e sui Resti");
+    testo("CheckBox_VisCol", "Colori", "Per visualizzare i Colori");
+    testo("CheckBox_VisFto", "Foto", "Per visualizzare le Foto");
+    testo("CheckBox_NumVisTgl", "", "Per visualizzare la numerazione progressiva dei Tagli");
+    testo("CheckBox_VisPdT", "Piano di Taglio", "Per visualizzare i dati del Piano di Taglio");
+    for (const char* n : {"CheckBox1_Raggr", "CheckBox1_TgRis"})
+        testo(n, "Raggruppa", "Raggruppa le voci con dimensioni uguali");
+    testo("CheckBox_ppp", "Calcolo % sui pezzi prodotti", "");
+    testo("CheckBox_NoRst", "Non considerare l’ultimo resto",
+          "Se spuntato, nel calcolo delle percentuali di sfrido, il programma non si tiene conto dell’eventuale "
+          "resto contenuto sull’ultimo pannello");
+    testo("Label7", "Pezzi prodotti", "");
+    testo("Label10", "Totale", "");
+    testo("Label13", "Resti utilizzabili", "");
+    testo("Label16", "Sfridi", "");
+    testo("Label16t", "Tagli", "");
+    const char* iterazioni = "Numero di iterazioni effettuare per l'elaborazione del piano di taglio";
+    testo("Label20", "Numero di Iterazioni", iterazioni);
+    testo("Label21", "", iterazioni);
+    const char* tempo = "Tempo impiegato per l'elaborazione del piano di taglio";
+    testo("Label22", "Tempo impiegato", tempo);
+    testo("Label23", "", tempo);
+    for (const char* n : {"Label18tb", "Label18t"})
+        testo(n, "", "Percentuale totale taglio");
+    testo("Label17t", "", "Totale resti utilizzabili");
+    for (const char* n : {"Label15b", "Label15"})
+        testo(n, "", "Percentuale totale di resti utilizzabili");
+    for (const char* n : {"Label18b", "Label18"})
+        testo(n, "", "Percentuale totale di sfrido");
+    for (const char* n : {"Label12b", "Label12"})
+        testo(n, "", "Percentuale totale");
+    testo("Label12_Prec", "", "Percentuale relativa all’ottimizzazione precedente");
+    testo("Label27", "", "E' stata data priorità al taglio ...");
+    testo("Label30", "Tagli ", "");
+    testo("Label31", "Resti ", "");
+    testo("Label32", "Sfrido ", "");
+    testo("Label33", "Totale ", "");
+    testo("Label2", "", "Commessa contenente i pezzi da produrre");
+    for (const char* n : {"RichEdit_pan", "RichEdit_ord"})
+        testo(n, "", "Fare doppio clic per ingrandire l'help");
+    testo("Image1", "", "clic per ingrandire");
+    testo("Button1", "Stampa", "Consente la stampa del Riepilogo");
+    cornice("GroupBox1", "Disegna");
+    cornice("GroupBox2", "Riepilogo");
+    cornice("GroupBox_Mat", "Visualizza/Stampa ...");
+    cornice("StaticText1", "Visualizzare in Tabella");
+    cornice("StaticText2", "Risultati dell'Ottimizzazione");
+    cornice("GroupBox5", "Elaborazione");
+    cornice("GroupBox7", "Visualizza in tabella i dati del");
+    cornice("RadioGroup2", "Tipologia da visualizzare in tabella");
+    return c;
+}
+
+rTestiTabellaTotali TestiTabellaTotali(const QString& tipo)
+{
+    const QString q = QStringLiteral(" \"") + tipo + u'"';
+    rTestiTabellaTotali r;
+    r.Salva = t("Salva la tabella") + q;
+    r.Stampa = t("Stampa la tabella") + q;
+    r.StampaRiepilogo = r.Stampa + u' ' + t("con il riepilogo");
+    r.Esporta = t("Esporta:") + q;
+    return r;
+}
+
+QString EtichettaLavoro(const QString& suffisso) { return suffisso.isEmpty() ? QStringLiteral(" ") : suffisso; }
+
+QString DidascaliaGruppoTotali(const QString& tipo, const QString& suffisso)
+{
+    return u' ' + tipo + EtichettaLavoro(suffisso);
+}
+
+QString DidascaliaGruppoTagli(const QString& tipo, const QString& suffisso) { return tipo + EtichettaLavoro(suffisso); }
+
 QHash<QString, rTestoComposto> DidascalieComposte()
 {
     const rParoleArticolo& w = ParoleArticolo;

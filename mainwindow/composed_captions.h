@@ -20,6 +20,27 @@ struct rTestoComposto {
 // (ParoleArticolo) and language.
 QHash<QString, rTestoComposto> DidascalieComposte();
 
+// Component name -> the fixed captions and hints of the window's pages:
+// tabs, option boxes, labels, frames and buttons, translated.
+QHash<QString, rTestoComposto> DidascalieFisse();
+
+// The texts of the totals-table commands that name the type the table shows.
+struct rTestiTabellaTotali {
+    QString Salva;   // hint of the save button
+    QString Stampa;  // hint of the print button
+    QString StampaRiepilogo; // hint of the print button with the summary
+    QString Esporta; // caption of the export item
+};
+rTestiTabellaTotali TestiTabellaTotali(const QString& tipo);
+
+// The job label after a result type: " [" + name + "] " while a plan or an
+// order has a name (`suffisso`, as the title keeps it), else one blank.
+QString EtichettaLavoro(const QString& suffisso);
+// Frames of the two result tables: the totals table's caption begins with a
+// blank.
+QString DidascaliaGruppoTotali(const QString& tipo, const QString& suffisso);
+QString DidascaliaGruppoTagli(const QString& tipo, const QString& suffisso);
+
 // "  " and the word with one blank after every character, the last one too.
 QString TestoSpaziato(const QString& testo);
 

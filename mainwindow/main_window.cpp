@@ -17,6 +17,7 @@
 #include "command_table.h"
 #include "shell_rules.h"
 #include "window_commands.h"
+#include "table_command_items.h"
 
 #include <algorithm>
 
@@ -34,6 +35,8 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include "ui/grid_view.h"
 #include <QVBoxLayout>
 
 namespace bralvo {
@@ -41,26 +44,6 @@ namespace bralvo {
 TForm1* Form1 = nullptr;
 
 namespace {
-
-QAction* voce(QMenu* menu, const char* nome, const char* didascalia, const QKeySequence& tasto = {},
-              const char* prefisso = "")
-{
-    QAction* a = menu->addAction(QString::fromUtf8(didascalia));
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setProperty(ProprietaDidascalia, QString::fromUtf8(didascalia));
-    a->setProperty(ProprietaPrefisso, QString::fromUtf8(prefisso));
-    a->setShortcut(tasto);
-    return a;
-}
-
-QMenu* menu(QWidget* padre, const char* nome, const char* didascalia, bool spaziata)
-{
-    auto* m = new QMenu(QString::fromUtf8(didascalia), padre);
-    m->setObjectName(QString::fromLatin1(nome));
-    m->setProperty(ProprietaDidascalia, QString::fromUtf8(didascalia));
-    m->setProperty(ProprietaSpaziata, spaziata);
-    return m;
-}
 
 // What the print and PDF commands take from the window: the plans in output
 // order, the plan shown, the material of the totals page, the order's name
@@ -115,6 +98,13 @@ TForm1::TForm1(const QStringList& argomenti, QWidget* parent)
     resize(iniziale);
     creaMenu();
     creaPagine();
+    // What the tables tell the window also sets the captions, visibility and
+    // enabling of their commands.
+    Tabelle.Avvisa = [this] {
+        if (VistaDati)
+            VistaDati->Aggiorna();
+        ApplicaComandiTabelle(*this);
+    };
     VistaPiano = CreaVistaPiano(*this);
     CreazioneFinestra(*this);
     // The stored caption, until the first showing builds the title; the
@@ -175,9 +165,14 @@ QAction* TForm1::creaVoce(QWidget* contenitore, const rVoceComando& v)
 {
     auto* a = new QAction(QString::fromUtf8(v.Didascalia), contenitore);
     proprieta(a, v);
-    if (*v.Tasto) {
+    if (*v.Tasto && v.Dove == rVoceComando::Luogo::MenuPrincipale) {
         a->setShortcut(QKeySequence(QString::fromLatin1(v.Tasto), QKeySequence::PortableText));
         a->setShortcutContext(Qt::WindowShortcut);
+    } else if (*v.Tasto) {
+        // A key is owned by one action only: the twin shows it.
+        a->setProperty(ProprietaTasto, QKeySequence(QString::fromLatin1(v.Tasto), QKeySequence::PortableText)
+                                           .toString(QKeySequence::NativeText));
+        a->setText(a->text() + u'\t' + a->property(ProprietaTasto).toString());
     }
     contenitore->addAction(a);
     const QString comando = QString::fromLatin1(v.Comando);
@@ -192,25 +187,49 @@ QAction* TForm1::creaVoce(QWidget* contenitore, const rVoceComando& v)
 void TForm1::creaMenu()
 {
     InstallaComandiFinestra();
+    using Luogo = rVoceComando::Luogo;
+    for (const Luogo dove : {Luogo::MenuPrincipale, Luogo::MenuPannelli, Luogo::MenuCommessa, Luogo::MenuColori})
+        creaMenuComandi(dove);
+    // The colour items show their palette colour.
+    if (QMenu* colori = findChild<QMenu*>(QStringLiteral("PopupMenu_col")))
+        for (int i = 1; i <= 14; ++i)
+            if (auto* a = colori->findChild<QAction*>(QStringLiteral("p%1").arg(i))) {
+                QPixmap campione(16, 16);
+                campione.fill(ColoreQt(ColorePalette(i)));
+                a->setIcon(QIcon(campione));
+            }
+    creaVociMenu();
+}
+
+void TForm1::creaMenuComandi(rVoceComando::Luogo dove)
+{
     QMenuBar* barra = menuBar();
     std::vector<QMenu*> livelli(4, nullptr);
     for (const rVoceComando& v : TabellaComandi()) {
-        if (v.Dove != rVoceComando::Luogo::MenuPrincipale)
+        if (v.Dove != dove)
             continue;
         if (v.Genere == rVoceComando::Tipo::Voce) {
             creaVoce(livelli[size_t(v.Livello - 1)], v);
+            continue;
+        }
+        if (v.Genere == rVoceComando::Tipo::Separatore) {
+            livelli[size_t(v.Livello - 1)]->addSeparator()->setObjectName(QString::fromLatin1(v.Nome));
             continue;
         }
         auto* m = new QMenu(QString::fromUtf8(v.Didascalia), v.Livello == 0 ? static_cast<QWidget*>(this)
                                                                              : livelli[size_t(v.Livello - 1)]);
         proprieta(m, v);
         m->menuAction()->setObjectName(QString::fromLatin1(v.Nome) + QStringLiteral("_voce"));
-        if (v.Livello == 0)
+        if (v.Livello == 0 && dove == rVoceComando::Luogo::MenuPrincipale)
             barra->addMenu(m);
-        else
+        else if (v.Livello > 0)
             livelli[size_t(v.Livello - 1)]->addMenu(m);
         livelli[size_t(v.Livello)] = m;
     }
+}
+
+void TForm1::creaVociMenu()
+{
     const auto voce = [this](const char* nome) { return findChild<QAction*>(QString::fromLatin1(nome)); };
     const auto sottomenu = [this](const char* nome) { return findChild<QMenu*>(QString::fromLatin1(nome)); };
     File1 = sottomenu("File1");
@@ -332,6 +351,12 @@ void TForm1::creaPagine()
     auto* datiLayout = new QVBoxLayout(TabSheet1_Dat);
     datiLayout->setContentsMargins(0, 0, 0, 0);
     datiLayout->addWidget(VistaDati);
+    creaBarra(VistaDati->ToolBar2, rVoceComando::Luogo::BarraPannelli);
+    creaBarra(VistaDati->ToolBar3, rVoceComando::Luogo::BarraCommessa);
+    connect(VistaDati, &VistaTabelleDati::menuTabella, this, [this](bool commessa, const QPoint& punto) {
+        if (QMenu* m = findChild<QMenu*>(commessa ? QStringLiteral("PopupMenu_ord") : QStringLiteral("PopupMenu_pan")))
+            m->popup(punto);
+    });
     TabSheet2_Tagl = pagina("TabSheet2_Tagl", "Tagli");
     TabSheet3_Tot = pagina("TabSheet3_Tot", "Totali");
     CreaVistaRisultati(*this);
@@ -357,13 +382,41 @@ void TForm1::creaPagine()
     connect(BitBtn_Man, &QPushButton::clicked, this,
             [this] { EseguiComando(*this, QStringLiteral("Manuale1Click"), 0); });
     setCentralWidget(PageControl1);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { Dati1->setEnabled(SchedaCorrente() != 1); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        // The Help page places its buttons for the size it is shown at.
+        if (SchedaCorrente() == 4)
+            AggiornaIndicatoreModo(*this);
+        ImpostaSchedaCorrente(*this, SchedaCorrente());
+    });
+    if (QWidget* pannelloTagli = TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg")))
+        pannelloTagli->installEventFilter(this);
+    VistaRis->Label12_Prec->installEventFilter(this);
 
     static constexpr int kLarghezze[3] = {90, 90, 50};
     for (int i = 0; i < 3; ++i) {
         StatusBar1[i] = new QLabel(statusBar());
         StatusBar1[i]->setMinimumWidth(kLarghezze[i]);
         statusBar()->addWidget(StatusBar1[i], i == 2 ? 1 : 0);
+    }
+}
+
+void TForm1::creaBarra(QToolBar* barra, rVoceComando::Luogo dove)
+{
+    for (const rVoceComando& v : TabellaComandi()) {
+        if (v.Dove != dove)
+            continue;
+        if (v.Genere != rVoceComando::Tipo::Tendina) {
+            creaVoce(barra, v);
+            continue;
+        }
+        // A drop-down button opens its pop-up menu under it.
+        auto* a = new QAction(QString::fromUtf8(v.Didascalia), barra);
+        proprieta(a, v);
+        a->setProperty(ProprietaComando, QString());
+        a->setMenu(findChild<QMenu*>(QString::fromLatin1(v.Comando)));
+        barra->addAction(a);
+        if (auto* pulsante = qobject_cast<QToolButton*>(barra->widgetForAction(a)))
+            pulsante->setPopupMode(QToolButton::InstantPopup);
     }
 }
 
@@ -388,6 +441,13 @@ bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
         EseguiComando(*this, QStringLiteral("OttLineareRettangolare1Click"), 0);
     else if (oggetto == Panel16 && evento->type() == QEvent::Resize)
         PosizionaPulsantiHelp();
+    else if (evento->type() == QEvent::Resize && oggetto->objectName() == QLatin1String("Panel_Tg"))
+        AdattaPannelloTagli(*this);
+    else if (VistaRis && oggetto == VistaRis->Label12_Prec && evento->type() == QEvent::MouseButtonDblClick) {
+        // The current total percentage becomes the one to compare with.
+        ImpostaPercentualePrecedente(Risultati, Risultati.Etichette.Label12);
+        VistaRis->Label12_Prec->setText(Risultati.Label12Prec);
+    }
     return QMainWindow::eventFilter(oggetto, evento);
 }
 
@@ -445,6 +505,7 @@ void TForm1::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (m_mostrata && !ChiusuraInCorso) {
+        DividiSchedaDati(*this);
         LarghezzeTutteGriglie(Tabelle);
         AggiornaIndicatoreModo(*this);
     }

@@ -8,6 +8,7 @@
 #include "string_grid.h"
 #include "tables.h"
 #include "ui/window_placement.h"
+#include "command_table.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -36,10 +37,11 @@ inline constexpr char ProprietaPrefisso[] = "prefisso";
 inline constexpr char ProprietaSpaziata[] = "spaziata";
 // The Italian hint of a tool-bar command, translated the same way.
 inline constexpr char ProprietaSuggerimento[] = "suggerimento";
+// The key text a pop-up twin shows beside its caption.
+inline constexpr char ProprietaTasto[] = "tasto";
 // The id of the command an item or button runs.
 inline constexpr char ProprietaComando[] = "comando";
 
-struct rVoceComando;
 
 // The option boxes, choices and sizes of the Tagli and Totali pages: the
 // start-up sets them from the settings, the boxes change them, the result
@@ -179,6 +181,9 @@ protected:
 
 private:
     void creaMenu();
+    void creaMenuComandi(rVoceComando::Luogo dove);
+    void creaVociMenu();
+    void creaBarra(QToolBar* barra, rVoceComando::Luogo dove);
     QAction* creaVoce(QWidget* contenitore, const rVoceComando& voce);
     void creaPagine();
 

@@ -1,6 +1,8 @@
 // The output commands of the Tagli and Totali pages (see
 // plan_output_commands.h).
 #include "plan_output_commands.h"
+#include "command_table.h"
+#include <tuple>
 #include "composed_captions.h"
 
 #include "main_window.h"
@@ -186,6 +188,14 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
                                                "Stampa riepilogo piano di taglio", [&f] { StampaRiepilogo(f); });
     Etichettepezziprodotti_RisTot = voce(PopupMenu_RisTot, "Etichettepezziprodotti_RisTot", "Etichette pezzi prodotti",
                                          [&f] { EtichetteRisultati(f, RisultatoProdotti); });
+    // Find and sort in the totals table, through the window's commands.
+    for (const auto& [nome, didascalia, comando] :
+         {std::tuple{"Trova_RisTot", "Trova  ...", "ToolButton75Click"},
+          std::tuple{"rovasuccessivo_RisTot", "Trova successivo", "ToolButton76Click"},
+          std::tuple{"Ordinacrescente_RisTot", "Ordina crescente", "ToolButton85Click"},
+          std::tuple{"Ordinadecrescente_RisTot", "Ordina decrescente", "ToolButton86Click"}})
+        voce(PopupMenu_RisTot, nome, didascalia,
+             [&f, id = QString::fromLatin1(comando)] { EseguiComando(f, id, 0); });
     connect(PopupMenu_RisTot, &QMenu::aboutToShow, this, [this, &f] {
         Salvacome_RisTot->setEnabled(f.SalvaComeTotali->isEnabled());
         PDFdituttiidisegni_RisTot->setEnabled(ToolButton94->isEnabled());

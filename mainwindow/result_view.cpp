@@ -184,8 +184,10 @@ void CreaVistaRisultati(TForm1& f)
     v->Label12b = etichetta(tagli, "Label12b");
     const std::pair<const char*, QLabel*> percentuali[] = {
         {"Tagli ", v->Label18tb}, {"Resti ", v->Label15b}, {"Sfrido ", v->Label18b}, {"Totale ", v->Label12b}};
+    const char* nomiPercentuali[] = {"Label30", "Label31", "Label32", "Label33"};
+    int p = 0;
     for (const auto& [didascalia, valore] : percentuali) {
-        v->ToolBar4->addWidget(new QLabel(QStringLiteral("  ") + tra(didascalia), tagli));
+        v->ToolBar4->addWidget(etichetta(tagli, nomiPercentuali[p++], tra(didascalia)));
         v->ToolBar4->addWidget(valore);
     }
     lt->addWidget(v->ToolBar4);
@@ -195,7 +197,10 @@ void CreaVistaRisultati(TForm1& f)
     divisore->addWidget(v->Image1);
     auto* pannello = nome(new QWidget(divisore), "Panel_Tg");
     auto* lp = new QHBoxLayout(pannello);
-    v->StringGrid_TgRis = nome(new GridView(Risultati.Tagli, pannello), "StringGrid_TgRis");
+    auto* gruppoTabella = nome(new QGroupBox(pannello), "GroupBox_TgRis");
+    auto* lg = new QHBoxLayout(gruppoTabella);
+    lg->setContentsMargins(2, 2, 2, 2);
+    v->StringGrid_TgRis = nome(new GridView(Risultati.Tagli, gruppoTabella), "StringGrid_TgRis");
     v->StringGrid_TgRis->setCellStyle([&f](const StringGrid&, int c, int r) {
         return StileCellaTabella(f.Tabelle, TabTagli, c, r);
     });
@@ -208,10 +213,11 @@ void CreaVistaRisultati(TForm1& f)
         comandiTabella->addWidget(b);
     }
     comandiTabella->addStretch();
-    lp->addLayout(comandiTabella);
-    lp->addWidget(v->StringGrid_TgRis, 1);
+    lg->addLayout(comandiTabella);
+    lg->addWidget(v->StringGrid_TgRis, 1);
+    lp->addWidget(gruppoTabella, 1);
     // The option boxes scroll rather than make the window taller.
-    auto* scorriOpzioni = nome(new QScrollArea(pannello), "ScrollBox_Opzioni");
+    auto* scorriOpzioni = nome(new QScrollArea(pannello), "Panel9");
     scorriOpzioni->setWidgetResizable(true);
     // Their full height must not push the plan drawing above into a strip.
     scorriOpzioni->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
@@ -281,7 +287,7 @@ void CreaVistaRisultati(TForm1& f)
     rigaRiepilogo("Tagli", "Label16t", v->Label17t, "Label17t", &v->Label18t, "Label18t");
     rigaRiepilogo("Resti utilizzabili", "Label13", v->Label14, "Label14", &v->Label15, "Label15");
     rigaRiepilogo("Sfridi", "Label16", v->Label17, "Label17", &v->Label18, "Label18");
-    rigaRiepilogo("Totale scarti", "Label10", v->Label11, "Label11", &v->Label12, "Label12");
+    rigaRiepilogo("Totale", "Label10", v->Label11, "Label11", &v->Label12, "Label12");
     v->Label12_Prec = etichetta(riepilogo, "Label12_Prec");
     v->Label12_Prec->setToolTip(tra("Percentuale relativa all’ottimizzazione precedente"));
     lr->addWidget(v->Label12_Prec, riga++, 2);
@@ -317,8 +323,15 @@ void CreaVistaRisultati(TForm1& f)
     v->ComboBox_Opt = nome(new QListView(elaborazione), "ComboBox_Opt");
     v->ComboBox_Opt->setModel(new QStringListModel(v->ComboBox_Opt));
     v->ComboBox_Opt->setUniformItemSizes(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{v->Label29, v->Label27, v->Label21, v->Label23, v->ComboBox_Opt})
-        le->addWidget(w);
+    auto* valori = new QGridLayout;
+    valori->addWidget(etichetta(elaborazione, "Label20", tra("Numero di Iterazioni")), 0, 0);
+    valori->addWidget(v->Label21, 0, 1);
+    valori->addWidget(etichetta(elaborazione, "Label22", tra("Tempo impiegato")), 1, 0);
+    valori->addWidget(v->Label23, 1, 1);
+    le->addWidget(v->Label29);
+    le->addWidget(v->Label27);
+    le->addLayout(valori);
+    le->addWidget(v->ComboBox_Opt);
     ls->addWidget(elaborazione);
     scorri->setWidget(sinistra);
     lo->addWidget(scorri);
@@ -472,6 +485,7 @@ void AggiornaSchedaTagli(TForm1& f, bool ridisegna, int64_t tipo)
     f.Tabelle.ElencoTagli = NumeriTagliTabella;
     f.Opzioni.TabellaPiano = int(Risultati.TipoTagli);
     AggiornaSuggerimentiTabella(f);
+    DidascalieGruppiRisultati(f);
     if (ridisegna) {
         f.VistaRis->StatusBar2[0]->setText(DidascaliaPiano(ListePiano, NumeroPianoCorrente));
         f.VistaRis->StatusBar2[1]->setText(RigaAreePiano(ListePiano, NumeroPianoCorrente));
@@ -489,6 +503,7 @@ void RiempiTabellaTotali(TForm1& f, int64_t voceMateriale, int64_t tipo)
     MostraStatoRisultati(f);
     mostraEtichette(f);
     EvidenziaTrovato(f.Tabelle, TabTotali, -1, -1);
+    DidascalieTabellaTotali(f);
 }
 
 void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione)

@@ -1,5 +1,6 @@
 // The main window's side of an optimisation (see run_glue.h).
 #include "run_glue.h"
+#include "shell_rules.h"
 
 #include "main_window.h"
 #include "print_run.h"
@@ -254,8 +255,12 @@ void AbilitaComandiOttimizzazione(TForm1& f, bool attivi)
     for (QAction* comando : {f.AvviaOttimizzazione1, f.Standard1, f.Elaborata1, f.Automatica1, f.Combinata1,
                              f.Ascelta1, f.Rapida2, f.ToolButton20_Otz, f.ToolButton57, f.ToolButton58})
         comando->setEnabled(attivi);
-    for (QMenu* menu : {f.File1, f.Progetto1, f.Utilit1})
-        menu->menuAction()->setEnabled(attivi);
+    for (const QString& nome : ComandiFermiInCorsa()) {
+        if (QMenu* menu = f.findChild<QMenu*>(nome))
+            menu->menuAction()->setEnabled(attivi);
+        else if (QAction* comando = f.findChild<QAction*>(nome))
+            comando->setEnabled(attivi);
+    }
     // Every iteration rebuilds its lists from the tables: an edit typed while
     // the run lets messages through must not change the run halfway.
     f.StringGrid_pan.editable = attivi;

@@ -35,9 +35,16 @@
 #include "table_view.h"
 #include "ui/grid_view.h"
 #include "text_utils.h"
+#include "photo_frame.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QToolBar>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -132,7 +139,56 @@ QString didascaliaTradotta(const QObject* o)
 {
     const QString italiano = o->property(ProprietaDidascalia).toString();
     const QString tradotta = o->property(ProprietaSpaziata).toBool() ? DFTSpaziato(italiano) : DFT(italiano);
-    return o->property(ProprietaPrefisso).toString() + tradotta;
+    const QString tasto = o->property(ProprietaTasto).toString();
+    return o->property(ProprietaPrefisso).toString() + tradotta + (tasto.isEmpty() ? QString() : u'\t' + tasto);
+}
+
+// Sets the caption, hint or item list of each named component.
+void applicaTesti(TForm1& f, const QHash<QString, rTestoComposto>& testi)
+{
+    for (auto it = testi.cbegin(); it != testi.cend(); ++it) {
+        const QString& didascalia = it->Didascalia;
+        const QString& suggerimento = it->Suggerimento;
+        if (QMenu* m = f.findChild<QMenu*>(it.key())) {
+            if (!didascalia.isEmpty())
+                m->setTitle(didascalia);
+            continue;
+        }
+        if (QAction* a = f.findChild<QAction*>(it.key())) {
+            if (!didascalia.isEmpty())
+                a->setText(didascalia);
+            if (!suggerimento.isEmpty())
+                a->setToolTip(suggerimento);
+            continue;
+        }
+        if (it.key() == QLatin1String("RadioGroup1") || it.key() == QLatin1String("RadioGroup2")) {
+            if (!f.VistaRis)
+                continue;
+            const bool tagli = it.key() == QLatin1String("RadioGroup1");
+            const auto& pulsanti = tagli ? f.VistaRis->RadioGroup1 : f.VistaRis->RadioGroup2;
+            for (int i = 0; i < int(pulsanti.size()) && i < it->Voci.size(); ++i)
+                // The plan table of a single plan lists its remnants as such.
+                if (!(tagli && i == 0 && f.Opzioni.Singolo))
+                    pulsanti[size_t(i)]->setText(it->Voci.at(i));
+        }
+        QWidget* w = f.findChild<QWidget*>(it.key());
+        if (!w)
+            continue;
+        if (!suggerimento.isEmpty())
+            w->setToolTip(suggerimento);
+        if (auto* c = qobject_cast<QComboBox*>(w); c && !it->Voci.isEmpty()) {
+            for (int i = 0; i < c->count() && i < it->Voci.size(); ++i)
+                c->setItemText(i, it->Voci.at(i));
+        }
+        if (didascalia.isEmpty())
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            b->setText(didascalia);
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(didascalia);
+        else if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(didascalia);
+    }
 }
 
 } // namespace
@@ -150,18 +206,12 @@ void ImpostaDidascalie(TForm1& f)
     }
     for (int i = 0; i < f.PageControl1->count(); ++i)
         f.PageControl1->setTabText(i, didascaliaTradotta(f.PageControl1->widget(i)));
-    // The texts that name the stock item.
-    const QHash<QString, rTestoComposto> composte = DidascalieComposte();
-    for (auto it = composte.cbegin(); it != composte.cend(); ++it) {
-        if (QMenu* m = f.findChild<QMenu*>(it.key())) {
-            if (!it->Didascalia.isEmpty())
-                m->setTitle(it->Didascalia);
-        } else if (QAction* a = f.findChild<QAction*>(it.key())) {
-            if (!it->Didascalia.isEmpty())
-                a->setText(it->Didascalia);
-            if (!it->Suggerimento.isEmpty())
-                a->setToolTip(it->Suggerimento);
-        }
+    // The fixed texts of the pages, then those that name the stock item.
+    applicaTesti(f, DidascalieFisse());
+    applicaTesti(f, DidascalieComposte());
+    if (f.VistaRis) {
+        f.VistaRis->CheckBox_NumVisTgl->setText(QStringLiteral("N. ") + QString::number(DirLavoro.OrdineTagli));
+        DidascalieGruppiRisultati(f);
     }
     f.BitBtn_Tele->setText(DFT(QStringLiteral("Avvia Teleassistenza")));
     f.BitBtn_Tele->setToolTip(DFT(QStringLiteral("Avvia il programma (TeamViewer) che consente di effettuare la "
@@ -190,8 +240,16 @@ rStatoInterfaccia StatoInterfaccia(TForm1& f)
     rStatoInterfaccia s;
     s.Lineare = ModoBarre;
     s.Foto = DirLavoro.GestioneFoto;
+    s.CodiceBarre = Parametri.CodiceBarreRiferimento && EanUtilizzabile(Ultimo.ProgressivoCodiceBarre);
     s.TestAvvio = Ultimo.MostraVersioneAvvio;
+    s.NoUltmVisibile = !f.VistaRis || !f.VistaRis->CheckBox_NoUltm->isHidden();
     s.NoUltmSpuntato = f.Opzioni.NonUltimoPannello;
+    s.UltimoResto1 = double(Parametri.UltimoRestoLarghezza);
+    s.UltimoResto2 = double(Parametri.UltimoRestoAltezza);
+    s.PercentualePezzi = DirLavoro.PercentualiPezziProdotti;
+    s.Storico = DirLavoro.StoricoAutomatico;
+    s.ProgressivoTagli = DirLavoro.OrdineTagli != 0;
+    s.Manutenzione = ModoManutenzione;
     s.GestioneRimanenze = int(Ultimo.GestioneRimanenze);
     s.Lingua = InterfacciaItaliana() ? 1 : int(LinguaCorrente);
     s.VersioneStore = VersioneStore();
@@ -232,6 +290,14 @@ void ApplicaStatoComandi(TForm1& f, const QHash<QString, rStatoComando>& stato, 
             a->setVisible(it == stato.constEnd() || it->Visibile);
         }
     }
+    if (!visibilita)
+        return;
+    // The option boxes the settings show or hide.
+    for (const char* nome : {"CheckBox_VisFto", "CheckBox_NoRst", "CheckBox_ppp"}) {
+        const auto it = stato.constFind(QString::fromLatin1(nome));
+        if (QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(nome)); w && it != stato.constEnd())
+            w->setVisible(it->Visibile);
+    }
 }
 
 // A submenu left with no item to show is hidden, and shown again when one
@@ -256,6 +322,7 @@ void NascondiSottomenuVuoti(TForm1& f)
 void ApplicaParametriInterfaccia(TForm1& f)
 {
     const rStatoInterfaccia s = StatoInterfaccia(f);
+    const bool pppVisibile = f.VistaRis && !f.VistaRis->CheckBox_ppp->isHidden();
     // The settings enable only the machine exports; the rest of the enabling
     // follows the plan and the run.
     ApplicaStatoComandi(f, StatoComandi(s), true,
@@ -271,6 +338,22 @@ void ApplicaParametriInterfaccia(TForm1& f)
         LarghezzeFotoInUltimo(f);
         f.VistaDati->DimensionaFoto();
     }
+    if (f.VistaDati) {
+        f.VistaDati->FrameVsFt1_pan->setVisible(s.Foto);
+        f.VistaDati->FrameVsFt1_Ord->setVisible(s.Foto);
+    }
+    // The edge-banding settings of the order table.
+    ImpostaColonnaRiferimento(f);
+    // The summary follows "Calcolo % sui pezzi prodotti" at once when the box
+    // stayed where it was.
+    if (f.VistaRis && pppVisibile == s.PercentualePezzi && f.SchedaCorrente() == 3 && f.SchedaVisibile(3)
+        && !s.InCorso)
+        RiempiTabellaTotali(f, -1, -1);
+    if (f.VistaRis)
+        f.VistaRis->CheckBox_NumVisTgl->setText(QStringLiteral("N. ") + QString::number(DirLavoro.OrdineTagli));
+    for (QToolBar* barra : f.findChildren<QToolBar*>())
+        if (barra->isVisible())
+            barra->update();
 }
 
 void AbilitaComandiRisultati(TForm1& f, bool soluzione)
@@ -342,13 +425,93 @@ void AggiornaTerminologia(TForm1& f)
     plurale = Parametri.NomePlurale;
     NomiArticolo();
     ImpostaDidascalie(f);
+    // The item column of both result tables is headed by the singular word.
+    for (StringGrid* g : {f.Tabelle.Tagli, f.Tabelle.Totali})
+        if (g && ColonneGriglie.ColRisArticolo < g->colCount())
+            g->setCell(ColonneGriglie.ColRisArticolo, 0, ParoleArticolo.SingolareTradotto);
 }
+
+void DidascalieGruppiRisultati(TForm1& f)
+{
+    if (!f.VistaRis)
+        return;
+    const VistaRisultati& v = *f.VistaRis;
+    const QString totali = v.RadioGroup2[size_t(std::clamp(f.Opzioni.TipologiaTotali, 0, 5))]->text();
+    const QString tagli = v.RadioGroup1[size_t(std::clamp(f.Opzioni.TabellaPiano, 0, 5))]->text();
+    if (auto* g = f.findChild<QGroupBox*>(QStringLiteral("GroupBox4")))
+        g->setTitle(DidascaliaGruppoTotali(totali, SuffissoTitolo));
+    if (auto* g = f.findChild<QGroupBox*>(QStringLiteral("GroupBox_TgRis")))
+        g->setTitle(DidascaliaGruppoTagli(tagli, SuffissoTitolo));
+}
+
+void DidascalieTabellaTotali(TForm1& f)
+{
+    DidascalieGruppiRisultati(f);
+    if (!f.VistaRis)
+        return;
+    const rTestiTabellaTotali t = TestiTabellaTotali(
+        f.VistaRis->RadioGroup2[size_t(std::clamp(f.Opzioni.TipologiaTotali, 0, 5))]->text());
+    const std::pair<const char*, QString> suggerimenti[] = {
+        {"ToolButton32", t.Salva}, {"ToolButton37", t.Stampa}, {"ToolButton16", t.StampaRiepilogo}};
+    for (const auto& [nome, testo] : suggerimenti) {
+        if (QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(nome)))
+            w->setToolTip(testo);
+        else if (QAction* a = f.findChild<QAction*>(QString::fromLatin1(nome)))
+            a->setToolTip(testo);
+    }
+    if (QAction* esporta = f.findChild<QAction*>(QStringLiteral("Esporta1")))
+        esporta->setText(t.Esporta);
+}
+
+void ImpostaSchedaCorrente(TForm1& f, int scheda)
+{
+    SchedaAttuale = scheda;
+    f.Dati1->setEnabled(scheda != 1);
+}
+
+int SchedaAttuale = 1;
 
 void AggiornaOpzioniDisegno(TForm1& f) { AggiornaOpzioniDisegnoTagli(f); }
 
-void DividiSchedaDati(TForm1&) {}
+void DividiSchedaDati(TForm1& f)
+{
+    if (!f.VistaDati)
+        return;
+    QSplitter* divisore = f.VistaDati->Splitter1;
+    const int pannelli = LarghezzaLatoPannelli(divisore->width(), divisore->handleWidth());
+    divisore->setSizes({pannelli, std::max(0, divisore->width() - divisore->handleWidth() - pannelli)});
+}
 
-void PreparaPannelli(TForm1&) {}
+void AdattaPannelloTagli(TForm1& f)
+{
+    auto* pannello = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg"));
+    auto* opzioni = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel9"));
+    auto* tabella = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("GroupBox_TgRis"));
+    if (!pannello || !opzioni || !tabella)
+        return;
+    const bool visibili = OpzioniTagliVisibili(pannello->height());
+    opzioni->setVisible(visibili);
+    tabella->setVisible(visibili);
+}
+
+void ImpostaVisibilitaHelp(TForm1& f)
+{
+    for (const char* nome : {"N30", "AssistenzaTelefonica1", "N28", "N31", "Livellosuperiore1", "Programma1",
+                             "ImportaDatidallaVersionePrecedente1", "VideoCorsisuYouTube1"})
+        if (QAction* a = f.findChild<QAction*>(QString::fromLatin1(nome)); a && !a->property("senzaComando").toBool())
+            a->setVisible(true);
+    const bool store = VersioneStore();
+    for (const char* nome : {"Aggiornamentionline1", "ComeutilizzarlosuunachiavettaUSB1",
+                             "ComedisinstallareilProgramma1"})
+        if (QAction* a = f.findChild<QAction*>(QString::fromLatin1(nome)); a && !a->property("senzaComando").toBool())
+            a->setVisible(!store);
+}
+
+void PreparaPannelli(TForm1& f)
+{
+    AdattaPannelloTagli(f);
+    ImpostaVisibilitaHelp(f);
+}
 
 void RipristinaPosizioneFinestra(TForm1& f) { f.Posizione = RipristinaPosForm(&f, f.objectName()); }
 
@@ -407,6 +570,7 @@ void AggiornaNomiLavoro(TForm1& f)
 {
     MenuRecenti(f);
     AggiornaTitolo(f);
+    DidascalieGruppiRisultati(f);
     if (f.VistaDati)
         f.VistaDati->Aggiorna();
 }
@@ -656,7 +820,7 @@ void CaricaTabellaMateriali()
 std::function<bool(TForm1&, bool, QString&, bool)> ImportaDatiTesto;
 std::function<void(int)> ApriParametri;
 std::function<bool()> MostraVersione;
-std::function<bool()> ApriTabellaMateriali;
+std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;
 std::function<bool()> ApriAnalisiCosti;
 int StatoCosti = 0;
 

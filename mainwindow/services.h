@@ -89,41 +89,55 @@ extern std::function<QString(const QString& codice)> FileFotoArticolo;
 
 // ---- Captions, menus and settings of the main window ----
 
-// Sets every caption of the window from its Italian source. Will also set the
-// hints, the item lists and the captions composed with the item words.
+// Sets every caption, hint and item list of the window: from the Italian
+// source of each menu item and tool button, the fixed texts of the pages and
+// the texts composed with the item words.
 void ImpostaDidascalie(TForm1& f);
 // The title text: "Ottimizzazione del Taglio" (translated), the program
 // file's date and the edition suffix in brackets.
 QString TitoloFinestra();
-// Rebuilds the window caption: "Bralvo", a blank and the title. Will also
-// carry the name of the current plan.
+// Rebuilds the window caption: "Bralvo", a blank, the title and the name of
+// the current plan.
 void AggiornaTitolo(TForm1& f);
 // Makes "Standard", "Elaborata" and "Automatica" of the Ottimizza menu
 // visible.
 void VisibilitaTipiOttimizzazione(TForm1& f);
-// Applies the settings to the menus, tool bars and panels. Will show and
-// hide every command the settings govern.
+// Applies the settings to the menus, tool bars, option boxes and photo
+// panels (shell_rules.h).
 void ApplicaParametriInterfaccia(TForm1& f);
 // Shows the Tagli and Totali tabs and enables the result commands when there
-// is a solution with produced pieces and used stock. Will enable every
-// result command and tool button and the commands of both tables.
+// is a solution with produced pieces and used stock, and the commands of
+// both tables.
 void AbilitaComandiRisultati(TForm1& f, bool soluzione);
-// Status bar: the unit of measure and the run settings. The middle panel will
-// show the waste percentage written with the totals.
+// Status bar: the unit of measure and the run settings; the middle panel
+// shows the waste percentage written with the totals.
 void AggiornaBarraStato(TForm1& f);
-// The mode letter and its hint. Will also follow the program picture and
-// place the buttons of the Help page.
+// The mode letter and its hint, the program picture by the window width, and
+// the place of the Help page's buttons.
 void AggiornaIndicatoreModo(TForm1& f);
-// Rebuilds the captions when the item words changed. Will also retitle the
-// item columns of the result tables.
+// Rebuilds the captions when the item words changed, and heads the item
+// column of both result tables with the singular word.
 void AggiornaTerminologia(TForm1& f);
+// The frames of both result tables: the type each shows and the job label.
+void DidascalieGruppiRisultati(TForm1& f);
+// The frames, and the hints and captions of the totals-table commands that
+// name the type it shows; run whenever the totals table is filled.
+void DidascalieTabellaTotali(TForm1& f);
+// The page shown (1 Dati, 2 Tagli, 3 Totali, 4 Help); "Visualizza Dati" is
+// enabled away from the Dati page.
+extern int SchedaAttuale;
+void ImpostaSchedaCorrente(TForm1& f, int scheda);
 // Visibility of the drawing option boxes that depend on others (plan_view_glue.h).
 void AggiornaOpzioniDisegno(TForm1& f);
-// Gives the stock side of the Dati tab half of its width. Will size it.
+// Gives the stock side of the Dati tab half of its width less the splitter.
 void DividiSchedaDati(TForm1& f);
-// Shows the results panel only when the drawing panel is taller than 123
-// pixels; the window and gradient colours; the Help menu entries. Will set
-// them.
+// Shows the option boxes and the plan table only in a plan panel taller
+// than 123 pixels.
+void AdattaPannelloTagli(TForm1& f);
+// The Help menu entries: the store edition has no updates and no install
+// notes.
+void ImpostaVisibilitaHelp(TForm1& f);
+// The two above, at the first showing.
 void PreparaPannelli(TForm1& f);
 // Restores the window's size and position and scales it; stores them.
 void RipristinaPosizioneFinestra(TForm1& f);
@@ -247,8 +261,10 @@ extern std::function<bool(TForm1& f, bool pannelli, QString& fileParametri, bool
 extern std::function<void(int gruppo)> ApriParametri;
 // The about box; true when left through its automatic-test button.
 extern std::function<bool()> MostraVersione;
-// The materials table for editing; true when closed with OK.
-extern std::function<bool()> ApriTabellaMateriali;
+// The materials window with a caption, for maintenance (`gestione`) and
+// with every column and "OK tutti" offered (`tutti`); true when the user
+// confirmed, with the chosen rows in TabellaMateriali.MaterialeSelezionato.
+extern std::function<bool(const QString& titolo, bool gestione, bool tutti)> ApriTabellaMateriali;
 // The cost analysis; true when the plan is to be saved afterwards.
 extern std::function<bool()> ApriAnalisiCosti;
 // State of the cost parameters: 1 makes the next cost analysis start a new

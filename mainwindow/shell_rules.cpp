@@ -34,7 +34,30 @@ const char* const kOttimizzazione[] = {
     "ToolButton20_Otz", "ToolButton57", "ToolButton58",
 };
 
+const char* const kFermiInCorsa[] = {
+    "ToolButton45", "ToolButton48", "ToolButton47", "ToolButton44", "ToolButton28", "ToolButton_Test3",
+    "TestAutomatico1", "File1", "Commessa1", "Pannelli_pan2", "Progetto1", "Utilit1", "Help1",
+};
+
 } // namespace
+
+const QStringList& ComandiFermiInCorsa()
+{
+    static const QStringList nomi = [] {
+        QStringList l;
+        for (const char* n : kFermiInCorsa)
+            l << QString::fromLatin1(n);
+        return l;
+    }();
+    return nomi;
+}
+
+bool OpzioniTagliVisibili(int altezzaPannelloTagli) { return altezzaPannelloTagli >= 124; }
+
+int LarghezzaLatoPannelli(int larghezzaScheda, int larghezzaDivisore)
+{
+    return std::max(0, (larghezzaScheda - larghezzaDivisore) / 2);
+}
 
 bool RisultatiPresenti(const rStatoInterfaccia& s) { return s.Soluzione && !s.ProdottiVuoti && !s.UtilizzatiVuoti; }
 
@@ -108,7 +131,7 @@ QHash<QString, rStatoComando> StatoComandi(const rStatoInterfaccia& s)
     abilitato("StopOttimizzazione1", s.InCorso);
     abilitato("ToolButton_Stop", s.InCorso);
     if (s.InCorso) {
-        for (const char* n : {"File1", "Progetto1", "Utilit1"})
+        for (const char* n : kFermiInCorsa)
             abilitato(n, false);
     }
     return c;

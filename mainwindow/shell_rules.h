@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -54,6 +55,9 @@ bool RisultatiPresenti(const rStatoInterfaccia& s);
 
 // The run commands: "Stop" only during a run, the others only outside one.
 bool ComandoDiOttimizzazione(const QString& nome);
+// The menus, items and tool buttons a run disables besides the run commands:
+// a run works on the tables and the plan they would change.
+const QStringList& ComandiFermiInCorsa();
 
 // "Non considerare l'ultimo resto" is offered.
 bool VisibileNoRst(const rStatoInterfaccia& s);
@@ -74,5 +78,13 @@ rIndicatoreModo IndicatoreModo(const rIndicatoreModo& attuale, int larghezzaFine
 // buttons `altezzaPulsante` high; the buttons sit 16 pixels from the sides.
 int CimaPulsantiHelp(int altezzaPannello, int altezzaPulsante);
 inline constexpr int MargineLateralePulsantiHelp = 16;
+
+// The option boxes beside the plan table (and the table's frame with them)
+// are shown only in a plan panel taller than 123 pixels.
+bool OpzioniTagliVisibili(int altezzaPannelloTagli);
+
+// Width of the stock half of the Dati page: half of the page less the
+// splitter between the tables.
+int LarghezzaLatoPannelli(int larghezzaScheda, int larghezzaDivisore);
 
 } // namespace bralvo

@@ -333,6 +333,7 @@ bool PrimaVisualizzazione(TForm1& f)
     MenuRecenti(f);
     AggiornaIndicatoreModo(f);
     PreparaTabelle(f);
+    ImpostaSchedaCorrente(f, f.SchedaCorrente());
 
     return !ottimizzazioneAutomatica(f);
 }

@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
+#include "rtf_codec.h"
 #include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
@@ -416,79 +417,9 @@ bool CaricaTestoPannello(const QString& file, QString& testo)
     return true;
 }
 
-// The text of a rich-text document: groups of fonts, colours, styles,
-// pictures and other hidden destinations are skipped; paragraph and line
-// marks become line breaks; escaped characters are decoded.
 QString TestoDaRtf(const QString& rtf)
 {
-    static const QStringList kNascosti{"fonttbl", "colortbl", "stylesheet", "info",      "pict",
-                                       "header",  "footer",   "object",     "themedata", "generator"};
-    QString testo;
-    std::vector<bool> gruppi;
-    bool salta = false;
-    int sostituti = 0; // the stand-in characters that follow a \u character
-    const auto aggiungi = [&](QChar c) {
-        if (salta)
-            return;
-        if (sostituti > 0)
-            --sostituti;
-        else
-            testo += c;
-    };
-    const qsizetype n = rtf.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = rtf.at(i);
-        if (c == u'{') {
-            gruppi.push_back(salta);
-        } else if (c == u'}') {
-            if (!gruppi.empty()) {
-                salta = gruppi.back();
-                gruppi.pop_back();
-            }
-        } else if (c == u'\\' && i + 1 < n) {
-            const QChar s = rtf.at(++i);
-            if (s == u'\\' || s == u'{' || s == u'}') {
-                aggiungi(s);
-            } else if (s == u'\'') {
-                const int codice = rtf.mid(i + 1, 2).toInt(nullptr, 16);
-                i += 2;
-                aggiungi(decodeWindows1252(QByteArray(1, char(codice))).at(0));
-            } else if (s == u'*') {
-                salta = true;
-            } else if (s == u'~') {
-                aggiungi(u' ');
-            } else if (s == u'\n' || s == u'\r') {
-                aggiungi(u'\n');
-            } else if (s.isLetter()) {
-                qsizetype fine = i;
-                while (fine < n && rtf.at(fine).isLetter())
-                    ++fine;
-                const QString parola = rtf.mid(i, fine - i);
-                const qsizetype numero = fine;
-                if (fine < n && rtf.at(fine) == u'-')
-                    ++fine;
-                while (fine < n && rtf.at(fine).isDigit())
-                    ++fine;
-                const int parametro = rtf.mid(numero, fine - numero).toInt();
-                if (fine < n && rtf.at(fine) == u' ')
-                    ++fine;
-                i = fine - 1;
-                if (kNascosti.contains(parola)) {
-                    salta = true;
-                } else if (parola == QLatin1String("par") || parola == QLatin1String("line")) {
-                    aggiungi(u'\n');
-                } else if (parola == QLatin1String("tab")) {
-                    aggiungi(u'\t');
-                } else if (parola == QLatin1String("u")) {
-                    aggiungi(QChar(char16_t(parametro < 0 ? parametro + 65536 : parametro)));
-                    sostituti = salta ? 0 : 1;
-                }
-            }
-        } else if (c != u'\r' && c != u'\n') {
-            aggiungi(c);
-        }
-    }
-    return testo.trimmed();
+    return TestoDocumentoRtf(LeggiRtf(encodeWindows1252(rtf))).trimmed();
 }
 
 // ---- Colours and alignment ----

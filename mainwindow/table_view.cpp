@@ -1,5 +1,6 @@
 // The widgets of the "Dati" page and the events that reach the table rules.
 #include "table_view.h"
+#include "table_keys.h"
 #include "shell_rules.h"
 
 #include "settings_files.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -106,6 +108,10 @@ void VistaTabelleDati::creaLato(bool commessa)
     grassetto.setBold(true);
     titolo->setFont(grassetto);
     barra->addWidget(titolo);
+    auto* strumenti = new QToolBar(pannello);
+    strumenti->setObjectName(commessa ? QStringLiteral("ToolBar3") : QStringLiteral("ToolBar2"));
+    strumenti->setIconSize(QSize(16, 16));
+    barra->addWidget(strumenti);
     barra->addStretch(1);
     barra->addWidget(nomeFile);
     colonna->addLayout(barra);
@@ -155,6 +161,7 @@ void VistaTabelleDati::creaLato(bool commessa)
     };
     connect(vista, &GridView::currentCellChanged, this, clic);
     connect(vista, &GridView::cellClicked, this, clic);
+    vista->setKeyHandler([this, commessa](int tasto) { return tastoTabella(commessa, tasto); });
     connect(vista, &GridView::focusLeft, this, [this, commessa] {
         commessa ? StringGrid_ordExit(m_tabelle) : StringGrid_panExit(m_tabelle);
     });
@@ -162,6 +169,11 @@ void VistaTabelleDati::creaLato(bool commessa)
     connect(vista->itemDelegate(), &QAbstractItemDelegate::commitData, this,
             [commessa] { (commessa ? CommessaModificata : PannelliModificati) = true; });
 
+    vista->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(vista, &QWidget::customContextMenuRequested, this, [this, commessa, vista](const QPoint& punto) {
+        emit menuTabella(commessa, vista->viewport()->mapToGlobal(punto));
+    });
+    (commessa ? ToolBar3 : ToolBar2) = strumenti;
     (commessa ? Panel2 : Panel1) = pannello;
     (commessa ? StaticText_nf_ord : StaticText_nf_pan) = nomeFile;
     (commessa ? Label2 : Label1) = titolo;
@@ -172,6 +184,25 @@ void VistaTabelleDati::creaLato(bool commessa)
     (commessa ? FrameVsFt1_Ord : FrameVsFt1_pan) = foto;
     (commessa ? Label_RpOrd : Label_RpPan) = totali;
     statoFoto(commessa);
+}
+
+// Enter walks the table and Tab leaves the order's last data column for the
+// next row; the move is the user's, so the table hears of it as of a click.
+bool VistaTabelleDati::tastoTabella(bool commessa, int tasto)
+{
+    StringGrid& g = *m_tabelle.Griglia(commessa ? TabCommessa : TabPannelli);
+    rCella dove = NessunaCella;
+    if (tasto == Qt::Key_Return)
+        dove = commessa ? InvioCommessa(g.col(), g.row(), g.colCount(), g.rowCount())
+                        : InvioPannelli(g.col(), g.row(), g.rowCount(), ModoBarre);
+    else if (tasto == Qt::Key_Tab && commessa)
+        dove = TabulazioneCommessa(g.col(), g.row(), g.colCount(), g.rowCount());
+    if (dove == NessunaCella)
+        return false;
+    g.setCurrent(dove.Colonna, dove.Riga);
+    (commessa ? CommessaModificata : PannelliModificati) = true;
+    commessa ? StringGrid_ordClick(m_tabelle) : StringGrid_panClick(m_tabelle);
+    return true;
 }
 
 // The photo frame's visibility and width, which decide whether photos load.

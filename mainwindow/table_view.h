@@ -14,6 +14,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QSplitter;
+class QToolBar;
 
 namespace bralvo {
 
@@ -34,6 +35,10 @@ public:
     void Aggiorna();
 
     QSplitter* Splitter1 = nullptr;
+    // The tool bars of the title bars, filled by the window from its command
+    // table.
+    QToolBar* ToolBar2 = nullptr;
+    QToolBar* ToolBar3 = nullptr;
     // Stock side.
     QWidget* Panel1 = nullptr;
     QLabel* StaticText_nf_pan = nullptr;
@@ -55,12 +60,17 @@ public:
     TFrameVsFt* FrameVsFt1_Ord = nullptr;
     QLabel* Label_RpOrd = nullptr;
 
+signals:
+    // A right click in a table asks for its pop-up menu at a screen point.
+    void menuTabella(bool commessa, const QPoint& punto);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
 private:
     void creaLato(bool commessa);
+    bool tastoTabella(bool commessa, int tasto);
     void statoFoto(bool commessa);
 
     rTabelleDati& m_tabelle;

@@ -28,6 +28,13 @@
 #include "grid_ops.h"
 #include "messages.h"
 #include "availability_window.h"
+#include "availability.h"
+#include "colour_marks.h"
+#include "totals_sort.h"
+#include <QCheckBox>
+#include "table_columns.h"
+#include "number_format.h"
+#include "settings_files.h"
 #include "edge_banding_window.h"
 #include "plan_lists.h"
 #include "plan_queries.h"
@@ -52,6 +59,23 @@ void dopoModifica(TForm1& f, bool commessa)
     AggiornaRiepiloghiTabelle(f);
     if (f.VistaDati)
         f.VistaDati->Aggiorna();
+}
+
+// After a colour command: the order is modified, its columns laid out again
+// and "Colori" ticked as the command says; the tick is the program's, so the
+// drawing-option handler does not run for it.
+void dopoColori(TForm1& f, const rEsitoColori& esito)
+{
+    if (esito.Ridisponi)
+        LarghezzeColoriCommessa(f.Tabelle, esito.SpuntaColori);
+    if (esito.SpuntaColori && f.VistaRis) {
+        const bool eventi = EventiOpzioni;
+        EventiOpzioni = false;
+        f.VistaRis->CheckBox_VisCol->setChecked(true);
+        Ultimo.VisColori = true;
+        EventiOpzioni = eventi;
+    }
+    dopoModifica(f, true);
 }
 
 // An item of the activation submenus: `modo` as AttivaRighe takes it, on the
@@ -255,6 +279,33 @@ void InstallaComandiFinestra()
         [](TForm1& f, int) { CancellaRiga(f.Tabelle, false); dopoModifica(f, false); }, {}};
     c[QStringLiteral("Cancellariga_ord2Click")] = {
         [](TForm1& f, int) { CancellaRiga(f.Tabelle, true); dopoModifica(f, true); }, {}};
+    // The bulk edit of the current column; only a confirmed change marks the
+    // table modified.
+    const auto modificaRapida = [](bool commessa) {
+        return rComando{[=](TForm1& f, int) {
+                            if (ModificaRapida(griglia(f, commessa), FormatoLunghezze))
+                                dopoModifica(f, commessa);
+                            commessa ? FotoMaterialeCommessa(f.Tabelle) : FotoMaterialePannelli(f.Tabelle);
+                        },
+                        {}};
+    };
+    c[QStringLiteral("Modificarapidadeidati_pan1Click")] = modificaRapida(false);
+    c[QStringLiteral("Modificarapidadati_ord1Click")] = modificaRapida(true);
+    // The next progressive bar code before the reference of the current order
+    // row.
+    c[QStringLiteral("ToolButton70Click")] = {[](TForm1& f, int) {
+                                                  StringGrid& g = f.StringGrid_ord;
+                                                  if (!Parametri.CodiceBarreRiferimento || g.row() < 1
+                                                      || !EanSuccessivo(Ultimo.ProgressivoCodiceBarre))
+                                                      return;
+                                                  g.setCell(1, g.row(),
+                                                            RealeTestoIntero(Ultimo.ProgressivoCodiceBarre) + u' '
+                                                                + g.cell(1, g.row()));
+                                                  if (g.col() == 1)
+                                                      g.setCol(2);
+                                                  dopoModifica(f, true);
+                                              },
+                                              {}};
     const auto inserisci = [](bool commessa) {
         return rComando{[=](TForm1& f, int) {
                             InserisciRiga(griglia(f, commessa), griglia(f, commessa).row());
@@ -319,19 +370,24 @@ void InstallaComandiFinestra()
                                                     dopoModifica(f, true);
                                             },
                                             {}};
-    const auto trova = [](bool commessa, bool nuova) {
+    // A search asks its phrase anew, or goes on from the current row; a miss
+    // clears the highlighted cell.
+    const auto trova = [](TabellaDati tabella, bool nuova) {
         return rComando{[=](TForm1& f, int) {
-                            StringGrid& g = griglia(f, commessa);
-                            const bool trovata = RicercaFrase(g, nuova);
-                            EvidenziaTrovato(f.Tabelle, commessa ? TabCommessa : TabPannelli,
-                                             trovata ? g.col() : -1, trovata ? g.row() : -1);
+                            StringGrid* g = f.Tabelle.Griglia(tabella);
+                            if (!g)
+                                return;
+                            const bool trovata = RicercaFrase(*g, nuova);
+                            EvidenziaTrovato(f.Tabelle, tabella, trovata ? g->col() : -1, trovata ? g->row() : -1);
                         },
                         {}};
     };
-    c[QStringLiteral("Trova_pan1Click")] = trova(false, true);
-    c[QStringLiteral("Trovasucc_pan1Click")] = trova(false, false);
-    c[QStringLiteral("Trova_ord1Click")] = trova(true, true);
-    c[QStringLiteral("Trovasucc_ord1Click")] = trova(true, false);
+    c[QStringLiteral("Trova_pan1Click")] = trova(TabPannelli, true);
+    c[QStringLiteral("Trovasucc_pan1Click")] = trova(TabPannelli, false);
+    c[QStringLiteral("Trova_ord1Click")] = trova(TabCommessa, true);
+    c[QStringLiteral("Trovasucc_ord1Click")] = trova(TabCommessa, false);
+    c[QStringLiteral("ToolButton75Click")] = trova(TabTotali, true);
+    c[QStringLiteral("ToolButton76Click")] = trova(TabTotali, false);
 
     // Plan edits: the flips and the cut numbering, then the plan shown again.
     const auto piano = [](bool verticale, bool tutti) {
@@ -389,9 +445,61 @@ void InstallaComandiFinestra()
                                               },
                                               installato(ApriAnalisiCosti)};
 
+    // Sort of the totals table.
+    for (const bool crescente : {true, false})
+        c[crescente ? QStringLiteral("ToolButton85Click") : QStringLiteral("ToolButton86Click")] = {
+            [crescente](TForm1& f, int) {
+                if (f.Tabelle.Totali)
+                    OrdinaTotali(*f.Tabelle.Totali, f.Tabelle.Totali->col(), crescente);
+            },
+            {}};
+    // Rows switched on and off from the title-bar buttons.
+    for (const bool commessa : {false, true})
+        c[commessa ? QStringLiteral("ToolButton60Click") : QStringLiteral("ToolButton59Click")] = {
+            [commessa](TForm1& f, int) {
+                AttivaDisattivaRiga(f.Tabelle, commessa);
+                dopoModifica(f, commessa);
+            },
+            {}};
+    // "Larghezza Colonne" of the two input tables.
+    for (const auto& [suffisso, tabella] : {std::pair{"_pan", TabPannelli}, {"_Ord", TabCommessa}}) {
+        const QString s = QString::fromLatin1(suffisso);
+        c[QStringLiteral("Automatica") + s + QStringLiteral("Click")] = {
+            [t = tabella](TForm1& f, int) { LarghezzeAutomatiche(f.Tabelle, t); }, {}};
+        c[QStringLiteral("BloccaeMemorizza") + s + QStringLiteral("Click")] = {
+            [t = tabella](TForm1& f, int) { BloccaEMemorizzaLarghezze(f.Tabelle, t); }, {}};
+    }
+    c[QStringLiteral("OttimizzaLarghezzacolonne_panClick")] = {
+        [](TForm1& f, int) { RipartisciSoloOra(f.Tabelle, TabPannelli); }, {}};
+    c[QStringLiteral("OttimizzaLarghezzacolonne1_OrdClick")] = {
+        [](TForm1& f, int) { RipartisciSoloOra(f.Tabelle, TabCommessa); }, {}};
+
+    // Colour and grain marks of the order rows.
+    const auto colori = [](rEsitoColori (*fare)(TForm1&, int)) {
+        return rComando{[fare](TForm1& f, int etichetta) { dopoColori(f, fare(f, etichetta)); }, {}};
+    };
+    c[QStringLiteral("p1Click")] =
+        colori([](TForm1& f, int etichetta) { return ColoreRiga(f.StringGrid_ord, etichetta); });
+    c[QStringLiteral("Inssututti1Click")] = colori([](TForm1& f, int) { return ColoriCiclici(f.StringGrid_ord); });
+    c[QStringLiteral("Insxcolonna1Click")] =
+        colori([](TForm1& f, int) { return DifferenziaColonna(f.StringGrid_ord, f.StringGrid_ord.col()); });
+    c[QStringLiteral("DifferenziaMateriali_ord1Click")] =
+        colori([](TForm1& f, int) { return DifferenziaColonna(f.StringGrid_ord, 2); });
+    c[QStringLiteral("Venaturaorizzontalesututti3Click")] =
+        colori([](TForm1& f, int etichetta) { return ColoreSuTutte(f.StringGrid_ord, TestoColore(etichetta)); });
+    c[QStringLiteral("oglidatutti1Click")] = colori([](TForm1& f, int) { return TogliColori(f.StringGrid_ord); });
+
+    // The stock checked against the order, with the availability summary.
+    c[QStringLiteral("Disponibilit1Click")] = {[](TForm1& f, int) {
+                                                   rTabelleInput tabelle{&f.StringGrid_pan, &f.StringGrid_ord,
+                                                                         [&f] { AggiornaRiepiloghiTabelle(f); }};
+                                                   RiepilogoDisponibilita(tabelle, true);
+                                               },
+                                               installato(MostraDisponibilita)};
+
     // Utilities.
     c[QStringLiteral("Materiali1Click")] = {[](TForm1& f, int) {
-                                                if (ApriTabellaMateriali()) {
+                                                if (ApriTabellaMateriali(QStringLiteral("Modifica tabella Materiali"), true, true)) {
                                                     AggiornaTotaliCommessa(f.Tabelle);
                                                     f.Tabelle.Pan.FotoMostrata.clear();
                                                     f.Tabelle.Ord.FotoMostrata.clear();

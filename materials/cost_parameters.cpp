@@ -1,6 +1,8 @@
 // The quotation form and its transfers to and from the cost-parameters record.
 #include "cost_parameters.h"
 
+#include "cost_engine.h"
+
 #include "dates.h"
 #include "messages.h"
 #include "number_format.h"
@@ -164,6 +166,7 @@ void CaricaParametriDefault(rModuloPreventivo& m, bool azzera, int parte)
         for (rCostoAggiuntivo& c : m.Costi)
             c.Importo.clear();
         m.TotaleCosti.clear();
+        TotaleAltriCosti(m);
     }
     AggiornaOpzioniPreventivo(m);
 }

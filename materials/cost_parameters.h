@@ -74,6 +74,14 @@ struct rModuloPreventivo {
     // "Stampa".
     QString Modulo; // template name of the mode
 
+    // Left by the last fill and calculation: the current-material key, the
+    // grouping state the material grid was filled with, the total row (0
+    // before any), the computed total and pieces and the common second unit.
+    QString ChiaveMateriale;
+    bool RaggruppaMaterialiRiempita = true;
+    int RigaTotale = 0;
+    QString TotaleCalcolato, PezziCalcolati, UnitaComune;
+
     // The two grids.
     StringGrid GrigliaPezzi{28, 2, QStringLiteral("StringGrid_Pez")};
     StringGrid GrigliaMateriali{9, 30, QStringLiteral("StringGrid_Mat")};

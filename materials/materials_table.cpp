@@ -26,6 +26,7 @@
 namespace bralvo {
 
 rTabellaMateriali TabellaMateriali;
+QString FiltroMaterialiPannelli;
 
 namespace {
 
@@ -379,7 +380,9 @@ void rTabellaMateriali::DatiMaterialePiano(const rNodoPiano* pannello, QString& 
     MaterialeSelezionato[SelNote] = Griglia.cell(k.Note, riga);
 }
 
-void rTabellaMateriali::MaterialeCasuale(QString& codice)
+void rTabellaMateriali::MaterialeCasuale(QString& codice) { MaterialeCasuale(codice, CasualeRun); }
+
+void rTabellaMateriali::MaterialeCasuale(QString& codice, GeneratoreCasuale& generatore)
 {
     PreparaTabellaMateriali();
     codice.clear();
@@ -387,7 +390,7 @@ void rTabellaMateriali::MaterialeCasuale(QString& codice)
     if (RigheUsate <= 0)
         return;
     for (int estrazione = 0; estrazione < 11; ++estrazione) {
-        const int riga = std::max<int>(1, int(CasualeRun.Intero(RigheUsate)));
+        const int riga = std::max<int>(1, int(generatore.Intero(RigheUsate)));
         codice = Griglia.cell(1, riga);
         LunghezzaMaterialeCasuale = TestoInt64(Griglia.cell(4, riga));
         LarghezzaMaterialeCasuale = TestoInt64(Griglia.cell(ColonneMateriali.Misura2, riga));

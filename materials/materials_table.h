@@ -151,6 +151,8 @@ public:
     // drawn again up to 11 times while its first size is not above 0; its
     // sizes into LunghezzaMaterialeCasuale and LarghezzaMaterialeCasuale.
     void MaterialeCasuale(QString& codice);
+    // The same drawn from another generator (the automatic test's own).
+    void MaterialeCasuale(QString& codice, GeneratoreCasuale& generatore);
 
     // ---- Changes ----
 
@@ -189,6 +191,11 @@ private:
 
 // The table of the program.
 extern rTabellaMateriali TabellaMateriali;
+
+// The materials a pick may offer: "|" and each material of the stock table
+// closed by "|". The order table sets it before its material choice; a text
+// of 2 characters or less offers every material.
+extern QString FiltroMaterialiPannelli;
 
 // Palette index of a colour or grain mark: 16 for "V", 15 for "O", else the
 // number in its first two characters (0 for none).

@@ -1,12 +1,18 @@
 // Columns, headings and material rows of the quotation grids.
 #include "quotation_grids.h"
 
+#include "grid_ops.h"
+#include "materials_table.h"
 #include "messages.h"
 #include "number_format.h"
+#include "paths.h"
+#include "plan_lists.h"
 #include "program_parameters.h"
 #include "text_utils.h"
 #include "translation.h"
 #include "working_mode.h"
+
+#include <algorithm>
 
 namespace bralvo {
 
@@ -74,7 +80,9 @@ void ImpostaGrigliePreventivo(rModuloPreventivo& m, int pezzi, int pannelliUsati
     const QStringList materiali = {DFT("Cod."),
                                    DFT("Riferimento"),
                                    DFT("Materiale"),
-                                   ModoBarre ? TitoloDimensione1() : QStringLiteral("L x H"),
+                                   ModoBarre                    ? TitoloDimensione1()
+                                   : DirLavoro.ColonneInvertite ? QStringLiteral("H x L")
+                                                                : QStringLiteral("L x H"),
                                    DFT("Prezzo a " + unita),
                                    DFT("UM 2"),
                                    DFT("Prezzo 2"),
@@ -82,6 +90,146 @@ void ImpostaGrigliePreventivo(rModuloPreventivo& m, int pezzi, int pannelliUsati
                                    DFT("Fattore")};
     for (int i = 0; i < materiali.size(); ++i)
         mat.setCell(i, 0, materiali.at(i));
+}
+
+namespace {
+
+// The plan column's text of a plan number.
+QString TestoPiano(int64_t piano) { return u'-' + QString::number(piano) + u'-'; }
+
+} // namespace
+
+void RiempiGrigliaPezzi(rModuloPreventivo& m, const rListePiano& liste, bool primoRiempimento)
+{
+    const rColonnePreventivo& c = ColPrev;
+    StringGrid& g = m.GrigliaPezzi;
+    const int64_t pezzi = liste.ListaProdotti.Conta();
+    StringGrid::Batch batch(g);
+    // Room for the pieces, the 24 extra costs and the total row.
+    if (g.rowCount() < pezzi + 28)
+        g.setRowCount(int(pezzi + 28));
+    AzzeraCelle(g, 1, 0);
+    const QString um = InterfacciaItaliana() ? QStringLiteral("Pz") : QStringLiteral("N");
+    int riga = 0;
+    for (const rNodoPiano& r : liste.ListaProdotti) {
+        ++riga;
+        g.setCell(c.Cod, riga, QString::number(ValoreAssoluto(r.idRiga)));
+        g.setCell(c.Rif, riga, DatiProdotto(liste.ListaDescrPezzi, r.idRiga));
+        g.setCell(c.Mat, riga, NomeDaId(liste.TabellaNomi, r.idMat));
+        g.setCell(c.Numero, riga, QString::number(r.Quantita));
+        if (ModoBarre) {
+            g.setCell(c.Dim1, riga, TestoLunghezza2(r.LargNetta));
+        } else {
+            g.setCell(c.Dim1, riga, TestoLunghezza2(DatiProdottoCorrente.LargNetta));
+            g.setCell(c.Dim2, riga, TestoLunghezza2(DatiProdottoCorrente.AltzNetta));
+        }
+        g.setCell(c.UM, riga, um);
+        g.setCell(c.Piani, riga, TestoPiano(r.Piano));
+        g.setCell(c.Iva, riga, m.IvaValore);
+        g.setCell(c.Sc, riga, m.ScontoPercento);
+    }
+    // Grouping thousands of pieces one against the other would keep the
+    // window busy for long: a large plan starts without it.
+    if (primoRiempimento && pezzi >= 300)
+        m.RaggruppaArticoli = false;
+    InvertiRighe(g);
+}
+
+void RiempiGrigliaMateriali(rModuloPreventivo& m, const rListePiano& liste)
+{
+    StringGrid& g = m.GrigliaMateriali;
+    StringGrid::Batch batch(g);
+    m.ChiaveMateriale.clear();
+    g.setRowCount(std::max(int(liste.ListaUtilizzati.Conta()) + 1, 30));
+    AzzeraCelle(g, 1, 0);
+    m.RaggruppaMaterialiRiempita = m.RaggruppaMateriali;
+    const int64_t margini1 = Parametri.MargineSxPannelli + Parametri.MargineDxPannelli;
+    const int64_t margini2 = ModoPannelli ? Parametri.MargineSopraPannelli + Parametri.MargineSottoPannelli : 0;
+    const QStringList& selezionato = TabellaMateriali.MaterialeSelezionato;
+    int ultima = 0;
+    for (const rNodoPiano& r : liste.ListaUtilizzati) {
+        if (r.Quantita == 0)
+            continue;
+        const QString codice = QString::number(r.idRiga);
+        const QString materiale = NomeDaId(liste.TabellaNomi, r.idMat);
+        if (m.ChiaveMateriale.isEmpty())
+            m.ChiaveMateriale = SoloAmmessi(materiale.trimmed());
+        const QString misure = TestoDimensioni(r.AltzNetta + margini2, r.LargNetta + margini1);
+        QString prezzo;
+        TabellaMateriali.DatiMaterialePiano(&r, prezzo);
+        int riga = ultima + 1;
+        if (m.RaggruppaMateriali) {
+            for (int i = 1; i <= ultima; ++i)
+                if (g.cell(0, i) == codice && g.cell(2, i) == materiale && g.cell(3, i) == misure
+                    && g.cell(4, i) == prezzo) {
+                    riga = i;
+                    break;
+                }
+        }
+        if (riga <= ultima) {
+            const QString piano = u'-' + QString::number(r.Piano);
+            if (!g.cell(7, riga).contains(piano + u'-'))
+                g.setCell(7, riga, piano + g.cell(7, riga));
+            continue;
+        }
+        ultima = riga;
+        g.setCell(0, riga, codice);
+        g.setCell(1, riga, DatiProdotto(liste.ListaDescrPannelli, r.idRiga));
+        g.setCell(2, riga, materiale);
+        g.setCell(3, riga, misure);
+        g.setCell(4, riga, prezzo);
+        g.setCell(5, riga, PrimoCampo(selezionato.at(SelUM2)));
+        g.setCell(6, riga, PrimoCampo(selezionato.at(SelPrezzo2)));
+        g.setCell(7, riga, TestoPiano(r.Piano));
+        g.setCell(8, riga, PrimoCampo(selezionato.at(SelFattore)));
+    }
+    InvertiRighe(g);
+}
+
+namespace {
+
+// A colour value with red in the low byte.
+constexpr int Rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+bool Tra(int colonna, std::initializer_list<int> colonne)
+{
+    return std::find(colonne.begin(), colonne.end(), colonna) != colonne.end();
+}
+
+} // namespace
+
+rStileCella StileCellaPreventivo(const StringGrid& pezzi, int colonna, int riga, const QString& totale)
+{
+    const rColonnePreventivo& c = ColPrev;
+    rStileCella s;
+    const int scuro = riga > 0 && !totale.isEmpty() && pezzi.cell(c.Rif, riga).contains(totale) ? 21 : 0;
+    s.ColoreSfondo = riga % 2 == 0 ? Rgb(255 - scuro, 255 - scuro, 222 - scuro)
+                                   : Rgb(255 - scuro, 255 - scuro, 255 - scuro);
+    if (colonna == c.Numero)
+        s.ColoreTesto = Rgb(0, 0, 128);
+    else if (Tra(colonna, {c.PrezzoU, c.Importo}))
+        s.ColoreTesto = Rgb(255, 0, 0);
+    else if (colonna >= 0 && Tra(colonna, {c.Dim1, c.Dim2, c.LxHU, c.LxHT, c.PrezzoMPu, c.PrezzoPFu}))
+        s.ColoreTesto = Rgb(0, 0, 255);
+    else if (Tra(colonna, {c.UM2, c.QtaU, c.QtaT, c.PrezzoMP, c.PrezzoPF}))
+        s.ColoreTesto = Rgb(128, 0, 0);
+    s.Centrato = colonna == 0 || riga == 0 || Tra(colonna, {c.Mat, c.UM, c.UM2, c.Iva, c.Sc, c.Dimensione});
+    s.ADestra = !s.Centrato && colonna >= 0
+             && Tra(colonna, {c.Numero, c.Dim1, c.Dim2, c.PrezzoU, c.Importo, c.LxHU, c.LxHT, c.QtaU, c.QtaT,
+                              c.PrezzoPFu, c.PrezzoPF, c.PrezzoMPu, c.PrezzoMP, c.Fattore, c.PUMP, c.PUL, c.ImpMP,
+                              c.ImpL});
+    return s;
+}
+
+rStileCella StileCellaMateriali(const StringGrid&, int colonna, int riga)
+{
+    rStileCella s;
+    s.ColoreSfondo = riga % 2 == 0 ? Rgb(242, 240, 227) : Rgb(255, 255, 255);
+    if (colonna == 4 || colonna == 6)
+        s.ColoreTesto = Rgb(255, 0, 0);
+    s.Centrato = colonna == 0 || riga == 0 || Tra(colonna, {2, 5, 7});
+    s.ADestra = !s.Centrato && Tra(colonna, {3, 4, 6, 8});
+    return s;
 }
 
 QString NomeLarghezzePreventivo(const QString& griglia)
@@ -133,6 +281,12 @@ QString IntestazioniQuantita(StringGrid& pezzi)
     pezzi.setCell(c.PrezzoMP, 0, DFT("Prezzo MP") + PrefissoSeNonVuoto(QStringLiteral("/"), comune));
     pezzi.setCell(c.PrezzoPF, 0, DFT("Prezzo PF") + PrefissoSeNonVuoto(QStringLiteral("/"), comune));
     return comune;
+}
+
+int CodiceSecondaUnita(const QString& unita)
+{
+    return int(Maiuscolo(unita.trimmed()) == QLatin1String("KG") ? Parametri.ArrotondamentoPesi
+                                                                 : Parametri.ArrotondamentoVolumi);
 }
 
 namespace {

@@ -4,8 +4,11 @@
 #pragma once
 
 #include "cost_parameters.h"
+#include "grid_ops.h"
 
 namespace bralvo {
+
+struct rListePiano;
 
 // Column numbers of the quotation grid for the mode in force; in linear mode
 // there is no second size and every later column moves one place left
@@ -24,6 +27,27 @@ void ImpostaColonnePreventivo();
 // grid one row per used stock item and at least 30.
 void ImpostaGrigliePreventivo(rModuloPreventivo& m, int pezzi, int pannelliUsati);
 
+// The quotation grid from the produced-pieces list, one row per record, in
+// production order: code, reference and sizes of the order row, material,
+// count, plan, VAT and discount texts; prices and derived columns empty. On
+// the first fill a list of 300 or more records unticks the grouping of
+// equal articles.
+void RiempiGrigliaPezzi(rModuloPreventivo& m, const rListePiano& liste, bool primoRiempimento);
+// The material grid from the used-stock list, one row per used stock item or,
+// with the grouping of the material grid, per group of equal items (same
+// code, material, size text and price) whose plans list names every plan
+// ("-7-5-3-"). Records of quantity 0 are left out. Sets the current-material
+// key (the first material met, kept to the characters allowed in file names)
+// and remembers the grouping state the grid was filled with.
+void RiempiGrigliaMateriali(rModuloPreventivo& m, const rListePiano& liste);
+
+// How the cells of the two grids are drawn: rows alternately tinted and
+// white, the total row (its reference holding `totale`) darker, the price,
+// size and second-unit columns in their colours, numbers to the right and
+// codes and units centred.
+rStileCella StileCellaPreventivo(const StringGrid& pezzi, int colonna, int riga, const QString& totale);
+rStileCella StileCellaMateriali(const StringGrid& materiali, int colonna, int riga);
+
 // Key of a grid's stored column widths.
 QString NomeLarghezzePreventivo(const QString& griglia);
 
@@ -38,6 +62,9 @@ double PrezzoMaterialePiano(const StringGrid& materiali, const QString& material
 // The second unit common to every row that has one (empty when they differ)
 // and the headings of the four second-unit columns; result the common unit.
 QString IntestazioniQuantita(StringGrid& pezzi);
+// The format code of second-unit quantities: the weight code for "KG", else
+// the volume code.
+int CodiceSecondaUnita(const QString& unita);
 
 // The derived columns of every coded row (pieces and extra costs): unit and
 // total quantities in the price unit and the second unit, finished-piece

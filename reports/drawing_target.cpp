@@ -48,6 +48,8 @@ QString FontSistema(const QString& nome)
         return QStringLiteral("Liberation Sans");
     if (nome.compare(QStringLiteral("Small Fonts"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans Narrow");
+    if (nome.compare(QStringLiteral("Courier New"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Mono");
     return nome;
 }
 

@@ -56,8 +56,9 @@ struct rFont {
 };
 
 // The face that stands for a face name on this platform: "Arial" is Liberation
-// Sans (its metric twin); "Small Fonts", a tiny bitmap face without a free
-// twin, is Liberation Sans Narrow; other names pass unchanged.
+// Sans (its metric twin), "Courier New" Liberation Mono; "Small Fonts", a tiny
+// bitmap face without a free twin, is Liberation Sans Narrow; other names pass
+// unchanged.
 QString FontSistema(const QString& nome);
 
 class DestinazioneDisegno {

@@ -34,8 +34,6 @@
 
 namespace bralvo {
 
-QImage BitmapPagina;
-
 namespace {
 
 // Proposed by the next save, for the whole run.
@@ -329,13 +327,14 @@ void TFormAntpSt::ImpostaCarattere(double fattore)
 void TFormAntpSt::CopiaInAppunti()
 {
     const CursoreAttesa cursore;
-    if (!ScrollBox1->Immagine().isNull())
-        QGuiApplication::clipboard()->setImage(ScrollBox1->Immagine());
+    const QImage immagine = ScrollBox1->Picture()->ImmagineIntera();
+    if (!immagine.isNull())
+        QGuiApplication::clipboard()->setImage(immagine);
 }
 
 void TFormAntpSt::Salva(int tipo)
 {
-    const QImage& immagine = ScrollBox1->Immagine();
+    const QImage immagine = ScrollBox1->Picture()->ImmagineIntera();
     if (immagine.isNull())
         return;
     const QString cartella = Vuoto(Cartelle.Pdf) ? CartellaArchivi() : CartellaODati(Cartelle.Pdf);
@@ -383,11 +382,13 @@ void AnteprimaDisegno(const rAnteprima& dati)
             FattoreTesto = fattore;
         }
     } ripristino;
-    if (!dati.Disegno && BitmapPagina.isNull())
+    if (!dati.Disegno && BitmapPagina.isNull() && PagineBitmap.empty())
         return;
     TFormAntpSt finestra(dati, FinestraPrincipale());
-    if (!dati.Disegno)
+    if (!dati.Disegno && !BitmapPagina.isNull())
         finestra.ScrollBox1->MostraImmagine(BitmapPagina);
+    else if (!dati.Disegno)
+        finestra.ScrollBox1->MostraPagine(PagineBitmap);
     finestra.exec();
 }
 

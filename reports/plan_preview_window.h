@@ -1,12 +1,13 @@
 // The plan preview window "Anteprima di Stampa". In drawing mode it shows
 // one cutting plan drawn by the plan renderer, with zoom, text size and the
 // view toggles, redrawing at every change; in page mode it shows a ready page
-// picture (BitmapPagina), optionally with the pointer position in millimetres
+// picture (BitmapPagina) or the report's pages one under the other, optionally with the pointer position in millimetres
 // as its hint. In both modes the picture can be copied to the clipboard or
 // saved as a picture file. The zoom, text size and measure font size chosen
 // here are the preview's own: they are put back when it closes.
 #pragma once
 
+#include "page_pictures.h"
 #include "plan_view_inputs.h"
 
 #include <QDialog>
@@ -22,10 +23,6 @@ class QToolButton;
 namespace bralvo {
 
 class PlanViewWidget;
-
-// The page picture of the report and label previews, made by their printers
-// and shown by the preview's page mode; null when there is none.
-extern QImage BitmapPagina;
 
 // The kinds of the save commands: 1 monochrome (1-bit BMP), 2 colours
 // (8-bit BMP), 3 colours "16 bit" (a 24-bit BMP: the format has no 16-bit
@@ -112,7 +109,8 @@ private:
 };
 
 // Shows the preview modally (drawing mode: the plan; page mode: BitmapPagina,
-// nothing at all when there is none). ZoomDisegno, FattoreTesto and
+// or else the pages of PagineBitmap one under the other, nothing at all when
+// there is neither). ZoomDisegno, FattoreTesto and
 // CarattereMisure are what they were when it returns.
 void AnteprimaDisegno(const rAnteprima& dati);
 

@@ -1,6 +1,7 @@
 // The scroll box of a rendered plan (see plan_view_widget.h).
 #include "plan_view_widget.h"
 
+#include "page_pictures.h"
 #include "plan_primitives.h"
 #include "plan_renderer.h"
 
@@ -25,15 +26,46 @@ ImmaginePiano::ImmaginePiano(QWidget* parent)
 
 void ImmaginePiano::ImpostaImmagine(const QImage& immagine)
 {
+    m_pagine.clear();
     m_immagine = immagine;
     resize(immagine.isNull() ? QSize(0, 0) : immagine.size());
     update();
+}
+
+void ImmaginePiano::ImpostaPagine(const std::vector<QImage>& pagine)
+{
+    m_immagine = QImage();
+    m_pagine = pagine;
+    int larghezza = 0, altezza = 0;
+    for (const QImage& p : pagine) {
+        larghezza = std::max(larghezza, p.width());
+        altezza += p.height();
+    }
+    resize(larghezza, altezza);
+    update();
+}
+
+QImage ImmaginePiano::ImmagineIntera() const
+{
+    return m_pagine.empty() ? m_immagine : ComponiPagine(m_pagine);
 }
 
 void ImmaginePiano::paintEvent(QPaintEvent* evento)
 {
     QPainter p(this);
     const QRect zona = evento->rect();
+    if (!m_pagine.empty()) {
+        // Only the pages on screen, each its own picture.
+        p.fillRect(zona, palette().window());
+        int y = 0;
+        for (const QImage& pagina : m_pagine) {
+            const QRect dove(0, y, pagina.width(), pagina.height());
+            if (dove.intersects(zona))
+                p.drawImage(dove.intersected(zona).topLeft(), pagina, dove.intersected(zona).translated(0, -y));
+            y += pagina.height();
+        }
+        return;
+    }
     if (m_immagine.isNull()) {
         p.fillRect(zona, palette().window());
         return;
@@ -96,6 +128,12 @@ bool PlanViewWidget::DisegnaPiano(const QString& didascalia, int64_t piano, cons
 void PlanViewWidget::MostraImmagine(const QImage& immagine)
 {
     m_immagine->ImpostaImmagine(immagine);
+    posiziona();
+}
+
+void PlanViewWidget::MostraPagine(const std::vector<QImage>& pagine)
+{
+    m_immagine->ImpostaPagine(pagine);
     posiziona();
 }
 

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace bralvo {
 
@@ -26,6 +27,12 @@ public:
 
     void ImpostaImmagine(const QImage& immagine);
     const QImage& Immagine() const { return m_immagine; }
+    // Pages shown one under the other, each at the left edge (the picture is
+    // then null).
+    void ImpostaPagine(const std::vector<QImage>& pagine);
+    const std::vector<QImage>& Pagine() const { return m_pagine; }
+    // The picture, or the pages put together; null when that is too large.
+    QImage ImmagineIntera() const;
 
 signals:
     void cliccata();
@@ -38,6 +45,7 @@ protected:
 
 private:
     QImage m_immagine;
+    std::vector<QImage> m_pagine;
 };
 
 class PlanViewWidget final : public QScrollArea {
@@ -60,6 +68,8 @@ public:
 
     // Shows a ready picture (the page bitmaps of the preview's page mode).
     void MostraImmagine(const QImage& immagine);
+    // Shows ready page pictures one under the other.
+    void MostraPagine(const std::vector<QImage>& pagine);
     // No picture.
     void Svuota();
     const QImage& Immagine() const;

@@ -4,6 +4,7 @@
 #include "working_mode.h"
 
 #include <QPageLayout>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -13,6 +14,32 @@
 namespace bralvo {
 
 std::function<bool(QPrinter&)> ChiediStampante;
+std::function<bool(QPrinter&)> ImpostaStampante;
+
+bool ChiediStampa(QPrinter& stampante, int pagine)
+{
+    if (pagine > 0) {
+        stampante.setPrintRange(QPrinter::AllPages);
+        stampante.setFromTo(1, pagine);
+    }
+    if (ChiediStampante)
+        return ChiediStampante(stampante);
+    QPrintDialog dialogo(&stampante);
+    if (pagine > 0) {
+        dialogo.setMinMax(1, pagine);
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    }
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+bool ImpostaStampa(QPrinter& stampante)
+{
+    if (ImpostaStampante)
+        return ImpostaStampante(stampante);
+    QPageSetupDialog dialogo(&stampante);
+    return dialogo.exec() == QDialog::Accepted;
+}
 
 DocumentoStampante::DocumentoStampante(QPrinter& stampante) : m_stampante(stampante) {}
 
@@ -75,18 +102,10 @@ QPrinter& StampanteProgramma()
 
 namespace {
 
-bool Chiedi(QPrinter& stampante)
-{
-    if (ChiediStampante)
-        return ChiediStampante(stampante);
-    QPrintDialog dialogo(&stampante);
-    return dialogo.exec() == QDialog::Accepted;
-}
-
 bool Stampa(const std::vector<rPianoInStampa>& piani, const rSorgentePiani& sorgente)
 {
     QPrinter& stampante = StampanteProgramma();
-    if (piani.empty() || !Chiedi(stampante))
+    if (piani.empty() || !ChiediStampa(stampante))
         return false;
     DocumentoStampante documento(stampante);
     return StampaPiani(documento, piani, sorgente.Opzioni, 0, sorgente.LarghezzaArea, sorgente.AltezzaArea);

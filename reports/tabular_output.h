@@ -483,20 +483,26 @@ public:
         const QStringList righe = Composta(s.Note, s.DatiNote);
         FontDi(s.FontNote);
         const double lh = AltezzaTesto();
-        const Adatta a = ProvaSpazio(s.BordoNote, 0, 1.1, prima, righe.size());
+        const Adatta a = ProvaSpazio(false, 0, 1.1, prima, righe.size());
         fondoBlocco = a.fondo;
-        if (!a.sta)
+        // The last line is exclusive here: a block that "fits" with no line
+        // goes to the next page whole, so no line is lost under an empty frame;
+        // on an empty page a line taller than the page is printed alone.
+        int64_t fine = std::min<int64_t>(a.ultima, righe.size());
+        if (!a.sta || (fine <= prima && y > 0))
             return true;
-        // The last line is exclusive here; a block that fits shows every line left.
-        const int64_t fine = std::min<int64_t>(a.ultima, righe.size());
+        if (fine <= prima)
+            fine = prima + 1;
+        if (s.BordoNote)
+            Rettangolo(1, y, usW, a.fondo);
         double yc = lh * 0.75 + y;
         for (int64_t i = prima; i < fine; ++i) {
             ScriviCella(righe[int(i)], 0, s.FontNote.Nome, 2, yc, usW - 2.5, s.FontNote.Stile, s.FontNote.Punti,
                         s.FontNote.Colore);
             yc += lh * il;
         }
-        prima = std::max(fine, prima + 1);
-        return a.trabocca;
+        prima = fine;
+        return prima < righe.size();
     }
 };
 

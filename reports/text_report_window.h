@@ -1,16 +1,164 @@
-// The text-report window. The program entry creates it once, third, and it
-// lives for the whole run; for now it is an empty shell that holds its place
-// in that order until the report printers are built.
+// The text report windows: the text report window (a small rich-text editor
+// that shows a laid-out report and prints it; the program entry creates it
+// once, third, and it lives for the whole run), its page preview, and the
+// print parameters dialog. The layout itself is text_report.h.
 #pragma once
+
+#include "grid_printer.h"
+#include "text_report.h"
 
 #include <QDialog>
 
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QSpinBox;
+class QTabWidget;
+class QTextEdit;
+
 namespace bralvo {
+
+class PagineTesto;
+
+// The path of a text never saved.
+inline const QString SenzaNome = QStringLiteral("SenzaNome");
 
 class TFormAnteprimaSt final : public QDialog {
     Q_OBJECT
 public:
     explicit TFormAnteprimaSt(QWidget* parent = nullptr);
+    ~TFormAnteprimaSt() override;
+
+    // Fills the editor with a laid-out report in the report font.
+    void Riempi(const EsitoTesto& testo, int punti);
+    // Shows the window modally for a freshly filled report; true when the
+    // user asked for new parameters and confirmed them.
+    bool MostraTestoStampa(rStampaGriglia& stampa);
+
+    QTextEdit* editor() const { return RichEdit1; }
+    QString percorso() const { return m_percorso; }
+
+    // The commands, as the menus and buttons run them.
+    void Apri();
+    bool Salva();
+    bool SalvaConNome();
+    void Stampa();
+    void Anteprima();
+
+protected:
+    void done(int risultato) override;
+
+private:
+    void aggiornaModifica();
+    void mostraMenuContestuale(const QPoint& dove);
+    bool salvaIn(const QString& percorso);
+
+    QTextEdit* RichEdit1;
+    QLabel* Label1;
+    QPushButton* BitBtn1;
+    QPushButton* BitBtn2;
+    QPushButton* BitBtn3;
+    QPushButton* BitBtn4;
+    QPushButton* JvXPButton1;
+    QAction* Parametri1;
+    QAction* Cut1;
+    QAction* Copy1;
+    QAction* Paste1;
+    QAction* Delete1;
+    QMenu* PopupMenu1;
+    QAction* Cut2;
+    QAction* Copy2;
+    QAction* Paste2;
+    QString m_percorso = SenzaNome;
+    QString m_prefisso;
+    bool m_nuoviParametri = false;
+    bool m_chiusura = false;
 };
+
+// The one text report window of the run (set by its constructor).
+extern TFormAnteprimaSt* FormAnteprimaSt;
+
+// The page preview of a text file.
+class TFormAnteprimaSt3 final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormAnteprimaSt3(const QString& file, QWidget* parent = nullptr);
+    ~TFormAnteprimaSt3() override;
+
+    int Pagine() const;
+    void Stampa();
+
+private:
+    void ricostruisci();
+    void aggiornaControlli();
+
+    QTabWidget* PageControl1;
+    QTextEdit* RichEdit1;
+    QWidget* m_vista;
+    QScrollArea* m_scorrimento;
+    QLabel* Label_Visualizzare;
+    QComboBox* ComboBox_Scala;
+    QSpinBox* SpinEdit_Zoom;
+    QLabel* Label_Colonne;
+    QSpinBox* SpinEdit_Colonne;
+    QLabel* Label_Righe;
+    QSpinBox* SpinEdit_Righe;
+    QCheckBox* CheckBox_Margini;
+    QLabel* Label_Pagine;
+    std::unique_ptr<PagineTesto> m_pagine;
+    friend class VistaPagine;
+};
+
+// The print parameters dialog.
+class TFormAnStParametri final : public QDialog {
+    Q_OBJECT
+public:
+    TFormAnStParametri(const StringGrid& griglia, int primaColonna, int ultimaColonna, bool mostraTipo,
+                       const QString& colonne, QWidget* parent = nullptr);
+    // On "OK": the corrected settings, the flag string and the kind.
+    ImpostazioniTesto Impostazioni() const;
+    QString Colonne() const;
+    bool Tabellare() const;
+
+private:
+    void aggiornaVisibili();
+    void aggiornaFoglio();
+    void impostaStampante();
+
+    ImpostazioniTesto m_s;
+    QSpinBox* SpinEdit_Carattere;
+    QSpinBox* SpinEdit_Interlinea;
+    QSpinBox* SpinEdit_Larghezza;
+    QSpinBox* SpinEdit_Righe;
+    QLabel* Label_Righe;
+    QCheckBox* CheckBox_Orizzontale;
+    QCheckBox* CheckBox_Dividere;
+    QCheckBox* CheckBox_Troncare;
+    QCheckBox* CheckBox_Verticale;
+    QCheckBox* CheckBox_Minimizza;
+    QComboBox* RadioGroup_Prossima;
+    QLabel* Label_Prossima;
+    QListWidget* CheckListBox1;
+    QPushButton* Button_Foglio;
+};
+
+// The page preview of an RTF file, modally.
+void AnteprimaPagine(const QString& file);
+// The parameters dialog; true on "OK", which stores the settings and
+// changes the flags and the tabular flag.
+bool ParametriTesto(const StringGrid& griglia, int primaColonna, int ultimaColonna, bool mostraTipo,
+                    QString& colonne);
+// The text kind of the grid printer: lays the report out and shows it in the
+// text report window, again after new parameters.
+void StampaTesto(rStampaGriglia& stampa);
+// Installs the grid printer with this text kind.
+void InstallaStampaTesto();
 
 } // namespace bralvo

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QRadioButton>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 
@@ -257,6 +258,9 @@ GridView::GridView(StringGrid& griglia, QWidget* parent)
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
         emit cellClicked(m_model->gridCol(i.column()), m_model->gridRow(i.row()));
     });
+    connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        emit cellDoubleClicked(m_model->gridCol(i.column()), m_model->gridRow(i.row()));
+    });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!m_syncing)
             m_grid.setColWidth(m_model->gridCol(section), size);
@@ -359,6 +363,34 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     m_previousCol = col;
     m_previousRow = row;
     emit currentCellChanged(col, row, pc, pr);
+}
+
+void GridView::keyPressEvent(QKeyEvent* event)
+{
+    if (m_tasti && event->modifiers() == Qt::NoModifier && m_tasti(event->key() == Qt::Key_Enter ? Qt::Key_Return
+                                                                                                  : event->key())) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+// Enter and Tab in a cell editor end the edit with these hints; the text is
+// in the grid by now, so the table's rule decides where the cursor goes.
+void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const int tasto = hint == QAbstractItemDelegate::SubmitModelCache ? Qt::Key_Return
+                    : hint == QAbstractItemDelegate::EditNextItem     ? Qt::Key_Tab
+                                                                      : 0;
+    if (tasto && m_tasti) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        if (!m_tasti(tasto) && tasto == Qt::Key_Tab) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QTableView::keyPressEvent(&tab);
+        }
+        return;
+    }
+    QTableView::closeEditor(editor, hint);
 }
 
 void GridView::resizeEvent(QResizeEvent* event)

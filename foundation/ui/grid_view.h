@@ -19,6 +19,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -133,6 +134,11 @@ public:
     // Applies the grid's widths, fixed counts, row height and font.
     void applyLook();
 
+    // A table's own rule for a key (Qt::Key_Return, Qt::Key_Tab, ...): asked
+    // first, after an open cell editor has handed its text to the grid; true
+    // when the rule used the key. Without one the view keeps its own keys.
+    void setKeyHandler(std::function<bool(int tasto)> gestore) { m_tasti = std::move(gestore); }
+
     // GridListener
     void gridCurrentChanged() override;
     void gridLookChanged() override;
@@ -148,10 +154,14 @@ signals:
     void cellClicked(int col, int row);
     // The keyboard focus left the view and its cell editor.
     void focusLeft();
+    // A cell was double-clicked.
+    void cellDoubleClicked(int col, int row);
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     // Paints the cell of row 0 and column 0 (the title of the row-number
     // column) on the corner between the two headers.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,6 +174,7 @@ private:
     GridModel* m_model;
     QWidget* m_angolo = nullptr; // the corner between the headers
     bool m_syncing = false;
+    std::function<bool(int)> m_tasti;
     int m_previousCol = -1;
     int m_previousRow = -1;
 };

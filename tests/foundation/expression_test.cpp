@@ -59,6 +59,11 @@ TEST_F(Espressioni, Values)
         {"1E3", 1000},        {"1E-3", 0.001},      {"1e+2*2", 200},      {".5+1", 1.5},
         {"+4", 4},            {"--5", -5},          {"2+", 2},            {"-(2)", -2},
         {"€", 1936.27},       {"2*EURO", 3872.54},  {"euro-1936,27", 0},
+        // The names the calculator's function list adds.
+        {"ARR(2,5)", 3},      {"arr(-2,5)", -2},    {"ARR(2,4)", 2},      {"ARS(2,1)", 3},
+        {"ARS(-2,1)", -2},    {"ARS(3)", 3},        {"DCM(2,25)", 0.25},  {"DCM(-2,25)", -0.25},
+        {"TRN(2,9)", 2},      {"TRN(-2,9)", -2},    {"UZ(3)", 1},         {"UZ(0)", 0},
+        {"uz(-3)", 0},        {"ARCTAN(0)+ARR(1,5)", 2},
     };
     for (auto [testo, atteso] : casi) {
         const Risultato r = Calcola(testo);

@@ -345,7 +345,7 @@ TEST_F(PlanViewTest, ThePageHeaderShowsThePercentagesAndThePlanName)
         EXPECT_TRUE(intestazione->text().endsWith(u'%')) << intestazione->text().toStdString();
         EXPECT_EQ(intestazione->text(), totali->text());
     }
-    EXPECT_EQ(test::child<QGroupBox>(*f, "GroupBox_Mat")->title(), QStringLiteral(" Visualizza/Stampa ...  "));
+    EXPECT_EQ(test::child<QGroupBox>(*f, "GroupBox_Mat")->title(), QStringLiteral(" Visualizza/Stampa ... "));
     // Cuts, remnants and waste are three different shares of these plans.
     EXPECT_NE(v.Label18tb->text(), v.Label15b->text());
     EXPECT_NE(v.Label15b->text(), v.Label18b->text());

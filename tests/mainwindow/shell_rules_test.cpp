@@ -4,6 +4,7 @@
 // the item words.
 #include "composed_captions.h"
 #include "shell_rules.h"
+#include "table_command_items.h"
 
 #include "program_parameters.h"
 #include "translation.h"
@@ -158,9 +159,22 @@ TEST(ShellRules, DuringARunOnlyStopIsEnabledAmongTheRunCommands)
         EXPECT_FALSE(fermo.value(QString::fromLatin1(n)).Abilitato) << n;
         EXPECT_TRUE(inCorso.value(QString::fromLatin1(n)).Abilitato) << n;
     }
-    // The menus holding F2 and the other plan keys are off during a run.
-    EXPECT_FALSE(inCorso.value(QStringLiteral("Progetto1")).Abilitato);
-    EXPECT_TRUE(fermo.value(QStringLiteral("Progetto1"), {}).Abilitato);
+    // The menus holding F2 and the other plan keys are off during a run, with
+    // the file, table, help and test commands and their buttons.
+    for (const char* n : {"File1", "Commessa1", "Pannelli_pan2", "Progetto1", "Utilit1", "Help1", "TestAutomatico1",
+                          "ToolButton45", "ToolButton48", "ToolButton47", "ToolButton44", "ToolButton28",
+                          "ToolButton_Test3"}) {
+        EXPECT_FALSE(inCorso.value(QString::fromLatin1(n)).Abilitato) << n;
+        EXPECT_TRUE(fermo.value(QString::fromLatin1(n), {}).Abilitato) << n;
+    }
+}
+
+TEST(ShellRules, PlanPanelOptionsAndDataPageHalves)
+{
+    EXPECT_FALSE(OpzioniTagliVisibili(123));
+    EXPECT_TRUE(OpzioniTagliVisibili(124));
+    EXPECT_EQ(LarghezzaLatoPannelli(1000, 6), 497);
+    EXPECT_EQ(LarghezzaLatoPannelli(4, 6), 0);
 }
 
 TEST(ShellRules, PhotoPanelWidths)
@@ -271,6 +285,72 @@ TEST_F(ComposedCaptions, FeminineWordsInEnglishTakeTheTranslatedMasculinePhrase)
     EXPECT_FALSE(didascalia("CheckBox_NoUltm").contains("l'ultima"));
     EXPECT_TRUE(didascalia("CheckBox_NoUltm").endsWith("Lastra"));
     EXPECT_EQ(didascalia("CheckBox_NoUltm"), DFT(QStringLiteral("Non considerare l'ultimo ")) + "Lastra");
+}
+
+TEST_F(ComposedCaptions, FixedTextsOfTheOptionBoxesAndFrames)
+{
+    usa(false, 1, {}, {}, false);
+    const QHash<QString, rTestoComposto> fisse = DidascalieFisse();
+    EXPECT_EQ(fisse.value("CheckBox_VisScr").Suggerimento, "Per visualizzare le scritte sui Pezzi e sui Resti");
+    EXPECT_EQ(fisse.value("GroupBox7").Didascalia, " Visualizza in tabella i dati del ");
+    EXPECT_EQ(fisse.value("Label21").Suggerimento, fisse.value("Label20").Suggerimento);
+    EXPECT_TRUE(fisse.value("Label21").Didascalia.isEmpty()) << "a value label keeps its value";
+    EXPECT_EQ(fisse.value("Button1").Didascalia, "Stampa");
+}
+
+TEST_F(ComposedCaptions, TotalsTableCommandsAndResultFramesNameTheShownType)
+{
+    usa(false, 1, {}, {}, false);
+    const rTestiTabellaTotali t = TestiTabellaTotali(QStringLiteral("Sfridi"));
+    EXPECT_EQ(t.Salva, "Salva la tabella \"Sfridi\"");
+    EXPECT_EQ(t.StampaRiepilogo, "Stampa la tabella \"Sfridi\" con il riepilogo");
+    EXPECT_EQ(t.Esporta, "Esporta: \"Sfridi\"");
+    struct Caso {
+        const char* suffisso;
+        const char* totali;
+        const char* tagli;
+    };
+    for (const Caso& c : {Caso{"", " Sfridi ", "Sfridi "}, Caso{" [lavoro] ", " Sfridi [lavoro] ", "Sfridi [lavoro] "}}) {
+        EXPECT_EQ(DidascaliaGruppoTotali(QStringLiteral("Sfridi"), QString::fromUtf8(c.suffisso)), c.totali);
+        EXPECT_EQ(DidascaliaGruppoTagli(QStringLiteral("Sfridi"), QString::fromUtf8(c.suffisso)), c.tagli);
+    }
+}
+
+TEST(TableCommandItems, CaptionsVisibilityAndEnablingOfBothTables)
+{
+    rComandiTabella c;
+    c.Abilitati = false;
+    c.MenuMateriale = true;
+    c.SoloMateriale = QStringLiteral("Attiva solo \"MDF\"");
+    c.Ordina = QStringLiteral("Ordina (Materiale)");
+    c.IncollaColonna = QStringLiteral("Incolla nella colonna \"Materiale\"");
+    c.Differenzia = QStringLiteral("Differenzia x Materiale");
+    c.SceltaMateriali = true;
+    for (const bool commessa : {false, true}) {
+        SCOPED_TRACE(commessa);
+        const QHash<QString, rStatoVoceTabella> v = VociComandiTabella(c, commessa);
+        const char* ordina[] = {"Ordina_pan2", "Ordinadecr_pan1", "Ordina_ord2", "Ordinadecr_ord1"};
+        for (int i = 0; i < 2; ++i) {
+            const QString nome = QString::fromLatin1(ordina[(commessa ? 2 : 0) + i]);
+            EXPECT_EQ(v.value(nome).Didascalia, c.Ordina) << nome.toStdString();
+            EXPECT_EQ(v.value(nome).Abilitato, std::optional<bool>(false)) << nome.toStdString();
+        }
+        const QString materiali = commessa ? QStringLiteral("Materiali_ord1") : QStringLiteral("Materiali_pan2");
+        EXPECT_EQ(v.value(materiali).Visibile, std::optional<bool>(true));
+        EXPECT_FALSE(*v.value(commessa ? QStringLiteral("Note_ord2") : QStringLiteral("Note_pan1")).Visibile);
+        EXPECT_EQ(v.value(commessa ? QStringLiteral("Solo_ord2") : QStringLiteral("Solo_pan1")).Didascalia,
+                  c.SoloMateriale);
+        EXPECT_EQ(v.value(commessa ? QStringLiteral("Incollacolonnadaappunti_ord1")
+                                   : QStringLiteral("Incollacolonnadaappunti_pan2"))
+                      .Didascalia,
+                  c.IncollaColonna);
+        // Each table governs only its own items.
+        EXPECT_FALSE(v.contains(commessa ? QStringLiteral("Ordina_pan2") : QStringLiteral("Ordina_ord2")));
+    }
+    const QHash<QString, rStatoVoceTabella> ord = VociComandiTabella(c, true);
+    EXPECT_EQ(ord.value("Insxcolonna1").Didascalia, c.Differenzia);
+    EXPECT_EQ(ord.value("ToolButton95").Abilitato, std::optional<bool>(true));
+    EXPECT_EQ(ord.value("ToolButton60").Abilitato, std::optional<bool>(true));
 }
 
 } // namespace

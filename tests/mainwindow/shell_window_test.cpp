@@ -19,10 +19,25 @@
 #include "settings_files.h"
 #include "shell_actions.h"
 #include "startup.h"
+#include "table_view.h"
+#include "ui/grid_view.h"
+#include "number_format.h"
+#include "ui/mode_chooser.h"
+#include "program_parameters.h"
+#include "result_tables.h"
+#include "result_view.h"
+#include "services.h"
+#include "tables.h"
 #include "job_files.h"
 #include "working_mode.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,8 +45,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace bralvo {
 namespace {
@@ -104,7 +123,7 @@ TEST_F(ShellWindowTest, EachKeyReachesItsCommandOnlyWhileItsItemAndMenusAreEnabl
     Registratore r;
     int provati = 0;
     for (const rVoceComando& v : TabellaComandi()) {
-        if (!*v.Tasto)
+        if (!*v.Tasto || v.Dove != rVoceComando::Luogo::MenuPrincipale)
             continue;
         SCOPED_TRACE(v.Nome);
         auto* a = f->findChild<QAction*>(QString::fromLatin1(v.Nome));
@@ -189,7 +208,7 @@ TEST_F(ShellWindowTest, ItemsOfEmptyHooksAreHiddenAndTheirKeysInert)
     EXPECT_TRUE(d.shown().isEmpty());
 
     // Installed, they show.
-    ApriTabellaMateriali = [] { return false; };
+    ApriTabellaMateriali = [](const QString&, bool, bool) { return false; };
     ApriAnalisiCosti = [] { return false; };
     ApplicaParametriInterfaccia(*f);
     for (const char* n : {"Materiali1", "ToolButton22", "AnalisideiCosti1", "ToolButton78"})
@@ -252,6 +271,7 @@ TEST_F(ShellWindowTest, ChosenMaterialToOptimiseLeavesOnlyItsOrderRowsActive)
                 b->setChecked(true);
         w.BitBtn1->click();
     });
+    StringGrid_ordClick(f->Tabelle); // the user's click enables the order's commands
     test::child<QAction>(*f, "Scegli2")->trigger();
     EXPECT_TRUE(g.cell(0, 1).startsWith(u'*')) << qPrintable(g.cell(0, 1));
     EXPECT_FALSE(g.cell(0, 2).startsWith(u'*')) << qPrintable(g.cell(0, 2));
@@ -380,6 +400,9 @@ TEST_F(ShellWindowTest, InputTablePrintsUseSlotsThreeAndFour)
     riga(f->StringGrid_ord, 1, {"A", "MDF", "1", "300", "200"});
     f->Tabelle.Pan.NomeFile = QStringLiteral("Magazzino");
     f->Tabelle.Ord.NomeFile = QStringLiteral("Cucina");
+    // The user's clicks in the tables enable their commands.
+    StringGrid_panClick(f->Tabelle);
+    StringGrid_ordClick(f->Tabelle);
     test::child<QAction>(*f, "Stampa_pan2")->trigger();
     test::child<QAction>(*f, "Stampa_ord2")->trigger();
     StampaGriglia = {};
@@ -412,6 +435,303 @@ TEST_F(ShellWindowTest, TheMenusOfTheMenuBarInOrder)
     EXPECT_NE(test::child<QMenu>(*f, "Commessa1")->findChild<QAction*>(QStringLiteral("Apriconselezionemultipla1")),
               nullptr);
     EXPECT_EQ(test::child<QMenu>(*f, "Progetto1")->findChild<QAction*>(QStringLiteral("SalvaComeTagli")), nullptr);
+}
+
+TEST_F(ShellWindowTest, SettingsShowTheirCommandsOnTheWindow)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(bool)> imposta;
+    };
+    const Caso casi[] = {
+        {"ApriStorico1", [](bool on) { DirLavoro.StoricoAutomatico = on; }},
+        {"InsCodiceaBarre_ord2", [](bool on) { Parametri.CodiceBarreRiferimento = on; }},
+        {"CreaProgressivoTagli1", [](bool on) { DirLavoro.OrdineTagli = on ? 1 : 0; }},
+        {"CheckBox_ppp", [](bool on) { DirLavoro.PercentualiPezziProdotti = on; }},
+    };
+    for (const Caso& c : casi) {
+        for (const bool on : {true, false}) {
+            c.imposta(on);
+            ApplicaParametriInterfaccia(*f);
+            const QObject* o = f->findChild<QObject*>(QString::fromLatin1(c.nome));
+            ASSERT_NE(o, nullptr) << c.nome;
+            const bool visibile = qobject_cast<const QAction*>(o) ? static_cast<const QAction*>(o)->isVisible()
+                                                                   : !static_cast<const QWidget*>(o)->isHidden();
+            EXPECT_EQ(visibile, on) << c.nome;
+        }
+    }
+}
+
+TEST_F(ShellWindowTest, AClickInATableCaptionsAndEnablesItsCommands)
+{
+    StringGrid& g = f->StringGrid_ord;
+    riga(g, 1, {"A", "MDF", "1", "300", "200"});
+    riga(g, 2, {"B", "PINO", "2", "400", "200"});
+    EXPECT_FALSE(test::child<QAction>(*f, "Salvacon_ord2")->isEnabled()) << "an empty order has nothing to save";
+    g.setCurrent(2, 2);
+    StringGrid_ordClick(f->Tabelle);
+    const QString titolo = g.cell(2, 0);
+    EXPECT_EQ(test::child<QAction>(*f, "Ordina_ord2")->text(), "Ordina (" + titolo + ")");
+    EXPECT_EQ(test::child<QAction>(*f, "Modificarapidadati_ord2")->text(), "Modifica rapida (" + titolo + ")");
+    EXPECT_EQ(test::child<QAction>(*f, "Incollacolonnadaappunti_ord2")->text(),
+              "Incolla nella colonna \"" + titolo + "\"");
+    EXPECT_TRUE(test::child<QAction>(*f, "Salvacon_ord2")->isEnabled());
+    EXPECT_TRUE(test::child<QMenu>(*f, "Materiali_ord2")->menuAction()->isVisible());
+    EXPECT_EQ(test::child<QAction>(*f, "Solo_ord2")->text(), "Attiva solo \"PINO\"");
+    EXPECT_FALSE(test::child<QMenu>(*f, "Note_ord2")->menuAction()->isVisible());
+}
+
+TEST_F(ShellWindowTest, ItemWordsReachTheOptionBoxesTypeListsAndResultHeadings)
+{
+    Parametri.NomeSingolare = QStringLiteral("Lastra");
+    Parametri.NomePlurale = QStringLiteral("Lastre");
+    Parametri.GenereFemminile = true;
+    AggiornaTerminologia(*f);
+    const VistaRisultati& v = *f->VistaRis;
+    EXPECT_EQ(v.CheckBox_NoUltm->text(), "Non considerare l'ultima Lastra");
+    EXPECT_EQ(v.CheckBox_RgxPan->text(), "x Lastra");
+    EXPECT_EQ(v.RadioGroup2[2]->text(), "Lastre Utilizzate");
+    EXPECT_EQ(v.ComboBox2->itemText(2), "solo i Lastre");
+    EXPECT_EQ(test::child<QAction>(*f, "RicercaPannellidisponibili1")->text(), "Ricerca Lastre disponibili");
+    EXPECT_EQ(Risultati.Totali.cell(ColonneGriglie.ColRisArticolo, 0), "Lastra");
+    EXPECT_EQ(test::child<QGroupBox>(*f, "GroupBox1")->title(), " Disegna ");
+    EXPECT_EQ(v.CheckBox_NumVisTgl->text(), "N. " + QString::number(DirLavoro.OrdineTagli));
+}
+
+TEST_F(ShellWindowTest, TheBarCodeGoesBeforeTheReferenceOfTheCurrentOrderRow)
+{
+    Parametri.CodiceBarreRiferimento = true;
+    Ultimo.ProgressivoCodiceBarre = 21000001;
+    ApplicaParametriInterfaccia(*f);
+    StringGrid& g = f->StringGrid_ord;
+    riga(g, 1, {"ANTA", "MDF", "1", "300", "200"});
+    g.setCurrent(1, 1);
+    CommessaModificata = false;
+    test::child<QAction>(*f, "InsCodiceaBarre_ord2")->trigger();
+    const QString codice = RealeTestoIntero(Ultimo.ProgressivoCodiceBarre);
+    EXPECT_EQ(codice.size(), 8);
+    EXPECT_TRUE(ControlloEan(Ultimo.ProgressivoCodiceBarre));
+    EXPECT_EQ(g.cell(1, 1), codice + " ANTA");
+    EXPECT_EQ(g.col(), 2);
+    EXPECT_TRUE(CommessaModificata);
+}
+
+TEST_F(ShellWindowTest, DifferentMaterialsColourTheOrderAndTickColori)
+{
+    StringGrid& g = f->StringGrid_ord;
+    riga(g, 1, {"A", "MDF", "1", "300", "200"});
+    riga(g, 2, {"B", "PINO", "1", "300", "200"});
+    riga(g, 3, {"C", "ROVERE", "1", "300", "200"});
+    riga(g, 4, {"D", "MDF", "1", "300", "200"});
+    StringGrid_ordClick(f->Tabelle);
+    Ultimo.VisColori = false;
+    f->VistaRis->CheckBox_VisCol->setChecked(false);
+    CommessaModificata = false;
+    test::child<QAction>(*f, "DifferenziaMateriali_ord2")->trigger();
+    const int k = ColonneGriglie.ColOrdColore;
+    EXPECT_EQ(g.cell(k, 1), TestoColore(1));
+    EXPECT_EQ(g.cell(k, 3), TestoColore(3));
+    EXPECT_EQ(g.cell(k, 4), TestoColore(1));
+    EXPECT_TRUE(f->VistaRis->CheckBox_VisCol->isChecked());
+    EXPECT_TRUE(Ultimo.VisColori);
+    EXPECT_TRUE(EventiOpzioni);
+    EXPECT_TRUE(CommessaModificata);
+}
+
+TEST_F(ShellWindowTest, EnterWalksBothTablesAndTabLeavesTheOrdersLastDataColumn)
+{
+    f->AttivaScheda(1);
+    struct Passo {
+        bool commessa;
+        int tasto, col, row;
+        rCella attesa;
+    };
+    const int ultimaOrdine = f->StringGrid_ord.colCount() - 2;
+    const Passo passi[] = {
+        {false, Qt::Key_Return, 4, 1, {5, 1}},
+        {false, Qt::Key_Return, ColonneGriglie.ColPanMisura2, 1, {1, 2}},
+        {false, Qt::Key_Return, 2, f->StringGrid_pan.rowCount() - 1, {3, f->StringGrid_pan.rowCount() - 1}},
+        {true, Qt::Key_Return, ultimaOrdine - 1, 2, {ultimaOrdine, 2}},
+        {true, Qt::Key_Return, ultimaOrdine, 2, {1, 3}},
+        {true, Qt::Key_Tab, ultimaOrdine, 2, {1, 3}},
+    };
+    for (const Passo& p : passi) {
+        StringGrid& g = p.commessa ? f->StringGrid_ord : f->StringGrid_pan;
+        GridView* vista = p.commessa ? f->VistaDati->StringGrid_ord : f->VistaDati->StringGrid_pan;
+        g.setCurrent(p.col, p.row);
+        PannelliModificati = CommessaModificata = false;
+        vista->setFocus();
+        QTest::keyClick(vista, Qt::Key(p.tasto));
+        EXPECT_EQ((rCella{g.col(), g.row()}), p.attesa) << p.commessa << ' ' << p.col << ' ' << p.row;
+        if (p.tasto == Qt::Key_Return)
+            EXPECT_TRUE(p.commessa ? CommessaModificata : PannelliModificati);
+    }
+}
+
+TEST_F(ShellWindowTest, DropDownButtonsAndRightClicksOpenTheTablesPopUps)
+{
+    struct Caso {
+        const char* barra;
+        const char* pulsante;
+        const char* menu;
+    };
+    for (const Caso& c : {Caso{"ToolBar2", "ToolButton2", "PopupMenu_pan"}, Caso{"ToolBar3", "ToolButton4", "PopupMenu_ord"},
+                          Caso{"ToolBar3", "ToolButton11", "PopupMenu_col"}}) {
+        auto* barra = test::child<QToolBar>(*f, c.barra);
+        auto* pulsante = qobject_cast<QToolButton*>(barra->widgetForAction(test::child<QAction>(*f, c.pulsante)));
+        ASSERT_NE(pulsante, nullptr) << c.pulsante;
+        EXPECT_EQ(pulsante->defaultAction()->menu(), test::child<QMenu>(*f, c.menu)) << c.pulsante;
+        EXPECT_EQ(pulsante->popupMode(), QToolButton::InstantPopup);
+    }
+    for (const bool commessa : {false, true}) {
+        GridView* vista = commessa ? f->VistaDati->StringGrid_ord : f->VistaDati->StringGrid_pan;
+        QMenu* menu = test::child<QMenu>(*f, commessa ? "PopupMenu_ord" : "PopupMenu_pan");
+        emit vista->customContextMenuRequested(QPoint(20, 20));
+        EXPECT_TRUE(menu->isVisible()) << commessa;
+        menu->hide();
+    }
+    // The pop-up twin of "Apri e carica più commesse" shows Shift+F3 without
+    // owning it.
+    auto* gemella = test::child<QAction>(*f, "Apriconselezionemultipla2");
+    EXPECT_TRUE(gemella->shortcut().isEmpty());
+    EXPECT_TRUE(gemella->text().endsWith(QKeySequence(QStringLiteral("Shift+F3")).toString(QKeySequence::NativeText)));
+}
+
+TEST_F(ShellWindowTest, TheColourItemsShowFourteenDifferentColours)
+{
+    QSet<QRgb> colori;
+    for (int i = 1; i <= 14; ++i)
+        colori.insert(test::child<QAction>(*f, QStringLiteral("p%1").arg(i).toLatin1().constData())
+                          ->icon()
+                          .pixmap(16, 16)
+                          .toImage()
+                          .pixel(8, 8));
+    EXPECT_EQ(colori.size(), 14);
+}
+
+TEST_F(ShellWindowTest, ADoubleClickOnThePreviousPercentageTakesTheCurrentOne)
+{
+    Risultati.Etichette.Label12 = QStringLiteral("12,5%");
+    Risultati.PercentualePrecedente.clear();
+    QTest::mouseDClick(f->VistaRis->Label12_Prec, Qt::LeftButton);
+    EXPECT_EQ(Risultati.PercentualePrecedente, "12,5%");
+    EXPECT_EQ(f->VistaRis->Label12_Prec->text(), Risultati.Label12Prec);
+}
+
+TEST_F(ShellWindowTest, ThePlanPanelShowsItsOptionsAndTableFrom124Pixels)
+{
+    auto* pannello = test::child<QWidget>(*f, "Panel_Tg");
+    for (const int altezza : {123, 124, 60, 300}) {
+        pannello->resize(pannello->width(), altezza);
+        AdattaPannelloTagli(*f);
+        EXPECT_EQ(test::child<QWidget>(*f, "Panel9")->isHidden(), altezza < 124) << altezza;
+        EXPECT_EQ(test::child<QWidget>(*f, "GroupBox_TgRis")->isHidden(), altezza < 124) << altezza;
+    }
+}
+
+TEST_F(ShellWindowTest, ARunDisablesTheFileTableHelpAndTestCommands)
+{
+    AbilitaComandiOttimizzazione(*f, false);
+    for (const char* n : {"File1", "Commessa1", "Pannelli_pan2", "Progetto1", "Utilit1", "Help1"})
+        EXPECT_FALSE(test::child<QMenu>(*f, n)->menuAction()->isEnabled()) << n;
+    for (const char* n : {"ToolButton45", "ToolButton48", "ToolButton44", "ToolButton28", "TestAutomatico1"})
+        EXPECT_FALSE(test::child<QAction>(*f, n)->isEnabled()) << n;
+    AbilitaComandiOttimizzazione(*f, true);
+    EXPECT_TRUE(test::child<QMenu>(*f, "Help1")->menuAction()->isEnabled());
+    EXPECT_TRUE(test::child<QAction>(*f, "ToolButton45")->isEnabled());
+}
+
+TEST_F(ShellWindowTest, TheHelpMenuHasItsSeparators)
+{
+    QStringList separatori;
+    for (QAction* a : test::child<QMenu>(*f, "Help1")->actions())
+        if (a->isSeparator() && a->isVisible())
+            separatori << a->objectName();
+    EXPECT_EQ(separatori, (QStringList{"N30", "N28", "N31"}));
+}
+
+TEST_F(ShellWindowTest, ARealModeSwitchShowsTheOtherModesRecentPlans)
+{
+    const QString rettangolare = p.dati(QStringLiteral("Archivi/tavolo.pdp"));
+    const QString lineare = p.dati(QStringLiteral("Archivi/telaio.pdp"));
+    for (const QString& file : {rettangolare, lineare})
+        p.home().writeBytes(file.mid(p.percorso({}).size()), "x");
+    Ultimo.RecentiPannelli = rettangolare + u'|';
+    Ultimo.RecentiBarre = lineare + u'|';
+    MenuRecenti(*f);
+    EXPECT_EQ(f->RCN[0]->text(), rettangolare);
+    d.expectMode(PaginaLineare, true);
+    EseguiComando(*f, QStringLiteral("OttLineareRettangolare1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_TRUE(ModoBarre);
+    EXPECT_EQ(f->RCN[0]->text(), lineare);
+    EXPECT_EQ(f->Label28->text(), " L");
+    ImpostaModoBarre(false);
+}
+
+// Pictures of the window with each top menu open, in both modes and in
+// English, for a look; only when BRALVO_SCREENSHOTS names a folder.
+TEST(ShellPictures, WindowAndMenusInBothModesAndInEnglish)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "BRALVO_SCREENSHOTS not set";
+    struct Vista {
+        const char* nome;
+        bool lineare;
+        int lingua;
+    };
+    for (const Vista& v : {Vista{"rect", false, 1}, Vista{"linear", true, 1}, Vista{"english", false, 2}}) {
+        ProgramStart p;
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        p.MemorizzaLingua(v.lingua);
+        QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                    p.percorso(QStringLiteral("Altri/Dizionario.dat")));
+        ScriptedDialogs d;
+        auto f = ProgramStart::Avvia();
+        if (v.lineare) {
+            d.expectMode(PaginaLineare, true);
+            OttLineareRettangolare1Click(*f);
+        }
+        f->resize(1366, 740);
+        QCoreApplication::processEvents();
+        f->grab().save(QStringLiteral("%1/shell_%2.png").arg(cartella, QString::fromLatin1(v.nome)));
+        for (QAction* a : f->menuBar()->actions()) {
+            QMenu* m = a->menu();
+            m->popup(f->mapToGlobal(f->menuBar()->actionGeometry(a).bottomLeft()));
+            QCoreApplication::processEvents();
+            m->grab().save(QStringLiteral("%1/shell_%2_%3.png").arg(cartella, QString::fromLatin1(v.nome),
+                                                                    m->objectName()));
+            m->hide();
+        }
+        ImpostaModoBarre(false);
+        ProgramStart::Chiudi(*f);
+    }
+}
+
+// The start-up's question about a missing folder, answered while the tables
+// hold unsaved work.
+class DomandaConLavoro : public ScriptedDialogs {
+public:
+    int question(const QString& title, const QString& text, bool all, bool cancel) override
+    {
+        CommessaModificata = true;
+        return ScriptedDialogs::question(title, text, all, cancel);
+    }
+};
+
+TEST(ShellClose, TheCloseForAMissingFolderAsksNoSaveQuestion)
+{
+    ProgramStart p;
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+    QDir(p.dati(QStringLiteral("Archivi/Pdf"))).removeRecursively();
+    DomandaConLavoro d;
+    d.expectQuestion("Cartella di lavoro non trovata", 2);
+    auto f = ProgramStart::Avvia();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->Chiusa());
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(d.shown().size(), 1) << qPrintable(d.shown().join(u'\n'));
 }
 
 } // namespace

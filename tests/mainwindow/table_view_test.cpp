@@ -103,10 +103,10 @@ TEST_F(VistaTest, LeavingTheTableChecksTheCellLeft)
     v->setFocus();
     v->setCurrentIndex(v->indexForCell(3, 1));
     Scrivi(v, QStringLiteral("4+"));
-    Tasto(v, Qt::Key_Return); // the value is in, the cell still current
-    EXPECT_EQ(pan.cell(3, 1), "4+");
+    // Away to the other table: the editor hands its text in, and the cell,
+    // never left, is not checked.
     vista.StringGrid_ord->setFocus();
-    EXPECT_EQ(pan.cell(3, 1), "4+"); // the cell was never left
+    EXPECT_EQ(pan.cell(3, 1), "4+");
     v->setFocus();
     v->setCurrentIndex(v->indexForCell(4, 1));
     EXPECT_EQ(pan.cell(3, 1), "4000");

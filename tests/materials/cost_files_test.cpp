@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace bralvo::test {
 namespace {
@@ -291,18 +294,19 @@ TEST_F(CostFiles, AFailedWriteIsReportedAndLeavesTheOlderFileWhole)
 {
     ASSERT_TRUE(FileParametriPreventivo(Opzioni(), file, false));
     const QStringList prima = readTextLines(file);
-    QFile::setPermissions(home.path() + "Dati/Archivi", QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool scrivibile = QFile(home.path() + "Dati/Archivi/x").open(QIODevice::WriteOnly);
-    if (scrivibile) {
-        QFile::remove(home.path() + "Dati/Archivi/x");
-        QFile::setPermissions(home.path() + "Dati/Archivi", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                                QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running as a user who writes anywhere";
-    }
+    // A file size limit stops every user's writes, root's too: the new file
+    // cannot be written whole.
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit piccolo = limite;
+    piccolo.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &piccolo), 0);
     dialogs.expectError("Salvataggio:");
-    EXPECT_FALSE(FileParametriPreventivo(rModuloPreventivo{}, file, false));
-    QFile::setPermissions(home.path() + "Dati/Archivi",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const bool scritto = FileParametriPreventivo(rModuloPreventivo{}, file, false);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, segnale);
+    EXPECT_FALSE(scritto);
     EXPECT_TRUE(dialogs.shownTexts().last().contains("prova.PvR"));
     EXPECT_EQ(readTextLines(file), prima);
 }

@@ -154,8 +154,11 @@ TEST_F(CostParameters, NoWasteFlagShowsNessunoAndAnOldShortTextLeavesEmptyRows)
     CaricaParametriDefault(m, false, 0);
     EXPECT_TRUE(m.SfridoNessuno);
     EXPECT_TRUE(m.Costi[0].Attivo);
-    EXPECT_EQ(m.Costi[0].Prezzo, "30");
     EXPECT_EQ(m.Costi[0].Unita, "");
+    // The amounts and their total are computed again from what was loaded.
+    EXPECT_EQ(m.Costi[0].Prezzo, "30,00");
+    EXPECT_EQ(m.Costi[0].Importo, "30,00");
+    EXPECT_EQ(m.TotaleCosti, "30,00");
     for (int i = 1; i < NumeroCostiAggiuntivi; ++i) {
         EXPECT_FALSE(m.Costi[i].Attivo) << i;
         EXPECT_EQ(m.Costi[i].Descrizione, "") << i;
@@ -192,7 +195,7 @@ TEST_F(CostParameters, AFormTakenBackTravelsWithThePlanAndTheDefaultsClearIt)
     m.Nome = "Bianchi";
     m.Netto = "12,34";
     m.Data = 46001;
-    m.Costi[23] = {true, "Ultimo", "kg", "2", "1,5", ""};
+    m.Costi[23] = {true, "Ultimo", "kg", "2", "1,50", ""};
     m.Ricarico2 = "15";
     ParametriCosti(m);
     StatoPreventivo = 2;

@@ -5,6 +5,10 @@
 #include "materials_table.h"
 
 #include "availability.h"
+#include "command_table.h"
+#include "materials_window.h"
+#include "photo_commands.h"
+#include "widget_helpers.h"
 #include "grid_ops.h"
 #include "main_window.h"
 #include "materials_services.h"
@@ -26,6 +30,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -188,6 +193,35 @@ TEST_F(MaterialsProgram, AfterARunTheRemainingStockReturnsToTheTable)
         QFile::copy(p.dati("Archivi/Materiali.TdM"), copia);
     }
     PianoModificato = false;
+    ProgramStart::Chiudi(*f);
+}
+
+} // namespace
+} // namespace bralvo
+
+namespace bralvo {
+namespace {
+
+// "Materiali" of the main window opens the materials window for editing,
+// with its photo commands, and its save reaches the table file.
+TEST_F(MaterialsProgram, MaterialsCommandOpensTheTableForEditing)
+{
+    tabella({{"1", "MDF", "Truciolare", "3", "2800", "2070"}});
+    auto f = ProgramStart::Avvia();
+    TFormTabMat finestra;
+    ApriTabellaMateriali = [&finestra](const QString& titolo, bool gestione, bool tutti) {
+        return finestra.Apri(titolo, gestione, tutti);
+    };
+    test::whenOpen<TFormTabMat>([](TFormTabMat& w) {
+        EXPECT_EQ(w.windowTitle(), "Modifica tabella Materiali");
+        EXPECT_TRUE(w.ModificaAttiva());
+        EXPECT_TRUE(w.Foto->BitBtn_Inserisci->isVisible());
+        TabellaMateriali.Griglia.setCell(2, 1, "Truciolare nobilitato");
+        test::click(w, "BitBtn_Salva");
+    });
+    EseguiComando(*f, QStringLiteral("Materiali1Click"), 0);
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("MDF"), "Truciolare nobilitato");
+    ApriTabellaMateriali = {};
     ProgramStart::Chiudi(*f);
 }
 

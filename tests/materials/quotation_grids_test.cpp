@@ -171,5 +171,42 @@ TEST_F(QuotationGrids, EqualRowsAreGrouped)
     EXPECT_EQ(g.cell(c.LxHU, 1), "0,400");
 }
 
+TEST_F(QuotationGrids, HowTheCellsAreDrawn)
+{
+    rModuloPreventivo m;
+    ImpostaGrigliePreventivo(m, 1, 1);
+    StringGrid& g = m.GrigliaPezzi;
+    g.setCell(ColPrev.Rif, 3, "T O T A L E");
+    const rColonnePreventivo& c = ColPrev;
+    struct Caso {
+        int col, riga;
+        int testo, sfondo;
+        bool destra, centro;
+    };
+    const int giallino = 255 | 255 << 8 | 222 << 16, bianco = 0xFFFFFF;
+    const Caso casi[] = {
+        {c.Numero, 1, 128 << 16, bianco, true, false},
+        {c.PrezzoU, 2, 255, giallino, true, false},
+        {c.Dim2, 1, 255 << 16, bianco, true, false},
+        {c.QtaT, 1, 128, bianco, true, false},
+        {c.Rif, 1, 0, bianco, false, false},
+        {c.UM, 1, 0, bianco, false, true},
+        {c.Importo, 3, 255, 234 | 234 << 8 | 234 << 16, true, false},
+        {c.Importo, 0, 255, giallino, false, true},
+    };
+    for (const Caso& k : casi) {
+        const rStileCella s = StileCellaPreventivo(g, k.col, k.riga, "T O T A L E");
+        EXPECT_EQ(s.ColoreTesto, k.testo) << k.col << "," << k.riga;
+        EXPECT_EQ(s.ColoreSfondo, k.sfondo) << k.col << "," << k.riga;
+        EXPECT_EQ(s.ADestra, k.destra) << k.col << "," << k.riga;
+        EXPECT_EQ(s.Centrato, k.centro) << k.col << "," << k.riga;
+    }
+    const rStileCella prezzo = StileCellaMateriali(m.GrigliaMateriali, 4, 2);
+    EXPECT_EQ(prezzo.ColoreTesto, 255);
+    EXPECT_EQ(prezzo.ColoreSfondo, 242 | 240 << 8 | 227 << 16);
+    EXPECT_TRUE(prezzo.ADestra);
+    EXPECT_TRUE(StileCellaMateriali(m.GrigliaMateriali, 7, 1).Centrato);
+}
+
 } // namespace
 } // namespace bralvo::test

@@ -114,7 +114,7 @@ TEST(PlanPicture, ArialIsDrawnWithItsMetricTwin)
 {
     EXPECT_EQ(FontSistema(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(FontSistema(QStringLiteral("Small Fonts")), QStringLiteral("Liberation Sans Narrow"));
-    EXPECT_EQ(FontSistema(QStringLiteral("Courier New")), QStringLiteral("Courier New"));
+    EXPECT_EQ(FontSistema(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
     if (!QFontDatabase::families().contains(QStringLiteral("Liberation Sans"))) {
         GTEST_SKIP() << "Liberation Sans is not installed";
     }

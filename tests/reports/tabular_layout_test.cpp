@@ -275,6 +275,31 @@ TEST(LayoutTabellare, ManyColumnsAndOversizedRows)
     EXPECT_LE(e.pagine.size(), 4u);
 }
 
+// Wherever the table ends, the end notes come whole: on the same page when
+// they fit, else on the next one, never a frame without its lines. A note
+// line taller than an empty page is printed alone and the run ends.
+TEST(LayoutTabellare, EndNotesAreNeverLostAtTheFootOfAPage)
+{
+    for (int righe = 150; righe <= 200; ++righe) {
+        ReportTabellare r = Ordini(righe);
+        r.S.SpazioBlocchi = righe % 4;
+        r.S.StampaNote = true;
+        r.S.BordoNote = true;
+        r.S.Note = {QStringLiteral("Nota finale")};
+        DocumentoRegistrato d(TipoDestinazione::Stampante);
+        ASSERT_TRUE(Stampa(r, d).Riuscito) << righe;
+        EXPECT_NE(Cerca(d, QStringLiteral("Nota finale")), nullptr) << righe;
+    }
+    ReportTabellare alta = Ordini(3);
+    alta.S.StampaNote = true;
+    alta.S.Note = {QStringLiteral("Nota"), QStringLiteral("enorme")};
+    alta.S.FontNote.Punti = 900;
+    DocumentoRegistrato e(TipoDestinazione::Stampante);
+    EXPECT_TRUE(Stampa(alta, e).Riuscito);
+    EXPECT_NE(Cerca(e, QStringLiteral("enorme")), nullptr);
+    EXPECT_LE(e.pagine.size(), 4u);
+}
+
 TEST(LayoutTabellare, HeaderStyleBitsAndCopies)
 {
     ReportTabellare r = Ordini(2);

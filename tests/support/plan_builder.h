@@ -18,6 +18,7 @@
 
 #include "plan_checker.h"
 #include "plan_lists.h"
+#include "plan_queries.h"
 #include "program_parameters.h"
 #include "program_state.h"
 
@@ -103,6 +104,16 @@ public:
             m_rules.rotatableRows.insert(row);
     }
 
+    // The reference of an order row (its description holds "Pezzo <row>"
+    // until then).
+    void reference(int64_t row, const QString& text)
+    {
+        rProdIniz* d = CercaProdIniz(m_lists.ListaDescrPezzi, row);
+        if (!d)
+            throw std::invalid_argument("PlanBuilder::reference: no such order row");
+        d->sRif3 = text;
+    }
+
     // Cuts one item of the stock row: a used-stock record with the next plan
     // number (1, 2, ...), which is returned. The item comes off the stock still
     // to cut; when none is left the plan is opened all the same (to build a
@@ -133,25 +144,38 @@ public:
     // Lays one piece of the order row at (x, y) on the plan, turned by 90
     // degrees when `rotated`, and takes it from the pieces still to produce
     // (from both twins; a record used up goes, as in the placement). A piece
-    // beyond the row's quantity is laid all the same.
-    Nodo place(int64_t plan, int64_t row, int64_t x, int64_t y, bool rotated = false)
+    // beyond the row's quantity is laid all the same. A `quantity` above 1
+    // makes one record stand for that many equal pieces.
+    Nodo place(int64_t plan, int64_t row, int64_t x, int64_t y, bool rotated = false, int64_t quantity = 1)
     {
         const rProdIniz* d = CercaProdIniz(m_lists.ListaDescrPezzi, row);
         if (!d)
             throw std::invalid_argument("PlanBuilder::place: no such order row");
         const rNodoPiano& u = used(plan);
         const int64_t w = rotated ? d->Altz : d->Larg, h = rotated ? d->Larg : d->Altz;
-        const Nodo piece = CreaNodo(m_lists.ListaProdotti, ChiaveZero, w, h, row, 1, plan, x, y, u.idMat, 0, 0, 0);
+        const Nodo piece =
+            CreaNodo(m_lists.ListaProdotti, ChiaveZero, w, h, row, quantity, plan, x, y, u.idMat, 0, 0, 0);
         rListaPiano& toProduce = m_lists.ListaDaProdurre;
         Nodo first = find(toProduce, row, [](const rNodoPiano& r) { return r.RuoloGemello < GemelloRuotato; });
         if (first != NessunNodo) {
             Nodo twin = toProduce[first].Gemello;
-            if (twin != NessunNodo && --toProduce[twin].Quantita <= 0)
+            if (twin != NessunNodo && (toProduce[twin].Quantita -= quantity) <= 0)
                 EliminaDaListaPezzi(toProduce, twin);
-            if (--toProduce[first].Quantita <= 0)
+            if ((toProduce[first].Quantita -= quantity) <= 0)
                 EliminaDaListaPezzi(toProduce, first);
         }
         return piece;
+    }
+
+    // A waste area or a remnant of net size width x height at (x, y) on the
+    // plan, as the placement records them.
+    Nodo waste(int64_t plan, int64_t x, int64_t y, int64_t width, int64_t height)
+    {
+        return area(true, plan, x, y, width, height);
+    }
+    Nodo remnant(int64_t plan, int64_t x, int64_t y, int64_t width, int64_t height)
+    {
+        return area(false, plan, x, y, width, height);
     }
 
     // A vertical cut whose blade removes the band [x - kerf, x) x [y, y + length):
@@ -183,6 +207,12 @@ private:
             if (it->idRiga == row && accept(*it))
                 return it.Handle();
         return NessunNodo;
+    }
+
+    Nodo area(bool waste, int64_t plan, int64_t x, int64_t y, int64_t width, int64_t height)
+    {
+        const rNodoPiano& u = used(plan);
+        return CreaArea(m_lists, waste, 0, 0, u.idMat, y, x, plan, u.idRiga, height + kerf(), width + kerf());
     }
 
     Nodo cut(int64_t plan, int64_t x, int64_t y, int64_t width, int64_t height, DirezioneTaglio direction)

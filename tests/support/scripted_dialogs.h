@@ -13,7 +13,7 @@
 
 namespace bralvo::test {
 
-class ScriptedDialogs final : public DialogService {
+class ScriptedDialogs : public DialogService {
 public:
     enum class Kind {
         Question,

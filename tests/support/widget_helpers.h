@@ -37,6 +37,28 @@ void whenOpen(std::function<void(W&)> act)
     });
 }
 
+// As whenOpen, for a modal window that opens later, after the one open now
+// has closed: waits up to five seconds for it.
+template <typename W>
+void whenOpenLater(std::function<void(W&)> act, int tries = 500)
+{
+    QTimer::singleShot(10, [act, tries] {
+        auto* window = dynamic_cast<W*>(QApplication::activeModalWidget());
+        if (!window) {
+            if (tries > 0)
+                whenOpenLater<W>(act, tries - 1);
+            else
+                ADD_FAILURE() << "the expected window did not open";
+            return;
+        }
+        act(*window);
+        QTimer::singleShot(5000, window, [window] {
+            ADD_FAILURE() << "the window was left open";
+            window->close();
+        });
+    });
+}
+
 template <typename T>
 T* child(QWidget& form, const char* name)
 {

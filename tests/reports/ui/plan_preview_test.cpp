@@ -40,6 +40,7 @@ protected:
         NumeroPiani = 0;
         BitmapPiano = QImage();
         BitmapPagina = QImage();
+        PagineBitmap.clear();
     }
 
     // A preview shown as a plain window, drawn at its first showing.
@@ -151,6 +152,42 @@ TEST_F(PreviewTest, PageModeShowsThePageWithThePointerInMillimetres)
                           Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(immagine, &mossa);
         EXPECT_EQ(immagine->toolTip(), QStringLiteral("15,9")); // 50 / 2 - 10, 40 / 4 - 1
+        w.Chiudi1->trigger();
+    });
+    AnteprimaDisegno(dati);
+}
+
+// The report's pages, each its own picture, shown one under the other as one
+// tall picture would look; the label sheet's single picture wins over them.
+TEST_F(PreviewTest, PageModeShowsTheReportPagesOneUnderTheOther)
+{
+    const QColor colori[] = {Qt::red, Qt::green, Qt::blue};
+    for (const QColor& c : colori) {
+        QImage pagina(120, 170, QImage::Format_RGB32);
+        pagina.fill(c);
+        PagineBitmap.push_back(pagina);
+    }
+    dati.Disegno = false;
+    whenOpen<TFormAntpSt>([&](TFormAntpSt& w) {
+        ImmaginePiano* immagine = w.ScrollBox1->Picture();
+        EXPECT_EQ(immagine->Pagine().size(), 3u);
+        EXPECT_EQ(immagine->size(), QSize(120, 510));
+        const QImage vista = immagine->grab().toImage();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(vista.pixelColor(60, 170 * i + 85), colori[i]) << i;
+        // Copied as one picture.
+        QApplication::clipboard()->clear();
+        w.Copiainappunti1->trigger();
+        EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(120, 510));
+        w.Chiudi1->trigger();
+    });
+    AnteprimaDisegno(dati);
+
+    BitmapPagina = QImage(200, 100, QImage::Format_RGB32);
+    BitmapPagina.fill(Qt::yellow);
+    whenOpen<TFormAntpSt>([](TFormAntpSt& w) {
+        EXPECT_EQ(w.ScrollBox1->Immagine(), BitmapPagina);
+        EXPECT_TRUE(w.ScrollBox1->Picture()->Pagine().empty());
         w.Chiudi1->trigger();
     });
     AnteprimaDisegno(dati);

@@ -1,0 +1,52 @@
+// The text report's layout: a grid written as lines of fixed-width text (a
+// title line, the table drawn with "_", "-" and "|", the end notes) with
+// column widths counted in characters and fitted to the sheet. A function of
+// the grid, the settings and the flags; the window only shows the lines.
+#pragma once
+
+#include "grid_printer.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace bralvo {
+
+// The text report settings, as kept in "TgUltima.dat".
+struct ImpostazioniTesto {
+    int Interlinea = 1;
+    int Carattere = 9;                // points
+    int LarghezzaOrizzontale = 290;   // mm
+    int LarghezzaVerticale = 210;     // mm
+    bool Orizzontale = false;
+    int RigheAggiuntive = 1;          // 0 to 99; 0: long data is not split
+    bool SeparatoreOrizzontale = false;
+    bool TroncaParole = false;
+    bool SeparatoreVerticale = false;
+    bool MinimizzaLarghezza = false;
+    bool operator==(const ImpostazioniTesto&) const = default;
+};
+
+// The settings in force (the last-run state and the sheet orientation), and
+// back.
+ImpostazioniTesto ImpostazioniTestoCorrenti();
+void MemorizzaImpostazioniTesto(const ImpostazioniTesto& s);
+// The corrections before use: spacing above 300 becomes 1, a font below 4
+// points 9, a sheet width of 10 mm or less 210 (portrait) or 297 (landscape).
+void CorreggiImpostazioniTesto(ImpostazioniTesto& s);
+
+// The characters of a line: the sheet width by the orientation at the font
+// size, one character less for the leading blank.
+int CaratteriPerRiga(const ImpostazioniTesto& s);
+
+// A laid-out report.
+struct EsitoTesto {
+    QStringList Righe;
+    QString Stato;      // "Larghezza stampa car. " used " / " available, and the warning
+    bool Rosso = false; // the data is split or too wide
+};
+
+// Lays out a print: title, empty line, table, then the note lines.
+EsitoTesto ComponiTesto(const rStampaGriglia& stampa, const ImpostazioniTesto& impostazioni,
+                        const QStringList& righeNote);
+
+} // namespace bralvo

@@ -1,0 +1,270 @@
+// The materials window on the real table: access rights and price hiding,
+// cell editing, saving (also a save that fails), the search box, the radio
+// groups, row moves, sorting, pasting, an imported backup left unsaved, the
+// filter of the stock's materials, the photo of the current row and the cost
+// parameters of a material.
+#include "materials_fixture.h"
+
+#include "materials_window.h"
+#include "photo_commands.h"
+#include "widget_helpers.h"
+
+#include "ui/grid_view.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace bralvo {
+namespace {
+
+using test::MaterialsFixture;
+using test::whenOpen;
+
+class MaterialsWindow : public MaterialsFixture {
+protected:
+    void SetUp() override
+    {
+        MaterialsFixture::SetUp();
+        DirLavoro.GestioneFoto = true;
+        FiltroMaterialiPannelli.clear();
+        // Code, description, quantity, first size, second size, price.
+        std::vector<QStringList> righe{{"1", "A", "uno", "2", "1000", "500", "10"},
+                                       {"2", "B", "due", "3", "1000", "500", "20"},
+                                       {"3", "A", "tre", "4", "2000", "500", "30"},
+                                       {"4", "MDF", "quattro", "5", "2000", "500", "40"},
+                                       {"5", "C", "cinque", "6", "2000", "500", "50"}};
+        scriviTabella(fileModo(), righe);
+        form = std::make_unique<TFormTabMat>();
+        m_appunti = LeggiAppunti;
+    }
+    void TearDown() override
+    {
+        form.reset();
+        ServiziTabMat = {};
+        LeggiAppunti = m_appunti;
+        FiltroMaterialiPannelli.clear();
+        MaterialsFixture::TearDown();
+    }
+    static StringGrid& g() { return TabellaMateriali.Griglia; }
+    static QAction* azione(TFormTabMat& f, const char* nome) { return test::child<QAction>(f, nome); }
+    static QStringList codici()
+    {
+        QStringList r;
+        for (int riga = 1; riga <= UltimaRigaUsata(g(), 1); ++riga)
+            r << g().cell(1, riga);
+        return r;
+    }
+
+    std::unique_ptr<TFormTabMat> form;
+
+private:
+    std::function<QString()> m_appunti;
+};
+
+TEST_F(MaterialsWindow, WithoutThePriceRightPricesAreBlankAndLookupsReadTheFile)
+{
+    ServiziTabMat.AccessoModulo = [](int modulo, bool, bool) { return modulo != 4; };
+    TabellaMateriali.PreparaTabellaMateriali();
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        EXPECT_EQ(g().cell(ColonneMateriali.Prezzo, 1), "");
+        EXPECT_EQ(g().cell(ColonneMateriali.Prezzo, 5), "");
+        EXPECT_FALSE(azione(f, "AttivaModifica1")->isVisible());
+        EXPECT_FALSE(azione(f, "ToolButton_Modifica")->isVisible());
+        test::click(f, "BitBtn_Esci");
+    });
+    EXPECT_FALSE(form->Apri("Materiali", false, true));
+    EXPECT_EQ(TabellaMateriali.CampoMateriale(ColonneMateriali.Prezzo, "MDF"), "40");
+
+    // For maintenance the refusal names both modules and the window stays shut.
+    dialogs.expectError("\"Prezzi e Analisi Costi\" non autorizzato e quindi non è possibile visualizzare la "
+                        "\"Tabella dei Materiali\"");
+    EXPECT_FALSE(form->Apri("Modifica tabella Materiali", true, true));
+}
+
+TEST_F(MaterialsWindow, PlusAndEnterCopyTheCellAboveAndMoveOn)
+{
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        g().setCurrent(3, 5);
+        g().setCell(3, 5, "+");
+        f.StringGrid1->setFocus();
+        QTest::keyClick(f.StringGrid1, Qt::Key_Return);
+        EXPECT_EQ(g().cell(3, 5), "5");
+        EXPECT_EQ(g().col(), 4);
+        EXPECT_EQ(g().row(), 5);
+        test::click(f, "BitBtn_Esci");
+    });
+    EXPECT_FALSE(form->Apri("Modifica tabella Materiali", true, true));
+    // The edits were not saved: the next lookup reads the file.
+    EXPECT_FALSE(TabellaMateriali.Caricata);
+    EXPECT_EQ(TabellaMateriali.CampoMateriale(3, "C"), "6");
+}
+
+TEST_F(MaterialsWindow, SaveWritesTheTableAndHandsBackTheCurrentRow)
+{
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        EXPECT_FALSE(f.BitBtn_OK->isVisible());
+        g().setCell(2, 2, "modificato");
+        g().setCurrent(1, 2);
+        test::click(f, "BitBtn_Salva");
+    });
+    EXPECT_TRUE(form->Apri("Modifica tabella Materiali", true, true));
+    EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelCodice], "B|");
+    EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelDescrizione], "modificato|");
+    EXPECT_TRUE(decodeWindows1252(leggi(fileModo())).contains("modificato"));
+}
+
+TEST_F(MaterialsWindow, AFailedSaveKeepsTheWindowOpenWithTheEdits)
+{
+    // A folder where the file should be: no user can write over it.
+    whenOpen<TFormTabMat>([this](TFormTabMat& f) {
+        QFile::remove(percorso(fileModo()));
+        QDir().mkpath(percorso(fileModo()));
+        g().setCell(2, 1, "modificato");
+        dialogs.expectError("Salvataggio");
+        test::click(f, "BitBtn_Salva");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(g().cell(2, 1), "modificato");
+        QDir(percorso(fileModo())).removeRecursively();
+        test::click(f, "BitBtn_Esci");
+    });
+    TabellaMateriali.MaterialeSelezionato[SelCodice] = "prima|";
+    EXPECT_FALSE(form->Apri("Modifica tabella Materiali", true, true));
+    EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelCodice], "prima|");
+}
+
+TEST_F(MaterialsWindow, SearchBoxTurnsRedOnAMissAndKeepsItsHistory)
+{
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        QTest::keyClicks(f.ComboBox_Ric->lineEdit(), "mdf");
+        EXPECT_EQ(f.ComboBox_Ric->currentText(), "MDF");
+        EXPECT_EQ(g().row(), 4);
+        EXPECT_TRUE(f.JvXPButton_Ric->isEnabled());
+        EXPECT_TRUE(f.ComboBox_Ric->styleSheet().isEmpty());
+        QTest::keyClicks(f.ComboBox_Ric->lineEdit(), "X");
+        EXPECT_TRUE(f.ComboBox_Ric->styleSheet().contains("#ff8080"));
+        EXPECT_FALSE(f.JvXPButton_Ric->isEnabled());
+        f.ComboBox_Ric->setEditText("A");
+        EXPECT_EQ(g().row(), 1);
+        test::click(f, "JvXPButton_Ric");
+        EXPECT_EQ(g().row(), 3);
+        EXPECT_EQ(f.ComboBox_Ric->findText("A"), 0);
+        test::click(f, "JvXPButton_Ric"); // no wrapping back to row 1
+        EXPECT_EQ(g().row(), 3);
+        EXPECT_TRUE(f.ComboBox_Ric->styleSheet().contains("#ff8080"));
+        test::click(f, "BitBtn_Esci");
+    });
+    form->Apri("Materiali", false, true);
+    EXPECT_EQ(form->ComboBox_Ric->count(), 1);
+}
+
+TEST_F(MaterialsWindow, RadioGroupsRowMovesSortAndPastes)
+{
+    LeggiAppunti = [] { return QStringLiteral("NUOVO\tincollato\t9\r\n"); };
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        // Radio groups write both cells of the current row.
+        g().setCurrent(1, 2);
+        test::clickBox(f, "Rot1");
+        test::clickBox(f, "Vena2");
+        EXPECT_EQ(g().cell(ColonneMateriali.Rotazione, 2), LetteraSi());
+        EXPECT_EQ(g().cell(ColonneMateriali.Colore, 2), "O");
+        EXPECT_TRUE(f.RadioGroup_Vena->font().bold());
+        // Down and up: the row moves and the current row follows it.
+        test::click(f, "BitBtn_Giu");
+        EXPECT_EQ(codici(), (QStringList{"A", "A", "B", "MDF", "C"}));
+        EXPECT_EQ(g().row(), 3);
+        test::click(f, "BitBtn_Su");
+        EXPECT_EQ(codici(), (QStringList{"A", "B", "A", "MDF", "C"}));
+        // A numeric sort, also on the priority.
+        g().setCell(3, 1, "10");
+        g().setCurrent(3, 1);
+        azione(f, "Ordinadecrescente1")->trigger();
+        EXPECT_EQ(codici(), (QStringList{"A", "C", "MDF", "A", "B"}));
+        const int pr = ColonneMateriali.Priorita;
+        for (auto [riga, valore] : {std::pair{1, "10"}, {2, "2"}, {3, "1"}, {4, "3"}, {5, "20"}})
+            g().setCell(pr, riga, valore);
+        g().setCurrent(pr, 1);
+        azione(f, "Ordinacrescente1")->trigger();
+        EXPECT_EQ(g().cell(pr, 1), "1");
+        EXPECT_EQ(g().cell(pr, 4), "10");
+        EXPECT_EQ(g().cell(pr, 5), "20");
+        // Pasting appends, or replaces the table.
+        azione(f, "Incollaedaggiungi1")->trigger();
+        EXPECT_EQ(codici().size(), 6);
+        EXPECT_EQ(codici().last(), "NUOVO");
+        azione(f, "Incolladaappunti1")->trigger();
+        EXPECT_EQ(codici(), QStringList{"NUOVO"});
+        test::click(f, "BitBtn_Esci");
+    });
+    form->Apri("Modifica tabella Materiali", true, true);
+}
+
+TEST_F(MaterialsWindow, AnImportedBackupLeftUnsavedChangesNeitherFileNorLookups)
+{
+    scriviTabella("Materiali.Sm3", {{"1", "A", "dal salvataggio", "1", "1000", "500", "99"}});
+    const QByteArray prima = leggi(fileModo());
+    TabellaMateriali.PreparaTabellaMateriali();
+    dialogs.expectOpenFile(percorso("Materiali.Sm3"));
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        azione(f, "ImportaTabella1")->trigger();
+        EXPECT_EQ(codici(), QStringList{"A"});
+        EXPECT_EQ(g().cell(2, 1), "dal salvataggio");
+        test::click(f, "BitBtn_Esci");
+    });
+    EXPECT_FALSE(form->Apri("Modifica tabella Materiali", true, true));
+    EXPECT_EQ(leggi(fileModo()), prima);
+    EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("A"), "uno");
+}
+
+TEST_F(MaterialsWindow, PickFromTheStockMaterialsThenShowAll)
+{
+    FiltroMaterialiPannelli = "|A|C|";
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        EXPECT_EQ(codici(), (QStringList{"A", "C"}));
+        EXPECT_FALSE(f.BitBtn_OkTutti->isVisible());
+        QAction* tutti = azione(f, "ToolButton_VisTutti");
+        EXPECT_TRUE(tutti->isVisible());
+        tutti->trigger();
+        EXPECT_EQ(codici().size(), 5);
+        g().setCurrent(1, 5);
+        test::click(f, "BitBtn_OK");
+    });
+    EXPECT_TRUE(form->Apri("Materiale di cui è composto l'articolo", false, false));
+    EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelCodice], "C|");
+    EXPECT_EQ(FiltroMaterialiPannelli, "");
+}
+
+TEST_F(MaterialsWindow, PhotoFollowsTheRowAndCostParametersOpenForItsMaterial)
+{
+    QStringList aperti;
+    ServiziTabMat.ApriAnalisiCostiMateriale = [&aperti](const QString& codice) {
+        aperti << codice;
+        return true;
+    };
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        EXPECT_EQ(f.Foto->CodiceMostrato(), std::optional<QString>("A"));
+        EXPECT_TRUE(f.Foto->BitBtn_Inserisci->isVisible());
+        QTest::mouseClick(f.StringGrid1->viewport(), Qt::LeftButton, {},
+                          f.StringGrid1->cellRect(1, 4).center());
+        EXPECT_EQ(g().row(), 4);
+        EXPECT_EQ(f.Foto->CodiceMostrato(), std::optional<QString>("MDF"));
+        azione(f, "ParametriAnalisiCosti1")->trigger();
+        // An empty row: the command is off and opens nothing.
+        g().setCurrent(1, 8);
+        QTest::mouseClick(f.StringGrid1->viewport(), Qt::LeftButton, {},
+                          f.StringGrid1->cellRect(1, 8).center());
+        EXPECT_FALSE(azione(f, "ParametriAnalisiCosti1")->isEnabled());
+        azione(f, "ParametriAnalisiCosti1")->trigger();
+        test::click(f, "BitBtn_Esci");
+    });
+    form->Apri("Modifica tabella Materiali", true, true);
+    EXPECT_EQ(aperti, QStringList{"MDF"});
+}
+
+} // namespace
+} // namespace bralvo

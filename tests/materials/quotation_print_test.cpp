@@ -1,0 +1,135 @@
+// Tests of the quotation's prints: the end notes of the tabular print and
+// the template print of the fixture plan's quotation to a PDF, its proposed
+// name and a rendering that fails.
+#include "../documents/template_fixture.h"
+#include "cost_fixture.h"
+#include "document_data.h"
+#include "file_choice.h"
+#include "print_template.h"
+#include "quotation_print.h"
+#include "template_renderer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace bralvo::test {
+namespace {
+
+class QuotationPrint : public CostFixture {
+protected:
+    void SetUp() override
+    {
+        CostFixture::SetUp();
+        DocumentoCreato.clear();
+        DirLavoro.VisualizzaPdf = false;
+    }
+    void TearDown() override
+    {
+        AzzeraModelloStampa();
+        DatiDocumento = {};
+        CostFixture::TearDown();
+    }
+
+    // A template with the client's name, the total and a detail of the
+    // reference and unit price of each row.
+    static void modello(const QString& nome)
+    {
+        AzzeraModelloStampa();
+        rModelloStampa& t = ModelloStampa;
+        t.LarghezzaFoglio = 210;
+        t.AltezzaFoglio = 297;
+        t.YInizioDettaglio = 100;
+        t.YFineDettaglio = 200;
+        t.PassoDettaglio = 10;
+        t.CampiTestata[0] = Parte1(100, 10, 30);   // client name
+        t.CampiTestata[23] = Parte1(40, 150, 270); // total
+        t.CampiDettaglio[1] = Parte1(80, 10, 0);   // "Riferimento"
+        t.CampiDettaglio[7] = Parte1(30, 120, 0);  // "Prezzo U"
+        ASSERT_TRUE(SalvaModelloStampa(FileArchivio(nome + u'.' + EstModelloStampa())));
+    }
+
+    static QString testoPdf(const QString& pdf)
+    {
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        p.waitForFinished();
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+};
+
+TEST_F(QuotationPrint, TheEndNotesSumUpTheOptions)
+{
+    rModuloPreventivo m = modulo();
+    sfrido(m, true, false, false);
+    m.AreaTaglio = true;
+    EXPECT_EQ(NoteFinaliPreventivo(m).split(u'|'),
+              QStringList({"", "-Parametri-", "Costo del Materiale (sfrido: tutto)",
+                           "Costo del Taglio parte a m 2,00 + area del taglio parte fissa 0,50",
+                           "Costo della Bordatura: costo al m 1,00", "Ricarico 20% 10%", "Minimo fatturabile 8,00",
+                           "Aliquota IVA 22%", ""}));
+    sfrido(m, false, true, false);
+    m.PercentualeSfrido = "10";
+    EXPECT_TRUE(NoteFinaliPreventivo(m).contains("|Costo del Materiale (sfrido: pari al 10%)|"));
+    m.StampaParametri = false;
+    EXPECT_EQ(NoteFinaliPreventivo(m), "");
+}
+
+TEST_F(QuotationPrint, TheQuotationAsAPdf)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    PlanBuilder b(4);
+    pianoFissato(b);
+    rModuloPreventivo m = modulo();
+    sfrido(m, true, false, false);
+    m.Nome = "Falegnameria Rossi";
+    m.Modulo.clear(); // prints through "Mod_001"
+    calcola(m, b.lists());
+    modello("Mod_001");
+    const QString pdf = home.path() + "preventivo.pdf";
+    dialogs.expectSaveFile(pdf);
+    dialogs.expectQuestion("", 2); // not viewed now
+    ASSERT_TRUE(StampaPreventivoPdf(m));
+    EXPECT_TRUE(dialogs.shown().first().contains("Falegnameria Rossi")) << dialogs.shown().first().toStdString();
+    EXPECT_EQ(DocumentoCreato, pdf);
+    const QString testo = testoPdf(pdf);
+    for (const char* atteso : {"Falegnameria Rossi", "Anta", "16,4538", "90,1673"})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso;
+}
+
+TEST_F(QuotationPrint, AFailedRenderingLeavesTheOlderPdfAndOffersNothing)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    rModuloPreventivo m = modulo();
+    calcola(m, b.lists());
+    m.Modulo = "Manca";
+    const QString pdf = home.path() + "preventivo.pdf";
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("older document");
+    }
+    dialogs.expectSaveFile(pdf);
+    dialogs.expectError("Parametri foglio non definiti");
+    EXPECT_FALSE(StampaPreventivoPdf(m));
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_EQ(dialogs.shown().size(), 2);
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "older document");
+}
+
+TEST_F(QuotationPrint, WithNeitherJobNorClientTheNameIsStPreventivo)
+{
+    rModuloPreventivo m;
+    dialogs.expectSaveFile("");
+    EXPECT_FALSE(StampaPreventivoPdf(m));
+    EXPECT_TRUE(dialogs.shown().first().contains("StPreventivo")) << dialogs.shown().first().toStdString();
+}
+
+} // namespace
+} // namespace bralvo::test

@@ -1,0 +1,264 @@
+// The text report's layout: characters per line, fitting, narrowing and
+// splitting of columns, separators, spacing and alignment, and sheets too
+// narrow for their separators.
+#include "text_report.h"
+
+#include "program_parameters.h"
+#include "program_state.h"
+#include "qstring_printer.h"
+#include "settings_files.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+StringGrid Griglia(const QList<QStringList>& righe)
+{
+    int colonne = 0;
+    for (const auto& r : righe)
+        colonne = std::max(colonne, int(r.size()));
+    StringGrid g(colonne, int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < righe.at(r).size(); ++c)
+            g.setCell(c, r, righe.at(r).at(c));
+    return g;
+}
+
+rStampaGriglia Stampa(const StringGrid& g, const QString& colonne = {})
+{
+    rStampaGriglia s;
+    s.Griglia = &g;
+    s.Titolo = QStringLiteral("Commessa");
+    s.Colonne = colonne;
+    s.UltimaRiga = g.lastRow();
+    s.UltimaColonna = g.lastCol();
+    return s;
+}
+
+ImpostazioniTesto Minima()
+{
+    ImpostazioniTesto s;
+    s.MinimizzaLarghezza = true;
+    s.SeparatoreVerticale = true;
+    return s;
+}
+
+// The lines of the table: from the first underscore line to the closing one.
+QStringList Tabella(const EsitoTesto& e)
+{
+    const qsizetype da = e.Righe.indexOf(QRegularExpression(QStringLiteral("^ _+$")));
+    const qsizetype a = e.Righe.lastIndexOf(QRegularExpression(QStringLiteral("^ _+$")));
+    return e.Righe.mid(da, a - da + 1);
+}
+
+TEST(TextReportLayout, CharactersPerLineAndCorrections)
+{
+    const struct {
+        int foglio;
+        bool orizzontale;
+        int punti;
+        int caratteri;
+    } casi[] = {{210, false, 9, 100}, {290, true, 9, 139}, {5, false, 3, 100}, {5, true, 9, 142}, {210, false, 300, 2}};
+    for (const auto& c : casi) {
+        ImpostazioniTesto s;
+        (c.orizzontale ? s.LarghezzaOrizzontale : s.LarghezzaVerticale) = c.foglio;
+        s.Orizzontale = c.orizzontale;
+        s.Carattere = c.punti;
+        s.Interlinea = 400;
+        CorreggiImpostazioniTesto(s);
+        EXPECT_EQ(CaratteriPerRiga(s), c.caratteri) << c.foglio << " mm at " << c.punti;
+        EXPECT_EQ(s.Interlinea, 1);
+    }
+    ImpostazioniTesto s;
+    s.Carattere = 3;
+    s.LarghezzaVerticale = 5;
+    CorreggiImpostazioniTesto(s);
+    EXPECT_EQ(s.Carattere, 9);
+    EXPECT_EQ(s.LarghezzaVerticale, 210);
+}
+
+TEST(TextReportLayout, SettingsComeFromAndGoBackToTheLastRunState)
+{
+    test::ProgramStateGuard stato;
+    Ultimo.InterlineaReport = 2;
+    Ultimo.LarghezzaFoglioReport1 = 280;
+    OrientamentoReportTesto = 1;
+    ImpostazioniTesto s = ImpostazioniTestoCorrenti();
+    EXPECT_EQ(s.Interlinea, 2);
+    EXPECT_TRUE(s.Orizzontale);
+    EXPECT_EQ(CaratteriPerRiga(s), 134);
+    s.Orizzontale = false;
+    s.RigheAggiuntive = 0;
+    MemorizzaImpostazioniTesto(s);
+    EXPECT_EQ(OrientamentoReportTesto, 0);
+    EXPECT_EQ(Ultimo.RigheAggiuntiveReport, 0);
+}
+
+TEST(TextReportLayout, AGridThatFitsIsStretchedUnlessMinimised)
+{
+    const StringGrid g = Griglia({{"Cod", "Descrizione", "Q.tà"}, {"A1", "Piano", "4"}, {"B22", "Fianco", "12"}});
+    EsitoTesto minima = ComponiTesto(Stampa(g), Minima(), {});
+    EXPECT_EQ(minima.Righe.at(0), QStringLiteral(" Commessa"));
+    EXPECT_EQ(minima.Righe.at(1), QStringLiteral(" "));
+    EXPECT_EQ(Tabella(minima), (QStringList{" ______________________", " |Cod|Descrizione|Q.tà|",
+                                            " ______________________", " | A1|      Piano|   4|",
+                                            " |B22|     Fianco|  12|", " ______________________"}));
+    EXPECT_EQ(minima.Stato, QStringLiteral("Larghezza stampa car. 21 / 100"));
+    EXPECT_FALSE(minima.Rosso);
+
+    ImpostazioniTesto stirata = Minima();
+    stirata.MinimizzaLarghezza = false;
+    rStampaGriglia p = Stampa(g);
+    p.Insieme1 = {0, 1, 2};
+    for (const QString& riga : Tabella(ComponiTesto(p, stirata, {})))
+        EXPECT_EQ(riga.size(), 102) << riga.toStdString(); // blank, bar, 97 characters and 3 bars
+    const QString dati = Tabella(ComponiTesto(p, stirata, {})).at(3);
+    EXPECT_EQ(dati, QStringLiteral(" |A1") + QString(14, u' ') + QStringLiteral("|Piano") + QString(54, u' ')
+                        + QStringLiteral("|4") + QString(21, u' ') + u'|');
+}
+
+// The cell k of a table line.
+QString Cella(const QString& riga, int k) { return riga.mid(2).split(u'|').at(k); }
+
+TEST(TextReportLayout, AGridTooWideIsNarrowedAndSplitOrMarked)
+{
+    QString lungo;
+    for (int i = 0; i < 20; ++i)
+        lungo += QStringLiteral("parolona%1 ").arg(i, 2, 10, QLatin1Char('0')); // 11 characters a word
+    const StringGrid g = Griglia({{"A", "B"}, {lungo, lungo}});
+    ImpostazioniTesto s = Minima();
+    s.RigheAggiuntive = 2;
+    rStampaGriglia p = Stampa(g);
+    p.Insieme1 = {0, 1};
+
+    // 219 + 219 characters on 98: A and B lose 109 each, then 55 each, then
+    // A 12 more: 43 and 55
+    const EsitoTesto divisa = ComponiTesto(p, s, {});
+    EXPECT_EQ(divisa.Stato, QStringLiteral("Larghezza stampa car. 440 / 100 (Dati divisi su più righe)"));
+    EXPECT_TRUE(divisa.Rosso);
+    QStringList t = Tabella(divisa);
+    ASSERT_EQ(t.size(), 7) << t.join(u'\n').toStdString(); // the row and two further lines
+    for (const QString& riga : t)
+        EXPECT_EQ(riga.size(), 102) << riga.toStdString();
+    EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02").leftJustified(43));
+    EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("parolona03 parolona04 parolona05").leftJustified(43));
+    EXPECT_EQ(Cella(t.at(5), 0), QStringLiteral("parolona06 parolona07 parolona08").leftJustified(43));
+    EXPECT_EQ(Cella(t.at(3), 1), QStringLiteral("parolona00 parolona01 parolona02 parolona03 parolona04").leftJustified(55));
+
+    s.TroncaParole = true;
+    t = Tabella(ComponiTesto(p, s, {}));
+    ASSERT_EQ(t.size(), 7);
+    EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02 parolona03"));
+    EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("parolona04 parolona05 parolona06 parolona07"));
+
+    s.RigheAggiuntive = 0;
+    const EsitoTesto larga = ComponiTesto(p, s, {});
+    EXPECT_EQ(larga.Stato, QStringLiteral("Larghezza stampa car. 440 / 100 (Attenzione st. troppo larga)"));
+    EXPECT_TRUE(larga.Rosso);
+    t = Tabella(larga);
+    ASSERT_EQ(t.size(), 5) << "no further lines";
+    for (const QString& riga : t)
+        EXPECT_EQ(riga.size(), 102);
+}
+
+TEST(TextReportLayout, NarrowingThatCannotEndIsSqueezedByProportion)
+{
+    QStringList titoli, dati;
+    for (int c = 0; c < 60; ++c) {
+        titoli += QStringLiteral("T");
+        dati += QString(c < 30 ? 2 : 40, u'x');
+    }
+    const StringGrid g = Griglia({titoli, dati});
+    ImpostazioniTesto s = Minima();
+    s.RigheAggiuntive = 0;
+    const EsitoTesto e = ComponiTesto(Stampa(g, QString(60, u'S')), s, {});
+    EXPECT_TRUE(e.Stato.endsWith(QStringLiteral(" (Attenzione st. troppo larga)")));
+    // 60 separators leave 40 characters for 1260 after a hundred rounds
+    const QStringList t = Tabella(e);
+    for (const QString& riga : t) {
+        EXPECT_EQ(riga.size(), t.at(0).size());
+        EXPECT_LT(riga.size(), 102 + 30) << riga.toStdString();
+    }
+}
+
+TEST(TextReportLayout, SpacingSeparatorsAndTheClosingLine)
+{
+    const StringGrid g = Griglia({{"T1", "T2", ""}, {"a", "b", ""}, {"c", "d", ""}, {"e", "f", ""}});
+    ImpostazioniTesto s = Minima();
+    s.Interlinea = 3;
+    rStampaGriglia p = Stampa(g, QStringLiteral("SSS"));
+    p.Insieme1 = {0, 1, 2};
+    EXPECT_EQ(Tabella(ComponiTesto(p, s, {})),
+              (QStringList{" _________", " |T1|T2| |", " _________", " |a |b | |", " ", " ", " |c |d | |", " ",
+                           " ", " |e |f | |", " _________"}));
+
+    s.Interlinea = 1;
+    s.SeparatoreOrizzontale = true;
+    s.SeparatoreVerticale = false;
+    EXPECT_EQ(Tabella(ComponiTesto(p, s, {QStringLiteral("nota uno"), QStringLiteral("due")})),
+              (QStringList{" _________", "  T1 T2   ", " _________", "  a  b    ", " ---------", "  c  d    ",
+                           " ---------", "  e  f    ", " _________"}));
+    const EsitoTesto e = ComponiTesto(p, s, {QStringLiteral("nota uno"), QStringLiteral("due")});
+    EXPECT_EQ(e.Righe.mid(e.Righe.size() - 2), (QStringList{"  nota uno", " due"}));
+
+    p.RigaLinea = -3; // no line after the titles
+    s.SeparatoreOrizzontale = false;
+    EXPECT_EQ(Tabella(ComponiTesto(p, s, {})).at(2), QStringLiteral("  a  b    "));
+}
+
+TEST(TextReportLayout, AlignmentOfTheThreeSets)
+{
+    const StringGrid g = Griglia({{"Sinistra", "Destra", "Centro", "Altro"}, {"a", "b", "c", "d"}});
+    const struct {
+        bool treInsiemi;
+        InsiemeColonne uno, due, tre;
+        const char* riga;
+    } casi[] = {
+        {false, {0, 2}, {}, {}, " |a       |     b|c     |    d|"},
+        {true, {}, {1}, {2}, " |a       |     b|  c   |d    |"},
+    };
+    for (const auto& c : casi) {
+        rStampaGriglia p = Stampa(g);
+        p.TreInsiemi = c.treInsiemi;
+        p.Insieme1 = c.uno;
+        p.Insieme2 = c.due;
+        p.Insieme3 = c.tre;
+        EXPECT_EQ(Tabella(ComponiTesto(p, Minima(), {})).at(3), QString::fromUtf8(c.riga)) << c.treInsiemi;
+    }
+}
+
+TEST(TextReportLayout, SheetsTooNarrowAndFlagsBeyondTheMeasuredColumns)
+{
+    QStringList titoli, dati;
+    for (int c = 0; c < 20; ++c) {
+        titoli += QStringLiteral("Titolo%1").arg(c);
+        dati += QStringLiteral("valore %1").arg(c);
+    }
+    const StringGrid g = Griglia({titoli, dati});
+    ImpostazioniTesto s = Minima();
+    s.Carattere = 300;
+    for (int aggiuntive : {0, 2}) {
+        s.RigheAggiuntive = aggiuntive;
+        const QStringList t = Tabella(ComponiTesto(Stampa(g, QString(20, u'S')), s, {}));
+        ASSERT_FALSE(t.isEmpty());
+        EXPECT_EQ(t.at(0), QStringLiteral(" ") + QString(21, u'_'));
+        for (const int i : {1, 3})
+            EXPECT_EQ(t.at(i), QStringLiteral(" ") + QString(21, u'|')) << "every cell empty";
+    }
+
+    const EsitoTesto oltre = ComponiTesto(Stampa(g, QString(101, u'N') + QStringLiteral("SS")), Minima(), {});
+    EXPECT_EQ(oltre.Righe.at(0), QStringLiteral(" Commessa"));
+    for (const QString& riga : oltre.Righe.mid(2))
+        EXPECT_FALSE(riga.contains(QStringLiteral("valore")) || riga.contains(QStringLiteral("Titolo")));
+
+    // a flag beyond the grid's last column prints nothing
+    const StringGrid piccola = Griglia({{"A"}, {"1"}});
+    EXPECT_EQ(Tabella(ComponiTesto(Stampa(piccola, QStringLiteral("SNS")), Minima(), {})).at(3),
+              QStringLiteral(" |1|"));
+}
+
+} // namespace
+} // namespace bralvo

@@ -1,0 +1,248 @@
+// The text report window as a user meets it: the order grid printed as text
+// under its slot, a typed character and the close question, new parameters
+// laying the text out again, the page preview of a three-page text with its
+// page range, and the same pages printed into a PDF file.
+#include "text_report_window.h"
+
+#include "file_system.h"
+#include "paths.h"
+#include "pdf_tools.h"
+#include "print_printer.h"
+#include "program_parameters.h"
+#include "program_state.h"
+#include "qstring_printer.h"
+#include "scripted_dialogs.h"
+#include "settings_files.h"
+#include "temp_home.h"
+#include "text_pages.h"
+#include "widget_helpers.h"
+#include "working_mode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace bralvo::test {
+namespace {
+
+void Fotografa(QWidget& f, const QString& nome)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (!cartella.isEmpty())
+        f.grab().save(QStringLiteral("%1/%2.png").arg(cartella, nome));
+}
+
+StringGrid Ordine()
+{
+    const QList<QStringList> righe{
+        {"Materiale", "Q.tà", "Lunghezza", "Larghezza", "Riferimento"},
+        {"NOBILITATO BIANCO 18", "4", "720", "560", "Fianco armadio"},
+        {"NOBILITATO BIANCO 18", "2", "1164", "560", "Ripiano"},
+        {"MDF 10", "12", "396", "296", "Anta cassetto con maniglia incassata"},
+    };
+    StringGrid g(5, int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < 5; ++c)
+            g.setCell(c, r, righe.at(r).at(c));
+    return g;
+}
+
+class TextReportWindow : public ::testing::Test {
+protected:
+    TextReportWindow()
+    {
+        QPrinter& p = StampanteProgramma();
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setPageSize(QPageSize(QPageSize::A4));
+        p.setPageOrientation(QPageLayout::Portrait);
+        InstallaStampaTesto();
+    }
+    ~TextReportWindow() override
+    {
+        StampaGriglia = {};
+        ChiediStampante = nullptr;
+        ImpostaStampante = nullptr;
+    }
+
+    ProgramStateGuard stato;
+    TempHome home;
+    ScriptedDialogs dialoghi;
+    TFormAnteprimaSt form;
+};
+
+TEST_F(TextReportWindow, TheOrderPrintsAsTextAndAsksBeforeLosingATypedCharacter)
+{
+    const StringGrid g = Ordine();
+    Ultimo.ModoStampaSlot = QStringLiteral("SSSN");
+    Ultimo.RigheAggiuntiveReport = 2;
+    bool riaperta = false;
+
+    whenOpen<TFormAnteprimaSt>([&](TFormAnteprimaSt& f) {
+        EXPECT_EQ(f.windowTitle(), QStringLiteral("Anteprima di stampa - "));
+        EXPECT_FALSE(child<QPushButton>(f, "BitBtn4")->isVisible());
+        EXPECT_TRUE(child<QLabel>(f, "Label1")->text().startsWith(QStringLiteral("Larghezza stampa car. ")));
+        const QString testo = f.editor()->toPlainText();
+        EXPECT_TRUE(testo.startsWith(QStringLiteral(" Commessa\n \n _"))) << testo.toStdString();
+        EXPECT_TRUE(testo.contains(QStringLiteral("Anta cassetto con maniglia incassata"))) << testo.toStdString();
+        EXPECT_EQ(QFontInfo(f.editor()->currentFont()).family(), QStringLiteral("Liberation Mono"));
+        Fotografa(f, QStringLiteral("text_report_window"));
+
+        f.editor()->setFocus();
+        QTest::keyClick(f.editor(), Qt::Key_X);
+        dialoghi.expectQuestion(QStringLiteral("Salvare le modifiche SenzaNome?"), 0);
+        f.reject();
+        EXPECT_TRUE(f.isVisible()) << "Annulla keeps the window";
+        dialoghi.expectQuestion(QStringLiteral("Salvare le modifiche SenzaNome?"), 1).expectSaveFile(QString());
+        f.reject();
+        EXPECT_TRUE(f.isVisible()) << "a cancelled save keeps the window";
+        EXPECT_TRUE(f.editor()->toPlainText().contains(u'x'));
+
+        whenOpenLater<TFormAnStParametri>([&](TFormAnStParametri& p) {
+            EXPECT_EQ(p.windowTitle(), QStringLiteral("Parametri di Stampa"));
+            EXPECT_TRUE(child<QComboBox>(p, "RadioGroup_Prossima")->isVisible());
+            EXPECT_TRUE(child<QSpinBox>(p, "SpinEdit_Righe")->isVisible());
+            clickBox(p, "CheckBox_Dividere");
+            EXPECT_FALSE(child<QSpinBox>(p, "SpinEdit_Righe")->isVisible());
+            ImpostaStampante = [](QPrinter& s) {
+                s.setPageOrientation(QPageLayout::Landscape);
+                return true;
+            };
+            click(p, "Button_Foglio");
+            EXPECT_EQ(child<QPushButton>(p, "Button_Foglio")->text(), QStringLiteral("Foglio Orizzontale"));
+            EXPECT_EQ(child<QSpinBox>(p, "SpinEdit_Larghezza")->value(), 290);
+            child<QSpinBox>(p, "SpinEdit_Larghezza")->setValue(5);
+            whenOpenLater<TFormAnteprimaSt>([&](TFormAnteprimaSt& again) {
+                riaperta = true;
+                EXPECT_EQ(Ultimo.RigheAggiuntiveReport, 0);
+                EXPECT_EQ(Ultimo.LarghezzaFoglioReport1, 297);
+                EXPECT_EQ(OrientamentoReportTesto, 1);
+                EXPECT_FALSE(again.editor()->toPlainText().contains(u'x')) << "laid out again";
+                EXPECT_FALSE(child<QLabel>(again, "Label1")->text().contains(QStringLiteral("più righe")));
+                click(again, "BitBtn2"); // unchanged: no question
+            });
+            click(p, "Button_OK");
+        });
+        dialoghi.expectQuestion(QStringLiteral("Salvare le modifiche"), 2);
+        click(f, "BitBtn3");
+    });
+    QString colonne;
+    StampaGriglia(g, 4, QString(), QStringLiteral("Commessa"), colonne, false, {0, 4}, {}, {}, 0, g.lastRow(), 0,
+                  g.lastCol());
+    EXPECT_TRUE(riaperta);
+    EXPECT_EQ(colonne, QStringLiteral("SSSSS"));
+    EXPECT_EQ(Ultimo.ModoStampaSlot, QStringLiteral("SSSN"));
+}
+
+TEST_F(TextReportWindow, SaveWritesRtfOrPlainTextAndSiSavesBeforeClosing)
+{
+    form.Riempi({{QStringLiteral(" Prova è"), QStringLiteral(" |a|b|")}, {}, false}, 9);
+    const QString rtf = home.path() + QStringLiteral("Dati/report");
+    dialoghi.expectSaveFile(rtf);
+    ASSERT_TRUE(form.Salva());
+    EXPECT_EQ(form.percorso(), rtf + QStringLiteral(".rtf"));
+    const QByteArray scritto = home.readBytes(QStringLiteral("Dati/report.rtf"));
+    EXPECT_TRUE(scritto.startsWith("{\\rtf1")) << scritto.constData();
+    EXPECT_TRUE(scritto.contains("Courier New"));
+    EXPECT_TRUE(scritto.contains("\\fs18"));
+
+    const QString txt = home.path() + QStringLiteral("Dati/report.txt");
+    dialoghi.expectSaveFile(txt);
+    ASSERT_TRUE(form.SalvaConNome());
+    EXPECT_EQ(home.readBytes(QStringLiteral("Dati/report.txt")), QByteArray(" Prova \xe8\r\n |a|b|\r\n"));
+}
+
+TEST_F(TextReportWindow, ThePreviewCountsThePagesAndOffersThemAll)
+{
+    // as many lines as fill three A4 pages
+    QStringList righe;
+    QTextDocument prova;
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setPointSize(9);
+    prova.setDefaultFont(font);
+    while (true) {
+        righe += QStringLiteral(" riga %1 |").arg(righe.size() + 1);
+        prova.setPlainText(righe.join(u'\n'));
+        if (PagineTesto(prova, StampanteProgramma()).Pagine() == 3) {
+            righe += QStringLiteral(" fine");
+            break;
+        }
+        ASSERT_LT(righe.size(), 1000);
+    }
+    form.Riempi({righe, {}, false}, 9);
+
+    int da = 0, a = 0;
+    ChiediStampante = [&](QPrinter& p) {
+        da = p.fromPage();
+        a = p.toPage();
+        return false;
+    };
+    whenOpen<TFormAnteprimaSt3>([&](TFormAnteprimaSt3& p) {
+        EXPECT_EQ(p.windowTitle(), QStringLiteral("Anteprima di stampa - Anteprima.rtf"));
+        EXPECT_EQ(child<QLabel>(p, "Label_Pagine")->text(), QStringLiteral("Pag. 3"));
+        EXPECT_EQ(child<QComboBox>(p, "ComboBox_Scala")->currentText(), QStringLiteral("Larghezza"));
+        EXPECT_FALSE(child<QSpinBox>(p, "SpinEdit_Colonne")->isVisible());
+        child<QComboBox>(p, "ComboBox_Scala")->setCurrentIndex(3);
+        EXPECT_TRUE(child<QSpinBox>(p, "SpinEdit_Colonne")->isVisible());
+        child<QSpinBox>(p, "SpinEdit_Colonne")->setValue(3);
+        Fotografa(p, QStringLiteral("text_report_preview"));
+        child<QComboBox>(p, "ComboBox_Scala")->setCurrentIndex(2);
+        EXPECT_TRUE(child<QSpinBox>(p, "SpinEdit_Zoom")->isVisible());
+        click(p, "Button_Stampa");
+        click(p, "Button_Esci");
+    });
+    form.Anteprima();
+    EXPECT_EQ(da, 1);
+    EXPECT_EQ(a, 3);
+    EXPECT_TRUE(fileExists(FileDati(QStringLiteral("Anteprima.rtf"))));
+}
+
+TEST_F(TextReportWindow, PrintedPagesAreThePreviewedOnesWithTheTableAsLaidOut)
+{
+    RICHIEDI("pdftotext");
+    const StringGrid g = Ordine();
+    rStampaGriglia s;
+    s.Griglia = &g;
+    s.Titolo = QStringLiteral("Commessa di prova");
+    s.Colonne = QStringLiteral("SSSSS");
+    s.UltimaRiga = g.lastRow();
+    s.UltimaColonna = g.lastCol();
+    s.Insieme1 = {0, 4};
+    ImpostazioniTesto imp;
+    imp.SeparatoreVerticale = true;
+    imp.MinimizzaLarghezza = true;
+    const EsitoTesto testo = ComponiTesto(s, imp, {QStringLiteral("Nota finale")});
+    form.Riempi(testo, 9);
+
+    const QString pdf = home.path() + QStringLiteral("stampa.pdf");
+    StampanteProgramma().setOutputFileName(pdf);
+    ChiediStampante = [](QPrinter&) { return true; };
+    form.Stampa();
+    StampanteProgramma().setOutputFileName(QString());
+    EXPECT_EQ(Pagine(pdf), PagineTesto(*form.editor()->document(), StampanteProgramma()).Pagine());
+    // pdftotext places words by their position and may take a blank off a
+    // run; the picture below shows the columns
+    const QRegularExpression blanchi(QStringLiteral(" +"));
+    const QString stampato = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+                                 .value_or(QString())
+                                 .replace(blanchi, QStringLiteral(" "));
+    for (QString riga : testo.Righe)
+        if (!riga.trimmed().isEmpty())
+            EXPECT_TRUE(stampato.contains(riga.replace(blanchi, QStringLiteral(" ")).trimmed()))
+                << riga.toStdString() << "\n" << stampato.toStdString();
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (!cartella.isEmpty())
+        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"),
+                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                            QStringLiteral("1"), pdf, cartella + QStringLiteral("/text_report_page")});
+}
+
+} // namespace
+} // namespace bralvo::test
