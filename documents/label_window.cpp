@@ -9,6 +9,7 @@
 
 #include "plan_preview_window.h"
 
+#include "calculator.h"
 #include "dialog_service.h"
 #include "file_choice.h"
 #include "folders.h"
@@ -18,6 +19,7 @@
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
+#include "rtf_codec.h"
 #include "settings_files.h"
 #include "text_utils.h"
 #include "translation.h"
@@ -36,7 +38,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -497,16 +498,8 @@ void TFormStEtic::costruisciHelp()
     auto* testo = nome(new QPlainTextEdit(this), "RichEdit_Help");
     testo->setReadOnly(true);
     QFile f(file);
-    if (f.open(QIODevice::ReadOnly)) {
-        // Stand-in until the help viewers' rich-text reader is there: the
-        // document's words without its control words and groups.
-        QString rtf = QString::fromLatin1(f.readAll());
-        rtf.remove(QRegularExpression(QStringLiteral("[\\r\\n]")));
-        rtf.remove(QRegularExpression(QStringLiteral("\\{\\\\fonttbl[^}]*\\}")));
-        rtf.replace(QRegularExpression(QStringLiteral("\\\\par\\b ?")), QStringLiteral("\n"));
-        rtf.remove(QRegularExpression(QStringLiteral("\\\\[a-z]+-?\\d* ?|[{}]")));
-        testo->setPlainText(rtf.trimmed());
-    }
+    if (f.open(QIODevice::ReadOnly))
+        testo->setPlainText(TestoDocumentoRtf(LeggiRtf(f.readAll())));
     PageControl->addTab(testo, T("Help"));
 }
 
@@ -523,6 +516,11 @@ void TFormStEtic::costruisciComandi(QWidget* pannello)
     BitBtn_Stampa = tasto("BitBtn_Stampa", "Stampa", [this] { Stampa(); });
     tasto("BitBtn_Salva", "Salva", [this] { Salva(); });
     BitBtn_Importa = tasto("BitBtn_Importa", "Importa da", [this] { ImportaDa(); });
+    tasto("BitBtn_Calcolatrice", "Calcolatrice", [] {
+        QString risultato;
+        if (ApriCalcolatrice)
+            ApriCalcolatrice(QString(), false, risultato);
+    });
     m_cancellaRiga = tasto("Button_CancellaRiga", "Cancella riga", [this] { CancellaRiga(); });
     m_copia = tasto("Button_Copia", "Copia", [this] { Copia(); });
     m_incolla = tasto("Button_Incolla", "Incolla", [this] { Incolla(); });

@@ -10,6 +10,7 @@
 
 #include "print_printer.h"
 
+#include "calculator.h"
 #include "dialog_service.h"
 #include "file_choice.h"
 #include "file_system.h"
@@ -556,6 +557,11 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
     m_disattiva = tasto("Button_Disattiva", "Disattiva", [this] { Attiva(false); });
     m_disattiva->setToolTip(T("Consente di disattivare e non far stampare il parametro presente sulla riga attiva"));
     m_adatta = tasto("Button_Adatta", "Adatta", [this] { AdattaColonneModello(); });
+    tasto("Button_Calcolatrice", "Calcolatrice", [] {
+        QString risultato;
+        if (ApriCalcolatrice)
+            ApriCalcolatrice(QString(), false, risultato);
+    });
     Button_DuplicaPdf = tasto("Button_DuplicaPdf", "Pdf", [this] { DuplicaPdf(); });
     l->addStretch(1);
     BitBtn_Ok = tasto("BitBtn_Ok", "OK", [this] { Ok(); });

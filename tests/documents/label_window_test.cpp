@@ -15,6 +15,7 @@
 #include "plan_preview_window.h"
 #include "print_printer.h"
 
+#include "calculator.h"
 #include "named_config.h"
 #include "paths.h"
 #include "program_parameters.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -113,6 +115,18 @@ TEST(LabelWindow, OpensOnTheTableWithTheStarterFileAndItsCaptions)
         // The help page shows the help text of the program folder.
         ASSERT_EQ(w.PageControl->count(), 8);
         EXPECT_EQ(w.PageControl->tabText(TFormStEtic::PagHelp), "Help");
+        EXPECT_TRUE(child<QPlainTextEdit>(w, "RichEdit_Help")->toPlainText().startsWith(QStringLiteral("Stampa Etichette\n")));
+        // "Calcolatrice" opens the calculator without taking a result.
+        const auto calcolatrice = ApriCalcolatrice;
+        int aperta = 0;
+        ApriCalcolatrice = [&](const QString&, bool riporta, QString&) {
+            EXPECT_FALSE(riporta);
+            ++aperta;
+            return false;
+        };
+        click(w, "BitBtn_Calcolatrice");
+        ApriCalcolatrice = calcolatrice;
+        EXPECT_EQ(aperta, 1);
         Vedi(w, barre ? QStringLiteral("etichette_barre") : QStringLiteral("etichette_pannelli"));
         w.reject();
         EXPECT_TRUE(f.d.allAnswered());
