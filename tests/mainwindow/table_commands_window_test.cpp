@@ -10,8 +10,10 @@
 #include "command_table.h"
 #include "grid_ops.h"
 #include "main_window.h"
+#include "materials_file.h"
 #include "materials_table.h"
 #include "plan_lists.h"
+#include "result_view.h"
 #include "run_control.h"
 #include "table_command_window.h"
 #include "tables.h"
@@ -21,6 +23,7 @@
 #include "ui/value_table_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -49,21 +52,7 @@ protected:
         TabellaMateriali.Azzera();
     }
 
-    // A materials file of rectangular mode: code, description, quantity and
-    // the two sizes of each row.
-    void Materiali(const std::vector<QStringList>& righe)
-    {
-        QStringList linee{"21", QString::number(righe.size()), "15", "", "", "0", ""};
-        int n = 0;
-        for (const QStringList& r : righe) {
-            QStringList celle = QStringList{QString::number(++n)} + r;
-            while (celle.size() < 15)
-                celle << QString();
-            linee << celle;
-        }
-        p.home().writeBytes(QStringLiteral("Dati/Archivi/Materiali.TdM"),
-                            encodeWindows1252(linee.join("\r\n") + "\r\n"));
-    }
+    void Materiali(const std::vector<QStringList>& righe) { test::ScriviMateriali(p.home(), righe); }
 
     static void Ordine(TForm1& f)
     {
@@ -156,6 +145,35 @@ TEST_F(ComandiTabelleFinestra, SearchOfAvailableStockFillsTheStockTable)
         QApplication::processEvents();
         f->grab().save(QString::fromLocal8Bit(cartella) + QStringLiteral("/ricerca_pannelli.png"));
     }
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(ComandiTabelleFinestra, AutomaticColoursRunDifferenziaMaterialiAndTickColori)
+{
+    auto f = ProgramStart::Avvia();
+    Ordine(*f);
+    int volte = 0;
+    QHash<QString, rComando>& comandi = ComandiFinestra();
+    const QString nome = QStringLiteral("DifferenziaMateriali_ord1Click");
+    const auto prima = comandi.value(nome);
+    comandi[nome] = {[&volte](TForm1&, int) { ++volte; }, {}};
+    Parametri.ColoriMateriali = true;
+    ColoraMaterialiAutomatico(*f);
+    EXPECT_EQ(volte, 0) << "one material";
+    f->StringGrid_ord.setCell(2, 2, QStringLiteral("PINO"));
+    f->StringGrid_ord.setCell(3, 2, QStringLiteral("1"));
+    f->StringGrid_ord.setCell(4, 2, QStringLiteral("100"));
+    ColoraMaterialiAutomatico(*f);
+    EXPECT_EQ(volte, 1);
+    if (f->VistaRis)
+        EXPECT_TRUE(f->VistaRis->CheckBox_VisCol->isChecked());
+    Parametri.ColoriMateriali = false;
+    ColoraMaterialiAutomatico(*f);
+    EXPECT_EQ(volte, 1) << "the setting is off";
+    if (prima.Esegui)
+        comandi[nome] = prima;
+    else
+        comandi.remove(nome);
     ProgramStart::Chiudi(*f);
 }
 
