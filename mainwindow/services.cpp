@@ -716,7 +716,7 @@ bool NuovaTabella(TForm1& f, bool commessa)
     return true;
 }
 
-void ApriTabella(TForm1& f, bool commessa, bool aggiungi)
+void ApriFileTabella(TForm1& f, bool commessa, bool aggiungi)
 {
     if (!aggiungi && !(commessa ? ChiediSalvataggioCommessa(f.Tabelle) : ChiediSalvataggioPannelli(f.Tabelle)))
         return;

@@ -188,7 +188,7 @@ void SalvaPianoFinestra(TForm1& f, bool conNome);
 void ApriRecente(TForm1& f, int voce);
 // "Nuovo" of a table: false when its save question stopped it.
 bool NuovaTabella(TForm1& f, bool commessa);
-void ApriTabella(TForm1& f, bool commessa, bool aggiungi);
+void ApriFileTabella(TForm1& f, bool commessa, bool aggiungi);
 void SalvaTabella(TForm1& f, bool commessa, bool conNome);
 void SalvaComeRisultati(TForm1& f, bool totali);
 // "Apri e carica più commesse": after the order's save question, several

@@ -237,10 +237,10 @@ void InstallaComandiFinestra()
     // Stock list and order files.
     c[QStringLiteral("Nuovo_pan1Click")] = tabella(false, &NuovaTabellaComando);
     c[QStringLiteral("Nuovo_ord1Click")] = tabella(true, &NuovaTabellaComando);
-    c[QStringLiteral("Leggi_pan1Click")] = {[](TForm1& f, int) { ApriTabella(f, false, false); }, {}};
-    c[QStringLiteral("Aggiungi_pan1Click")] = {[](TForm1& f, int) { ApriTabella(f, false, true); }, {}};
-    c[QStringLiteral("Leggi_ord1Click")] = {[](TForm1& f, int) { ApriTabella(f, true, false); }, {}};
-    c[QStringLiteral("LeggiAgg_ord1Click")] = {[](TForm1& f, int) { ApriTabella(f, true, true); }, {}};
+    c[QStringLiteral("Leggi_pan1Click")] = {[](TForm1& f, int) { ApriFileTabella(f, false, false); }, {}};
+    c[QStringLiteral("Aggiungi_pan1Click")] = {[](TForm1& f, int) { ApriFileTabella(f, false, true); }, {}};
+    c[QStringLiteral("Leggi_ord1Click")] = {[](TForm1& f, int) { ApriFileTabella(f, true, false); }, {}};
+    c[QStringLiteral("LeggiAgg_ord1Click")] = {[](TForm1& f, int) { ApriFileTabella(f, true, true); }, {}};
     c[QStringLiteral("Salva_pan1Click")] = {[](TForm1& f, int) { SalvaTabella(f, false, false); }, {}};
     c[QStringLiteral("Salvaconnome_pan1Click")] = {[](TForm1& f, int) { SalvaTabella(f, false, true); }, {}};
     c[QStringLiteral("Salva_ord1Click")] = {[](TForm1& f, int) { SalvaTabella(f, true, false); }, {}};

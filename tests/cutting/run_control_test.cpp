@@ -414,3 +414,64 @@ TEST_F(ControlTest, StopFromTheClockReturnsWithinASecondWithASoundPartialPlan)
 
 } // namespace
 } // namespace bralvo
+
+namespace bralvo {
+namespace {
+
+// The automatic test on a recording environment: what it asks of the window
+// in order, the settings of its run, and the settings given back.
+class TestEnvironment final : public AmbienteOttimizzazione {
+public:
+    explicit TestEnvironment(test::InputTables& t) : m_t(t) {}
+    rTabelleInput& Tabelle() override { return m_t.tables; }
+    void AbilitaComandiTest(bool attivi) override { calls << (attivi ? "test on" : "test off"); }
+    void NuovoPiano() override { calls << "new plan"; }
+    void PezzoTest(int riga, bool, GeneratoreCasuale&) override
+    {
+        righe << riga;
+        m_t.order({QString::number(riga), "p", "MDF", "1", "300", "200"}, riga);
+    }
+    void CercaPannelliDisponibili() override
+    {
+        calls << "stock";
+        m_t.stock({"1", "s", "MDF", "50", "2800", "2070"}, 1);
+    }
+    void InizioRun() override
+    {
+        calls << QStringLiteral("run %1 %2 %3")
+                     .arg(Parametri.LivelloCopertura)
+                     .arg(Parametri.ParametriSemplici)
+                     .arg(Parametri.CalcoloPannelliOccorrenti);
+    }
+    QStringList calls;
+    QList<int> righe;
+
+private:
+    test::InputTables& m_t;
+};
+
+TEST_F(RunTest, AutomaticTestMakesOneJobAndRestoresItsSettings)
+{
+    Parametri.LivelloCopertura = 2;
+    Parametri.ParametriSemplici = false;
+    Parametri.CalcoloPannelliOccorrenti = false;
+    test::InputTables t(40);
+    TestEnvironment ambiente(t);
+    GeneratoreCasuale casuale(5);
+    EseguiTestAutomatico(ambiente, true, casuale);
+    ImpostaAmbienteCorrente(&env);
+    EXPECT_EQ(ambiente.calls,
+              (QStringList{"test off", "new plan", "stock", "run 0 1 1", "test on"}));
+    ASSERT_FALSE(ambiente.righe.isEmpty());
+    EXPECT_EQ(ambiente.righe.front(), 1);
+    EXPECT_GE(ambiente.righe.size(), 5);
+    EXPECT_LE(ambiente.righe.size(), 34);
+    EXPECT_EQ(ambiente.righe.back(), ambiente.righe.size());
+    EXPECT_EQ(Parametri.LivelloCopertura, 2);
+    EXPECT_FALSE(Parametri.ParametriSemplici);
+    EXPECT_FALSE(Parametri.CalcoloPannelliOccorrenti);
+    EXPECT_FALSE(ListePiano.ListaUtilizzati.Vuota());
+}
+
+} // namespace
+} // namespace bralvo

@@ -6,6 +6,7 @@
 // the random test pieces.
 #include "results_fixture.h"
 
+#include "materials_file.h"
 #include "materials_table.h"
 #include "random_generator.h"
 #include "table_commands.h"
@@ -22,22 +23,9 @@ using test::PianoDiProva;
 using test::Riga;
 using test::TabelleDiProva;
 
-// A materials file of the mode in the archive folder: code, description,
-// quantity, first size, second size of each row.
 void TabellaMaterialiDiProva(const test::TempHome& home, const std::vector<QStringList>& righe)
 {
-    ImpostaColonneMateriali(ModoBarre);
-    const int colonne = ModoBarre ? 13 : 15;
-    QStringList linee{"21", QString::number(righe.size()), QString::number(colonne), "", "", "0", ""};
-    int n = 0;
-    for (const QStringList& r : righe) {
-        QStringList celle = QStringList{QString::number(++n)} + r;
-        while (celle.size() < colonne)
-            celle << QString();
-        linee << celle;
-    }
-    QDir().mkpath(home.path() + "Dati/Archivi");
-    home.writeBytes("Dati/Archivi/Materiali." + EstTabellaMateriali(), encodeWindows1252(linee.join("\r\n") + "\r\n"));
+    test::ScriviMateriali(home, righe);
     TabellaMateriali.Azzera();
 }
 

@@ -1,0 +1,216 @@
+// The table commands on the real main window: the calculator on an order
+// cell, the operator of "Dati Commessa" from its value table, the search of
+// available stock, and the automatic test, whose first question protects the
+// work in hand. With BRALVO_SHOTS set to a folder, the stock table after the
+// search is saved as a picture.
+#include "program_start.h"
+#include "scripted_dialogs.h"
+#include "widget_helpers.h"
+
+#include "command_table.h"
+#include "grid_ops.h"
+#include "main_window.h"
+#include "materials_file.h"
+#include "materials_table.h"
+#include "plan_lists.h"
+#include "result_view.h"
+#include "run_control.h"
+#include "table_command_window.h"
+#include "tables.h"
+#include "text_file.h"
+#include "ui/calculator_window.h"
+#include "ui/job_header_dialog.h"
+#include "ui/value_table_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace bralvo {
+namespace {
+
+using test::ProgramStart;
+using test::ScriptedDialogs;
+using test::whenOpen;
+
+class ComandiTabelleFinestra : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        InstallaCalcolatrice();
+        TabellaMateriali.Azzera();
+    }
+    void TearDown() override
+    {
+        ApriCalcolatrice = {};
+        TabellaMateriali.Azzera();
+    }
+
+    void Materiali(const std::vector<QStringList>& righe) { test::ScriviMateriali(p.home(), righe); }
+
+    static void Ordine(TForm1& f)
+    {
+        StringGrid& ord = f.StringGrid_ord;
+        ord.setCell(1, 1, QStringLiteral("Anta"));
+        ord.setCell(2, 1, QStringLiteral("MDF"));
+        ord.setCell(3, 1, QStringLiteral("2"));
+        ord.setCell(4, 1, QStringLiteral("500"));
+        ord.setCell(ColonneGriglie.ColOrdMisura2, 1, QStringLiteral("300"));
+    }
+
+    ProgramStart p;
+    ScriptedDialogs d;
+};
+
+TEST_F(ComandiTabelleFinestra, CalculatorOnTheOrderCells)
+{
+    auto f = ProgramStart::Avvia();
+    Ordine(*f);
+    StringGrid& ord = f->StringGrid_ord;
+    CommessaModificata = false;
+    ord.setCurrent(3, 1);
+    whenOpen<TFormCalc>([](TFormCalc& c) {
+        EXPECT_EQ(c.Edit_Ris->text(), QStringLiteral("2"));
+        c.ComboBox_Esp->setEditText(QStringLiteral("2*6"));
+        c.Button_Riporta->click();
+    });
+    EseguiComando(*f, QStringLiteral("Calcolatrice_ord1Click"), 0);
+    EXPECT_EQ(ord.cell(3, 1), QStringLiteral("12"));
+    EXPECT_EQ(TotaliCommessa.Pezzi, 12) << "the totals line is refreshed";
+    EXPECT_TRUE(CommessaModificata);
+
+    CommessaModificata = false;
+    ord.setCurrent(2, 1);
+    whenOpen<TFormCalc>([](TFormCalc& c) {
+        EXPECT_TRUE(c.ComboBox_Esp->currentText().isEmpty());
+        c.ComboBox_Esp->setEditText(QStringLiteral("18"));
+        c.Button_Chiudi->click();
+    });
+    EseguiComando(*f, QStringLiteral("Calcolatrice_ord1Click"), 0);
+    EXPECT_EQ(ord.cell(2, 1), QStringLiteral("MDF")) << "nothing handed back: the cell stays";
+    EXPECT_FALSE(CommessaModificata);
+
+    whenOpen<TFormCalc>([](TFormCalc& c) {
+        c.ComboBox_Esp->setEditText(QStringLiteral("9*2"));
+        c.Button_Riporta->click();
+    });
+    EseguiComando(*f, QStringLiteral("Calcolatrice_ord1Click"), 0);
+    EXPECT_EQ(ord.cell(2, 1), QStringLiteral("MDF 18"));
+    EXPECT_TRUE(CommessaModificata);
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(ComandiTabelleFinestra, OperatorFromItsValueTable)
+{
+    p.home().writeBytes(QStringLiteral("Dati/Archivi/TabNomeOp.tab"), "Rossi\r\n\r\nBianchi\r\nsecondo turno\r\n");
+    auto f = ProgramStart::Avvia();
+    whenOpen<TFormDatCom>([](TFormDatCom& form) {
+        whenOpen<TFormTabell2>([](TFormTabell2& t) {
+            t.ComboBox_Ric->setEditText(QStringLiteral("bian"));
+            EXPECT_EQ(t.Griglia().row(), 2);
+            test::click(t, "Button_OK");
+        });
+        test::click(form, "Button_Operatore");
+        EXPECT_EQ(test::child<QLineEdit>(form, "Edit_Operatore")->text(), QStringLiteral("Bianchi"));
+        test::click(form, "Button_OK");
+    });
+    EseguiComando(*f, QStringLiteral("DatiCommessa_ord1Click"), 0);
+    EXPECT_EQ(IntestazioneCommessa.Operatore, QStringLiteral("Bianchi"));
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(ComandiTabelleFinestra, SearchOfAvailableStockFillsTheStockTable)
+{
+    Materiali({{"MDF", "Truciolare", "10", "2800", "2070"}, {"PINO", "Listellare", "4", "2500", "1200"},
+               {"MDF", "Sfrido", "1", "1200", "600"}});
+    auto f = ProgramStart::Avvia();
+    Ordine(*f);
+    f->StringGrid_ord.setCell(2, 2, QStringLiteral("pino"));
+    f->StringGrid_ord.setCell(3, 2, QStringLiteral("1"));
+    f->StringGrid_ord.setCell(4, 2, QStringLiteral("100"));
+    EseguiComando(*f, QStringLiteral("RicercaPannellidisponibili1Click"), 0);
+    const StringGrid& pan = f->StringGrid_pan;
+    EXPECT_EQ(pan.cell(1, 1), QStringLiteral("Truciolare"));
+    EXPECT_EQ(pan.cell(1, 2), QStringLiteral("Sfrido"));
+    EXPECT_EQ(pan.cell(1, 3), QStringLiteral("Listellare"));
+    const QByteArray cartella = qgetenv("BRALVO_SHOTS");
+    if (!cartella.isEmpty()) {
+        f->resize(1366, 768);
+        QApplication::processEvents();
+        f->grab().save(QString::fromLocal8Bit(cartella) + QStringLiteral("/ricerca_pannelli.png"));
+    }
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(ComandiTabelleFinestra, AutomaticColoursRunDifferenziaMaterialiAndTickColori)
+{
+    auto f = ProgramStart::Avvia();
+    Ordine(*f);
+    int volte = 0;
+    QHash<QString, rComando>& comandi = ComandiFinestra();
+    const QString nome = QStringLiteral("DifferenziaMateriali_ord1Click");
+    const auto prima = comandi.value(nome);
+    comandi[nome] = {[&volte](TForm1&, int) { ++volte; }, {}};
+    Parametri.ColoriMateriali = true;
+    ColoraMaterialiAutomatico(*f);
+    EXPECT_EQ(volte, 0) << "one material";
+    f->StringGrid_ord.setCell(2, 2, QStringLiteral("PINO"));
+    f->StringGrid_ord.setCell(3, 2, QStringLiteral("1"));
+    f->StringGrid_ord.setCell(4, 2, QStringLiteral("100"));
+    ColoraMaterialiAutomatico(*f);
+    EXPECT_EQ(volte, 1);
+    if (f->VistaRis)
+        EXPECT_TRUE(f->VistaRis->CheckBox_VisCol->isChecked());
+    Parametri.ColoriMateriali = false;
+    ColoraMaterialiAutomatico(*f);
+    EXPECT_EQ(volte, 1) << "the setting is off";
+    if (prima.Esegui)
+        comandi[nome] = prima;
+    else
+        comandi.remove(nome);
+    ProgramStart::Chiudi(*f);
+}
+
+TEST_F(ComandiTabelleFinestra, AutomaticTestAsksFirstThenRunsOneRound)
+{
+    Materiali({{"MDF", "Truciolare", "50", "2800", "2070"}, {"PINO", "Listellare", "50", "2500", "1200"}});
+    auto f = ProgramStart::Avvia();
+    ProgramStart::RunBreve();
+    QAction* test = f->findChild<QAction*>(QStringLiteral("TestAutomatico1"));
+    ASSERT_NE(test, nullptr);
+    EXPECT_EQ(test->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    ASSERT_TRUE(test->isVisible());
+    Ordine(*f);
+    CommessaModificata = true;
+    const QStringList prima = f->StringGrid_ord.rowTexts(1);
+
+    // "Annulla": nothing is cleared.
+    d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche fatte sul piano di taglio attivo"), 0);
+    test->trigger();
+    EXPECT_EQ(f->StringGrid_ord.rowTexts(1), prima);
+    EXPECT_TRUE(CommessaModificata);
+    EXPECT_TRUE(ListePiano.ListaUtilizzati.Vuota());
+
+    // "No": one round from a fixed seed.
+    CasualeTest().Semina(11);
+    d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche fatte sul piano di taglio attivo"), 2);
+    test->trigger();
+    const int righe = UltimaRigaUsata(f->StringGrid_ord, 4);
+    EXPECT_GE(righe, 5);
+    EXPECT_LE(righe, 34);
+    EXPECT_NE(f->StringGrid_ord.cell(2, 1), QString());
+    EXPECT_GT(UltimaRigaUsata(f->StringGrid_pan, 3), 0) << "the stock was searched";
+    EXPECT_FALSE(ListePiano.ListaUtilizzati.Vuota()) << "the round ended with a plan";
+    EXPECT_TRUE(test->isEnabled());
+    EXPECT_TRUE(Parametri.ParametriSemplici == false) << "the settings of the test are restored";
+    ProgramStart::Chiudi(*f);
+}
+
+} // namespace
+} // namespace bralvo
