@@ -20,6 +20,7 @@
 #include "photo_services.h"
 #include "plan_summary_window.h"
 #include "services.h"
+#include "text_import_window.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "ui/grid_dialogs.h"
@@ -51,6 +52,7 @@ public:
     void notice(const QString&, const QString& text) override { fermaSenzaDialoghi("notice", text); }
     void messageBox(const QString& text) override { fermaSenzaDialoghi("message", text); }
     bool confirm(const QString& text) override { fermaSenzaDialoghi("confirmation", text); }
+    int confirmOkNoCancel(const QString& text) override { fermaSenzaDialoghi("confirmation", text); }
     void errorBox(const QString& text) override { fermaSenzaDialoghi("error", text); }
     void beep() override {}
     int chooseLanguage() override { fermaSenzaDialoghi("language window", QString()); }
@@ -110,6 +112,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();
     bralvo::InstallaEsportaGriglia();
+    bralvo::InstallaImportazioneTesto();
     bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
