@@ -266,20 +266,8 @@ bool SalvaParametriImport(const QString& nome, const rParametriImport& p)
 
 QString CampoDelimitato(const QString& record, int posizione, const QString& delimitatore)
 {
-    if (posizione <= 0)
-        return {};
-    if (delimitatore.isEmpty())
-        return posizione == 1 ? record : QString();
     // The whole record is split: a field far along a long record is kept.
-    qsizetype inizio = 0;
-    for (int i = 1; i < posizione; ++i) {
-        const qsizetype d = record.indexOf(delimitatore, inizio);
-        if (d < 0)
-            return {};
-        inizio = d + delimitatore.size();
-    }
-    const qsizetype fine = record.indexOf(delimitatore, inizio);
-    return fine < 0 ? record.mid(inizio) : record.mid(inizio, fine - inizio);
+    return posizione <= 0 ? QString() : CampoSep(record, delimitatore, posizione - 1);
 }
 
 QString TogliQualificatori(const QString& record, int qualificatore)

@@ -92,7 +92,7 @@ TFormImpTxt::TFormImpTxt(bool pannelli, QWidget* parent)
 {
     setObjectName(QStringLiteral("FormImpTxt"));
     setModal(true);
-    resize(1100, 680);
+    resize(1180, 700);
     costruisci();
     Mostra(ParametriImportNuovi(int(m_campi.size())));
 }
@@ -190,6 +190,12 @@ void TFormImpTxt::costruisci()
     CheckBox9 = casella(parametri, "CheckBox9", "Monitorare il risultato");
     for (QCheckBox* c : {CheckBox4, CheckBox5, CheckBox8, CheckBox7, CheckBox11, CheckBox12, CheckBox9})
         opzioni->addWidget(c, riga++, 0, 1, 2);
+    sinistra->addLayout(opzioni);
+    // The markers, the factor and the start-up options sit under the preview,
+    // so that the page fits a 768-pixel screen.
+    auto* destra = new QVBoxLayout;
+    opzioni = new QGridLayout;
+    riga = 0;
     m_label9 = new QLabel(DFT(QStringLiteral("Testo che il campo \"Rot\" deve contenere per consentire la rotazione")),
                           parametri);
     Edit4 = new QLineEdit(parametri);
@@ -206,7 +212,6 @@ void TFormImpTxt::costruisci()
     Edit_Bordi->setObjectName(QStringLiteral("Edit_Bordi"));
     opzioni->addWidget(m_labelBordi, riga, 0);
     opzioni->addWidget(Edit_Bordi, riga++, 1);
-    sinistra->addLayout(opzioni);
 
     auto* avvio = new QGroupBox(spaziato("Avvio"), parametri);
     auto* la = new QVBoxLayout(avvio);
@@ -229,7 +234,6 @@ void TFormImpTxt::costruisci()
     lparam->addWidget(BitBtn_HelpAuto);
     lparam->addStretch(1);
     la->addLayout(lparam);
-    sinistra->addWidget(avvio);
     sinistra->addStretch(1);
     gp->addLayout(sinistra, 1, 0);
 
@@ -244,7 +248,10 @@ void TFormImpTxt::costruisci()
     Label_Pezzi->setObjectName(QStringLiteral("Label_Pezzi"));
     lan->addWidget(Memo1, 1);
     lan->addWidget(Label_Pezzi);
-    gp->addWidget(GroupBox_Anteprima, 1, 1);
+    destra->addWidget(GroupBox_Anteprima, 1);
+    destra->addLayout(opzioni);
+    destra->addWidget(avvio);
+    gp->addLayout(destra, 1, 1);
     gp->setColumnStretch(1, 1);
     PageControl1->addTab(parametri, DFT(QStringLiteral("Parametri")));
 
@@ -254,6 +261,10 @@ void TFormImpTxt::costruisci()
     StringGrid_Campi = new QTableWidget(int(m_campi.size()), 7, campi);
     StringGrid_Campi->setObjectName(QStringLiteral("StringGrid_Campi"));
     StringGrid_Campi->verticalHeader()->hide();
+    StringGrid_Campi->horizontalHeader()->setStretchLastSection(true);
+    for (const auto& [colonna, larghezza] : {std::pair{0, 36}, {1, 240}, {2, 64}, {3, 56}, {4, 70}, {5, 70}})
+        StringGrid_Campi->setColumnWidth(colonna, larghezza);
+    StringGrid_Campi->setWordWrap(false);
     StringGrid_Pos = new QTableWidget(kRighePosizioni, 2, campi);
     StringGrid_Pos->setObjectName(QStringLiteral("StringGrid_Pos"));
     StringGrid_Pos->verticalHeader()->hide();
@@ -304,6 +315,7 @@ void TFormImpTxt::costruisci()
     StringGrid_Dati = new QTableWidget(m_paginaDati);
     StringGrid_Dati->setObjectName(QStringLiteral("StringGrid_Dati"));
     StringGrid_Dati->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid_Dati->verticalHeader()->hide();
     ld->addLayout(lrange);
     ld->addWidget(StringGrid_Dati, 1);
     PageControl1->addTab(m_paginaDati, DFT(QStringLiteral("Dati")));

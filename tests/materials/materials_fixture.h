@@ -80,6 +80,15 @@ protected:
         }
         scrivi(nome, linee);
     }
+    // The table file of the mode from rows of cells 1 on (column 0 numbered).
+    void tabellaModo(const std::vector<QStringList>& righe) const
+    {
+        std::vector<QStringList> numerate;
+        int n = 0;
+        for (const QStringList& r : righe)
+            numerate.push_back(QStringList{QString::number(++n)} + r);
+        scriviTabella(fileModo(), numerate);
+    }
     QByteArray leggi(const QString& nome) const { return home.readBytes(relativo(nome)); }
     bool esiste(const QString& nome) const { return QFileInfo::exists(percorso(nome)); }
 

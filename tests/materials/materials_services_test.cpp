@@ -27,14 +27,7 @@ protected:
     }
 
     // A table of the mode from rows of cells 1 on (column 0 is numbered).
-    void tabella(const std::vector<QStringList>& righe)
-    {
-        std::vector<QStringList> numerate;
-        int n = 0;
-        for (const QStringList& r : righe)
-            numerate.push_back(QStringList{QString::number(++n)} + r);
-        scriviTabella(fileModo(), numerate);
-    }
+    void tabella(const std::vector<QStringList>& righe) { tabellaModo(righe); }
     // A remaining-stock grid of the main window's layout: description,
     // material, quantity, first size, second size, then the stock tag.
     static StringGrid rimanenze(const std::vector<QStringList>& righe)
