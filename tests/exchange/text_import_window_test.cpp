@@ -149,5 +149,23 @@ TEST_F(TextImportWindow, StartUpImportReadsTheStoredSets)
     ProgramStart::Chiudi(*f);
 }
 
+// With "StopAuto.txt" in the data folder the start-up import does nothing:
+// no notice for the missing sets, nothing imported, the window stays open.
+TEST_F(TextImportWindow, StopAutoFileHoldsTheStartUpImport)
+{
+    testo("StopAuto.txt", {""});
+    UltimoPredefinito();
+    Ultimo.ImportaCommessaAvvio = true;
+    Ultimo.OttimizzaDopoImport = true;
+    Ultimo.ChiudiDopoOttimizzazione = true;
+    Ultimo.VersioneAggiornamenti = DataProgramma();
+    ASSERT_TRUE(SalvaUltimo());
+    auto f = ProgramStart::Avvia();
+    EXPECT_TRUE(materiali(f->StringGrid_ord).isEmpty());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(f->Chiusa());
+    ProgramStart::Chiudi(*f);
+}
+
 } // namespace
 } // namespace bralvo
