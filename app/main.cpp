@@ -131,6 +131,7 @@ int main(int argc, char* argv[])
         form1.show();
         rc = app.exec();
     }
+    bralvo::ApriTabellaMateriali = {};
     bralvo::setDialogService(nullptr);
     return rc;
 }

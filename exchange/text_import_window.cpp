@@ -22,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -384,6 +385,7 @@ void TFormImpTxt::costruisci()
         if (pagina == 1 && SpinEdit_Riga->value() <= 0)
             SpinEdit_Riga->setValue(std::max(1, SpinEdit1->value()));
     });
+    StringGrid_Campi->installEventFilter(this);
     connect(StringGrid_Campi, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* i) {
         if (!m_aggiornando)
             cellaCampi(i->row(), i->column());
@@ -618,6 +620,25 @@ void TFormImpTxt::cellaCampi(int riga, int colonna)
     m_aggiornando = false;
     if (colonna == 2)
         nomiCampi();
+}
+
+bool TFormImpTxt::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    // Enter walks down a column, and from its last row to the first row of
+    // the next one. While a cell editor is open the keys go to the editor.
+    if (oggetto == StringGrid_Campi && evento->type() == QEvent::KeyPress) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Enter) {
+            const int r = StringGrid_Campi->currentRow();
+            const int c = StringGrid_Campi->currentColumn();
+            if (r + 1 < StringGrid_Campi->rowCount())
+                StringGrid_Campi->setCurrentCell(r + 1, c);
+            else if (c + 1 < StringGrid_Campi->columnCount())
+                StringGrid_Campi->setCurrentCell(0, c + 1);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 // ---- Data preview ----

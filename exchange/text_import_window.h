@@ -113,6 +113,9 @@ public:
     // Fills the position grid from the chosen line.
     void LeggiPosizioni();
 
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
 private:
     void costruisci();
     void visibilita();

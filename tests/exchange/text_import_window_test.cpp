@@ -79,6 +79,17 @@ TEST_F(TextImportWindow, ImportsASupplierFileIntoTheOrderAndKeepsItsSettings)
         EXPECT_EQ(w.StringGrid_Campi->item(1, 2)->text(), "3"); // Materiale
         EXPECT_EQ(w.StringGrid_Campi->item(2, 2)->text(), "1"); // Numero
         EXPECT_EQ(w.StringGrid_Campi->item(0, 1)->text(), "Riferimento - <DESCRIZIONE>");
+        // Enter walks down the position column, then to the next column.
+        w.StringGrid_Campi->setCurrentCell(w.StringGrid_Campi->rowCount() - 1, 2);
+        QTest::keyClick(w.StringGrid_Campi, Qt::Key_Return);
+        EXPECT_EQ(w.StringGrid_Campi->currentRow(), 0);
+        EXPECT_EQ(w.StringGrid_Campi->currentColumn(), 3);
+        // "+" takes the cell above.
+        w.StringGrid_Campi->item(1, 6)->setText("x");
+        w.StringGrid_Campi->item(2, 6)->setText("+");
+        EXPECT_EQ(w.StringGrid_Campi->item(2, 6)->text(), "x");
+        w.StringGrid_Campi->item(1, 6)->setText("");
+        w.StringGrid_Campi->item(2, 6)->setText("");
         test::click(w, "BitBtn_VisTabella");
         EXPECT_EQ(w.StringGrid_Dati->rowCount(), 2);
         EXPECT_EQ(w.StringGrid_Dati->item(1, 1)->text(), "Fianco");
