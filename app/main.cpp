@@ -27,6 +27,7 @@
 #include "services.h"
 #include "tabular_report_window.h"
 #include "tables.h"
+#include "text_import_window.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "ui/calculator_window.h"
@@ -60,6 +61,7 @@ public:
     void notice(const QString&, const QString& text) override { fermaSenzaDialoghi("notice", text); }
     void messageBox(const QString& text) override { fermaSenzaDialoghi("message", text); }
     bool confirm(const QString& text) override { fermaSenzaDialoghi("confirmation", text); }
+    int confirmOkNoCancel(const QString& text) override { fermaSenzaDialoghi("confirmation", text); }
     void errorBox(const QString& text) override { fermaSenzaDialoghi("error", text); }
     void beep() override {}
     int chooseLanguage() override { fermaSenzaDialoghi("language window", QString()); }
@@ -122,6 +124,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaFinestraConfigurazioni();
     bralvo::InstallaFinestraTipoOttimizzazione();
     bralvo::InstallaEsportaGriglia();
+    bralvo::InstallaImportazioneTesto();
     bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
@@ -154,6 +157,7 @@ int main(int argc, char* argv[])
         form1.show();
         rc = app.exec();
     }
+    bralvo::ApriTabellaMateriali = {};
     bralvo::setDialogService(nullptr);
     return rc;
 }

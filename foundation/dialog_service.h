@@ -32,6 +32,9 @@ public:
     virtual void messageBox(const QString& text) = 0;
     // The platform's standard confirmation box (No / OK): true on OK.
     virtual bool confirm(const QString& text) = 0;
+    // The platform's standard confirmation box with OK, No and Cancel: 1 OK,
+    // 2 No, 0 Cancel and the close box. Services without that box answer 0.
+    virtual int confirmOkNoCancel(const QString& /*text*/) { return 0; }
     // The error box: text already composed ("ERRORE: ..."), one OK button.
     virtual void errorBox(const QString& text) = 0;
     // The system's default sound.

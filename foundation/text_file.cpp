@@ -164,6 +164,45 @@ QString TextFileReader::readLine()
     return decodeWindows1252(line);
 }
 
+LineStream::LineStream(qint64 maxLine) : m_maxLine(maxLine) {}
+LineStream::~LineStream() = default;
+
+bool LineStream::open(const QString& path)
+{
+    m_tooLong = false;
+    m_file = std::make_unique<QFile>(findExistingPath(path));
+    if (namesDrive(path) || !m_file->open(QIODevice::ReadOnly))
+        m_file.reset();
+    return isOpen();
+}
+
+bool LineStream::atEnd() const { return !m_file || m_tooLong || m_file->atEnd(); }
+
+bool LineStream::next(QString& line)
+{
+    line.clear();
+    if (atEnd())
+        return false;
+    // One byte over the bound, with room for the CR LF, tells a line that
+    // is too long from one that just fits.
+    QByteArray bytes = m_file->readLine(m_maxLine + 3);
+    if (!bytes.endsWith('\n') && !m_file->atEnd()) {
+        m_tooLong = true;
+        return false;
+    }
+    if (bytes.endsWith('\n')) {
+        bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+    }
+    if (bytes.size() > m_maxLine) {
+        m_tooLong = true;
+        return false;
+    }
+    line = decodeWindows1252(bytes);
+    return true;
+}
+
 qsizetype TextFileReader::remainingLines()
 {
     if (atEnd())

@@ -78,6 +78,33 @@ private:
     qsizetype m_next = 0;
 };
 
+// Streams the lines of a text file of any size that another program wrote:
+// Windows-1252, lines ending in CR LF or LF, and no line longer than a bound,
+// so that a huge or binary file chosen by mistake never fills the memory. A
+// line over the bound ends the reading with `tooLong()` set.
+class LineStream {
+public:
+    static constexpr qint64 DefaultMaxLine = 1024 * 1024;
+
+    explicit LineStream(qint64 maxLine = DefaultMaxLine);
+    ~LineStream();
+    LineStream(const LineStream&) = delete;
+    LineStream& operator=(const LineStream&) = delete;
+
+    bool open(const QString& path);
+    bool isOpen() const { return m_file != nullptr; }
+    // The next line into `line`; false at the end of the file or after a
+    // line over the bound (then `line` is empty).
+    bool next(QString& line);
+    bool atEnd() const;
+    bool tooLong() const { return m_tooLong; }
+
+private:
+    std::unique_ptr<QFile> m_file;
+    qint64 m_maxLine;
+    bool m_tooLong = false;
+};
+
 // Creates the file anew, atomically: the lines go to a temporary file that
 // replaces the old one only when everything was written, so a failed save
 // leaves the old file whole. Each line ends in CR LF. Returns whether the file

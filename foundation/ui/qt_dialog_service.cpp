@@ -66,6 +66,18 @@ bool QtDialogService::confirm(const QString& text)
     return box.clickedButton() == box.button(QMessageBox::Ok);
 }
 
+int QtDialogService::confirmOkNoCancel(const QString& text)
+{
+    ScreenCentredBox box(QMessageBox::Question, text);
+    box.setStandardButtons(QMessageBox::Ok | QMessageBox::No | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    if (box.clickedButton() == box.button(QMessageBox::Ok))
+        return 1;
+    return box.clickedButton() == box.button(QMessageBox::No) ? 2 : 0;
+}
+
 void QtDialogService::errorBox(const QString& text) { showOkBox(QMessageBox::Critical, text); }
 
 void QtDialogService::beep() { QApplication::beep(); }

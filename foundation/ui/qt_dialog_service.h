@@ -11,6 +11,7 @@ public:
     void notice(const QString& title, const QString& text) override;
     void messageBox(const QString& text) override;
     bool confirm(const QString& text) override;
+    int confirmOkNoCancel(const QString& text) override;
     void errorBox(const QString& text) override;
     void beep() override;
     // The language window on its language page (ScegliLingua).

@@ -11,6 +11,7 @@
 #include "plan_queries.h"
 #include "settings_files.h"
 #include "solutions_file.h"
+#include "text_import.h"
 #include "working_mode.h"
 
 #include <QDirIterator>
@@ -131,6 +132,50 @@ TEST(AutoImportProgram, ImportsOptimisesSavesAndEndsByItself)
     EXPECT_EQ(inStorico.daProdurre, 0);
     // The stock and order tables beside the copy.
     EXPECT_EQ(FileSotto(p.percorso(QString()), QStringLiteral("PT_*")).size(), 3);
+}
+
+// The start-up import configured in the import window: both tables read
+// from their text files with the stored parameter sets, optimised, "Ultimo"
+// saved, and the program ends by itself.
+TEST(AutoImportProgram, StartUpTextImportOptimisesAndEndsByItself)
+{
+    ProgramStart p;
+    p.MemorizzaLingua(1);
+    UltimoPredefinito();
+    Ultimo.ControlloAccessi = false;
+    Ultimo.ImportaPannelliAvvio = true;
+    Ultimo.ImportaCommessaAvvio = true;
+    Ultimo.OttimizzaDopoImport = true;
+    Ultimo.ChiudiDopoOttimizzazione = true;
+    Ultimo.CercaPannelliDopoImport = false;
+    ASSERT_TRUE(SalvaUltimo());
+    DirLavoro.SalvaAllUscita = true;
+    DirLavoro.PdfAutomatico = false;
+    ASSERT_TRUE(SalvaDirLavoro());
+
+    const auto insieme = [](bool pannelli, const QString& file) {
+        rParametriImport s = ParametriImportNuovi(int(CampiImportazione(pannelli).size()));
+        s.FileTesto = file;
+        s.Delimitatore = 3;
+        for (int k = 0; k < 5; ++k)
+            s.Campi[size_t(k)].Posizione = QString::number(k + 1);
+        return s;
+    };
+    ASSERT_TRUE(SalvaParametriImport(QStringLiteral("ImpDtPan"), insieme(true, QStringLiteral("pannelli.csv"))));
+    ASSERT_TRUE(SalvaParametriImport(QStringLiteral("ImpDtOrd"), insieme(false, QStringLiteral("ordine.csv"))));
+    p.home().writeBytes(QStringLiteral("Dati/pannelli.csv"), "Pannello;MDF;3;2800;2070\r\n");
+    p.home().writeBytes(QStringLiteral("Dati/ordine.csv"),
+                        "Anta;mdf;4;600;400\r\nFianco;MDF;2;720;560\r\nRipiano;MDF;3;900;350\r\n");
+
+    const Esito esito = EseguiProgramma(p, {});
+    ASSERT_TRUE(esito.finito) << "the program did not end by itself\n" << esito.errori;
+    EXPECT_EQ(esito.uscita, 0) << esito.errori;
+    const QStringList ultimo =
+        FileSotto(p.dati(QString()), QStringLiteral("Ultimo.") + EstPdt());
+    ASSERT_EQ(ultimo.size(), 1);
+    const Pezzi inUltimo = PezziDelPiano(ultimo.first());
+    EXPECT_EQ(inUltimo.prodotti, 4 + 2 + 3);
+    EXPECT_EQ(inUltimo.daProdurre, 0);
 }
 
 } // namespace

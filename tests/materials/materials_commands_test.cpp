@@ -16,11 +16,7 @@ protected:
     // short row leaves the rest blank).
     void tabella(const std::vector<QStringList>& righe)
     {
-        std::vector<QStringList> numerate;
-        int n = 0;
-        for (const QStringList& r : righe)
-            numerate.push_back(QStringList{QString::number(++n)} + r);
-        scriviTabella(fileModo(), numerate);
+        MaterialsFixture::tabella(righe);
         TabellaMateriali.CaricaTabellaMateriali();
     }
     // Rows of code and price (rectangular layout).

@@ -12,6 +12,7 @@ const char* kindName(ScriptedDialogs::Kind k)
     case ScriptedDialogs::Kind::Notice: return "notice";
     case ScriptedDialogs::Kind::MessageBox: return "message";
     case ScriptedDialogs::Kind::Confirm: return "confirm";
+    case ScriptedDialogs::Kind::Confirm3: return "confirm OK/No/Cancel";
     case ScriptedDialogs::Kind::ErrorBox: return "error";
     case ScriptedDialogs::Kind::Language: return "language";
     case ScriptedDialogs::Kind::OpenFile: return "open";
@@ -59,6 +60,11 @@ ScriptedDialogs& ScriptedDialogs::expectConfirm(const QString& t, bool a)
     m_expected.push_back({Kind::Confirm, t, a ? 1 : 0});
     return *this;
 }
+ScriptedDialogs& ScriptedDialogs::expectConfirmOkNoCancel(const QString& t, int a)
+{
+    m_expected.push_back({Kind::Confirm3, t, a});
+    return *this;
+}
 ScriptedDialogs& ScriptedDialogs::expectError(const QString& t)
 {
     m_expected.push_back({Kind::ErrorBox, t, 0});
@@ -96,6 +102,7 @@ int ScriptedDialogs::question(const QString& title, const QString& text, bool, b
 void ScriptedDialogs::notice(const QString& title, const QString& text) { take(Kind::Notice, title, text); }
 void ScriptedDialogs::messageBox(const QString& text) { take(Kind::MessageBox, QString(), text); }
 bool ScriptedDialogs::confirm(const QString& text) { return take(Kind::Confirm, QString(), text) != 0; }
+int ScriptedDialogs::confirmOkNoCancel(const QString& text) { return take(Kind::Confirm3, QString(), text); }
 void ScriptedDialogs::errorBox(const QString& text) { take(Kind::ErrorBox, QString(), text); }
 int ScriptedDialogs::chooseLanguage() { return take(Kind::Language, QString(), QString()); }
 

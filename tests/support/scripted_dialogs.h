@@ -33,6 +33,7 @@ public:
         StartProgram,
         Font,
         Folder,
+        Confirm3,
     };
 
     // Installs itself as the dialog service; the destructor restores the
@@ -46,6 +47,8 @@ public:
     ScriptedDialogs& expectMessage(const QString& textPart);
     ScriptedDialogs& expectConfirm(const QString& textPart, bool answer);
     ScriptedDialogs& expectError(const QString& textPart);
+    // The OK / No / Cancel box, answered 1 OK, 2 No or 0 Cancel.
+    ScriptedDialogs& expectConfirmOkNoCancel(const QString& textPart, int answer);
     // The language window, answered with a language number (0: cancelled).
     ScriptedDialogs& expectLanguage(int answer);
     // The mode chooser, answered with a page (0 linear, 1 rectangular) and
@@ -87,6 +90,7 @@ public:
     void notice(const QString& title, const QString& text) override;
     void messageBox(const QString& text) override;
     bool confirm(const QString& text) override;
+    int confirmOkNoCancel(const QString& text) override;
     void errorBox(const QString& text) override;
     void beep() override { ++m_beeps; }
     int chooseLanguage() override;
