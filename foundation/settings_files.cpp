@@ -500,9 +500,13 @@ void CaricaDatiUtente()
 
 bool SalvaFileDatiUtente()
 {
+    // The lines are printed as the user typed them, leading and trailing
+    // blanks included; only control characters would break the file.
     SettingsLineWriter out;
-    for (const QString& r : DatiUtente)
-        out.text(r);
+    for (QString r : DatiUtente) {
+        r.removeIf([](QChar c) { return c.unicode() < 32; });
+        out.raw(r);
+    }
     return out.save(FileSys(NomeFileDatiUtente()));
 }
 

@@ -239,7 +239,8 @@ bool SalvaUltimo();
 constexpr int RigheDatiUtente = 8;
 extern std::array<QString, RigheDatiUtente> DatiUtente;
 // "DatiUtente.dat": read from the Sys copy, else the Dati copy (missing lines
-// read empty), written to Sys.
+// read empty), written to Sys with each line as typed, blanks included, less
+// its control characters.
 QString NomeFileDatiUtente();
 void CaricaDatiUtente();
 bool SalvaFileDatiUtente();

@@ -328,6 +328,13 @@ std::vector<rControlloParametro> costruisci()
     d.fine();
     d.opzioni("RadioGroup_Migl", 124, "Separatore delle migliaia", {"spazio", "punto", "niente"}, 115);
 
+    // The user's company data, one field per line.
+    d.pagina = 10;
+    const char* const utente[] = {"Edit15", "Edit16", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"};
+    const char* const righeUtente[] = {"1°", "2°", "3°", "4°", "5°", "6°", "7°", "8°"};
+    for (int i = 0; i < 8; ++i)
+        d.add(utente[i], T::Testo, 0, righeUtente[i], 33);
+
     // Two controls of the general page that this transfer fills and reads.
     d.pagina = 30;
     d.casella("CheckBox_IvaCompr", 115, "Nei Preventivi indicare gli importi a video e in stampa IVA compresa", 118);

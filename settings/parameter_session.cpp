@@ -23,10 +23,60 @@ SessioneParametri::SessioneParametri(int gruppo, const QString& materiale)
     riempi();
 }
 
+namespace {
+const char* const kCampiUtente[] = {"Edit15", "Edit16", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"};
+// The controls of the units page, carried from the dialog into the mode's
+// file.
+bool delleMisure(const rControlloParametro& c) { return c.pagina == 40; }
+} // namespace
+
 void SessioneParametri::riempi()
 {
     m_contesto = ContestoCorrente(m_contesto.gruppo, m_contesto.materiale);
     ParametriInControlli(Parametri, m_modulo, m_contesto);
+    for (int i = 0; i < RigheDatiUtente; ++i)
+        m_modulo[QString::fromLatin1(kCampiUtente[i])].testo = DatiUtente[size_t(i)];
+}
+
+bool SessioneParametri::salvaDatiUtente(QString& file)
+{
+    for (int i = 0; i < RigheDatiUtente; ++i)
+        DatiUtente[size_t(i)] = m_modulo[QString::fromLatin1(kCampiUtente[i])].testo;
+    file = FileSys(NomeFileDatiUtente());
+    if (!SalvaFileDatiUtente())
+        return false;
+    m_salvato = true;
+    return true;
+}
+
+SessioneParametri::Esito SessioneParametri::salvaMisure(QString& campo, QString& file)
+{
+    rParametriProgramma p;
+    double progressivo = 0;
+    if (!leggi(p, progressivo, campo))
+        return Esito::DatiErrati;
+    // The file's own values, shown at the file's precision, take the units
+    // page of the dialog and are read back as the dialog reads them.
+    file = FileParametriSistema(true);
+    rParametriProgramma f;
+    bool errore = false;
+    LeggiParametriInRecord(FileParametriSistema(false), f, errore);
+    const int precisione = PrecisioneMisure;
+    ImpostaPrecisione(int(f.DecimaliMisure));
+    ModuloParametri mf;
+    ParametriInControlli(f, mf, m_contesto);
+    ImpostaPrecisione(precisione);
+    for (const auto& c : ControlliParametri())
+        if (delleMisure(c))
+            mf[QString::fromLatin1(c.nome)] = m_modulo.at(QString::fromLatin1(c.nome));
+    CalcolaVisibilita(mf, m_contesto);
+    double nonUsato = 0;
+    if (!LeggiModuloParametri(mf, m_contesto, f, nonUsato, campo))
+        return Esito::DatiErrati;
+    if (!ScriviParametriDaRecord(file, f))
+        return Esito::FileNonScritto;
+    applica(p, progressivo);
+    return Esito::Fatto;
 }
 
 void SessioneParametri::aggiorna() { CalcolaVisibilita(m_modulo, m_contesto); }

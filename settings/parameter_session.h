@@ -57,6 +57,16 @@ public:
     // material in the order.
     bool setMaterialeOfferto() const;
 
+    // "Salva" of the user data: the eight fields, as typed, in force and
+    // written; false with the file's name when it could not be written (the
+    // lines stay in force for this run).
+    bool salvaDatiUtente(QString& file);
+    // "Salva" of the units page alone: the page's values in force and in the
+    // mode's parameters file, whose other lines stay; when the precision
+    // changes every length keeps its value in the unit. The file is written
+    // first; on a failure nothing is applied.
+    Esito salvaMisure(QString& campo, QString& file);
+
     // Closing: without a confirmation the values before restoring the
     // defaults come back, and the precision and unit of the opening. When the
     // precision in force then differs from the one at opening, the lengths of

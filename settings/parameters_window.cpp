@@ -38,6 +38,8 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace bralvo {
 
 namespace {
@@ -97,7 +99,9 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
 {
     setObjectName(QString::fromLatin1(kFinestra));
     setModal(true);
-    setWindowTitle(DFT(QStringLiteral("Parametri Programma")));
+    static const char* const titoli[] = {"Parametri Programma", "Parametri Generali", "Parametri Utente",
+                                         "Parametri Misure"};
+    setWindowTitle(DFT(QString::fromLatin1(titoli[std::clamp(sessione.gruppo(), 1, 4) - 1])));
 
     auto* principale = new QVBoxLayout(this);
     auto* centro = new QHBoxLayout;
@@ -191,6 +195,7 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     connect(BitBtn4_Pt, &QPushButton::clicked, this, [this] { confermaSoloPiano(); });
     connect(Button_def, &QPushButton::clicked, this, [this] { confermaNuoviPiani(); });
     connect(Button_RiprDef, &QPushButton::clicked, this, [this] { ripristinaPredefiniti(); });
+    connect(Button_Sav, &QPushButton::clicked, this, [this] { salva(); });
     connect(BitBtn3L, &QPushButton::clicked, this, [this] { caricaSet(); });
     connect(BitBtn1S, &QPushButton::clicked, this, [this] { salvaSet(); });
     connect(Button_SavMat, &QPushButton::clicked, this, [this] { setMateriale(false); });
@@ -398,8 +403,12 @@ void TFormDatSys::costruisciPagine()
 
 void TFormDatSys::costruisciGruppi()
 {
+    static const std::vector<Nodo> utente = {{"Dati Utente", 10, {}}};
+    static const std::vector<Nodo> misure = {{"Misure", 40, {}}};
+    const int gruppo = m_sessione.gruppo();
+    const std::vector<Nodo>& albero = gruppo == 3 ? utente : gruppo == 4 ? misure : alberoProgramma();
     TreeView1->clear();
-    for (const Nodo& n : alberoProgramma()) {
+    for (const Nodo& n : albero) {
         auto* radice = new QTreeWidgetItem(TreeView1, QStringList{DFT(QString::fromUtf8(n.testo))});
         radice->setData(0, Qt::UserRole, n.codice);
         for (const auto& [testo, codice] : n.figli) {
@@ -716,6 +725,27 @@ void TFormDatSys::setMateriale(bool cancella)
         scriviSet(file);
 }
 
+void TFormDatSys::salva()
+{
+    widgetInModulo();
+    QString campo, file;
+    if (m_sessione.gruppo() == 3) {
+        if (!m_sessione.salvaDatiUtente(file)) {
+            MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
+            return;
+        }
+        close();
+        return;
+    }
+    switch (m_sessione.salvaMisure(campo, file)) {
+    case SessioneParametri::Esito::DatiErrati: datiErrati(campo); return;
+    case SessioneParametri::Esito::FileNonScritto:
+        MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
+        return;
+    default: close(); return;
+    }
+}
+
 void TFormDatSys::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -756,7 +786,8 @@ void TFormDatSys::clicRisultato(int riga)
         Label_cf->setText(NomeGruppo(codice, m_sessione.gruppo()));
 }
 
-bool GruppoParametriDisponibile(int gruppo) { return gruppo == 1; }
+// The general settings (set 2) have no pages yet.
+bool GruppoParametriDisponibile(int gruppo) { return gruppo == 1 || gruppo == 3 || gruppo == 4; }
 
 void ApriFinestraParametri(int gruppo)
 {

@@ -53,6 +53,7 @@ private:
     void clicNodo(QTreeWidgetItem* nodo);
     void cerca();
     void caricaSet();
+    void salva();
     void salvaSet();
     void scriviSet(const QString& file);
     void setMateriale(bool cancella);

@@ -705,11 +705,12 @@ TEST_F(DatiUtenteTest, EightLinesRoundTripAndShortFilesReadEmpty)
     DatiUtente = {"Falegnameria Rossi", " Via Verdi 3 ", "Città", "", "P.IVA 123", "Tel.\t1", "", "Fine"};
     ASSERT_TRUE(SalvaFileDatiUtente());
     EXPECT_EQ(readBytes("Dati/Sys/DatiUtente.dat"),
-              "Falegnameria Rossi\r\nVia Verdi 3\r\nCitt\xE0\r\n\r\nP.IVA 123\r\nTel.1\r\n\r\nFine\r\n");
+              "Falegnameria Rossi\r\n Via Verdi 3 \r\nCitt\xE0\r\n\r\nP.IVA 123\r\nTel.1\r\n\r\nFine\r\n")
+        << "blanks kept as typed";
     DatiUtente = {};
     CaricaDatiUtente();
     EXPECT_EQ(DatiUtente[0], "Falegnameria Rossi");
-    EXPECT_EQ(DatiUtente[1], "Via Verdi 3");
+    EXPECT_EQ(DatiUtente[1], " Via Verdi 3 ");
     EXPECT_EQ(DatiUtente[2], "Città");
     EXPECT_EQ(DatiUtente[5], "Tel.1");
     EXPECT_EQ(DatiUtente[7], "Fine");

@@ -16,6 +16,7 @@
 #include "widget_helpers.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -556,6 +557,90 @@ TEST_F(ParametersWindow, NamedSets)
         });
     }
     EXPECT_EQ(Parametri.Spessore, 4);
+}
+
+// The user data through "Utente": eight lines kept exactly, blanks included;
+// "Annulla" changes nothing; a file that cannot be written keeps the window
+// open with the error.
+TEST_F(ParametersWindow, UserData)
+{
+    start(false);
+    EXPECT_TRUE(child<QAction>(*f, "DatiSistema1")->isVisible());
+    EXPECT_TRUE(child<QAction>(*f, "ToolButton28")->isVisible());
+    EXPECT_TRUE(child<QAction>(*f, "Utente1")->isVisible());
+    EXPECT_FALSE(child<QAction>(*f, "Generali1")->isVisible()) << "no general pages yet";
+    const char* const campi[] = {"Edit15", "Edit16", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"};
+    const auto scrivi = [&](TFormDatSys& w, const QString& prefisso) {
+        EXPECT_EQ(w.windowTitle(), "Parametri Utente");
+        EXPECT_EQ(w.paginaCorrente(), 10);
+        EXPECT_FALSE(child<QWidget>(w, "Button_Sav")->isHidden());
+        EXPECT_TRUE(child<QWidget>(w, "Button_def")->isHidden());
+        for (int i = 0; i < 8; ++i) {
+            auto* e = child<QLineEdit>(w, campi[i]);
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral(" %1 riga %2 ").arg(prefisso).arg(i + 1));
+        }
+    };
+    test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+        scrivi(w, "x");
+        test::click(w, "BitBtn2");
+    });
+    EseguiComando(*f, QStringLiteral("Utente1Click"), 0);
+    EXPECT_TRUE(DatiUtente[0].isEmpty());
+
+    test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+        scrivi(w, "Ditta");
+        test::click(w, "Button_Sav");
+    });
+    EseguiComando(*f, QStringLiteral("Utente1Click"), 0);
+    DatiUtente = {};
+    CaricaDatiUtente();
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(DatiUtente[size_t(i)], QStringLiteral(" Ditta riga %1 ").arg(i + 1));
+
+    ASSERT_TRUE(QFile::remove(FileSys(NomeFileDatiUtente())));
+    ASSERT_TRUE(QDir().mkpath(FileSys(NomeFileDatiUtente())));
+    test::ScriptedDialogs d;
+    d.expectError("Impossibile salvare il file: ");
+    test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+        scrivi(w, "y");
+        test::click(w, "Button_Sav");
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "BitBtn2");
+    });
+    EseguiComando(*f, QStringLiteral("Utente1Click"), 0);
+}
+
+// The units alone: "cm" at one decimal keeps a kerf of 5 as 5, now in cm;
+// the mode's file takes the units and its lengths at the new scale.
+TEST_F(ParametersWindow, UnitsAlone)
+{
+    start(false);
+    Parametri.Spessore = 5;
+    Parametri.RestoMinLarghezza = 200;
+    ASSERT_TRUE(SalvaParametri(FileParametriSistema(true)));
+    test::whenOpen<TFormDatSys>([](TFormDatSys& w) {
+        EXPECT_EQ(w.windowTitle(), "Parametri Misure");
+        EXPECT_EQ(w.paginaCorrente(), 40);
+        test::click(w, "BitBtn2");
+    });
+    ApriParametri(4);
+    EXPECT_EQ(Parametri.CodiceUnitaMisura, 0);
+    test::whenOpen<TFormDatSys>([](TFormDatSys& w) {
+        test::clickBox(w, "RadioGroup7_1");
+        test::clickBox(w, "RadioGroup3_1");
+        test::click(w, "Button_Sav");
+    });
+    ApriParametri(4);
+    EXPECT_EQ(Parametri.CodiceUnitaMisura, 1);
+    EXPECT_EQ(PrecisioneMisure, 1);
+    EXPECT_EQ(Parametri.Spessore, 50);
+    EXPECT_EQ(TestoLunghezza(Parametri.Spessore), "5");
+    const QStringList righe = fileLines(false);
+    EXPECT_EQ(righe.value(23 - 1), "1");
+    EXPECT_EQ(righe.value(57 - 1), "1");
+    EXPECT_EQ(righe.value(9 - 1), "50");
+    EXPECT_EQ(righe.value(7 - 1), "2000");
 }
 
 TEST_F(ParametersWindow, TheCutPageInEnglish)
