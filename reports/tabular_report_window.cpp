@@ -4,6 +4,7 @@
 #include "dialog_service.h"
 #include "file_choice.h"
 #include "folders.h"
+#include "grid_printer.h"
 #include "messages.h"
 #include "named_config.h"
 #include "paths.h"
@@ -891,7 +892,7 @@ bool StampaTabellareSuStampante(ReportTabellare& r)
     const QPageLayout::Orientation orientamento = stampante.pageLayout().orientation();
     stampante.setFullPage(true);
     stampante.setPageOrientation(r.S.Orientamento == 1 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    const bool fatto = EseguiStampaTabellare(r, ModoTabellare::Stampa,
+    const bool fatto = EseguiStampaTabellare(r, UscitaTabellare::Stampa,
                                              [&] { return std::make_unique<DocumentoStampante>(stampante); });
     stampante.setFullPage(intera);
     stampante.setPageOrientation(orientamento);
@@ -922,7 +923,7 @@ void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rig
         dati.Disegno = false;
         AnteprimaDisegno(dati);
     };
-    if (modello.R.S.AnteprimaAutomatica && EseguiStampaTabellare(modello.R, ModoTabellare::Anteprima, {}))
+    if (modello.R.S.AnteprimaAutomatica && EseguiStampaTabellare(modello.R, UscitaTabellare::Anteprima, {}))
         anteprima();
     for (;;) {
         TFormAntStGrf finestra(modello, FinestraPrincipale());
@@ -932,12 +933,12 @@ void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rig
         if (finestra.Esito == TFormAntStGrf::Richiesta::Nessuna)
             break;
         if (finestra.Esito == TFormAntStGrf::Richiesta::Anteprima) {
-            if (EseguiStampaTabellare(modello.R, ModoTabellare::Anteprima, {}))
+            if (EseguiStampaTabellare(modello.R, UscitaTabellare::Anteprima, {}))
                 anteprima();
         } else if (finestra.Esito == TFormAntStGrf::Richiesta::Stampa) {
             StampaTabellareSuStampante(modello.R);
         } else {
-            EseguiStampaTabellare(modello.R, ModoTabellare::Pdf, {});
+            EseguiStampaTabellare(modello.R, UscitaTabellare::Pdf, {});
         }
     }
     ChiudiModelloTabellare(modello, colonne);
@@ -946,22 +947,12 @@ void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rig
 void InstallaStampaTabellare(std::function<bool(const StringGrid&, int, int, int, const QString&)> esporta)
 {
     EsportaTabellare = std::move(esporta);
-    // Every report slot prints as a tabular report with its own configuration
-    // until the text reports can be chosen per slot.
-    StampaGriglia = [](const StringGrid& griglia, int slot, const QString& note, const QString& titolo,
-                       QString& colonne, bool flag, const InsiemeColonne& i1, const InsiemeColonne& i2,
-                       const InsiemeColonne& i3, int, int ultimaRiga, int, int) {
-        const QString fileNote = FileNoteStampa(u'2');
-        QStringList righe = note.split(u'|');
-        if (!righe.isEmpty() && righe.last().isEmpty())
-            righe.removeLast();
-        if (!note.trimmed().isEmpty())
-            writeTextFile(fileNote, righe);
-        NormalizzaSN(colonne, 9);
-        StampaTabellare(griglia, ultimaRiga, 0, 0, note.trimmed().isEmpty() ? 0 : 2, -1, i1, i2, i3, flag, colonne,
-                        QStringLiteral("Ds_%1").arg(slot, 2, 10, QLatin1Char('0')), titolo);
-        QFile::remove(FileNoteStampa(u'1'));
-        QFile::remove(fileNote);
+    FinestraStampaTabellare = [](const StringGrid& griglia, int ultimaRiga, int rigaLinea, int modoIntestazione,
+                                 int modoNote, int orientamento, const InsiemeColonne& i1, const InsiemeColonne& i2,
+                                 const InsiemeColonne& i3, bool treInsiemi, QString& colonne,
+                                 const QString& configurazione, const QString& titolo) {
+        StampaTabellare(griglia, ultimaRiga, rigaLinea, modoIntestazione, modoNote, orientamento, i1, i2, i3,
+                        treInsiemi, colonne, configurazione, titolo);
     };
 }
 

@@ -203,8 +203,9 @@ void StampaTabellare(const StringGrid& sorgente, int64_t ultimaRiga, int64_t rig
 // same pages; the printer's own settings come back afterwards.
 bool StampaTabellareSuStampante(ReportTabellare& r);
 
-// Makes the grid printer open this window for every report slot, with the
-// configuration "Ds_" and the two-digit slot; `esporta` serves "Esporta".
+// Makes this window the grid printer's tabular kind (every slot set to
+// tabular opens it with the configuration "Ds_" and the two-digit slot);
+// `esporta` serves "Esporta".
 void InstallaStampaTabellare(
     std::function<bool(const StringGrid&, int, int, int, const QString&)> esporta);
 

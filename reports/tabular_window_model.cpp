@@ -335,12 +335,12 @@ QString NomeLogoScelto(const QString& scelto)
     return scelto + QStringLiteral(".bmp");
 }
 
-bool EseguiStampaTabellare(ReportTabellare& r, ModoTabellare modo,
+bool EseguiStampaTabellare(ReportTabellare& r, UscitaTabellare modo,
                            const std::function<std::unique_ptr<DocumentoStampa>()>& nuovoDocumento)
 {
     const CursoreClessidra clessidra;
     switch (modo) {
-    case ModoTabellare::Anteprima: {
+    case UscitaTabellare::Anteprima: {
         std::vector<QImage> pagine = AnteprimaTabellare(r);
         if (pagine.empty())
             return false;
@@ -348,9 +348,9 @@ bool EseguiStampaTabellare(ReportTabellare& r, ModoTabellare modo,
         PagineBitmap = std::move(pagine);
         return true;
     }
-    case ModoTabellare::Stampa:
+    case UscitaTabellare::Stampa:
         return StampaTabellareCopie(r, nuovoDocumento);
-    case ModoTabellare::Pdf:
+    case UscitaTabellare::Pdf:
         return StampaPdfTabellare(r);
     }
     return false;

@@ -93,12 +93,12 @@ QString NomeLogoScelto(const QString& scelto);
 std::vector<int> CodiciDaTesto(const QString& codici, int colonne);
 QString TestoDaCodici(const std::vector<int>& codici);
 
-
-enum class ModoTabellare { Anteprima, Stampa, Pdf };
+// Where a run of the report goes.
+enum class UscitaTabellare { Anteprima, Stampa, Pdf };
 // One run: the preview pages into PagineBitmap (BitmapPagina emptied), the
 // copies on documents from `nuovoDocumento`, or the PDF whose name is asked.
 // The hourglass cursor shows while it runs.
-bool EseguiStampaTabellare(ReportTabellare& r, ModoTabellare modo,
+bool EseguiStampaTabellare(ReportTabellare& r, UscitaTabellare modo,
                            const std::function<std::unique_ptr<DocumentoStampa>()>& nuovoDocumento);
 
 } // namespace bralvo

@@ -36,6 +36,8 @@
 #include "print_printer.h"
 #include "print_run.h"
 #include "tabular_report_window.h"
+#include "grid_printer.h"
+#include "text_report_window.h"
 
 #include "plan_queries.h"
 #include "program_parameters.h"
@@ -346,7 +348,10 @@ TEST_F(PlanOutputTest, ThePlanTablePrintOpensTheReportWindowOfSlotFive)
 {
     PlanBuilder b(4);
     MostraTrePiani(b);
+    // In the program's order: the report window as the tabular kind, then the
+    // grid printer, whose slots print as tabular reports until set to text.
     InstallaStampaTabellare({});
+    InstallaStampaTesto();
     QString configurazione, titolo;
     int righe = 0;
     test::whenOpen<TFormAntStGrf>([&](TFormAntStGrf& w) {
@@ -357,6 +362,7 @@ TEST_F(PlanOutputTest, ThePlanTablePrintOpensTheReportWindowOfSlotFive)
     });
     f->VistaRis->ToolButton33->click();
     StampaGriglia = {};
+    FinestraStampaTabellare = {};
     EXPECT_EQ(configurazione, Cartelle.Dati + QStringLiteral("Ds_05.Dst"));
     EXPECT_FALSE(titolo.isEmpty());
     EXPECT_GT(righe, 2);

@@ -6,7 +6,9 @@
 #include "summary_plans.h"
 #include "scripted_dialogs.h"
 #include "pdf_tools.h"
+#include "grid_printer.h"
 #include "tabular_report_window.h"
+#include "text_report_window.h"
 #include "temp_home.h"
 #include "widget_helpers.h"
 
@@ -205,6 +207,7 @@ TEST(SummaryWindow, PrintsThroughTheTabularReportToAPdf)
     PlanBuilder b(0);
     ImpostaModoBarre(false);
     PianiDaRiepilogare(b);
+    InstallaStampaTesto();
     InstallaStampaTabellare({});
     TFormStRiep f(QStringLiteral("Totale dei piani: 4"), 0);
     const QString pdf = home.path() + QStringLiteral("riepilogo.pdf");
@@ -216,6 +219,7 @@ TEST(SummaryWindow, PrintsThroughTheTabularReportToAPdf)
     });
     f.StringGrid1->actions()[0]->trigger();
     StampaGriglia = {};
+    FinestraStampaTabellare = {};
     EXPECT_TRUE(dialoghi.allAnswered());
     const QString testo = Testo(pdf);
     for (const QString& atteso : {QStringLiteral("R i e p i l o g o"), QStringLiteral("(Scarti)"),
