@@ -350,7 +350,11 @@ void TFormDatSys::costruisciPagine()
             edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 14);
             if (c.tipo == T::Arrotondamento) {
                 edit->setReadOnly(true);
-                edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
+                // Wide enough for the longest code the chooser makes, in words.
+                int larghezza = 0;
+                for (int codice = 1; codice <= 40; ++codice)
+                    larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(DescriviArrotondamento(codice)));
+                edit->setMinimumWidth(larghezza + fontMetrics().horizontalAdvance(QStringLiteral("00")));
                 edit->clic = [this, nome] { scegliArrotondamento(nome); };
             }
             if (c.riga == 2)
