@@ -93,8 +93,8 @@ public:
 void ApriFinestraParametri(int gruppo);
 // The group sets the window offers.
 bool GruppoParametriDisponibile(int gruppo);
-// The materials window opened with a caption, for maintenance and with every
-// material offered; true when confirmed, the choice in
+// The materials window opened with a caption, a maintenance flag and an
+// every-material flag; true when confirmed, the choice in
 // TabellaMateriali.MaterialeSelezionato.
 using ApriTabellaMaterialiFn = std::function<bool(const QString& titolo, bool gestione, bool tutti)>;
 // Installs both into the main window's hooks; the default material is picked
