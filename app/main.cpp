@@ -142,7 +142,8 @@ int main(int argc, char* argv[])
         const bralvo::rTotaliCommessa& t = bralvo::TotaliCommessa;
         return bralvo::rTotaliOrdinePreventivo{t.Peso, t.Volume, bralvo::DividiReale(double(t.Area), lato * lato)};
     });
-    bralvo::InstallaFinestraParametri(bralvo::ApriParametri, bralvo::GruppoParametriOfferto);
+    bralvo::InstallaFinestraParametri(bralvo::ApriParametri, bralvo::GruppoParametriOfferto,
+                                      bralvo::ApriTabellaMateriali);
 
     int rc = 0;
     {

@@ -3,7 +3,7 @@
 
 #include "number_format.h"
 #include "number_limits.h"
-#include "parameter_services.h"
+#include "rounding_codes.h"
 #include "settings_files.h"
 #include "text_utils.h"
 #include "translation.h"
@@ -14,9 +14,6 @@
 #include <algorithm>
 
 namespace bralvo {
-
-std::function<QString(int64_t codice)> DescrizioneArrotondamento;
-rServiziParametri ServiziParametri;
 
 namespace {
 
@@ -424,11 +421,6 @@ QString testo(const ModuloParametri& m, const char* nome)
 }
 void mostra(ModuloParametri& m, const char* nome, bool si) { m[QString::fromLatin1(nome)].visibile = si; }
 
-QString descrizione(int64_t codice)
-{
-    return DescrizioneArrotondamento ? DescrizioneArrotondamento(codice) : QString::number(codice);
-}
-
 } // namespace
 
 const std::vector<rControlloParametro>& ControlliParametri()
@@ -588,7 +580,7 @@ void ParametriInControlli(const rParametriProgramma& p, ModuloParametri& m, cons
         case T::Intero: s.voce = int(std::clamp<int64_t>(interoDi(p, c.riga), INT32_MIN, INT32_MAX)); break;
         case T::Arrotondamento:
             s.voce = int(interoDi(p, c.riga));
-            s.testo = descrizione(s.voce);
+            s.testo = DescriviArrotondamento(s.voce);
             break;
         default: break;
         }

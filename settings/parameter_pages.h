@@ -12,7 +12,6 @@
 #include <QStringList>
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -93,10 +92,6 @@ rContestoParametri ContestoCorrente(int gruppo, const QString& materiale);
 // The caption of a control with the form's state (margin fields change their
 // captions with `CheckBox30`) and the item words and unit in force.
 QString DidascaliaControllo(const rControlloParametro& c, const ModuloParametri& m, const rContestoParametri& ctx);
-
-// The description of a rounding code; until the rounding chooser is built,
-// the code's number.
-extern std::function<QString(int64_t codice)> DescrizioneArrotondamento;
 
 // Parameters to form: every control from its line, lengths at the precision
 // in force; then the dependencies and the visibility rules.

@@ -2,15 +2,18 @@
 // pages, kept in step with the session's form.
 #include "parameters_window.h"
 
+#include "access_control.h"
 #include "caption_search.h"
 #include "file_choice.h"
 #include "folders.h"
+#include "materials_table.h"
 #include "messages.h"
 #include "paths.h"
+#include "rounding_codes.h"
 #include "number_format.h"
-#include "parameter_services.h"
 #include "text_utils.h"
 #include "translation.h"
+#include "ui/rounding_window.h"
 #include "ui/wait_window.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
@@ -47,6 +50,10 @@ namespace {
 using T = TipoControllo;
 
 const char* const kFinestra = "FormDatSys";
+
+// The main window's hook to the materials window, handed over at installation:
+// it is filled only once the materials window exists.
+const ApriTabellaMaterialiFn* g_tabellaMateriali = nullptr;
 
 QString nomeDi(const rControlloParametro& c) { return QString::fromLatin1(c.nome); }
 
@@ -343,7 +350,11 @@ void TFormDatSys::costruisciPagine()
             edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 14);
             if (c.tipo == T::Arrotondamento) {
                 edit->setReadOnly(true);
-                edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 24);
+                // Wide enough for the longest code the chooser makes, in words.
+                int larghezza = 0;
+                for (int codice = 1; codice <= 40; ++codice)
+                    larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(DescriviArrotondamento(codice)));
+                edit->setMinimumWidth(larghezza + fontMetrics().horizontalAdvance(QStringLiteral("00")));
                 edit->clic = [this, nome] { scegliArrotondamento(nome); };
             }
             if (c.riga == 2)
@@ -593,28 +604,28 @@ void TFormDatSys::riformatta(const QString& nome)
 
 void TFormDatSys::scegliArrotondamento(const QString& nome)
 {
-    if (!ServiziParametri.ScegliArrotondamento)
-        return;
     rStatoControllo& s = m_sessione.modulo()[nome];
-    int64_t codice = s.voce;
     const auto e = m_etichette.find(nome);
     const QString titolo = e != m_etichette.end() ? e->second->text() : QString();
-    if (!ServiziParametri.ScegliArrotondamento(titolo, codice))
-        return;
-    s.voce = int(codice);
-    s.testo = DescrizioneArrotondamento ? DescrizioneArrotondamento(codice) : QString::number(codice);
+    s.voce = int(ScegliArrotondamento(titolo, s.voce));
+    s.testo = DescriviArrotondamento(s.voce);
     qobject_cast<QLineEdit*>(m_widget.at(nome))->setText(s.testo);
 }
 
 void TFormDatSys::scegliMateriale()
 {
-    QString codice, rotazione;
-    if (!ServiziParametri.ScegliMateriale
-        || !ServiziParametri.ScegliMateriale(DFT(QStringLiteral("Materiale di default")), codice, rotazione))
+    // Any material of the table may be the default one.
+    FiltroMaterialiPannelli.clear();
+    if (!g_tabellaMateriali || !*g_tabellaMateriali
+        || !(*g_tabellaMateriali)(DFT(QStringLiteral("Materiale di default")), false, true))
         return;
+    const QStringList& scelta = TabellaMateriali.MaterialeSelezionato;
     widgetInModulo();
-    m_sessione.modulo()[QStringLiteral("Edit13")].testo = codice;
-    m_sessione.modulo()[QStringLiteral("RadioGroup2")].voce = EVero(rotazione) ? 1 : 0;
+    m_sessione.modulo()[QStringLiteral("Edit13")].testo = PrimoCampo(scelta.at(SelCodice));
+    // In linear mode that field of the table holds the price, and the pages
+    // have no rotation.
+    if (ModoPannelli)
+        m_sessione.modulo()[QStringLiteral("RadioGroup2")].voce = EVero(PrimoCampo(scelta.at(SelRotazione))) ? 1 : 0;
     moduloInWidget();
 }
 
@@ -793,7 +804,7 @@ void ApriFinestraParametri(int gruppo)
 {
     if (!GruppoParametriDisponibile(gruppo))
         return;
-    if (ServiziParametri.AccessoModulo && !ServiziParametri.AccessoModulo(2))
+    if (!AccessoModulo(ModuloParametriProgramma))
         return;
     SessioneParametri sessione(gruppo, MaterialeParametri);
     {
@@ -803,8 +814,10 @@ void ApriFinestraParametri(int gruppo)
     sessione.chiudi();
 }
 
-void InstallaFinestraParametri(std::function<void(int)>& apri, std::function<bool(int)>& offerto)
+void InstallaFinestraParametri(std::function<void(int)>& apri, std::function<bool(int)>& offerto,
+                               const ApriTabellaMaterialiFn& tabellaMateriali)
 {
+    g_tabellaMateriali = &tabellaMateriali;
     apri = ApriFinestraParametri;
     offerto = GruppoParametriDisponibile;
 }

@@ -93,7 +93,13 @@ public:
 void ApriFinestraParametri(int gruppo);
 // The group sets the window offers.
 bool GruppoParametriDisponibile(int gruppo);
-// Installs both into the main window's hooks.
-void InstallaFinestraParametri(std::function<void(int)>& apri, std::function<bool(int)>& offerto);
+// The materials window opened with a caption, a maintenance flag and an
+// every-material flag; true when confirmed, the choice in
+// TabellaMateriali.MaterialeSelezionato.
+using ApriTabellaMaterialiFn = std::function<bool(const QString& titolo, bool gestione, bool tutti)>;
+// Installs both into the main window's hooks; the default material is picked
+// through the main window's materials hook, read when the button is pressed.
+void InstallaFinestraParametri(std::function<void(int)>& apri, std::function<bool(int)>& offerto,
+                               const ApriTabellaMaterialiFn& tabellaMateriali);
 
 } // namespace bralvo

@@ -5,18 +5,23 @@
 #include "parameters_window.h"
 
 #include "../mainwindow/program_start.h"
+#include "access_control.h"
 #include "command_table.h"
 #include "file_lines.h"
 #include "file_system.h"
+#include "materials_table.h"
 #include "number_format.h"
 #include "paths.h"
+#include "rounding_codes.h"
 #include "tables.h"
 #include "scripted_dialogs.h"
 #include "text_file.h"
+#include "ui/rounding_window.h"
 #include "widget_helpers.h"
 #include "working_mode.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -32,6 +37,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -46,12 +52,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(p.SenzaDomandeAllAvvio());
-        InstallaFinestraParametri(ApriParametri, GruppoParametriOfferto);
+        InstallaFinestraParametri(ApriParametri, GruppoParametriOfferto, ApriTabellaMateriali);
     }
     void TearDown() override
     {
         ApriParametri = {};
         GruppoParametriOfferto = {};
+        ApriTabellaMateriali = {};
     }
     void start(bool barre)
     {
@@ -318,6 +325,86 @@ TEST_F(ParametersWindow, ThisPlanOnly)
     EXPECT_EQ(test::BytesFile(FileParametriSistema(true)), bytes);
     EseguiComando(*f, QStringLiteral("Nuovo2Click"), 0);
     EXPECT_EQ(Parametri.Spessore, 5);
+}
+
+// The rounding edits show their code in words, before and after the chooser;
+// the default material comes from the materials window, with its rotation.
+TEST_F(ParametersWindow, RoundingChooserAndDefaultMaterial)
+{
+    start(false);
+    Parametri.ArrotondamentoPrezzi = 24;
+    Parametri.RotazionePezzi = false;
+    QStringList aperture;
+    ApriTabellaMateriali = [&aperture](const QString& titolo, bool gestione, bool tutti) {
+        aperture << QStringLiteral("%1|%2|%3").arg(titolo).arg(gestione).arg(tutti);
+        QStringList& scelta = TabellaMateriali.MaterialeSelezionato;
+        scelta = QStringList(NumeroMaterialeSelezionato, QString());
+        scelta[SelCodice] = QStringLiteral("MDF 18|LAM 10|");
+        scelta[SelRotazione] = QStringLiteral("si|no|");
+        return true;
+    };
+    open([](TFormDatSys& w) {
+        w.MostraPagina(41);
+        QLineEdit* prezzi = child<QLineEdit>(w, "Edit_ArrPrz");
+        EXPECT_EQ(prezzi->text(), DescriviArrotondamento(24));
+        // "Altro" with 5: prices rounded to multiples of 5.
+        test::whenOpen<TFormArroSc>([](TFormArroSc& f) {
+            rControlliArrotondamento c = f.Controlli();
+            c.Decimali = false;
+            c.Intero = VoceAltro;
+            c.Altro = QStringLiteral("5");
+            f.ImpostaControlli(c);
+            f.Button_Ok->click();
+        });
+        test::click(w, "Button_ArrPrz");
+        EXPECT_EQ(prezzi->text(), DescriviArrotondamento(-5));
+        test::whenOpen<TFormArroSc>([](TFormArroSc& f) { f.Button_Annulla->click(); });
+        test::click(w, "Button_ArrPrz");
+        EXPECT_EQ(prezzi->text(), DescriviArrotondamento(-5)) << "cancelled: the code stays";
+
+        w.MostraPagina(50);
+        test::click(w, "SpeedButton1");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit13")->text(), "MDF 18");
+        EXPECT_TRUE(child<QRadioButton>(w, "RadioGroup2_1")->isChecked());
+        test::click(w, "BitBtn4_Pt");
+    });
+    EXPECT_EQ(aperture, QStringList{"Materiale di default|0|1"});
+    EXPECT_EQ(Parametri.ArrotondamentoPrezzi, -5);
+    EXPECT_EQ(Parametri.MaterialePredefinito, "MDF 18");
+    EXPECT_TRUE(Parametri.RotazionePezzi);
+}
+
+// A user whose access letter for the program parameters is "N" is told so,
+// and the dialog does not open.
+TEST_F(ParametersWindow, ARefusedUserNeverSeesTheDialog)
+{
+    start(false);
+    const rTabellaUtenti utenti = TabellaUtenti;
+    const QString ultimo = Ultimo.UltimoUtente;
+    rUtente& u = TabellaUtenti.Utenti[0];
+    u.Utente = QStringLiteral("NERI");
+    u.Password = QStringLiteral("X");
+    u.Accessi = QStringLiteral("LN");
+    u.Attivo = true;
+    TabellaUtenti.ControlloAttivo = true;
+    Ultimo.UltimoUtente = QStringLiteral("NERI");
+    {
+        test::ScriptedDialogs d;
+        d.expectMessage(QStringLiteral("Utente non autorizzato all'utilizzo del modulo \"")
+                        + NomeModulo(ModuloParametriProgramma));
+        bool aperta = false;
+        QObject guardia;
+        QTimer::singleShot(0, &guardia, [&aperta] {
+            if (QWidget* w = dynamic_cast<TFormDatSys*>(QApplication::activeModalWidget())) {
+                aperta = true;
+                w->close();
+            }
+        });
+        EseguiComando(*f, QStringLiteral("DatiSistema1Click"), 0);
+        EXPECT_FALSE(aperta);
+    }
+    TabellaUtenti = utenti;
+    Ultimo.UltimoUtente = ultimo;
 }
 
 TEST_F(ParametersWindow, AFieldThatDoesNotReadKeepsTheWindowOpen)
