@@ -857,15 +857,19 @@ void TFormPrezzo::SalvaStampa()
 bool ApriFinestraCosti(const QString& materiale, bool modoMateriale, const rListePiano& liste,
                        const std::function<rTotaliOrdinePreventivo()>& ordine, const QString& filePiano)
 {
-    if (modoMateriale) {
-        rSessioneCosti s;
-        if (!InizioSessioneMateriale(s, materiale))
-            return false;
-        TFormPrezzo finestra(std::move(s), FinestraPrincipale());
-        finestra.exec();
-        return finestra.salvato();
-    }
+    if (modoMateriale)
+        return ApriParametriMateriale(materiale);
     TFormPrezzo finestra(liste, ordine, filePiano, FinestraPrincipale());
+    finestra.exec();
+    return finestra.salvato();
+}
+
+bool ApriParametriMateriale(const QString& materiale)
+{
+    rSessioneCosti s;
+    if (!InizioSessioneMateriale(s, materiale))
+        return false;
+    TFormPrezzo finestra(std::move(s), FinestraPrincipale());
     finestra.exec();
     return finestra.salvato();
 }

@@ -144,6 +144,10 @@ private:
 bool ApriFinestraCosti(const QString& materiale, bool modoMateriale, const rListePiano& liste,
                        const std::function<rTotaliOrdinePreventivo()>& ordine, const QString& filePiano);
 
+// Material mode on its own, as the materials window opens it: true when the
+// material's parameters were saved; a blank code opens nothing.
+bool ApriParametriMateriale(const QString& materiale);
+
 // Installs the quotation mode into the main window's service.
 void InstallaFinestraCosti(std::function<bool()>& servizio, const rListePiano& liste,
                            std::function<rTotaliOrdinePreventivo()> ordine);
