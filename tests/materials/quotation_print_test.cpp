@@ -96,7 +96,8 @@ TEST_F(QuotationPrint, TheQuotationAsAPdf)
     EXPECT_TRUE(dialogs.shown().first().contains("Falegnameria Rossi")) << dialogs.shown().first().toStdString();
     EXPECT_EQ(DocumentoCreato, pdf);
     const QString testo = testoPdf(pdf);
-    for (const char* atteso : {"Falegnameria Rossi", "Anta", "16,4538", "90,1673"})
+    // The detail ends with the quotation's total row.
+    for (const char* atteso : {"Falegnameria Rossi", "Anta", "16,4538", "T O T A L E", "90,1673"})
         EXPECT_TRUE(testo.contains(atteso)) << atteso;
 }
 
