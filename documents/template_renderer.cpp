@@ -463,12 +463,14 @@ bool StampaDocumento(const QString& file, bool anteprima, bool pdf, bool segnala
 
 void CopiaDettaglioDocumento(const StringGrid& griglia)
 {
+    // The last row with a reference or a description is the caller's total
+    // row; it is printed with the detail, so the document shows its total.
     const int ultima = UltimaRigaUsataDue(griglia, 1, 2);
     StringGrid& g = StringGrid_DatiDett;
     g.setColCount(griglia.colCount());
-    g.setRowCount(std::max(1, ultima));
+    g.setRowCount(std::max(1, ultima + 1));
     g.clearRow(0);
-    for (int r = 1; r < ultima; ++r)
+    for (int r = 1; r <= ultima; ++r)
         for (int c = 0; c < griglia.colCount(); ++c)
             g.setCell(c, r, griglia.cell(c, r));
 }

@@ -1,6 +1,7 @@
 // The cost analysis window.
 #include "cost_window.h"
 
+#include "access_control.h"
 #include "cost_files.h"
 #include "grid_file.h"
 #include "job_header.h"
@@ -12,7 +13,11 @@
 #include "program_parameters.h"
 #include "quotation_grids.h"
 #include "quotation_print.h"
+#include "template_list_window.h"
+#include "template_editor_window.h"
+#include "template_renderer.h"
 #include "translation.h"
+#include "ui/calculator_window.h"
 #include "ui/grid_view.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
@@ -204,6 +209,10 @@ void TFormPrezzo::costruisci()
     Btn_Importa = Pulsante("Importa da", "Copia e incolla i parametri di un altro materiale", this);
     Btn_Cancella =
         Pulsante("Cancella", "Cancella i parametri associati al materiale attivo e chiude la finestra", this);
+    Btn_Anteprima =
+        Pulsante("Anteprima", "Consente di visualizzare su video l’anteprima di stampa del preventivo", this);
+    Btn_Stampa = Pulsante("Stampa", "Consente di stampare il preventivo", this);
+    Btn_Calcolatrice = Pulsante("Calcolatrice", "Visualizza la calcolatrice interna al programma", this);
     Btn_Pdf = Pulsante("  PDF  ", "Consente di salvare in formato PDF il preventivo", this);
     Btn_StTab = Pulsante("St. Tab", "Consente di stampare in forma Tabellare il preventivo", this);
     Btn_Calcola = Pulsante("Calcola", "Consente il ricalcolo del preventivo dopo aver modificato i parametri", this);
@@ -212,10 +221,12 @@ void TFormPrezzo::costruisci()
                            : "Consente di salvare i parametri associati al materiale attivo",
                          this);
     Btn_Esci = Pulsante("Esci", "Consente l’uscita dalla finestra", this);
-    for (QToolButton* b :
-         {Btn_Pdf, Btn_StTab, Btn_Copia, Btn_Incolla, Btn_Importa, Btn_Cancella, Btn_Calcola, Btn_Salva, Btn_Esci})
+    for (QToolButton* b : {Btn_Anteprima, Btn_Stampa, Btn_Pdf, Btn_StTab, Btn_Copia, Btn_Incolla, Btn_Importa,
+                           Btn_Cancella, Btn_Calcolatrice, Btn_Calcola, Btn_Salva, Btn_Esci})
         barra->addWidget(b);
     barra->addStretch();
+    Btn_Anteprima->setVisible(q);
+    Btn_Stampa->setVisible(q);
     Btn_Pdf->setVisible(q);
     Btn_StTab->setVisible(q);
     Btn_Copia->setVisible(q);
@@ -223,6 +234,12 @@ void TFormPrezzo::costruisci()
     Btn_Calcola->setVisible(q);
     Btn_Importa->setVisible(!q);
     Btn_Cancella->setVisible(!q);
+    connect(Btn_Anteprima, &QToolButton::clicked, this, &TFormPrezzo::Anteprima);
+    connect(Btn_Stampa, &QToolButton::clicked, this, &TFormPrezzo::Stampa);
+    connect(Btn_Calcolatrice, &QToolButton::clicked, this, [] {
+        QString uscita;
+        MostraCalcolatrice(QString(), false, uscita);
+    });
     connect(Btn_Pdf, &QToolButton::clicked, this, &TFormPrezzo::StampaPdf);
     connect(Btn_StTab, &QToolButton::clicked, this, &TFormPrezzo::StampaTabellare);
     connect(Btn_Copia, &QToolButton::clicked, this, &TFormPrezzo::CopiaPreventivo);
@@ -481,6 +498,20 @@ QWidget* TFormPrezzo::schedaStampa()
     auto* lm = new QHBoxLayout(modulo);
     Edit12 = Edit(modulo, 160);
     lm->addWidget(Edit12);
+    auto* sfoglia = Pulsante("Sfoglia ...", "Consente di scegliere un diverso modulo di stampa", modulo);
+    sfoglia->setObjectName(QStringLiteral("Button_Sfoglia"));
+    lm->addWidget(sfoglia);
+    connect(sfoglia, &QToolButton::clicked, this, &TFormPrezzo::SfogliaModello);
+    auto* modifica = Pulsante("Modifica", "Consente di modificare il modulo di stampa", modulo);
+    modifica->setObjectName(QStringLiteral("Button_ModificaModulo"));
+    lm->addWidget(modifica);
+    connect(modifica, &QToolButton::clicked, this, &TFormPrezzo::ModificaModello);
+    auto* anteprima = Pulsante("Anteprima", "Effettua l'anteprima di stampa del documento", modulo);
+    lm->addWidget(anteprima);
+    connect(anteprima, &QToolButton::clicked, this, &TFormPrezzo::Anteprima);
+    auto* stampa = Pulsante("Stampa", "Stampa il preventivo utilizzando il modulo specificato", modulo);
+    lm->addWidget(stampa);
+    connect(stampa, &QToolButton::clicked, this, &TFormPrezzo::Stampa);
     auto* pdf = Pulsante("-> PDF", "Crea il preventivo in PDF", modulo);
     lm->addWidget(pdf);
     connect(pdf, &QToolButton::clicked, this, &TFormPrezzo::StampaPdf);
@@ -748,6 +779,31 @@ void TFormPrezzo::Calcola()
     ricalcolaDopo([] {});
 }
 
+void TFormPrezzo::Anteprima()
+{
+    leggi();
+    AnteprimaPreventivo(m_s.Modulo);
+}
+
+void TFormPrezzo::Stampa()
+{
+    leggi();
+    StampaPreventivo(m_s.Modulo, false, false);
+}
+
+void TFormPrezzo::SfogliaModello()
+{
+    leggi();
+    // The list previews each template on the quotation's own rows.
+    CopiaDettaglioDocumento(m_s.Modulo.GrigliaPezzi);
+    Edit12->setText(ScegliFileModello(true, Edit12->text().trimmed(), QString()));
+}
+
+void TFormPrezzo::ModificaModello()
+{
+    ModificaModelloStampa(Edit12->text().trimmed(), EstModelloStampa(), 0, 0);
+}
+
 void TFormPrezzo::StampaPdf()
 {
     leggi();
@@ -857,15 +913,21 @@ void TFormPrezzo::SalvaStampa()
 bool ApriFinestraCosti(const QString& materiale, bool modoMateriale, const rListePiano& liste,
                        const std::function<rTotaliOrdinePreventivo()>& ordine, const QString& filePiano)
 {
-    if (modoMateriale) {
-        rSessioneCosti s;
-        if (!InizioSessioneMateriale(s, materiale))
-            return false;
-        TFormPrezzo finestra(std::move(s), FinestraPrincipale());
-        finestra.exec();
-        return finestra.salvato();
-    }
+    if (modoMateriale)
+        return ApriParametriMateriale(materiale);
+    if (!AccessoModulo(ModuloCosti))
+        return false;
     TFormPrezzo finestra(liste, ordine, filePiano, FinestraPrincipale());
+    finestra.exec();
+    return finestra.salvato();
+}
+
+bool ApriParametriMateriale(const QString& materiale)
+{
+    rSessioneCosti s;
+    if (!InizioSessioneMateriale(s, materiale))
+        return false;
+    TFormPrezzo finestra(std::move(s), FinestraPrincipale());
     finestra.exec();
     return finestra.salvato();
 }

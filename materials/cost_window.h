@@ -48,7 +48,10 @@ public:
 
     // The commands, as the tool buttons and buttons run them.
     void Calcola();
-    // "Stampa in PDF" and "Stampa Tabellare" of the quotation.
+    // "Anteprima", "Stampa" (printer), "Stampa in PDF" and "Stampa
+    // Tabellare" of the quotation.
+    void Anteprima();
+    void Stampa();
     void StampaPdf();
     void StampaTabellare();
     // "Visualizza fino a ": the quotation grid shows up to the current
@@ -69,6 +72,10 @@ public:
     void InizializzaAltriCosti();
     void SalvaAltriCostiDefault();
     void SalvaStampa();
+    // "Sfoglia ...": the template list on the quotation's rows, its choice
+    // into the template name; "Modifica": the template editor on that name.
+    void SfogliaModello();
+    void ModificaModello();
 
     // Controls tests reach by name.
     QTabWidget* Schede = nullptr;
@@ -99,6 +106,7 @@ public:
     QAction* AzioneModifica = nullptr;
     QAction* AzioneFinoA = nullptr;
     QToolButton* Button_RidCol = nullptr;
+    QToolButton *Btn_Anteprima = nullptr, *Btn_Stampa = nullptr, *Btn_Calcolatrice = nullptr;
     QToolButton *Btn_Pdf = nullptr, *Btn_StTab = nullptr, *Btn_Calcola = nullptr, *Btn_Salva = nullptr, *Btn_Esci = nullptr, *Btn_Cancella = nullptr,
                 *Btn_Importa = nullptr, *Btn_Copia = nullptr, *Btn_Incolla = nullptr;
 
@@ -143,6 +151,10 @@ private:
 // opens nothing.
 bool ApriFinestraCosti(const QString& materiale, bool modoMateriale, const rListePiano& liste,
                        const std::function<rTotaliOrdinePreventivo()>& ordine, const QString& filePiano);
+
+// Material mode on its own, as the materials window opens it: true when the
+// material's parameters were saved; a blank code opens nothing.
+bool ApriParametriMateriale(const QString& materiale);
 
 // Installs the quotation mode into the main window's service.
 void InstallaFinestraCosti(std::function<bool()>& servizio, const rListePiano& liste,

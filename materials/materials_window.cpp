@@ -3,6 +3,8 @@
 // Tab, the search box, the commands and the hand-back.
 #include "materials_window.h"
 
+#include "access_control.h"
+#include "cost_window.h"
 #include "grid_file.h"
 #include "grid_ops.h"
 #include "materials_table.h"
@@ -13,6 +15,7 @@
 #include "settings_files.h"
 #include "text_utils.h"
 #include "translation.h"
+#include "ui/calculator_window.h"
 #include "ui/grid_view.h"
 #include "ui/wait_window.h"
 #include "ui/window_placement.h"
@@ -62,16 +65,13 @@ constexpr int kArgomentoModifica = 91;
 
 QString prefissoNote() { return ModoBarre ? QStringLiteral("Form_TabL") : QStringLiteral("Form_Tab"); }
 
-QString nomeModulo(int modulo)
-{
-    if (ServiziTabMat.NomeModulo)
-        return ServiziTabMat.NomeModulo(modulo);
-    return DFT(modulo == 3 ? QStringLiteral("Tabella dei Materiali") : QStringLiteral("Prezzi e Analisi Costi"));
-}
+bool accesso(int modulo, bool messaggio) { return AccessoModulo(modulo, true, messaggio); }
 
-bool accesso(int modulo, bool messaggio)
+// The calculator on its own: nothing is carried back into the table.
+void apriCalcolatrice()
 {
-    return !ServiziTabMat.AccessoModulo || ServiziTabMat.AccessoModulo(modulo, true, messaggio);
+    QString uscita;
+    MostraCalcolatrice(QString(), false, uscita);
 }
 
 QIcon campione(int colore)
@@ -355,16 +355,13 @@ void TFormTabMat::costruisciComandi()
                                  "dello stesso",
                                  assegna),
                          311);
-    m_calcolatriceTool = tool(comando("ToolButton_Calc", "Calcolatrice", "",
-                                      [] {
-                                          if (ServiziTabMat.ApriCalcolatrice)
-                                              ServiziTabMat.ApriCalcolatrice();
-                                      }),
+    tool(comando("ToolButton_Calc", "Calcolatrice", "",
+                                      apriCalcolatrice),
                               312);
     const auto parametri = [&g] {
         const QString codice = PulisciMaiuscolo(g.cell(1, g.row()));
-        if (!codice.isEmpty() && ServiziTabMat.ApriAnalisiCostiMateriale)
-            ServiziTabMat.ApriAnalisiCostiMateriale(codice);
+        if (!codice.isEmpty())
+            ApriParametriMateriale(codice);
     };
     m_parametriTool = tool(comando("ToolButton_Parametri", "Parametri",
                                    "Consente di definire i parametri relativi all’analisi dei costi (calcolo "
@@ -394,10 +391,7 @@ void TFormTabMat::costruisciComandi()
     m_esportaMenu = comando("EsportaTabella1", "Esporta Tabella", "", [] { TabellaMateriali.EsportaTabellaMateriali(); });
     m_importaMenu = comando("ImportaTabella1", "Importa Tabella", "", importa);
     m_assegnaMenu = comando("AssegnaPriorita1", "Assegna Priorità", "", assegna);
-    m_calcolatriceMenu = comando("Calcolatrice1", "Calcolatrice", "", [] {
-        if (ServiziTabMat.ApriCalcolatrice)
-            ServiziTabMat.ApriCalcolatrice();
-    });
+    m_calcolatriceMenu = comando("Calcolatrice1", "Calcolatrice", "", apriCalcolatrice);
     m_parametriMenu = comando("ParametriAnalisiCosti1", "Parametri Analisi Costi", "", parametri);
     m_modificaMenu = comando("AttivaModifica1", "Attiva Modifica dati Tabella", "", attiva);
     m_incolla = comando("Incolladaappunti1", "Incolla da appunti", "", [this, &g] {
@@ -571,10 +565,10 @@ bool TFormTabMat::Apri(const QString& titolo, bool gestione, bool tutti)
     m_tabella = m_prezzi && accesso(3, gestione);
     if (gestione && !m_tabella) {
         if (!m_prezzi)
-            Errore(DFT(QStringLiteral("Accesso")) + QStringLiteral(" \"") + nomeModulo(4) + QStringLiteral("\" ")
+            Errore(DFT(QStringLiteral("Accesso")) + QStringLiteral(" \"") + NomeModulo(4) + QStringLiteral("\" ")
                    + DFT(QStringLiteral("non autorizzato")) + u' '
                    + DFT(QStringLiteral("e quindi non è possibile visualizzare la")) + QStringLiteral(" \"")
-                   + nomeModulo(3) + u'"');
+                   + NomeModulo(3) + u'"');
         return false;
     }
     m_confermato = m_confermatoTutti = m_salvata = false;
@@ -678,8 +672,6 @@ void TFormTabMat::applicaModifica()
     for (QAction* a : {m_esportaTool, m_esportaMenu, m_importaTool, m_importaMenu, m_assegnaTool, m_assegnaMenu,
                        m_parametriTool, m_parametriMenu, m_cancellaTool, m_cancellaMenu, m_azzeraTool, m_azzeraMenu})
         a->setVisible(e);
-    for (QAction* a : {m_parametriTool, m_parametriMenu})
-        a->setVisible(e && bool(ServiziTabMat.ApriAnalisiCostiMateriale));
     BitBtn_Su->setVisible(e);
     BitBtn_Giu->setVisible(e);
     RadioGroup_Rot->setEnabled(e);
@@ -718,8 +710,6 @@ void TFormTabMat::aggiornaVisibilita()
     const bool assegna = RighePrezzate(TabellaMateriali.Griglia) >= 2;
     m_assegnaTool->setEnabled(assegna);
     m_assegnaMenu->setEnabled(assegna);
-    m_calcolatriceTool->setVisible(bool(ServiziTabMat.ApriCalcolatrice));
-    m_calcolatriceMenu->setVisible(bool(ServiziTabMat.ApriCalcolatrice));
 }
 
 // ---- Current row ----

@@ -33,25 +33,14 @@ namespace bralvo {
 class GridView;
 class PannelloFoto;
 
-// What the window asks of other subsystems. Each is empty until its owner
+// What the window asks of the help subsystem. Each is empty until its owner
 // installs it; while empty the window does without it as said.
 struct rServiziTabMat {
-    // The user's right to a module (3 "Tabella dei Materiali", 4 "Prezzi e
-    // Analisi Costi"), checked for change, with the refusal message when
-    // `messaggio`. Empty: every right is granted (no access control).
-    std::function<bool(int modulo, bool modifica, bool messaggio)> AccessoModulo;
-    // The name of a module; empty: the program's own names.
-    std::function<QString(int modulo)> NomeModulo;
     // A help document (rich text) into the notes pane; false when it was not
     // found. Empty: the pane stays empty.
     std::function<bool(QTextBrowser& pannello, const QString& file)> CaricaTestoRich;
     // The help viewer on a document. Empty: nothing is shown.
     std::function<void(const QString& file)> VisualizzaHelp;
-    // The calculator. Empty: the command is hidden.
-    std::function<void()> ApriCalcolatrice;
-    // The cost analysis window on one material's own cost parameters.
-    // Empty: the command is hidden.
-    std::function<bool(const QString& codice)> ApriAnalisiCostiMateriale;
 };
 extern rServiziTabMat ServiziTabMat;
 
@@ -164,7 +153,6 @@ private:
     QAction* m_assegnaMenu = nullptr;
     QAction* m_parametriTool = nullptr;
     QAction* m_parametriMenu = nullptr;
-    QAction* m_calcolatriceTool = nullptr;
     QAction* m_calcolatriceMenu = nullptr;
     QAction* m_colonneTool = nullptr;
     QAction* m_modificaTool = nullptr;

@@ -3,11 +3,14 @@
 
 #include "cost_session.h"
 #include "document_data.h"
+#include "document_preview_window.h"
 #include "file_choice.h"
 #include "grid_ops.h"
 #include "job_header.h"
+#include "print_printer.h"
 #include "quotation_grids.h"
 #include "settings_files.h"
+#include "template_editor_window.h"
 #include "template_renderer.h"
 #include "translation.h"
 #include "working_mode.h"
@@ -83,8 +86,25 @@ void StampaTabellareMateriali(const rModuloPreventivo& m)
                       Ultimo.ColonneSlot10Barre, Ultimo.ColonneSlot10Pannelli);
 }
 
+namespace {
+
+QString NomeModello(const rModuloPreventivo& m)
+{
+    return m.Modulo.trimmed().isEmpty() ? QStringLiteral("Mod_001") : m.Modulo.trimmed();
+}
+
+} // namespace
+
 bool StampaPreventivo(const rModuloPreventivo& m, bool anteprima, bool pdf)
 {
+    if (!anteprima && !pdf) {
+        QPrinter& stampante = StampanteProgramma();
+        if (!ChiediStampa(stampante))
+            return false;
+        // The renderer prints on the program's printer as the dialog left it.
+        static DocumentoStampante documento(stampante);
+        ImpostaStampanteDocumento(&documento);
+    }
     rDatiDocumento& d = DatiDocumento;
     d.NomeCliente = m.Nome;
     d.IndirizzoCliente = m.Indirizzo;
@@ -110,8 +130,21 @@ bool StampaPreventivo(const rModuloPreventivo& m, bool anteprima, bool pdf)
     d.DataDocumento = double(m.Data);
     d.UnitaDocumento = m.UnitaComune;
     CopiaDettaglioDocumento(m.GrigliaPezzi);
-    const QString modulo = m.Modulo.trimmed().isEmpty() ? QStringLiteral("Mod_001") : m.Modulo.trimmed();
-    return StampaDocumento(modulo + u'.' + EstModelloStampa(), anteprima, pdf, true);
+    return StampaDocumento(NomeModello(m) + u'.' + EstModelloStampa(), anteprima, pdf, true);
+}
+
+void AnteprimaPreventivo(const rModuloPreventivo& m)
+{
+    // The template list thickens the lines of its small previews; this one
+    // is full size.
+    LineeSpesseAnteprima = false;
+    if (!StampaPreventivo(m, true, false))
+        return;
+    UltimaImmagineDocumento = QStringLiteral("Preventivo AntSt");
+    AnteprimaDocumento(true, TitoloAnteprimaDocumento(), ScalaXDocumento, ScalaYDocumento, 0, 0,
+                       double(OffsetDocumento));
+    if (ModificaModuloScelta)
+        ModificaModelloStampa(NomeModello(m), EstModelloStampa(), double(PuntoXDocumento), double(PuntoYDocumento));
 }
 
 bool StampaPreventivoPdf(const rModuloPreventivo& m)

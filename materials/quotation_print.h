@@ -28,9 +28,14 @@ void StampaTabellareMateriali(const rModuloPreventivo& m);
 
 // The template print: the header values and detail rows of the quotation,
 // the template named in the form with the extension of the mode ("Mod_001"
-// for a blank name). To the printer, or with `pdf` to DocumentoCreato. True
-// when the whole document was rendered.
+// for a blank name). To the printer after the print dialog (cancelled:
+// nothing is printed), to the preview bitmap with `anteprima`, or with `pdf`
+// to DocumentoCreato. True when the whole document was rendered.
 bool StampaPreventivo(const rModuloPreventivo& m, bool anteprima, bool pdf);
+// "Anteprima": the first page on the document preview, titled with the page
+// count; the template editor opens on the template when the user asks for
+// it there.
+void AnteprimaPreventivo(const rModuloPreventivo& m);
 // "Stampa in PDF": the name proposed from the job, else the client, else
 // "StPreventivo"; asked through NomePdf; the file is offered for viewing
 // only when it was written. True when written.

@@ -887,7 +887,7 @@ TEST(TemplateRenderer, ABlankNameOrInvalidSheetValuesAreReportedWhenAsked)
     EXPECT_TRUE(r.doc.pagine.empty());
 }
 
-TEST(TemplateRenderer, TheCallersGridIsCopiedWithoutItsTotalRow)
+TEST(TemplateRenderer, TheCallersGridIsCopiedUpToItsTotalRow)
 {
     TemplateHome t;
     StringGrid g(5, 8);
@@ -900,10 +900,10 @@ TEST(TemplateRenderer, TheCallersGridIsCopiedWithoutItsTotalRow)
     CopiaDettaglioDocumento(g);
     const StringGrid& d = StringGrid_DatiDett;
     EXPECT_EQ(d.colCount(), 5);
-    EXPECT_EQ(d.rowCount(), 5);
+    EXPECT_EQ(d.rowCount(), 6);
     EXPECT_EQ(d.cell(0, 0), "");
-    EXPECT_EQ(d.cell(4, 4), "4.4");
     EXPECT_EQ(d.cell(2, 1), "1.2");
+    EXPECT_EQ(d.cell(4, 5), "5.4");
 }
 
 TEST(TemplateRenderer, BarModeTakesTheColumnsAfterTheFifthOneEarlier)

@@ -5,10 +5,13 @@
 // parameters of a material.
 #include "materials_fixture.h"
 
+#include "access_control.h"
+#include "cost_window.h"
 #include "materials_window.h"
 #include "photo_commands.h"
 #include "widget_helpers.h"
 
+#include "ui/calculator_window.h"
 #include "ui/grid_view.h"
 
 #include <QAction>
@@ -47,6 +50,7 @@ protected:
     {
         form.reset();
         ServiziTabMat = {};
+        TabellaUtenti = {};
         LeggiAppunti = m_appunti;
         FiltroMaterialiPannelli.clear();
         MaterialsFixture::TearDown();
@@ -69,7 +73,11 @@ private:
 
 TEST_F(MaterialsWindow, WithoutThePriceRightPricesAreBlankAndLookupsReadTheFile)
 {
-    ServiziTabMat.AccessoModulo = [](int modulo, bool, bool) { return modulo != 4; };
+    // A user who may change the materials table but only read the prices.
+    TabellaUtenti.ControlloAttivo = true;
+    TabellaUtenti.Utenti[0] = {QStringLiteral("LLLN"), QStringLiteral("Rossi Mario"), QStringLiteral("ROSSI"),
+                               QStringLiteral("PW"), true};
+    Ultimo.UltimoUtente = QStringLiteral("ROSSI");
     TabellaMateriali.PreparaTabellaMateriali();
     whenOpen<TFormTabMat>([](TFormTabMat& f) {
         EXPECT_EQ(g().cell(ColonneMateriali.Prezzo, 1), "");
@@ -242,17 +250,18 @@ TEST_F(MaterialsWindow, PickFromTheStockMaterialsThenShowAll)
 TEST_F(MaterialsWindow, PhotoFollowsTheRowAndCostParametersOpenForItsMaterial)
 {
     QStringList aperti;
-    ServiziTabMat.ApriAnalisiCostiMateriale = [&aperti](const QString& codice) {
-        aperti << codice;
-        return true;
-    };
-    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+    whenOpen<TFormTabMat>([&aperti](TFormTabMat& f) {
         EXPECT_EQ(f.Foto->CodiceMostrato(), std::optional<QString>("A"));
         EXPECT_TRUE(f.Foto->BitBtn_Inserisci->isVisible());
         QTest::mouseClick(f.StringGrid1->viewport(), Qt::LeftButton, {},
                           f.StringGrid1->cellRect(1, 4).center());
         EXPECT_EQ(g().row(), 4);
         EXPECT_EQ(f.Foto->CodiceMostrato(), std::optional<QString>("MDF"));
+        ASSERT_TRUE(azione(f, "ParametriAnalisiCosti1")->isVisible());
+        whenOpen<TFormPrezzo>([&aperti](TFormPrezzo& costi) {
+            aperti << costi.windowTitle();
+            costi.reject();
+        });
         azione(f, "ParametriAnalisiCosti1")->trigger();
         // An empty row: the command is off and opens nothing.
         g().setCurrent(1, 8);
@@ -263,7 +272,25 @@ TEST_F(MaterialsWindow, PhotoFollowsTheRowAndCostParametersOpenForItsMaterial)
         test::click(f, "BitBtn_Esci");
     });
     form->Apri("Modifica tabella Materiali", true, true);
-    EXPECT_EQ(aperti, QStringList{"MDF"});
+    EXPECT_EQ(aperti, QStringList{"Parametri del Materiale \"MDF\""});
+}
+
+TEST_F(MaterialsWindow, CalculatorOpensFromToolBarAndMenu)
+{
+    int aperte = 0;
+    whenOpen<TFormTabMat>([&aperte](TFormTabMat& f) {
+        for (const char* nome : {"ToolButton_Calc", "Calcolatrice1"}) {
+            ASSERT_TRUE(azione(f, nome)->isVisible()) << nome;
+            whenOpen<TFormCalc>([&aperte](TFormCalc& c) {
+                ++aperte;
+                c.reject();
+            });
+            azione(f, nome)->trigger();
+        }
+        test::click(f, "BitBtn_Esci");
+    });
+    form->Apri("Modifica tabella Materiali", true, true);
+    EXPECT_EQ(aperte, 2);
 }
 
 } // namespace

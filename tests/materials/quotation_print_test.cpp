@@ -3,15 +3,25 @@
 // name and a rendering that fails.
 #include "../documents/template_fixture.h"
 #include "cost_fixture.h"
+#include "cost_window.h"
 #include "document_data.h"
+#include "document_preview_window.h"
 #include "file_choice.h"
+#include "print_printer.h"
 #include "print_template.h"
 #include "quotation_print.h"
+#include "template_editor_window.h"
+#include "template_list_window.h"
 #include "template_renderer.h"
+#include "widget_helpers.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -96,7 +106,8 @@ TEST_F(QuotationPrint, TheQuotationAsAPdf)
     EXPECT_TRUE(dialogs.shown().first().contains("Falegnameria Rossi")) << dialogs.shown().first().toStdString();
     EXPECT_EQ(DocumentoCreato, pdf);
     const QString testo = testoPdf(pdf);
-    for (const char* atteso : {"Falegnameria Rossi", "Anta", "16,4538", "90,1673"})
+    // The detail ends with the quotation's total row.
+    for (const char* atteso : {"Falegnameria Rossi", "Anta", "16,4538", "T O T A L E", "90,1673"})
         EXPECT_TRUE(testo.contains(atteso)) << atteso;
 }
 
@@ -129,6 +140,68 @@ TEST_F(QuotationPrint, WithNeitherJobNorClientTheNameIsStPreventivo)
     dialogs.expectSaveFile("");
     EXPECT_FALSE(StampaPreventivoPdf(m));
     EXPECT_TRUE(dialogs.shown().first().contains("StPreventivo")) << dialogs.shown().first().toStdString();
+}
+
+TEST_F(QuotationPrint, TheWindowPrintsPreviewsAndChangesItsTemplate)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    PlanBuilder b(4);
+    pianoFissato(b);
+    modello("Mod_001");
+    modello("Cucina");
+    TFormModPdP editor;
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    f.Edit_ClNom->setText("Falegnameria Rossi");
+
+    // The printer, as its dialog left it: here a PDF file to read back.
+    const QString stampato = home.path() + "stampante.pdf";
+    const auto chiedi = ChiediStampante;
+    bool conferma = false;
+    ChiediStampante = [&](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(stampato);
+        return conferma;
+    };
+    f.Btn_Stampa->click();
+    EXPECT_FALSE(QFile::exists(stampato)) << "a cancelled print dialog prints nothing";
+    conferma = true;
+    f.Btn_Stampa->click();
+    ChiediStampante = chiedi;
+    const QString testo = testoPdf(stampato);
+    for (const char* atteso : {"Falegnameria Rossi", "Anta", "T O T A L E"})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso;
+
+    // The preview; asking there for the template editor opens it on the
+    // template of the form.
+    QString editato;
+    whenOpen<TFormAntpStDoc>([&editato](TFormAntpStDoc& w) {
+        EXPECT_FALSE(w.windowTitle().contains("Totale Pagine"));
+        whenOpen<TFormModPdP>([&editato](TFormModPdP& e) {
+            editato = e.windowTitle();
+            e.reject();
+        });
+        w.ModificaModulo();
+    });
+    f.Btn_Anteprima->click();
+    EXPECT_EQ(UltimaImmagineDocumento, "Preventivo AntSt");
+    EXPECT_EQ(editato, "Modifica File Parametri Mod_001");
+
+    // "Sfoglia ..." offers the templates and takes the chosen one; "Modifica"
+    // edits it.
+    whenOpen<TFormLeggiPdp>([](TFormLeggiPdp& l) {
+        EXPECT_EQ(l.ListBox1->findItems("Cucina", Qt::MatchExactly).size(), 1);
+        l.Anteprima("Cucina");
+        l.Scegli();
+    });
+    test::click(f, "Button_Sfoglia");
+    EXPECT_EQ(f.Edit12->text(), "Cucina");
+    whenOpen<TFormModPdP>([&editato](TFormModPdP& e) {
+        editato = e.windowTitle();
+        e.reject();
+    });
+    test::click(f, "Button_ModificaModulo");
+    EXPECT_EQ(editato, "Modifica File Parametri Cucina");
 }
 
 } // namespace
