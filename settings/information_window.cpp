@@ -160,12 +160,9 @@ void TFormVisMes::ImpostaZoom(int percento)
     m_zoom = percento;
     std::unique_ptr<QTextDocument> copia(m_originale.clone());
     ScalaCaratteri(*copia, m_zoom / 100.0);
-    // The viewer keeps only what it shows; the previous copy goes with it.
-    QTextDocument* precedente = NuovoRichEdit->document();
+    // Owned by the viewer, which deletes the copy it showed before.
     copia->setParent(NuovoRichEdit);
     NuovoRichEdit->setDocument(copia.release());
-    if (precedente && precedente->parent() == NuovoRichEdit)
-        precedente->deleteLater();
 }
 
 bool TFormVisMes::Stampa()
