@@ -14,6 +14,7 @@
 #include "availability_window.h"
 #include "cost_window.h"
 #include "export_window.h"
+#include "information_window.h"
 #include "label_window.h"
 #include "machine_exports.h"
 #include "main_window.h"
@@ -27,6 +28,7 @@
 #include "services.h"
 #include "tabular_report_window.h"
 #include "tables.h"
+#include "working_folders_window.h"
 #include "text_import_window.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
@@ -130,6 +132,8 @@ int main(int argc, char* argv[])
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
     bralvo::MostraVersione = [] { return bralvo::FinestraVersione(bralvo::DataProgramma()); };
+    bralvo::ScegliCartelleLavoro = &bralvo::FinestraCartelleLavoro;
+    bralvo::MostraInformazioni = &bralvo::FinestraInformazioni;
     bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
                                        const QString& titolo) {
         return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);

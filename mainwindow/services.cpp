@@ -791,6 +791,10 @@ std::function<bool(TForm1&, bool, QString&, bool)> ImportaDatiTesto;
 std::function<void(int)> ApriParametri;
 std::function<bool(int)> GruppoParametriOfferto;
 std::function<bool()> MostraVersione;
+
+std::function<bool()> ScegliCartelleLavoro;
+
+std::function<void(int, const QString&, const QString&, const QString&, bool)> MostraInformazioni;
 std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;
 std::function<bool()> ApriAnalisiCosti;
 int StatoCosti = 0;

@@ -254,6 +254,15 @@ extern std::function<void(int gruppo)> ApriParametri;
 extern std::function<bool(int gruppo)> GruppoParametriOfferto;
 // The about box; true when left through its automatic-test button.
 extern std::function<bool()> MostraVersione;
+// The working-folders dialog; true when the archive, PDF or DXF folder
+// changed.
+extern std::function<bool()> ScegliCartelleLavoro;
+// The information document of a topic (3 assistance, 7 uninstalling, 8 USB
+// stick, 9 terms of use) with the message shown when it is missing, the item
+// panel's caption and text, and whether the links panel shows.
+extern std::function<void(int argomento, const QString& mancante, const QString& didascalia, const QString& testo,
+                          bool collegamenti)>
+    MostraInformazioni;
 // The materials window with a caption, for maintenance (`gestione`) and
 // with every column and "OK tutti" offered (`tutti`); true when the user
 // confirmed, with the chosen rows in TabellaMateriali.MaterialeSelezionato.

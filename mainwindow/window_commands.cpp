@@ -22,6 +22,8 @@
 #include "ui/job_header_dialog.h"
 #include "working_mode.h"
 
+#include <tuple>
+
 #include "dialog_service.h"
 #include "file_system.h"
 #include "folders.h"
@@ -534,6 +536,12 @@ void InstallaComandiFinestra()
     c[QStringLiteral("ApriCartellaPdf1Click")] = cartella(&rCartelle::Pdf);
     c[QStringLiteral("DisegniDXF1Click")] = cartella(&rCartelle::Dxf);
     c[QStringLiteral("FileEsportati1Click")] = cartella(&rCartelle::Export);
+    c[QStringLiteral("CartelladiLavoro1Click")] = {[](TForm1&, int) {
+                                                       // The file dialogs start at the archive folder each time.
+                                                       if (ScegliCartelleLavoro())
+                                                           CaricaTabellaMateriali();
+                                                   },
+                                                   installato(ScegliCartelleLavoro)};
 
     // Help.
     c[QStringLiteral("AvviasoftwareperTeleassistenza1Click")] = {[](TForm1&, int) { AvviaTeleassistenza(); }, {}};
@@ -547,6 +555,16 @@ void InstallaComandiFinestra()
                                                    TestAutomatico1Click(f);
                                            },
                                            installato(MostraVersione)};
+    for (const auto& [id, argomento, mancante, collegamenti] :
+         {std::tuple{"Info1Click", 3, "File \"Assistenza Telefonica\" non trovato", true},
+          {"ComedisinstallareilProgramma1Click", 7, "File \"Come disinstallare\" non trovato", false},
+          {"ComeutilizzarlosuunachiavettaUSB1Click", 8, "File \"Come utilizzarlo su una chiavetta USB\" non trovato",
+           false},
+          {"VisualizzaiTerminidiLicenza1Click", 9, "Termini di Licenza", false}})
+        c[QString::fromLatin1(id)] = {[a = argomento, m = QString::fromUtf8(mancante), l = collegamenti](TForm1&, int) {
+                                          MostraInformazioni(a, m, QString(), QString(), l);
+                                      },
+                                      installato(MostraInformazioni)};
     c[QStringLiteral("Aggiornamenti1Click")] = {[](TForm1&, int) {
                                                     MostraTestoFile(FileProgramma(QStringLiteral("TgAggior.rtf")),
                                                                     DFT(QStringLiteral("Aggiornamenti")));

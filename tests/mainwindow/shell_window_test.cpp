@@ -13,6 +13,7 @@
 #include "grid_file.h"
 #include "grid_ops.h"
 #include "maker_addresses.h"
+#include "materials_table.h"
 #include "paths.h"
 #include "folders.h"
 #include "file_system.h"
@@ -204,7 +205,8 @@ TEST_F(ShellWindowTest, ItemsOfEmptyHooksAreHiddenAndTheirKeysInert)
     // With the hooks empty: the materials, cost, parameters, version and
     // import items are hidden.
     for (const char* n : {"Materiali1", "ToolButton22", "AnalisideiCosti1", "ToolButton78", "DatiSistema1",
-                          "ToolButton28", "Versione1", "Importa_pan2", "Importa_ord2", "EsportaperCURSAL1"})
+                          "ToolButton28", "Versione1", "Importa_pan2", "Importa_ord2", "EsportaperCURSAL1",
+                          "CartelladiLavoro1", "Info1", "AssistenzaTelefonica1", "VisualizzaiTerminidiLicenza1"})
         EXPECT_FALSE(test::child<QAction>(*f, n)->isVisible()) << n;
     ImpostaModoBarre(false);
     QTest::keyClick(f.get(), Qt::Key_F5, Qt::ShiftModifier); // nothing opens, nothing is asked
@@ -218,6 +220,39 @@ TEST_F(ShellWindowTest, ItemsOfEmptyHooksAreHiddenAndTheirKeysInert)
         EXPECT_TRUE(test::child<QAction>(*f, n)->isVisible()) << n;
     ApriTabellaMateriali = {};
     ApriAnalisiCosti = {};
+}
+
+TEST_F(ShellWindowTest, ChangedWorkingFoldersReloadTheMaterialsTableAndInformationItemsShowTheirTopic)
+{
+    QStringList mostrate;
+    ScegliCartelleLavoro = [] {
+        Cartelle.Archivi = QStringLiteral(".NuovoArchivio");
+        return true;
+    };
+    MostraInformazioni = [&](int argomento, const QString& mancante, const QString&, const QString& testo,
+                             bool collegamenti) {
+        mostrate << QString::number(argomento) + u'|' + mancante + u'|' + testo + u'|' + (collegamenti ? "L" : "-");
+    };
+    ApplicaParametriInterfaccia(*f);
+    for (const char* n : {"CartelladiLavoro1", "Info1", "AssistenzaTelefonica1", "VisualizzaiTerminidiLicenza1"})
+        EXPECT_TRUE(test::child<QAction>(*f, n)->isVisible()) << n;
+
+    const rCartelle prima = Cartelle;
+    test::child<QAction>(*f, "CartelladiLavoro1")->trigger();
+    EXPECT_TRUE(TabellaMateriali.FileMateriali.contains(QStringLiteral("NuovoArchivio")))
+        << TabellaMateriali.FileMateriali.toStdString();
+    Cartelle = prima;
+
+    for (const char* n : {"Info1", "ComedisinstallareilProgramma1", "ComeutilizzarlosuunachiavettaUSB1",
+                          "VisualizzaiTerminidiLicenza1"})
+        test::child<QAction>(*f, n)->trigger();
+    EXPECT_EQ(mostrate, (QStringList{"3|File \"Assistenza Telefonica\" non trovato||L",
+                                     "7|File \"Come disinstallare\" non trovato||-",
+                                     "8|File \"Come utilizzarlo su una chiavetta USB\" non trovato||-",
+                                     "9|Termini di Licenza||-"}));
+    ScegliCartelleLavoro = {};
+    MostraInformazioni = {};
+    CaricaTabellaMateriali();
 }
 
 TEST_F(ShellWindowTest, CtrlAInsideAnOpenCellEditorStaysInTheEditor)

@@ -1,0 +1,37 @@
+// The rules of the working-folders dialog without its window: the four
+// folder texts taken from the settings, the default of each field, and the
+// confirmation that stores them and tells whether the main window must
+// reload what lives in the archive folder.
+#pragma once
+
+#include <QString>
+
+namespace bralvo {
+
+// The four folder texts as the dialog's fields hold them.
+struct rCampiCartelle {
+    QString Archivi;
+    QString Pdf;
+    QString Dxf;
+    QString Export;
+};
+
+// The fields from the folders in force.
+rCampiCartelle CampiCartelle();
+// True when the archive, PDF or DXF text differs, by exact text: the export
+// folder holds nothing the main window reloads.
+bool CartelleCambiate(const rCampiCartelle& prima, const rCampiCartelle& dopo);
+// The default of the archive field.
+QString ArchivioPredefinito();
+// The default of the PDF, DXF or export field (`sotto` = "Pdf", "Dxf",
+// "Export") for the archive text: its subfolder when it exists, else the
+// archive folder itself, relative to the data folder when it lies under it.
+QString CartellaPredefinita(const QString& archivio, const QString& sotto);
+// "OK": the texts replace the folders as typed and "DirLavoro.DAT" is
+// written at once (the export folder reaches its file at close); the photo
+// and history folders follow the archive folder and are created when
+// missing. A file that cannot be written is reported by name; the folders
+// stay in force for this run. True when the archive, PDF or DXF changed.
+bool ConfermaCartelle(const rCampiCartelle& campi);
+
+} // namespace bralvo
