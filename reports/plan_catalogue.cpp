@@ -2,6 +2,13 @@
 #include "plan_catalogue.h"
 
 #include "number_format.h"
+#include "plan_lists.h"
+#include "plan_primitives.h"
+#include "plan_queries.h"
+#include "plan_renderer.h"
+#include "program_parameters.h"
+#include "text_utils.h"
+#include "working_mode.h"
 
 #include <QDir>
 
@@ -248,6 +255,49 @@ int64_t CarattereMisureMiniatura(int larghezzaCella, int altezzaCella, double di
     if (!(diagonale > 0))
         return carattere;
     return limita(ArrotondaPari(std::hypot(larghezzaCella, altezzaCella) / diagonale * double(carattere)), 3, 72);
+}
+
+OpzioniDisegno OpzioniElenco(const rParametriElenco& p, bool stampa)
+{
+    OpzioniDisegno o;
+    o.Resti = stampa ? p.ResS : p.ResV;
+    o.Pezzi = stampa ? p.PezS : p.PezV;
+    o.Tagli = stampa ? p.TagS : p.TagV;
+    o.Scritte = stampa ? p.ScrS : p.ScrV;
+    o.Colori = stampa ? p.ClrS : p.ClrV;
+    o.Foto = stampa ? p.FtoS : p.FtoV;
+    return o;
+}
+
+QString DescrizioneMiniatura(int64_t piano, bool materiale, bool misure)
+{
+    Nodo n = NessunNodo;
+    if (!CercaPanDisp(piano, n))
+        return {};
+    const rNodoPiano& r = ListePiano.ListaDisponibili[n];
+    const rParametriProgramma& par = Parametri;
+    QString d = (misure || materiale) ? ParoleArticolo.SingolareTradotto : QString();
+    if (materiale)
+        d = SuffissoSeNonVuoto(d, QStringLiteral(" - ")) + RiferimentoBreve(ListePiano.ListaDescrPannelli, r.idRiga);
+    if (misure)
+        d = SuffissoSeNonVuoto(d, QStringLiteral(" - "))
+            + TestoDimensioni(r.AltzNetta + par.MargineSopraPannelli + par.MargineSottoPannelli,
+                              r.LargNetta + par.MargineSxPannelli + par.MargineDxPannelli);
+    if (materiale)
+        d += QStringLiteral(" - ") + NomeDaId(ListePiano.TabellaNomi, r.idMat);
+    return d;
+}
+
+bool MiniaturaPiano(const QString& didascalia, int64_t piano, const rParametriElenco& p, bool stampa,
+                    int larghezzaCella, int altezzaCella, QString& descrizione)
+{
+    Nodo n = NessunNodo;
+    if (!CercaPanDisp(piano, n))
+        return false;
+    ContatorePiani = 0;
+    descrizione = DescrizioneMiniatura(piano, stampa ? p.MatS : p.MatV, stampa ? p.MisS : p.MisV);
+    StampaPianoTaglio(didascalia, n, true, larghezzaCella, altezzaCella, false, OpzioniElenco(p, stampa), 0);
+    return true;
 }
 
 } // namespace bralvo

@@ -4,6 +4,7 @@
 // page, paging and the click. The window only draws what these compute.
 #pragma once
 
+#include "plan_view_inputs.h"
 #include "settings_lines.h"
 
 #include <QString>
@@ -93,5 +94,16 @@ int64_t OffsetPaginaPrecedente(const rLayoutElenco& l, int64_t offset);
 // diagonal over the main drawing's diagonal, within 3 .. 72; a drawing of no
 // diagonal keeps it.
 int64_t CarattereMisureMiniatura(int larghezzaCella, int altezzaCella, double diagonale, int64_t carattere);
+
+
+// The drawing options of one side (screen or print) of the options.
+OpzioniDisegno OpzioniElenco(const rParametriElenco& p, bool stampa);
+// The description line of plan `piano`: the item word, its short reference,
+// its sizes with the stock margins and the material, as the options ask.
+QString DescrizioneMiniatura(int64_t piano, bool materiale, bool misure);
+// Renders plan `piano` into BitmapPiano at a cell of the given size; false
+// when the plan has no record. `descrizione` receives its description line.
+bool MiniaturaPiano(const QString& didascalia, int64_t piano, const rParametriElenco& p, bool stampa,
+                    int larghezzaCella, int altezzaCella, QString& descrizione);
 
 } // namespace bralvo

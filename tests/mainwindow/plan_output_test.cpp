@@ -30,6 +30,7 @@
 #include "startup.h"
 #include "ui/grid_view.h"
 
+#include "plan_catalogue_window.h"
 #include "plan_preview_window.h"
 #include "plan_primitives.h"
 #include "plan_view_widget.h"
@@ -58,6 +59,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -529,6 +531,40 @@ TEST_F(PlanOutputTest, EqualPlansAreWrittenOnceOnlyWithBothGroupingSettings)
         c().ToolButton89->click();
     }
     EXPECT_TRUE(d.allAnswered());
+}
+
+// The catalogue installed on the main window: its commands are offered, it
+// shows a thumbnail for each plan, and a click on the third closes it and
+// the main window shows that plan.
+TEST_F(PlanOutputTest, TheCatalogueShowsThePlanClickedThere)
+{
+    InstallaElencoPiani(MostraElencoPdT);
+    PlanBuilder b(4);
+    MostraTrePiani(b);
+    EXPECT_TRUE(c().ToolButton77->isVisible());
+    EXPECT_TRUE(c().Anteprimamultipla1->isEnabled());
+    const int64_t carattere = CarattereMisure();
+    bool aperta = false;
+    test::whenOpen<TFormCatMulti>([&](TFormCatMulti& w) {
+        aperta = true;
+        QApplication::processEvents();
+        ASSERT_EQ(w.Celle().size(), 3u);
+        EXPECT_FALSE(w.SpeedButton2->isEnabled());
+        EXPECT_EQ(w.Label4->text(), "3/3");
+        if (const char* cartellaFoto = std::getenv("BRALVO_SCREENSHOTS"))
+            w.grab().save(QDir(QString::fromLocal8Bit(cartellaFoto)).filePath("catalogo.png"));
+        // Between two thumbnails nothing is chosen.
+        const rCellaElenco terza = w.Celle()[2];
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(terza.x - 2, terza.y + 5));
+        EXPECT_TRUE(w.isVisible());
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(terza.x + 10, terza.y + 10));
+    });
+    VisualizzaPianoDiTaglio(*f, true, 1);
+    c().ToolButton77->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(PosizionePianoCorrente, 3);
+    EXPECT_EQ(CarattereMisure(), carattere);
+    EXPECT_TRUE(QFileInfo::exists(FileParametriElenco(Cartelle.Dati, false)));
 }
 
 } // namespace
