@@ -59,6 +59,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -565,6 +566,62 @@ TEST_F(PlanOutputTest, TheCatalogueShowsThePlanClickedThere)
     EXPECT_EQ(PosizionePianoCorrente, 3);
     EXPECT_EQ(CarattereMisure(), carattere);
     EXPECT_TRUE(QFileInfo::exists(FileParametriElenco(Cartelle.Dati, false)));
+}
+
+// Thirty plans printed through the print dialog into a PDF: the page count is
+// the one the print layout gives, with three columns on a portrait sheet and
+// with one column on a landscape sheet, where one cell with its text lines is
+// taller than the sheet.
+TEST_F(PlanOutputTest, TheCatalogueIsPrintedPageByPage)
+{
+    if (!Installati())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    InstallaElencoPiani(MostraElencoPdT);
+    ImpostaModoBarre(false);
+    PlanBuilder b(4);
+    b.stock(1, 1000, 800, 30, QStringLiteral("MDF"));
+    b.order(7, 446, 396, 30, false, QStringLiteral("MDF"));
+    for (int i = 0; i < 30; ++i)
+        b.place(b.open(1), 7, 0, 0);
+    MostraRisultati(*f);
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* nome;
+        int colonne;
+        QPageLayout::Orientation orientamento;
+    };
+    for (const Caso& k : {Caso{"three columns", 3, QPageLayout::Portrait},
+                          Caso{"one column, landscape", 1, QPageLayout::Landscape}}) {
+        SCOPED_TRACE(k.nome);
+        const QString pdf = cartella.filePath(QString::fromLatin1(k.nome) + ".pdf");
+        int64_t attese = 0;
+        ChiediStampante = [&](QPrinter& stampante) {
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(pdf);
+            stampante.setPageOrientation(k.orientamento);
+            const QRect r = stampante.pageLayout().paintRectPixels(stampante.resolution());
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSize(6);
+            const auto l = LayoutStampaElenco(r.width(), r.height(), QFontMetrics(font, &stampante).height(),
+                                              k.colonne, false);
+            attese = l ? PagineStampaElenco(*l, 30) : -1;
+            return true;
+        };
+        test::whenOpen<TFormCatMulti>([&](TFormCatMulti& w) {
+            w.SpinEdit1_St->setValue(k.colonne);
+            w.SpinEdit2_St->setValue(6);
+            EXPECT_TRUE(w.StampaElenco());
+            EXPECT_EQ(w.Label4->text(), "Stampa effettuata");
+            if (const char* foto = std::getenv("BRALVO_SCREENSHOTS"))
+                QFile::copy(pdf, QDir(QString::fromLocal8Bit(foto)).filePath(QFileInfo(pdf).fileName()));
+            w.reject();
+        });
+        c().ToolButton77->click();
+        EXPECT_GT(attese, 0);
+        EXPECT_EQ(Pagine(pdf), attese);
+    }
+    StampanteProgramma().setPageOrientation(QPageLayout::Portrait);
 }
 
 } // namespace
