@@ -24,6 +24,8 @@
 #include "optimisation_type_window.h"
 #include "parameters_window.h"
 #include "photo_services.h"
+#include "plan_catalogue_window.h"
+#include "plan_output_commands.h"
 #include "plan_summary_window.h"
 #include "services.h"
 #include "tabular_report_window.h"
@@ -131,6 +133,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
     bralvo::InstallaServiziMateriali();
     bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
+    bralvo::InstallaElencoPiani(bralvo::MostraElencoPdT);
     bralvo::MostraVersione = [] { return bralvo::FinestraVersione(bralvo::DataProgramma()); };
     bralvo::ScegliCartelleLavoro = &bralvo::FinestraCartelleLavoro;
     bralvo::MostraInformazioni = &bralvo::FinestraInformazioni;

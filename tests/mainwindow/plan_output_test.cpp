@@ -30,6 +30,7 @@
 #include "startup.h"
 #include "ui/grid_view.h"
 
+#include "plan_catalogue_window.h"
 #include "plan_preview_window.h"
 #include "plan_primitives.h"
 #include "plan_view_widget.h"
@@ -60,6 +61,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSpinBox>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -535,6 +538,96 @@ TEST_F(PlanOutputTest, EqualPlansAreWrittenOnceOnlyWithBothGroupingSettings)
         c().ToolButton89->click();
     }
     EXPECT_TRUE(d.allAnswered());
+}
+
+// The catalogue installed on the main window: its commands are offered, it
+// shows a thumbnail for each plan, and a click on the third closes it and
+// the main window shows that plan.
+TEST_F(PlanOutputTest, TheCatalogueShowsThePlanClickedThere)
+{
+    InstallaElencoPiani(MostraElencoPdT);
+    PlanBuilder b(4);
+    MostraTrePiani(b);
+    EXPECT_TRUE(c().ToolButton77->isVisible());
+    EXPECT_TRUE(c().Anteprimamultipla1->isEnabled());
+    const int64_t carattere = CarattereMisure();
+    bool aperta = false;
+    test::whenOpen<TFormCatMulti>([&](TFormCatMulti& w) {
+        aperta = true;
+        QApplication::processEvents();
+        ASSERT_EQ(w.Celle().size(), 3u);
+        EXPECT_FALSE(w.SpeedButton2->isEnabled());
+        EXPECT_EQ(w.Label4->text(), "3/3");
+        if (const char* cartellaFoto = std::getenv("BRALVO_SCREENSHOTS"))
+            w.grab().save(QDir(QString::fromLocal8Bit(cartellaFoto)).filePath("catalogo.png"));
+        // Between two thumbnails nothing is chosen.
+        const rCellaElenco terza = w.Celle()[2];
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(terza.x - 2, terza.y + 5));
+        EXPECT_TRUE(w.isVisible());
+        QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(terza.x + 10, terza.y + 10));
+    });
+    VisualizzaPianoDiTaglio(*f, true, 1);
+    c().ToolButton77->click();
+    EXPECT_TRUE(aperta);
+    EXPECT_EQ(PosizionePianoCorrente, 3);
+    EXPECT_EQ(CarattereMisure(), carattere);
+    EXPECT_TRUE(QFileInfo::exists(FileParametriElenco(Cartelle.Dati, false)));
+}
+
+// Thirty plans printed through the print dialog into a PDF: the page count is
+// the one the print layout gives, with three columns on a portrait sheet and
+// with one column on a landscape sheet, where one cell with its text lines is
+// taller than the sheet.
+TEST_F(PlanOutputTest, TheCatalogueIsPrintedPageByPage)
+{
+    if (!Installati())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    InstallaElencoPiani(MostraElencoPdT);
+    ImpostaModoBarre(false);
+    PlanBuilder b(4);
+    b.stock(1, 1000, 800, 30, QStringLiteral("MDF"));
+    b.order(7, 446, 396, 30, false, QStringLiteral("MDF"));
+    for (int i = 0; i < 30; ++i)
+        b.place(b.open(1), 7, 0, 0);
+    MostraRisultati(*f);
+    QApplication::processEvents();
+
+    struct Caso {
+        const char* nome;
+        int colonne;
+        QPageLayout::Orientation orientamento;
+    };
+    for (const Caso& k : {Caso{"three columns", 3, QPageLayout::Portrait},
+                          Caso{"one column, landscape", 1, QPageLayout::Landscape}}) {
+        SCOPED_TRACE(k.nome);
+        const QString pdf = cartella.filePath(QString::fromLatin1(k.nome) + ".pdf");
+        int64_t attese = 0;
+        ChiediStampante = [&](QPrinter& stampante) {
+            stampante.setOutputFormat(QPrinter::PdfFormat);
+            stampante.setOutputFileName(pdf);
+            stampante.setPageOrientation(k.orientamento);
+            const QRect r = stampante.pageLayout().paintRectPixels(stampante.resolution());
+            QFont font(QStringLiteral("Arial"));
+            font.setPointSize(6);
+            const auto l = LayoutStampaElenco(r.width(), r.height(), QFontMetrics(font, &stampante).height(),
+                                              k.colonne, false);
+            attese = l ? PagineStampaElenco(*l, 30) : -1;
+            return true;
+        };
+        test::whenOpen<TFormCatMulti>([&](TFormCatMulti& w) {
+            w.SpinEdit1_St->setValue(k.colonne);
+            w.SpinEdit2_St->setValue(6);
+            EXPECT_TRUE(w.StampaElenco());
+            EXPECT_EQ(w.Label4->text(), "Stampa effettuata");
+            if (const char* foto = std::getenv("BRALVO_SCREENSHOTS"))
+                QFile::copy(pdf, QDir(QString::fromLocal8Bit(foto)).filePath(QFileInfo(pdf).fileName()));
+            w.reject();
+        });
+        c().ToolButton77->click();
+        EXPECT_GT(attese, 0);
+        EXPECT_EQ(Pagine(pdf), attese);
+    }
+    StampanteProgramma().setPageOrientation(QPageLayout::Portrait);
 }
 
 } // namespace

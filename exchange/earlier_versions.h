@@ -1,0 +1,60 @@
+// The take-over of data of earlier versions without its window: the plan
+// list of a source folder, the files each chosen item copies, the copy run
+// with its numbered log and progress. Files are copied unchanged; the
+// current program reads them in their own formats.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace bralvo {
+
+// The items of the other-data list, in list order.
+enum class AltriDatiVersione { TabellaMateriali, Pannelli, Commesse, Etichette, Altri };
+
+// Default source folder and group caption of an earlier version (1 .. 3).
+QString CartellaVersionePrecedente(int versione);
+QString TitoloVersionePrecedente(int versione);
+
+// A plan name as the list shows it: each word capitalised, a word of only the
+// letters I, V and X, in any case (a Roman number), upper case.
+QString NomePianoCapitalizzato(const QString& nome);
+// The plans of a folder: the names of its "pdt" files (any case of the
+// extension), without extension, capitalised, in name order.
+QStringList PianiVersionePrecedente(const QString& cartella);
+// The folder with every "Archivi" component removed, whichever separator the
+// path uses.
+QString SenzaArchivi(const QString& cartella);
+
+struct rImportazioneVersione {
+    int versione = 3;
+    QString sorgente;
+    QString destinazione;
+    QString cartellaDati;   // where "Altri" puts the files of the folder above the archives
+    QStringList piani;      // chosen plans
+    std::vector<AltriDatiVersione> altri; // chosen other-data items, in list order
+};
+
+struct rEsitoImportazione {
+    QStringList log;
+    QStringList copiati;    // destination paths of the files copied
+};
+
+// Whether "Importa" can run: both folders given and something chosen.
+bool ImportazionePossibile(const rImportazioneVersione& imp);
+// The position of the progress bar after `fatti` of `totale` steps; with no
+// step the bar stands at its end.
+int PosizioneAvanzamento(int fatti, int totale, int massimo);
+// Runs the copies. `avanzamento` (optional) gets the number of steps done
+// and their total after each step. Copy errors are reported by the copy and
+// the run goes on.
+rEsitoImportazione ImportaVersionePrecedenteDati(const rImportazioneVersione& imp,
+                                                 const std::function<void(int fatti, int totale)>& avanzamento = {});
+// Whether the run copied onto `fileMateriali` (the materials file the table
+// in memory was read from), so the table must be read again.
+bool MaterialiDaRicaricare(const rEsitoImportazione& esito, const QString& fileMateriali);
+
+} // namespace bralvo
