@@ -5,6 +5,7 @@
 
 #include "grid_file.h"
 #include "grid_ops.h"
+#include "ui/pictures.h"
 #include "materials_table.h"
 #include "messages.h"
 #include "paths.h"
@@ -144,7 +145,7 @@ void TFormTabMat::costruisciControlli()
     ComboBox_Ric->setInsertPolicy(QComboBox::NoInsert);
     ComboBox_Ric->setMinimumWidth(180);
     ComboBox_Ric->lineEdit()->installEventFilter(this);
-    JvXPButton_Ric = new QPushButton(QStringLiteral(">>"), this);
+    JvXPButton_Ric = new QPushButton(Figura(QStringLiteral("continua")), QString(), this);
     JvXPButton_Ric->setObjectName(QStringLiteral("JvXPButton_Ric"));
     JvXPButton_Ric->setEnabled(false);
     riga->addWidget(Label_Ric);
@@ -173,9 +174,9 @@ void TFormTabMat::costruisciControlli()
     riga->addWidget(RadioGroup_Rot);
     riga->addWidget(RadioGroup_Vena);
     riga->addStretch(1);
-    BitBtn_Su = new QPushButton(QStringLiteral("\u25B2"), this);
+    BitBtn_Su = new QPushButton(Figura(QStringLiteral("su")), QString(), this);
     BitBtn_Su->setObjectName(QStringLiteral("BitBtn_Su"));
-    BitBtn_Giu = new QPushButton(QStringLiteral("\u25BC"), this);
+    BitBtn_Giu = new QPushButton(Figura(QStringLiteral("giu")), QString(), this);
     BitBtn_Giu->setObjectName(QStringLiteral("BitBtn_Giu"));
     for (QPushButton* b : {BitBtn_Su, BitBtn_Giu}) {
         b->setFixedWidth(32);
