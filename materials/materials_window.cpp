@@ -24,6 +24,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -288,7 +289,27 @@ void TFormTabMat::costruisciComandi()
         connect(a, &QAction::hovered, this, [this, topic] { mostraNote(QStringLiteral("Form_Tab"), topic); });
         return a;
     };
+    // Each tool button shows its picture above its caption.
+    static const QHash<QString, QString> figure = {
+        {QStringLiteral("ToolButton_Sel"), QStringLiteral("scelta")},
+        {QStringLiteral("ToolButton_Tutti"), QStringLiteral("controllo")},
+        {QStringLiteral("ToolButton_Salva"), QStringLiteral("salva")},
+        {QStringLiteral("ToolButton_Stampa"), QStringLiteral("stampa")},
+        {QStringLiteral("ToolButton_VisTutti"), QStringLiteral("tabella")},
+        {QStringLiteral("ToolButton_Cancella"), QStringLiteral("cancella_riga")},
+        {QStringLiteral("ToolButton_Azzera"), QStringLiteral("cestino")},
+        {QStringLiteral("ToolButton_Esporta"), QStringLiteral("esporta")},
+        {QStringLiteral("ToolButton_Importa"), QStringLiteral("importa")},
+        {QStringLiteral("ToolButton_Ordina"), QStringLiteral("crescente")},
+        {QStringLiteral("ToolButton_Assegna"), QStringLiteral("priorita")},
+        {QStringLiteral("ToolButton_Calc"), QStringLiteral("calcola")},
+        {QStringLiteral("ToolButton_Parametri"), QStringLiteral("parametri")},
+        {QStringLiteral("ToolButton_Colonne"), QStringLiteral("colonne")},
+        {QStringLiteral("ToolButton_Modifica"), QStringLiteral("modifica")},
+        {QStringLiteral("ToolButton_Esci"), QStringLiteral("esci")},
+    };
     const auto tool = [&](QAction* a, int topic) {
+        a->setIcon(Figura(figure.value(a->objectName())));
         ToolBar1->addAction(conTopic(a, topic));
         return a;
     };

@@ -305,6 +305,13 @@ def pictures():
     yield "calcola", Picture().rect(4, 2, 20, 22, (190, 195, 205)).frame(4, 2, 20, 22, INK, 1.2).rect(6.5, 4.5, 17.5, 8.5, PAPER).rect(
         6.5, 11, 9.5, 13.5, INK).rect(10.5, 11, 13.5, 13.5, INK).rect(14.5, 11, 17.5, 13.5, INK).rect(6.5, 15.5, 9.5, 18, INK).rect(
         10.5, 15.5, 13.5, 18, INK).rect(14.5, 15.5, 17.5, 20, GREEN)
+    yield "esporta", sheet(Picture(), 3, 3, 15, 21).poly([(23, 12), (17, 6), (17, 10), (10, 10), (10, 14), (17, 14), (17, 18)], GREEN)
+    yield "incolla", Picture().rect(3, 4, 17, 22, (205, 160, 110)).rect(7, 2, 13, 6, GREY).rect(10, 9, 21, 22, PAPER).frame(
+        10, 9, 21, 22, INK, 1.2).lines([(13, 13), (18, 13)], GREY, 1).lines([(13, 16), (18, 16)], GREY, 1).lines([(13, 19), (16, 19)], GREY, 1)
+    yield "priorita", Picture().rect(2, 12, 8, 21, GREY).rect(9, 6, 15, 21, FOLDER).rect(16, 15, 22, 21, (205, 160, 110)).frame(
+        2, 12, 8, 21, INK, 1).frame(9, 6, 15, 21, INK, 1).frame(16, 15, 22, 21, INK, 1).lines([(12, 9), (12, 13)], INK, 1.6)
+    yield "modifica", Picture().poly([(17, 3), (21, 7), (9, 19), (5, 19), (5, 15)], FOLDER).lines(
+        [(17, 3), (21, 7), (9, 19), (5, 19), (5, 15), (17, 3)], INK, 1.2).lines([(14, 6), (18, 10)], INK, 1).lines([(3, 21.5), (21, 21.5)], BLUE, 1.5)
     yield "funzione", arrow_up(Picture(), BLUE, cx=6, top=3, bottom=21).lines([(19, 4), (16, 3.5), (14.5, 6), (13, 20), (11, 21.5), (9.5, 21)], INK, 2).lines(
         [(11.5, 10), (18, 10)], INK, 1.8)
 

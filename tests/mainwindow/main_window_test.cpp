@@ -18,10 +18,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
-#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -92,15 +90,8 @@ TEST_F(MainWindowTest, AfterStartTheResultTabsAreHiddenAndStopIsDisabled)
 TEST_F(MainWindowTest, EveryToolButtonShowsAPictureAndTheOrderBarFits)
 {
     auto f = ProgramStart::Avvia();
-    QStringList senzaFigura;
-    for (QToolButton* b : f->findChildren<QToolButton*>()) {
-        // Qt's own arrows: the tool bars' overflow and the tab bar's scrolling.
-        if (b->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QTabBar*>(b->parentWidget()))
-            continue;
-        if (b->icon().isNull())
-            senzaFigura << (b->defaultAction() ? b->defaultAction()->objectName() : b->objectName());
-    }
-    EXPECT_TRUE(senzaFigura.isEmpty()) << senzaFigura.join(u' ').toStdString();
+    const QStringList senzaFigura = test::buttonsWithoutPicture(*f);
+    EXPECT_TRUE(senzaFigura.isEmpty()) << senzaFigura.join(u',').toStdString();
     for (const char* voce : {"Lingua1", "Bordatura1", "Bordatura2"})
         EXPECT_FALSE(test::child<QAction>(*f, voce)->icon().isNull()) << voce;
 
