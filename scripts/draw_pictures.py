@@ -271,6 +271,8 @@ def pictures():
     yield "menu", Picture().lines([(4, 6), (20, 6)], INK, 2.4).lines([(4, 12), (20, 12)], INK, 2.4).lines([(4, 18), (20, 18)], INK, 2.4)
     yield "attiva", Picture().rect(2, 7, 22, 17, (200, 200, 205)).frame(2, 7, 22, 17, INK, 1.2).rect(2, 7, 12, 17, GREEN).circle(
         17, 12, 3.5, PAPER)
+    yield "disattiva", Picture().rect(2, 7, 22, 17, (200, 200, 205)).frame(2, 7, 22, 17, INK, 1.2).circle(7, 12, 3.5, PAPER).circle(
+        7, 12, 3.5, GREY, 1)
     yield "importa", sheet(Picture(), 9, 3, 21, 21).poly([(15, 12), (9, 6), (9, 10), (2, 10), (2, 14), (9, 14), (9, 18)], GREEN)
     yield "colori", Picture().circle(12, 12, 9.5, PAPER).circle(12, 12, 9.5, INK, 1.2).circle(8, 8, 2.2, RED).circle(14, 6.5, 2.2, GREEN).circle(
         18, 11, 2.2, BLUE).circle(7, 14, 2.2, FOLDER).circle(14, 16, 3, (255, 255, 255, )).circle(14, 16, 3, INK, 1)
