@@ -24,6 +24,7 @@
 #include "text_utils.h"
 #include "translation.h"
 #include "ui/grid_view.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -284,9 +285,11 @@ void TFormStEtic::costruisciStampa(QWidget* pagina)
     CheckBox_ChiudiDopo->setChecked(true);
     l->addWidget(CheckBox_ChiudiDopo, 7, 0, 1, 2);
     auto* configurazioni = new QHBoxLayout;
-    auto* carica = nome(new QPushButton(T("Carica"), pagina), "SpeedButton_CaricaConfigurazione");
+    auto* carica = nome(new QPushButton(Figura(QStringLiteral("carica")), QString(), pagina),
+                        "SpeedButton_CaricaConfigurazione");
     carica->setToolTip(T("Carica una configurazione precedentemente memorizzata"));
-    auto* memorizza = nome(new QPushButton(T("Memorizza"), pagina), "SpeedButton_MemorizzaConfigurazione");
+    auto* memorizza = nome(new QPushButton(Figura(QStringLiteral("salva")), QString(), pagina),
+                           "SpeedButton_MemorizzaConfigurazione");
     memorizza->setToolTip(T("Memorizza la configurazione dei parametri utilizzati nella finestra"));
     configurazioni->addWidget(carica);
     configurazioni->addWidget(memorizza);

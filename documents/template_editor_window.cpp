@@ -21,6 +21,7 @@
 #include "text_utils.h"
 #include "translation.h"
 #include "ui/grid_view.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -533,7 +534,7 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
 {
     auto* l = new QHBoxLayout(pannello);
     auto tasto = [&](const char* nome, const char* testo, auto azione) {
-        auto* b = new QPushButton(T(testo), pannello);
+        auto* b = new QPushButton(*testo ? T(testo) : QString(), pannello);
         b->setObjectName(QString::fromLatin1(nome));
         connect(b, &QPushButton::clicked, this, azione);
         l->addWidget(b);
@@ -552,16 +553,22 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
     CheckBox_Taglia->setObjectName(QStringLiteral("CheckBox_Taglia"));
     l->addWidget(CheckBox_Taglia);
     m_incolla = tasto("Button_Incolla", "Incolla da appunti", [this] { IncollaRiga(); });
-    m_attiva = tasto("Button_Attiva", "Attiva", [this] { Attiva(true); });
+    // Buttons with a hint and no caption show a picture alone.
+    const auto figura = [](QPushButton* b, const char* nome) {
+        b->setIcon(Figura(QString::fromLatin1(nome)));
+        return b;
+    };
+    m_attiva = figura(tasto("Button_Attiva", "", [this] { Attiva(true); }), "attiva");
     m_attiva->setToolTip(T("Consente di attivare il parametro"));
-    m_disattiva = tasto("Button_Disattiva", "Disattiva", [this] { Attiva(false); });
+    m_disattiva = figura(tasto("Button_Disattiva", "", [this] { Attiva(false); }), "disattiva");
     m_disattiva->setToolTip(T("Consente di disattivare e non far stampare il parametro presente sulla riga attiva"));
-    m_adatta = tasto("Button_Adatta", "Adatta", [this] { AdattaColonneModello(); });
-    tasto("Button_Calcolatrice", "Calcolatrice", [] {
-        QString risultato;
-        if (ApriCalcolatrice)
-            ApriCalcolatrice(QString(), false, risultato);
-    });
+    m_adatta = figura(tasto("Button_Adatta", "", [this] { AdattaColonneModello(); }), "colonne");
+    figura(tasto("Button_Calcolatrice", "", [] {
+               QString risultato;
+               if (ApriCalcolatrice)
+                   ApriCalcolatrice(QString(), false, risultato);
+           }),
+           "calcola");
     Button_DuplicaPdf = tasto("Button_DuplicaPdf", "Pdf", [this] { DuplicaPdf(); });
     l->addStretch(1);
     BitBtn_Ok = tasto("BitBtn_Ok", "OK", [this] { Ok(); });

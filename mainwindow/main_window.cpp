@@ -1,5 +1,6 @@
 // The main window's controls and the mapping of its window events onto the
 // start-up, activation and close sequences.
+#include "command_pictures.h"
 #include "main_window.h"
 
 #include "plan_navigation.h"
@@ -165,6 +166,7 @@ QAction* TForm1::creaVoce(QWidget* contenitore, const rVoceComando& v)
 {
     auto* a = new QAction(QString::fromUtf8(v.Didascalia), contenitore);
     proprieta(a, v);
+    a->setIcon(FiguraComponente(a->objectName()));
     if (*v.Tasto && v.Dove == rVoceComando::Luogo::MenuPrincipale) {
         a->setShortcut(QKeySequence(QString::fromLatin1(v.Tasto), QKeySequence::PortableText));
         a->setShortcutContext(Qt::WindowShortcut);
@@ -412,6 +414,7 @@ void TForm1::creaBarra(QToolBar* barra, rVoceComando::Luogo dove)
         // A drop-down button opens its pop-up menu under it.
         auto* a = new QAction(QString::fromUtf8(v.Didascalia), barra);
         proprieta(a, v);
+        a->setIcon(FiguraComponente(a->objectName()));
         a->setProperty(ProprietaComando, QString());
         a->setMenu(findChild<QMenu*>(QString::fromLatin1(v.Comando)));
         barra->addAction(a);

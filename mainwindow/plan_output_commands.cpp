@@ -1,5 +1,6 @@
 // The output commands of the Tagli and Totali pages (see
 // plan_output_commands.h).
+#include "command_pictures.h"
 #include "plan_output_commands.h"
 #include "command_table.h"
 #include <tuple>
@@ -40,11 +41,11 @@ constexpr int kSchedaTagli = 2;
 
 QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
 
-QToolButton* pulsante(QWidget* padre, const char* nome, const char* testo)
+QToolButton* pulsante(QWidget* padre, const char* nome)
 {
     auto* b = new QToolButton(padre);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setText(QString::fromUtf8(testo));
+    b->setIcon(FiguraComponente(b->objectName()));
     return b;
 }
 
@@ -93,14 +94,14 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
 
     // ---- Tagli page: on the plan tool bar, in its order ----
     QWidget* tagli = f.TabSheet2_Tagl;
-    ToolButton99 = pulsante(tagli, "ToolButton99", "...");
-    ToolButton26 = pulsante(tagli, "ToolButton26", "S");
-    ToolButton27 = pulsante(tagli, "ToolButton27", "S+");
-    ToolButton38 = pulsante(tagli, "ToolButton38", "PDF");
-    ToolButton39 = pulsante(tagli, "ToolButton39", "PDF+");
-    ToolButton77 = pulsante(tagli, "ToolButton77", "[::]");
-    ToolButton88 = pulsante(tagli, "ToolButton88", "DXF");
-    ToolButton89 = pulsante(tagli, "ToolButton89", "DXF+");
+    ToolButton99 = pulsante(tagli, "ToolButton99");
+    ToolButton26 = pulsante(tagli, "ToolButton26");
+    ToolButton27 = pulsante(tagli, "ToolButton27");
+    ToolButton38 = pulsante(tagli, "ToolButton38");
+    ToolButton39 = pulsante(tagli, "ToolButton39");
+    ToolButton77 = pulsante(tagli, "ToolButton77");
+    ToolButton88 = pulsante(tagli, "ToolButton88");
+    ToolButton89 = pulsante(tagli, "ToolButton89");
     InserisciInBarra(v.ToolBar4, nullptr, {ToolButton99});
     InserisciInBarra(v.ToolBar4, v.ToolButton_Fine,
                      {ToolButton26, ToolButton27, ToolButton38, ToolButton39, ToolButton88, ToolButton89});
@@ -173,8 +174,8 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
     QWidget* totali = v.StringGrid_RisTot->parentWidget();
     auto* barraTotali = new QToolBar(totali);
     barraTotali->setObjectName(QStringLiteral("ToolBar5"));
-    ToolButton29 = pulsante(barraTotali, "ToolButton29", "...");
-    ToolButton94 = pulsante(barraTotali, "ToolButton94", "PDF");
+    ToolButton29 = pulsante(barraTotali, "ToolButton29");
+    ToolButton94 = pulsante(barraTotali, "ToolButton94");
     barraTotali->addWidget(ToolButton29);
     barraTotali->addWidget(ToolButton94);
     if (auto* l = qobject_cast<QVBoxLayout*>(totali->layout()))

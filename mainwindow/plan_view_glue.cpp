@@ -1,4 +1,5 @@
 // The drawing of the Tagli page (see plan_view_glue.h).
+#include "command_pictures.h"
 #include "plan_view_glue.h"
 
 #include "main_window.h"
@@ -49,11 +50,11 @@ QString Percentuale(double fattore)
     return QStringLiteral(" (") + FormattaNumero(0, false, fattore * 100) + QStringLiteral("%)");
 }
 
-QToolButton* pulsante(QWidget* padre, const char* nome, const QString& testo)
+QToolButton* pulsante(QWidget* padre, const char* nome)
 {
     auto* b = new QToolButton(padre);
     b->setObjectName(QString::fromLatin1(nome));
-    b->setText(testo);
+    b->setIcon(FiguraComponente(b->objectName()));
     return b;
 }
 
@@ -128,13 +129,13 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
         l->insertWidget(1, ScrollBox_Tg, 1);
     }
 
-    ToolButton54 = pulsante(pagina, "ToolButton54", QStringLiteral("-"));
-    ToolButton55 = pulsante(pagina, "ToolButton55", QStringLiteral("+"));
-    ToolButton20_zoom = pulsante(pagina, "ToolButton20_zoom", QStringLiteral("%"));
-    ToolButton8_CarMeno = pulsante(pagina, "ToolButton8_CarMeno", QStringLiteral("A-"));
-    ToolButton8_CarPiu = pulsante(pagina, "ToolButton8_CarPiu", QStringLiteral("A+"));
-    ToolButton8_CarZoom = pulsante(pagina, "ToolButton8_CarZoom", QStringLiteral("A%"));
-    ToolButton71 = pulsante(pagina, "ToolButton71", QStringLiteral("[ ]"));
+    ToolButton54 = pulsante(pagina, "ToolButton54");
+    ToolButton55 = pulsante(pagina, "ToolButton55");
+    ToolButton20_zoom = pulsante(pagina, "ToolButton20_zoom");
+    ToolButton8_CarMeno = pulsante(pagina, "ToolButton8_CarMeno");
+    ToolButton8_CarPiu = pulsante(pagina, "ToolButton8_CarPiu");
+    ToolButton8_CarZoom = pulsante(pagina, "ToolButton8_CarZoom");
+    ToolButton71 = pulsante(pagina, "ToolButton71");
     PopupMenu_zoom = menuPercentuali(pagina, "PopupMenu_zoom", "Attuale1_Dis", Attuale1_Dis,
                                      {100, 150, 200, 300, 400, 500, 800, 1000},
                                      [&f](double z) { ApplicaZoom(f, z); });
@@ -156,7 +157,7 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
     connect(ToolButton8_CarMeno, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo / 1.5); });
     connect(ToolButton8_CarPiu, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo * 1.5); });
     connect(ToolButton71, &QToolButton::clicked, this, [&f] { AnteprimaPianoCorrente(f); });
-    ToolButton_RidIngr = pulsante(pagina, "ToolButton_RidIngr", QString());
+    ToolButton_RidIngr = pulsante(pagina, "ToolButton_RidIngr");
     InserisciInBarra(v.ToolBar4, ToolButton71, {ToolButton_RidIngr});
     IngrandisciRiduci1 = new QAction(tra("Ingrandisci/Riduci"), this);
     IngrandisciRiduci1->setObjectName(QStringLiteral("IngrandisciRiduci1"));

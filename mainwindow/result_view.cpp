@@ -1,5 +1,6 @@
 // The widgets of the Tagli and Totali pages and their binding to the result
 // logic.
+#include "command_pictures.h"
 #include "result_view.h"
 #include "shell_rules.h"
 
@@ -67,10 +68,10 @@ QCheckBox* casella(QWidget* padre, const char* n, const char* testo)
     return nome(new QCheckBox(tra(testo), padre), n);
 }
 
-QToolButton* pulsante(QWidget* padre, const char* n, const char* testo, const char* suggerimento)
+QToolButton* pulsante(QWidget* padre, const char* n, const char* suggerimento)
 {
     auto* b = nome(new QToolButton(padre), n);
-    b->setText(QString::fromUtf8(testo));
+    b->setIcon(FiguraComponente(b->objectName()));
     b->setToolTip(tra(suggerimento));
     return b;
 }
@@ -162,13 +163,13 @@ void CreaVistaRisultati(TForm1& f)
     // The plan tool bar: what does not fit goes to its overflow menu rather
     // than widening the window.
     v->ToolBar4 = nome(new QToolBar(tagli), "ToolBar4");
-    v->ToolButton_Iniz = pulsante(tagli, "ToolButton_Iniz", "|<", "Visualizza primo pannello");
-    v->ToolButton_PrecDiv = pulsante(tagli, "ToolButton_PrecDiv", "<<", "Precedente diverso");
-    v->ToolButton_Prec = pulsante(tagli, "ToolButton_Prec", "<", "Visualizza pannello precedente");
+    v->ToolButton_Iniz = pulsante(tagli, "ToolButton_Iniz", "Visualizza primo pannello");
+    v->ToolButton_PrecDiv = pulsante(tagli, "ToolButton_PrecDiv", "Precedente diverso");
+    v->ToolButton_Prec = pulsante(tagli, "ToolButton_Prec", "Visualizza pannello precedente");
     v->Label3 = etichetta(tagli, "Label3", QStringLiteral("0/0"));
-    v->ToolButton_Succ = pulsante(tagli, "ToolButton_Succ", ">", "Visualizza pannello successivo");
-    v->ToolButton_SuccDiv = pulsante(tagli, "ToolButton_SuccDiv", ">>", "Successivo diverso");
-    v->ToolButton_Fine = pulsante(tagli, "ToolButton_Fine", ">|", "Visualizza ultimo pannello");
+    v->ToolButton_Succ = pulsante(tagli, "ToolButton_Succ", "Visualizza pannello successivo");
+    v->ToolButton_SuccDiv = pulsante(tagli, "ToolButton_SuccDiv", "Successivo diverso");
+    v->ToolButton_Fine = pulsante(tagli, "ToolButton_Fine", "Visualizza ultimo pannello");
     for (QWidget* w : std::initializer_list<QWidget*>{v->ToolButton_Iniz, v->ToolButton_PrecDiv, v->ToolButton_Prec,
                                                       v->Label3, v->ToolButton_Succ, v->ToolButton_SuccDiv,
                                                       v->ToolButton_Fine})
@@ -206,13 +207,11 @@ void CreaVistaRisultati(TForm1& f)
         return StileCellaTabella(f.Tabelle, TabTagli, c, r);
     });
     auto* comandiTabella = new QVBoxLayout;
-    v->ToolButton25 = pulsante(pannello, "ToolButton25", "Salva", "Salva come commessa i dati visualizzati in tabella");
-    v->ToolButton33 = pulsante(pannello, "ToolButton33", "Stampa", "Consente la stampa dei dati visualizzati in tabella");
-    v->ToolButton63 = pulsante(pannello, "ToolButton63", "Etichette", "Stampa le etichette di tutti i pezzi prodotti");
-    for (QToolButton* b : {v->ToolButton25, v->ToolButton33, v->ToolButton63}) {
-        b->setText(DFT(b->text()));
+    v->ToolButton25 = pulsante(pannello, "ToolButton25", "Salva come commessa i dati visualizzati in tabella");
+    v->ToolButton33 = pulsante(pannello, "ToolButton33", "Consente la stampa dei dati visualizzati in tabella");
+    v->ToolButton63 = pulsante(pannello, "ToolButton63", "Stampa le etichette di tutti i pezzi prodotti");
+    for (QToolButton* b : {v->ToolButton25, v->ToolButton33, v->ToolButton63})
         comandiTabella->addWidget(b);
-    }
     comandiTabella->addStretch();
     lg->addLayout(comandiTabella);
     lg->addWidget(v->StringGrid_TgRis, 1);

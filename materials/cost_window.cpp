@@ -19,6 +19,7 @@
 #include "translation.h"
 #include "ui/calculator_window.h"
 #include "ui/grid_view.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -55,12 +56,19 @@ QLineEdit* Edit(QWidget* genitore, int larghezza = 90)
     return e;
 }
 
-QToolButton* Pulsante(const char* testo, const char* suggerimento, QWidget* genitore)
+// A button with a caption; given a picture, the picture shows above the
+// caption, or alone when there is no caption.
+QToolButton* Pulsante(const char* testo, const char* suggerimento, QWidget* genitore, const char* figura = nullptr)
 {
     auto* b = new QToolButton(genitore);
     b->setText(Tr(testo));
     b->setToolTip(Tr(suggerimento));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    if (!figura)
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    else {
+        b->setIcon(Figura(QString::fromLatin1(figura)));
+        b->setToolButtonStyle(*testo ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+    }
     return b;
 }
 
@@ -204,23 +212,24 @@ void TFormPrezzo::costruisci()
     auto* principale = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     const bool q = !m_s.ModoMateriale;
-    Btn_Copia = Pulsante("Copia", "Copia l’intero preventivo su disco", this);
-    Btn_Incolla = Pulsante("Incolla", "Incolla da disco un precedente preventivo salvato", this);
-    Btn_Importa = Pulsante("Importa da", "Copia e incolla i parametri di un altro materiale", this);
+    Btn_Copia = Pulsante("Copia", "Copia l’intero preventivo su disco", this, "copia");
+    Btn_Incolla = Pulsante("Incolla", "Incolla da disco un precedente preventivo salvato", this, "incolla");
+    Btn_Importa = Pulsante("Importa da", "Copia e incolla i parametri di un altro materiale", this, "importa");
     Btn_Cancella =
-        Pulsante("Cancella", "Cancella i parametri associati al materiale attivo e chiude la finestra", this);
-    Btn_Anteprima =
-        Pulsante("Anteprima", "Consente di visualizzare su video l’anteprima di stampa del preventivo", this);
-    Btn_Stampa = Pulsante("Stampa", "Consente di stampare il preventivo", this);
-    Btn_Calcolatrice = Pulsante("Calcolatrice", "Visualizza la calcolatrice interna al programma", this);
-    Btn_Pdf = Pulsante("  PDF  ", "Consente di salvare in formato PDF il preventivo", this);
-    Btn_StTab = Pulsante("St. Tab", "Consente di stampare in forma Tabellare il preventivo", this);
-    Btn_Calcola = Pulsante("Calcola", "Consente il ricalcolo del preventivo dopo aver modificato i parametri", this);
+        Pulsante("Cancella", "Cancella i parametri associati al materiale attivo e chiude la finestra", this, "cestino");
+    Btn_Anteprima = Pulsante("Anteprima", "Consente di visualizzare su video l’anteprima di stampa del preventivo",
+                             this, "anteprima");
+    Btn_Stampa = Pulsante("Stampa", "Consente di stampare il preventivo", this, "stampa");
+    Btn_Calcolatrice = Pulsante("Calcolatrice", "Visualizza la calcolatrice interna al programma", this, "calcola");
+    Btn_Pdf = Pulsante("  PDF  ", "Consente di salvare in formato PDF il preventivo", this, "pdf");
+    Btn_StTab = Pulsante("St. Tab", "Consente di stampare in forma Tabellare il preventivo", this, "stampa_tutti");
+    Btn_Calcola =
+        Pulsante("Calcola", "Consente il ricalcolo del preventivo dopo aver modificato i parametri", this, "ottimizza");
     Btn_Salva = Pulsante("Salva",
                          q ? "Consente di salvare il preventivo e il relativo piano di taglio"
                            : "Consente di salvare i parametri associati al materiale attivo",
-                         this);
-    Btn_Esci = Pulsante("Esci", "Consente l’uscita dalla finestra", this);
+                         this, "salva");
+    Btn_Esci = Pulsante("Esci", "Consente l’uscita dalla finestra", this, "esci");
     for (QToolButton* b : {Btn_Anteprima, Btn_Stampa, Btn_Pdf, Btn_StTab, Btn_Copia, Btn_Incolla, Btn_Importa,
                            Btn_Cancella, Btn_Calcolatrice, Btn_Calcola, Btn_Salva, Btn_Esci})
         barra->addWidget(b);
@@ -270,7 +279,7 @@ void TFormPrezzo::costruisci()
     basso->setContentsMargins(0, 0, 0, 0);
     auto* riga = new QHBoxLayout;
     riga->addWidget(pannelloTotali(), 1);
-    Button_RidCol = Pulsante("<->", "Consente di visualizzare tutte le colonne della tabella", m_pannelloBasso);
+    Button_RidCol = Pulsante("", "Consente di visualizzare tutte le colonne della tabella", m_pannelloBasso, "colonne");
     Button_RidCol->setCheckable(true);
     connect(Button_RidCol, &QToolButton::toggled, this, [this](bool tutte) {
         m_tutteLeColonne = tutte;

@@ -7,6 +7,7 @@
 #include "cost_window.h"
 #include "grid_file.h"
 #include "grid_ops.h"
+#include "ui/pictures.h"
 #include "materials_table.h"
 #include "messages.h"
 #include "paths.h"
@@ -26,6 +27,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QHash>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,7 +146,7 @@ void TFormTabMat::costruisciControlli()
     ComboBox_Ric->setInsertPolicy(QComboBox::NoInsert);
     ComboBox_Ric->setMinimumWidth(180);
     ComboBox_Ric->lineEdit()->installEventFilter(this);
-    JvXPButton_Ric = new QPushButton(QStringLiteral(">>"), this);
+    JvXPButton_Ric = new QPushButton(Figura(QStringLiteral("continua")), QString(), this);
     JvXPButton_Ric->setObjectName(QStringLiteral("JvXPButton_Ric"));
     JvXPButton_Ric->setEnabled(false);
     riga->addWidget(Label_Ric);
@@ -173,9 +175,9 @@ void TFormTabMat::costruisciControlli()
     riga->addWidget(RadioGroup_Rot);
     riga->addWidget(RadioGroup_Vena);
     riga->addStretch(1);
-    BitBtn_Su = new QPushButton(QStringLiteral("\u25B2"), this);
+    BitBtn_Su = new QPushButton(Figura(QStringLiteral("su")), QString(), this);
     BitBtn_Su->setObjectName(QStringLiteral("BitBtn_Su"));
-    BitBtn_Giu = new QPushButton(QStringLiteral("\u25BC"), this);
+    BitBtn_Giu = new QPushButton(Figura(QStringLiteral("giu")), QString(), this);
     BitBtn_Giu->setObjectName(QStringLiteral("BitBtn_Giu"));
     for (QPushButton* b : {BitBtn_Su, BitBtn_Giu}) {
         b->setFixedWidth(32);
@@ -287,7 +289,27 @@ void TFormTabMat::costruisciComandi()
         connect(a, &QAction::hovered, this, [this, topic] { mostraNote(QStringLiteral("Form_Tab"), topic); });
         return a;
     };
+    // Each tool button shows its picture above its caption.
+    static const QHash<QString, QString> figure = {
+        {QStringLiteral("ToolButton_Sel"), QStringLiteral("scelta")},
+        {QStringLiteral("ToolButton_Tutti"), QStringLiteral("controllo")},
+        {QStringLiteral("ToolButton_Salva"), QStringLiteral("salva")},
+        {QStringLiteral("ToolButton_Stampa"), QStringLiteral("stampa")},
+        {QStringLiteral("ToolButton_VisTutti"), QStringLiteral("tabella")},
+        {QStringLiteral("ToolButton_Cancella"), QStringLiteral("cancella_riga")},
+        {QStringLiteral("ToolButton_Azzera"), QStringLiteral("cestino")},
+        {QStringLiteral("ToolButton_Esporta"), QStringLiteral("esporta")},
+        {QStringLiteral("ToolButton_Importa"), QStringLiteral("importa")},
+        {QStringLiteral("ToolButton_Ordina"), QStringLiteral("crescente")},
+        {QStringLiteral("ToolButton_Assegna"), QStringLiteral("priorita")},
+        {QStringLiteral("ToolButton_Calc"), QStringLiteral("calcola")},
+        {QStringLiteral("ToolButton_Parametri"), QStringLiteral("parametri")},
+        {QStringLiteral("ToolButton_Colonne"), QStringLiteral("colonne")},
+        {QStringLiteral("ToolButton_Modifica"), QStringLiteral("modifica")},
+        {QStringLiteral("ToolButton_Esci"), QStringLiteral("esci")},
+    };
     const auto tool = [&](QAction* a, int topic) {
+        a->setIcon(Figura(figure.value(a->objectName())));
         ToolBar1->addAction(conTopic(a, topic));
         return a;
     };

@@ -1,6 +1,7 @@
 // The calculator window.
 #include "calculator_window.h"
 
+#include "pictures.h"
 #include "translation.h"
 #include "wait_window.h"
 #include "window_placement.h"
@@ -102,11 +103,12 @@ void TFormCalc::costruisci()
     Edit_Ris->setReadOnly(true);
     Edit_Ris->setAlignment(Qt::AlignRight);
     Edit_Ris->setToolTip(DFT(QStringLiteral("Risultato")));
-    Tasto_Copia = tasto(QStringLiteral("Copia"), QStringLiteral("⇒"), QStringLiteral("Copia il risultato negli appunti"),
+    Tasto_Copia = tasto(QStringLiteral("Copia"), QString(), QStringLiteral("Copia il risultato negli appunti"),
                         [this] { QGuiApplication::clipboard()->setText(Edit_Ris->text()); });
-    Tasto_RisEsp = tasto(QStringLiteral("RisEsp"), QStringLiteral("↑"),
-                         QStringLiteral("Riporta il risultato nell'espressione"),
+    Tasto_Copia->setIcon(Figura(QStringLiteral("copia")));
+    Tasto_RisEsp = tasto(QStringLiteral("RisEsp"), QString(), QStringLiteral("Riporta il risultato nell'espressione"),
                          [this] { InserisciNumero(m_stato, Edit_Ris->text()); });
+    Tasto_RisEsp->setIcon(Figura(QStringLiteral("su")));
 
     auto* riga1 = new QHBoxLayout;
     riga1->addWidget(ComboBox_Esp, 1);
@@ -161,11 +163,12 @@ void TFormCalc::costruisci()
     QFont fisso(QStringLiteral("Courier New"));
     fisso.setStyleHint(QFont::TypeWriter);
     ListBox_Funzioni->setFont(fisso);
-    Tasto_Funzione = tasto(QStringLiteral("Funzione"), QStringLiteral("↑ f( )"),
+    Tasto_Funzione = tasto(QStringLiteral("Funzione"), QString(),
                            QStringLiteral("Riporta nell'espressione la funzione"), [this] {
                                if (QListWidgetItem* voce = ListBox_Funzioni->currentItem())
                                    PremiTasto(m_stato, TestoFunzione(voce->text()));
                            });
+    Tasto_Funzione->setIcon(Figura(QStringLiteral("funzione")));
     auto* funzioni = new QHBoxLayout;
     funzioni->addWidget(Label_Funzioni);
     funzioni->addStretch(1);

@@ -3,6 +3,7 @@
 
 #include "file_choice.h"
 #include "grid_ops.h"
+#include "pictures.h"
 #include "messages.h"
 #include "paths.h"
 #include "text_utils.h"
@@ -74,7 +75,7 @@ TFormTabell2::TFormTabell2(const QString& titolo, const QString& percorso, QWidg
         }
         Cerca(1, true);
     });
-    JvXPButton_Ric = new QPushButton(QStringLiteral("»"), this);
+    JvXPButton_Ric = new QPushButton(Figura(QStringLiteral("continua")), QString(), this);
     JvXPButton_Ric->setObjectName(QStringLiteral("JvXPButton_Ric"));
     JvXPButton_Ric->setToolTip(DFT(QStringLiteral("Consente di continuare la ricerca")));
     JvXPButton_Ric->setEnabled(false);
@@ -104,9 +105,9 @@ TFormTabell2::TFormTabell2(const QString& titolo, const QString& percorso, QWidg
     Button_Importa = bottone("Button_Importa", "Importa", "Importa il contenuto di un'altra tabella");
     Button_Ordina = bottone("Button_Ordina", "Ordina", "Ordina la tabella rispetto alla colonna attiva");
     JvXPButton_su = bottone("JvXPButton_su", "", "Sposta la riga attuale nella posizione precedente");
-    JvXPButton_su->setText(QStringLiteral("▲"));
+    JvXPButton_su->setIcon(Figura(QStringLiteral("su")));
     JvXPButton_giu = bottone("JvXPButton_giu", "", "Sposta la riga attuale nella posizione successiva");
-    JvXPButton_giu->setText(QStringLiteral("▼"));
+    JvXPButton_giu->setIcon(Figura(QStringLiteral("giu")));
     Button_Stampa->setVisible(bool(StampaGriglia));
     Button_Importa->hide();
     JvXPButton_su->hide();

@@ -266,6 +266,9 @@ TEST(LabelWindow, ConfigurationButtonsGoThroughTheNamedConfigurations)
     Finestra f;
     ImpostaModoBarre(false);
     TFormStEtic w(Totali(), true);
+    EXPECT_EQ(test::buttonsWithoutPicture(
+                  w, {"SpeedButton_CaricaConfigurazione", "SpeedButton_MemorizzaConfigurazione"}),
+              QStringList());
     const QString file = f.archivio(QStringLiteral("Uno.~01"));
     ImpostaFinestraConfigurazioni([&](GestioneConfigurazioni& g) {
         g.impostaNome(QStringLiteral("Uno"));

@@ -150,6 +150,9 @@ TEST(TemplateEditor, OpensOnThePointsElementAndOkWritesBeforeClosing)
     const QByteArray prima = BytesFile(m.archivio(QStringLiteral("OFFERTA")));
     whenOpen<TFormModPdP>([&](TFormModPdP& e) {
         EXPECT_EQ(e.windowTitle(), "Modifica File Parametri OFFERTA");
+        EXPECT_EQ(test::buttonsWithoutPicture(
+                      e, {"Button_Attiva", "Button_Disattiva", "Button_Adatta", "Button_Calcolatrice"}),
+                  QStringList());
         EXPECT_EQ(e.PageControl1->currentIndex(), TFormModPdP::SchDati);
         EXPECT_EQ(e.grigliaCorrente(), GrigliaTestata);
         EXPECT_EQ(e.contenuto().Testata.row(), 1);

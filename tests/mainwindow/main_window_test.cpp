@@ -4,6 +4,7 @@
 // display of results.
 #include "program_start.h"
 #include "scripted_dialogs.h"
+#include "widget_helpers.h"
 
 #include "program_parameters.h"
 #include "services.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,28 @@ TEST_F(MainWindowTest, AfterStartTheResultTabsAreHiddenAndStopIsDisabled)
     AbilitaMenuPrincipali(*f, false);
     for (QMenu* m : {f->File1, f->Ottimizza1, f->Progetto1, f->Utilit1})
         EXPECT_FALSE(m->menuAction()->isEnabled());
+    ProgramStart::Chiudi(*f);
+}
+
+// Every tool button of every bar and page shows a picture of the program's
+// set, so no button is left with a text stand-in; so do the menu items that
+// carry one. The order table's bar fits a 1366-pixel screen without hiding
+// buttons in its overflow.
+TEST_F(MainWindowTest, EveryToolButtonShowsAPictureAndTheOrderBarFits)
+{
+    auto f = ProgramStart::Avvia();
+    const QStringList senzaFigura = test::buttonsWithoutPicture(*f);
+    EXPECT_TRUE(senzaFigura.isEmpty()) << senzaFigura.join(u',').toStdString();
+    for (const char* voce : {"Lingua1", "Bordatura1", "Bordatura2"})
+        EXPECT_FALSE(test::child<QAction>(*f, voce)->icon().isNull()) << voce;
+
+    f->resize(1366, 740);
+    f->show();
+    QCoreApplication::processEvents();
+    auto* barra = test::child<QToolBar>(*f, "ToolBar3");
+    for (QAction* a : barra->actions())
+        if (a->isVisible())
+            EXPECT_TRUE(barra->widgetForAction(a) && barra->widgetForAction(a)->isVisible()) << a->objectName().toStdString();
     ProgramStart::Chiudi(*f);
 }
 

@@ -10,6 +10,7 @@
 #include "grid_file.h"
 
 #include "ui/grid_view.h"
+#include "widget_helpers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -76,6 +77,7 @@ TEST_F(CostWindow, AQuotationOfTheFixturePlan)
     pianoFissato(b);
     TFormPrezzo f(b.lists(), [] { return rTotaliOrdinePreventivo{0, 0, 1.2}; }, "/lavori/Cucina.Rs3");
     EXPECT_EQ(f.windowTitle(), "Analisi dei Costi e sviluppo del Preventivo");
+    EXPECT_EQ(test::buttonsWithoutPicture(f), QStringList());
     EXPECT_EQ(f.Schede->count(), 5);
     EXPECT_EQ(f.Edit_Rif->text(), "Cucina");
     EXPECT_EQ(f.Edit_Data->text(), QDate::currentDate().toString("dd/MM/yyyy"));

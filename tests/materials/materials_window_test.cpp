@@ -149,6 +149,7 @@ TEST_F(MaterialsWindow, AFailedSaveKeepsTheWindowOpenWithTheEdits)
 TEST_F(MaterialsWindow, SearchBoxTurnsRedOnAMissAndKeepsItsHistory)
 {
     whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        EXPECT_EQ(test::buttonsWithoutPicture(f, {"JvXPButton_Ric", "BitBtn_Su", "BitBtn_Giu"}), QStringList());
         QTest::keyClicks(f.ComboBox_Ric->lineEdit(), "mdf");
         EXPECT_EQ(f.ComboBox_Ric->currentText(), "MDF");
         EXPECT_EQ(g().row(), 4);

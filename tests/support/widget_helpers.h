@@ -5,13 +5,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QStringList>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace bralvo::test {
@@ -84,6 +88,28 @@ inline void clickBox(QWidget& form, const char* name)
 {
     auto* box = child<QAbstractButton>(form, name);
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+// The buttons of a window that show no picture of the program's set: every
+// tool button (Qt's own overflow and tab-scrolling arrows aside, and buttons
+// made to show their caption only), and the named hint-only buttons, which
+// show a picture and no caption.
+inline QStringList buttonsWithoutPicture(QWidget& form, std::initializer_list<const char*> hintOnly = {})
+{
+    QStringList without;
+    for (QToolButton* b : form.findChildren<QToolButton*>()) {
+        if (b->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<QTabBar*>(b->parentWidget())
+            || b->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            continue;
+        if (b->icon().isNull())
+            without << (b->defaultAction() ? b->defaultAction()->objectName() : b->objectName()) + u' ' + b->text();
+    }
+    for (const char* name : hintOnly) {
+        auto* b = child<QAbstractButton>(form, name);
+        if (b && (b->icon().isNull() || !b->text().isEmpty()))
+            without << QString::fromLatin1(name) + u' ' + b->text();
+    }
+    return without;
 }
 
 } // namespace bralvo::test

@@ -63,6 +63,7 @@ TEST_F(FinestreStrumenti, CalculatorKeysAndHandBack)
 {
     QString uscita;
     whenOpen<TFormCalc>([](TFormCalc& c) {
+        EXPECT_EQ(test::buttonsWithoutPicture(c, {"Tasto_Copia", "Tasto_RisEsp", "Tasto_Funzione"}), QStringList());
         EXPECT_EQ(c.Edit_Ris->text(), QStringLiteral("36"));
         EXPECT_TRUE(c.Button_Riporta->isVisible());
         EXPECT_FALSE(c.Tasto("Rm")->isEnabled());
@@ -186,6 +187,7 @@ TEST_F(FinestreStrumenti, ValueTablePickEditAndAFailedSave)
 
     // Edit mode: "+" copies the row above, "OK" saves the table packed.
     whenOpen<TFormTabell2>([](TFormTabell2& t) {
+        EXPECT_EQ(test::buttonsWithoutPicture(t, {"JvXPButton_Ric", "JvXPButton_su", "JvXPButton_giu"}), QStringList());
         click(t, "Button_Modifica");
         EXPECT_TRUE(t.JvXPButton_su->isVisible());
         EXPECT_TRUE(t.Button_Importa->isVisible());

@@ -1,0 +1,16 @@
+// The picture each tool button of the main window shows, and the menu items
+// that carry one, by component name: the buttons of every tool bar of the
+// window show a picture of the program's own set and no caption (the main
+// tool bar adds its caption under it), so one table keeps the choice in one
+// place however each bar is built.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace bralvo {
+
+// The picture of a component; a null icon for a component without one.
+QIcon FiguraComponente(const QString& nome);
+
+} // namespace bralvo
