@@ -1,6 +1,7 @@
 // The plan catalogue window (see plan_catalogue_window.h).
 #include "plan_catalogue_window.h"
 
+#include "busy_cursor.h"
 #include "plan_primitives.h"
 #include "print_bitmap.h"
 #include "print_printer.h"
@@ -42,15 +43,6 @@ namespace bralvo {
 namespace {
 
 QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
-
-// The busy cursor until the scope ends, on every path.
-class CursoreAttesa {
-public:
-    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
 
 const char* const kOpzioni[] = {"Numero", "Materiale", "Misure", "Pezzi", "Resti", "Tagli", "Scritte", "Colori", "Foto"};
 

@@ -1,6 +1,7 @@
 // The plan preview window (see plan_preview_window.h).
 #include "plan_preview_window.h"
 
+#include "busy_cursor.h"
 #include "plan_primitives.h"
 #include "plan_view_widget.h"
 
@@ -46,15 +47,6 @@ QString Percentuale(double fattore)
 {
     return QStringLiteral(" (") + FormattaNumero(0, false, fattore * 100) + QStringLiteral("%)");
 }
-
-// The busy cursor until the scope ends, on every path.
-class CursoreAttesa {
-public:
-    CursoreAttesa() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursoreAttesa() { QApplication::restoreOverrideCursor(); }
-    CursoreAttesa(const CursoreAttesa&) = delete;
-    CursoreAttesa& operator=(const CursoreAttesa&) = delete;
-};
 
 QAction* voce(QMenu* menu, const char* nome, const char* didascalia)
 {
