@@ -9,6 +9,7 @@
 #include "cost_window.h"
 #include "materials_window.h"
 #include "photo_commands.h"
+#include "picture_checks.h"
 #include "widget_helpers.h"
 
 #include "ui/calculator_window.h"
@@ -150,6 +151,7 @@ TEST_F(MaterialsWindow, SearchBoxTurnsRedOnAMissAndKeepsItsHistory)
 {
     whenOpen<TFormTabMat>([](TFormTabMat& f) {
         EXPECT_EQ(test::buttonsWithoutPicture(f, {"JvXPButton_Ric", "BitBtn_Su", "BitBtn_Giu"}), QStringList());
+        test::SalvaPerVedere(f.grab().toImage(), QStringLiteral("materiali.png"));
         QTest::keyClicks(f.ComboBox_Ric->lineEdit(), "mdf");
         EXPECT_EQ(f.ComboBox_Ric->currentText(), "MDF");
         EXPECT_EQ(g().row(), 4);
