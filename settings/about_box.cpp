@@ -1,6 +1,7 @@
 // The about box (see about_box.h).
 #include "about_box.h"
 
+#include "link_label.h"
 #include "maker_addresses.h"
 #include "settings_files.h"
 #include "translation.h"
@@ -18,17 +19,6 @@ namespace bralvo {
 namespace {
 
 QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
-
-// A label whose text is a link handled by the program, never by the label.
-QLabel* collegamento(const QString& testo, QWidget* genitore, const std::function<void()>& azione)
-{
-    auto* l = new QLabel(genitore);
-    l->setTextFormat(Qt::RichText);
-    l->setText(QStringLiteral("<a href=\"#\">") + testo.toHtmlEscaped() + QStringLiteral("</a>"));
-    l->setOpenExternalLinks(false);
-    QObject::connect(l, &QLabel::linkActivated, genitore, [azione](const QString&) { azione(); });
-    return l;
-}
 
 } // namespace
 
@@ -50,10 +40,10 @@ TAboutBox::TAboutBox(const QString& data, QWidget* parent) : QDialog(parent)
     Label1 = new QLabel(tra(indirizzi.Contatti.toUtf8().constData()), this);
     Label1->setWordWrap(true);
     Label8 = new QLabel(tra("Aggiornamenti successivi sul sito:"), this);
-    Label9 = collegamento(indirizzi.Sito, this, [] { ApriPaginaWeb(IndirizziProduttore().Sito); });
-    Label10 = collegamento(indirizzi.Email, this, [] { ApriPaginaWeb(IndirizzoEmail(DatiUtente[0])); });
+    Label9 = EtichettaCollegamento(indirizzi.Sito, this, [] { ApriPaginaWeb(IndirizziProduttore().Sito); });
+    Label10 = EtichettaCollegamento(indirizzi.Email, this, [] { ApriPaginaWeb(IndirizzoEmail(DatiUtente[0])); });
     Label10->setToolTip(tra("Scrivi e-mail"));
-    Label_acq = collegamento(tra("Aggiornamenti online"), this, [] { AggiornamentiOnline(); });
+    Label_acq = EtichettaCollegamento(tra("Aggiornamenti online"), this, [] { AggiornamentiOnline(); });
     Button1_YouTube = new QPushButton(this);
     Button1_YouTube->setIcon(Figura(QStringLiteral("video")));
     Button1_YouTube->setIconSize(QSize(32, 32));

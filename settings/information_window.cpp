@@ -3,6 +3,7 @@
 
 #include "file_system.h"
 #include "information_documents.h"
+#include "link_label.h"
 #include "maker_addresses.h"
 #include "messages.h"
 #include "print_printer.h"
@@ -29,14 +30,6 @@ namespace bralvo {
 namespace {
 
 QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
-
-QLabel* collegamento(const QString& testo, QWidget* genitore, void (*azione)())
-{
-    auto* l = new QLabel(QStringLiteral("<a href=\"#\">") + testo.toHtmlEscaped() + QStringLiteral("</a>"), genitore);
-    l->setTextFormat(Qt::RichText);
-    QObject::connect(l, &QLabel::linkActivated, genitore, [azione](const QString&) { azione(); });
-    return l;
-}
 
 // Web and mail addresses written as plain text become links, so that a click
 // opens them; the viewer never follows them itself.
@@ -108,8 +101,8 @@ TFormVisMes::TFormVisMes(QWidget* parent) : QDialog(parent)
     Panel3 = new QWidget(this);
     auto* collegamenti = new QHBoxLayout(Panel3);
     collegamenti->setContentsMargins(0, 0, 0, 0);
-    Label4_Agg = collegamento(tra("Aggiornamenti"), Panel3, &AggiornamentiOnline);
-    Label2_Video = collegamento(tra("Videocorsi"), Panel3, &VideoCorsi);
+    Label4_Agg = EtichettaCollegamento(tra("Aggiornamenti"), Panel3, &AggiornamentiOnline);
+    Label2_Video = EtichettaCollegamento(tra("Videocorsi"), Panel3, &VideoCorsi);
     Label2_Video->setToolTip(tra("Consente la visualizzazione di Video Corsi Su YouTube"));
     collegamenti->addWidget(new QLabel(tra("Informazioni su:"), Panel3));
     collegamenti->addWidget(Label4_Agg);
