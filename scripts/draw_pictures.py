@@ -167,6 +167,8 @@ def pictures():
         [(20, 6), (23, 2), (17, 2)], RED)
     yield "cerca", magnifier(Picture())
     yield "continua", magnifier(Picture(), 9, 9).poly([(15, 2), (22, 6), (15, 10)], GREEN)
+    yield "zoom_piu", magnifier(Picture()).lines([(7, 10), (13, 10)], INK, 1.8).lines([(10, 7), (10, 13)], INK, 1.8)
+    yield "zoom_meno", magnifier(Picture()).lines([(7, 10), (13, 10)], INK, 1.8)
     yield "video", Picture().poly([(2, 6), (22, 6), (22, 18), (2, 18)], RED).poly([(9, 8.5), (16, 12), (9, 15.5)], PAPER)
     yield "colonne", Picture().rect(2, 4, 22, 20, PAPER).frame(2, 4, 22, 20, INK, 1.2).lines([(9, 4), (9, 20)], INK, 1.2).lines(
         [(15, 4), (15, 20)], INK, 1.2).lines([(4, 12), (7.5, 12)], BLUE, 1.5).lines([(16.5, 12), (20, 12)], BLUE, 1.5)
