@@ -9,6 +9,7 @@
 #include "ui/translators.h"
 #include "ui/wait_window.h"
 #include "working_mode.h"
+#include "ui/text_viewers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -453,8 +454,7 @@ void TFormScOttz::mostraHelp(QWidget* controllo)
     if (numero < 0 || numero == m_ultimoHelp)
         return;
     m_ultimoHelp = numero;
-    const QString file = FileHelpTipoOttimizzazione(numero);
-    RichEdit_Otz->setPlainText(fileExists(file) ? readTextLines(file).join(u'\n') : QString());
+    CaricaFileTestoRich(FileHelpTipoOttimizzazione(numero), *RichEdit_Otz);
 }
 
 bool TFormScOttz::eventFilter(QObject* oggetto, QEvent* evento)

@@ -19,12 +19,12 @@
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
-#include "rtf_codec.h"
 #include "settings_files.h"
 #include "text_utils.h"
 #include "translation.h"
 #include "ui/grid_view.h"
 #include "ui/pictures.h"
+#include "ui/text_viewers.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -36,7 +36,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -498,11 +498,9 @@ void TFormStEtic::costruisciHelp()
     const QString file = FileHelp(QStringLiteral("FormStEtic_Brv.rtf"));
     if (!QFileInfo::exists(file))
         return;
-    auto* testo = nome(new QPlainTextEdit(this), "RichEdit_Help");
+    auto* testo = nome(new QTextEdit(this), "RichEdit_Help");
     testo->setReadOnly(true);
-    QFile f(file);
-    if (f.open(QIODevice::ReadOnly))
-        testo->setPlainText(TestoDocumentoRtf(LeggiRtf(f.readAll())));
+    CaricaFileTestoRich(file, *testo);
     PageControl->addTab(testo, T("Help"));
 }
 

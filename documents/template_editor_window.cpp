@@ -24,6 +24,7 @@
 #include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
+#include "ui/text_viewers.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -35,7 +36,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -116,10 +117,12 @@ TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent)
     auto* lc = new QVBoxLayout(costanti);
     lc->setContentsMargins(0, 0, 0, 0);
     lc->addWidget(nuovaGriglia(GrigliaCostanti, "StringGrid6"), 1);
-    m_aiutoCostanti = new QPlainTextEdit(costanti);
+    m_aiutoCostanti = new QTextEdit(costanti);
     m_aiutoCostanti->setObjectName(QStringLiteral("RichEdit_Costanti"));
     m_aiutoCostanti->setReadOnly(true);
     m_aiutoCostanti->setMaximumHeight(90);
+    m_aiutoCostanti->viewport()->installEventFilter(this);
+    m_fileAiutoCostanti = CaricaTestoRich(objectName(), 108, *m_aiutoCostanti);
     lc->addWidget(m_aiutoCostanti);
     PageControl1->addTab(costanti, DFT(QStringLiteral("Costanti ")));
     PageControl1->addTab(nuovaGriglia(GrigliaSchema, "StringGrid7"), DFT(QStringLiteral(" Schema ")));
@@ -826,6 +829,8 @@ bool TFormModPdP::eventFilter(QObject* oggetto, QEvent* evento)
         if (AltezzaA4(m_e))
             dopoStrumento();
     }
+    if (m_aiutoCostanti && oggetto == m_aiutoCostanti->viewport() && evento->type() == QEvent::MouseButtonDblClick)
+        VisualizzaHelp(m_fileAiutoCostanti);
     return QDialog::eventFilter(oggetto, evento);
 }
 

@@ -19,7 +19,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace bralvo {
 
@@ -147,7 +147,8 @@ private:
     QWidget* m_colonneDettagli = nullptr;
     QCheckBox* m_dividi = nullptr;
     QCheckBox* m_finale = nullptr;
-    QPlainTextEdit* m_aiutoCostanti = nullptr;
+    QTextEdit* m_aiutoCostanti = nullptr;
+    QString m_fileAiutoCostanti; // the constants help shown, empty when missing
 
     QPushButton* m_carattere = nullptr;
     QPushButton* m_disegno = nullptr;

@@ -15,6 +15,7 @@
 #include "translation.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
+#include "ui/text_viewers.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -112,9 +113,8 @@ TFormLeggiPdp::TFormLeggiPdp(const QString& nome, QWidget* parent) : QDialog(par
                            [this] { Modifica(); }), 1, 1);
     tasti->addWidget(tasto(GroupBox1, tasti, "Button_Canc", "Cancella", "Consente la cancellazione del modulo selezionato",
                            [this] { Cancella(); }), 2, 0);
-    // Until the help viewer is there the page goes to the desktop.
     tasti->addWidget(tasto(GroupBox1, tasti, "BitBtn5", "?", "Help",
-                           [] { dialogs().openDocument(FileHelp(QStringLiteral("utilita/parametri_modulo_schema.html"))); }),
+                           [] { VisualizzaHelp(FileHelp(QStringLiteral("utilita/parametri_modulo_schema.html"))); }),
                      2, 1);
     lm->addLayout(tasti);
     l->addWidget(GroupBox1);

@@ -14,6 +14,7 @@
 #include "text_utils.h"
 #include "translation.h"
 #include "working_mode.h"
+#include "ui/text_viewers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -380,7 +381,7 @@ void TFormImpTxt::costruisci()
     connect(BitBtn_Ricava, &QPushButton::clicked, this, [this] { RicavaPosizioni(); });
     connect(BitBtn_VisTabella, &QPushButton::clicked, this, [this] { VisualizzaTabella(); });
     connect(BitBtn_HelpAuto, &QPushButton::clicked, this,
-            [] { MostraTestoFile(FileHelp(QStringLiteral("HelpParamAuto.rtf")), DFT(QStringLiteral("Help"))); });
+            [] { VisualizzaHelp(FileHelp(QStringLiteral("HelpParamAuto.rtf"))); });
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
         if (pagina == 1 && SpinEdit_Riga->value() <= 0)
             SpinEdit_Riga->setValue(std::max(1, SpinEdit1->value()));

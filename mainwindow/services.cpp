@@ -754,17 +754,6 @@ void ApriCommesseMultiple(TForm1& f)
     AggiornaNomiLavoro(f);
 }
 
-// ---- Text viewer ----
-
-void MostraTestoFile(const QString& file, const QString&)
-{
-    const QString percorso = findExistingPath(file);
-    if (fileExists(percorso))
-        ApriDocumento(percorso);
-    else
-        Errore(file + u' ' + DFT(QStringLiteral("non trovato")));
-}
-
 // ---- Other subsystems ----
 
 std::function<void(const StringGrid&, bool)> StampaEtichette;

@@ -199,12 +199,6 @@ void ApriCommesseMultiple(TForm1& f);
 // changed them.
 void AggiornaNomiLavoro(TForm1& f);
 
-// ---- Text viewer ----
-
-// Shows a document under a caption; a missing file is reported. Hands it to
-// the desktop until the text viewer window is built.
-void MostraTestoFile(const QString& file, const QString& didascalia);
-
 // ---- Other subsystems ----
 
 // The label window on the rows of a result grid, with its print command

@@ -33,6 +33,7 @@
 #include "table_view.h"
 #include "result_tables.h"
 #include "result_view.h"
+#include "ui/text_viewers.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -166,7 +167,7 @@ void mostraNoteAggiornamento()
     const QString data = DataProgramma();
     const QString note = FileProgramma(QStringLiteral("TgAggior.rtf"));
     if (data != Ultimo.VersioneAggiornamenti && fileExists(note))
-        MostraTestoFile(note, DFT(QStringLiteral("Ultimi aggiornamenti")));
+        VisualizzaFile(DFT(QStringLiteral("Ultimi aggiornamenti")), note, true);
     Ultimo.VersioneAggiornamenti = data;
 }
 

@@ -171,18 +171,16 @@ void helpColonna(rTabelleDati& t, bool commessa, int colonna)
     rPannelloTesto& p = t.Stato(commessa).Pannello;
     const QString file =
         FileArgomentoHelp(commessa ? BaseHelpCommessa(colonna) : BaseHelpPannelli(colonna), colonna);
-    QString testo;
-    if (CaricaTestoPannello(file, testo)) {
-        if (colonna == 4 || (colonna == 5 && ModoPannelli)) {
-            const qsizetype fine = testo.indexOf(u'\n');
-            testo.insert(fine < 0 ? testo.size() : fine, UnitaTraParentesi());
-        }
+    p.Ricco = fileExists(findExistingPath(file));
+    if (p.Ricco) {
+        p.Testo.clear();
+        p.Unita = colonna == 4 || (colonna == 5 && ModoPannelli) ? UnitaTraParentesi() : QString();
         p.FileMostrato = file;
     } else {
-        testo = ModoManutenzione ? file : QString();
+        p.Testo = ModoManutenzione ? file : QString();
+        p.Unita.clear();
         p.FileMostrato.clear();
     }
-    p.Testo = testo;
     avvisa(t);
 }
 
@@ -395,32 +393,6 @@ QString BaseHelpCommessa(int colonna)
 
 void HelpColonnaPannelli(rTabelleDati& t, int colonna) { helpColonna(t, false, colonna); }
 void HelpColonnaCommessa(rTabelleDati& t, int colonna) { helpColonna(t, true, colonna); }
-
-bool CaricaTestoPannello(const QString& file, QString& testo)
-{
-    testo.clear();
-    const QString percorso = findExistingPath(file);
-    QFile f(percorso);
-    if (!fileExists(percorso) || !f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray dati = f.readAll();
-    if (dati.startsWith("\xEF\xBB\xBF"))
-        testo = QString::fromUtf8(dati.mid(3));
-    else
-        testo = decodeWindows1252(dati);
-    if (testo.startsWith(QLatin1String("{\\rtf")))
-        testo = TestoDaRtf(testo);
-    testo.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    testo.replace(u'\r', u'\n');
-    while (testo.endsWith(u'\n'))
-        testo.chop(1);
-    return true;
-}
-
-QString TestoDaRtf(const QString& rtf)
-{
-    return TestoDocumentoRtf(LeggiRtf(encodeWindows1252(rtf))).trimmed();
-}
 
 // ---- Colours and alignment ----
 

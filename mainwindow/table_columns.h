@@ -76,13 +76,6 @@ void HelpColonnaCommessa(rTabelleDati& t, int colonna);
 // Base names of the help files of a column.
 QString BaseHelpPannelli(int colonna);
 QString BaseHelpCommessa(int colonna);
-// Stands in for the rich-text loader of the help viewer until it exists:
-// the text of the file read by its content (a rich-text file reduced to its
-// plain text, anything else as it stands). False, and an empty text, when the
-// file does not exist.
-bool CaricaTestoPannello(const QString& file, QString& testo);
-// Plain text of a rich-text document.
-QString TestoDaRtf(const QString& rtf);
 
 // ---- Colours and alignment (system colour values, red in the low byte) ----
 

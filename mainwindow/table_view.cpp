@@ -11,13 +11,16 @@
 #include "working_mode.h"
 
 #include "services.h"
+#include "ui/text_viewers.h"
 
 #include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -28,6 +31,27 @@
 namespace bralvo {
 
 namespace {
+
+// A side panel shows its help page as rich text, with the unit after the
+// first line, or its plain text (the order summary, a missing page's path);
+// a page is loaded again only when what the panel shows changed.
+void mostraPannello(QTextEdit& testo, const rPannelloTesto& p, QString& caricato)
+{
+    const QString chiave = p.Ricco ? QStringLiteral("R") + p.FileMostrato + u'|' + p.Unita : u'T' + p.Testo;
+    if (chiave == caricato)
+        return;
+    caricato = chiave;
+    if (!p.Ricco) {
+        testo.setPlainText(p.Testo);
+        return;
+    }
+    CaricaFileTestoRich(p.FileMostrato, testo);
+    if (!p.Unita.isEmpty()) {
+        QTextCursor c(testo.document()->firstBlock());
+        c.movePosition(QTextCursor::EndOfBlock);
+        c.insertText(p.Unita);
+    }
+}
 
 // The order's colour column keeps the row's colour in the current row too,
 // so the colour mark of the row being edited stays visible.
@@ -136,7 +160,7 @@ void VistaTabelleDati::creaLato(bool commessa)
     auto* fondoLayout = new QHBoxLayout(fondo);
     fondoLayout->setContentsMargins(0, 0, 0, 0);
     fondoLayout->addWidget(basso);
-    auto* testo = new QPlainTextEdit(basso);
+    auto* testo = new QTextEdit(basso);
     testo->setObjectName(commessa ? QStringLiteral("RichEdit_ord") : QStringLiteral("RichEdit_pan"));
     testo->setReadOnly(true);
     auto* foto = new TFrameVsFt(basso);
@@ -233,7 +257,7 @@ bool VistaTabelleDati::eventFilter(QObject* oggetto, QEvent* evento)
     if (oggetto == Label_RpOrd && (tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonDblClick)) {
         RiepilogoCommessa(m_tabelle);
         if (tipo == QEvent::MouseButtonDblClick)
-            MostraTestoFile(FileRiepilogoCommessa(), DFT(QStringLiteral("Commessa")));
+            VisualizzaFile(DFT(QStringLiteral("Commessa")), FileRiepilogoCommessa(), true);
     } else if (tipo == QEvent::MouseMove && (oggetto == StaticText_nf_pan || oggetto == Label1 || oggetto == ToolBar2
                                           || oggetto == Label_RpPan)) {
         HelpColonnaPannelli(m_tabelle, 0);
@@ -282,10 +306,9 @@ void VistaTabelleDati::Aggiorna()
         const rStatoTabella& s = m_tabelle.Stato(commessa);
         (commessa ? StaticText_nf_ord : StaticText_nf_pan)->setText(s.NomeFile);
         (commessa ? Label_RpOrd : Label_RpPan)->setText(s.Totali);
-        QPlainTextEdit* testo = commessa ? RichEdit_ord : RichEdit_pan;
+        QTextEdit* testo = commessa ? RichEdit_ord : RichEdit_pan;
         testo->setToolTip(DFT(QStringLiteral("Fare doppio clic per ingrandire l'help")));
-        if (testo->toPlainText() != s.Pannello.Testo)
-            testo->setPlainText(s.Pannello.Testo);
+        mostraPannello(*testo, s.Pannello, m_pannelloCaricato[commessa ? 1 : 0]);
         QString& caricata = m_fotoCaricata[commessa ? 1 : 0];
         if (caricata != s.FotoMostrata) {
             caricata = s.FotoMostrata;

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QSplitter;
 class QToolBar;
 
@@ -46,7 +46,7 @@ public:
     GridView* StringGrid_pan = nullptr;
     QWidget* Panel5 = nullptr; // bottom panel: side panel and photo
     QSplitter* Splitter_Pan = nullptr;
-    QPlainTextEdit* RichEdit_pan = nullptr;
+    QTextEdit* RichEdit_pan = nullptr;
     TFrameVsFt* FrameVsFt1_pan = nullptr; // the photo frame in the photo panel
     QLabel* Label_RpPan = nullptr;
     // Order side.
@@ -56,7 +56,7 @@ public:
     GridView* StringGrid_ord = nullptr;
     QWidget* Panel5_ord = nullptr;
     QSplitter* Splitter_Ord = nullptr;
-    QPlainTextEdit* RichEdit_ord = nullptr;
+    QTextEdit* RichEdit_ord = nullptr;
     TFrameVsFt* FrameVsFt1_Ord = nullptr;
     QLabel* Label_RpOrd = nullptr;
 
@@ -75,6 +75,7 @@ private:
 
     rTabelleDati& m_tabelle;
     QString m_fotoCaricata[2];
+    QString m_pannelloCaricato[2]; // what each side panel shows, to load a page once
     bool m_fotoDimensionate = false;
 };
 

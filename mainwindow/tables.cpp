@@ -307,6 +307,7 @@ void RiepilogoCommessa(rTabelleDati& t)
     }
     t.Ord.Pannello.Testo = righe.join(u'\n');
     t.Ord.Pannello.FileMostrato = file;
+    t.Ord.Pannello.Ricco = false;
     // The file is replaced only when written whole; a failure is told, and
     // the panel still shows the summary.
     if (!writeTextFile(file, righe))

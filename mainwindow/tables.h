@@ -64,8 +64,10 @@ struct rComandiTabella {
 
 // The text of a table's side panel (column help or order summary).
 struct rPannelloTesto {
-    QString Testo;
+    QString Testo;        // shown as plain text unless Ricco
     QString FileMostrato; // the file last shown in the panel
+    bool Ricco = false;   // the panel loads FileMostrato as rich text
+    QString Unita;        // added to the first line of a rich-text page
 };
 
 struct rStatoTabella {

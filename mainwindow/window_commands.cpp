@@ -43,6 +43,7 @@
 #include "plan_lists.h"
 #include "plan_queries.h"
 #include "plan_tidy.h"
+#include "ui/text_viewers.h"
 
 namespace bralvo {
 
@@ -529,7 +530,7 @@ void InstallaComandiFinestra()
     c[QStringLiteral("MettiinPausa1Click")] = semplice(&MettiInPausa);
     c[QStringLiteral("OttLineareRettangolare1Click")] = semplice(&OttLineareRettangolare1Click);
     c[QStringLiteral("ListaErrori1Click")] = {
-        [](TForm1&, int) { MostraTestoFile(FileLogErrori(), DFT(QStringLiteral("Lista Errori"))); }, {}};
+        [](TForm1&, int) { VisualizzaFile(DFT(QStringLiteral("Lista Errori")), FileLogErrori(), true); }, {}};
     c[QStringLiteral("Livellosuperiore1Click")] = {[](TForm1&, int) { ApriCartellaSuperiore(); }, {}};
     c[QStringLiteral("Programma1Click")] = {[](TForm1&, int) { ApriCartellaProgramma(); }, {}};
     c[QStringLiteral("ApriCartelladiLavoro1Click")] = cartella(&rCartelle::Archivi);
@@ -566,8 +567,8 @@ void InstallaComandiFinestra()
                                       },
                                       installato(MostraInformazioni)};
     c[QStringLiteral("Aggiornamenti1Click")] = {[](TForm1&, int) {
-                                                    MostraTestoFile(FileProgramma(QStringLiteral("TgAggior.rtf")),
-                                                                    DFT(QStringLiteral("Aggiornamenti")));
+                                                    VisualizzaFile(DFT(QStringLiteral("Aggiornamenti")),
+                                                                   FileProgramma(QStringLiteral("TgAggior.rtf")), true);
                                                 },
                                                 {}};
     c[QStringLiteral("ManualeinPDF1Click")] = {[](TForm1&, int) { ApriManualePdf(FileManualePdf()); }, {}};

@@ -13,25 +13,7 @@
 
 namespace bralvo {
 
-std::function<bool(QPrinter&)> ChiediStampante;
 std::function<bool(QPrinter&)> ImpostaStampante;
-
-bool ChiediStampa(QPrinter& stampante, int pagine)
-{
-    if (pagine > 0) {
-        stampante.setPrintRange(QPrinter::AllPages);
-        stampante.setFromTo(1, pagine);
-    }
-    if (ChiediStampante)
-        return ChiediStampante(stampante);
-    QPrintDialog dialogo(&stampante);
-    if (pagine > 0) {
-        dialogo.setMinMax(1, pagine);
-        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    }
-    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
-    return dialogo.exec() == QDialog::Accepted;
-}
 
 bool ImpostaStampa(QPrinter& stampante)
 {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "print_run.h"
+#include "ui/print_dialog.h"
 
 #include <functional>
 #include <memory>
@@ -39,13 +40,6 @@ private:
 
 // The program's printer, kept with its settings from one print to the next.
 QPrinter& StampanteProgramma();
-// The print dialog on the printer: true when the user confirmed. Unset, the
-// system's print dialog is shown.
-extern std::function<bool(QPrinter&)> ChiediStampante;
-// The print dialog through that hook; with `pagine` above 0 it offers the
-// page range 1 to `pagine` (the printer's from and to pages, which a hook
-// reads). Printing to a file is allowed.
-bool ChiediStampa(QPrinter& stampante, int pagine = 0);
 // The printer setup dialog on the printer: true when confirmed. Unset, the
 // system's page setup dialog is shown; tests install their own.
 extern std::function<bool(QPrinter&)> ImpostaStampante;

@@ -30,7 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,7 +115,7 @@ TEST(LabelWindow, OpensOnTheTableWithTheStarterFileAndItsCaptions)
         // The help page shows the help text of the program folder.
         ASSERT_EQ(w.PageControl->count(), 8);
         EXPECT_EQ(w.PageControl->tabText(TFormStEtic::PagHelp), "Help");
-        EXPECT_TRUE(child<QPlainTextEdit>(w, "RichEdit_Help")->toPlainText().startsWith(QStringLiteral("Stampa Etichette\n")));
+        EXPECT_TRUE(child<QTextEdit>(w, "RichEdit_Help")->toPlainText().startsWith(QStringLiteral("Stampa Etichette\n")));
         // "Calcolatrice" opens the calculator without taking a result.
         const auto calcolatrice = ApriCalcolatrice;
         int aperta = 0;

@@ -299,13 +299,20 @@ TEST_F(ColonneTest, HelpOfAColumnGoesToTheSidePanel)
                     "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Larghezza del pezzo\\par con la venatura \\'e8 qui\\par}");
     home.writeBytes(QStringLiteral("Help/Form_ord03.rtf"), "Numero dei pezzi\r\nda produrre\r\n");
     HelpColonnaCommessa(t, 4);
-    EXPECT_EQ(t.Ord.Pannello.Testo, QStringLiteral("Larghezza del pezzo   (mm)\ncon la venatura è qui"));
+    EXPECT_TRUE(t.Ord.Pannello.Ricco);
+    EXPECT_EQ(t.Ord.Pannello.Unita, "   (mm)");
     EXPECT_EQ(t.Ord.Pannello.FileMostrato, FileHelp(QStringLiteral("Form_ordV04.rtf")));
     HelpColonnaCommessa(t, 3);
-    EXPECT_EQ(t.Ord.Pannello.Testo, "Numero dei pezzi\nda produrre");
+    EXPECT_TRUE(t.Ord.Pannello.Ricco);
+    EXPECT_EQ(t.Ord.Pannello.Unita, "");
     HelpColonnaCommessa(t, 7); // no such file
+    EXPECT_FALSE(t.Ord.Pannello.Ricco);
     EXPECT_EQ(t.Ord.Pannello.Testo, "");
     EXPECT_EQ(t.Ord.Pannello.FileMostrato, "");
+    ModoManutenzione = true; // the maintainer sees which page is missing
+    HelpColonnaCommessa(t, 7);
+    ModoManutenzione = false;
+    EXPECT_EQ(t.Ord.Pannello.Testo, FileHelp(QStringLiteral("Form_ord07.rtf")));
 
     Parametri.HelpCampi = false;
     HelpColonnaCommessa(t, 3);
@@ -417,13 +424,6 @@ TEST_F(ColonneTest, CutNumbersAreColouredInThePlanTable)
     EXPECT_EQ(ColoreCarattereTagli(t, 1, 2), ColoreCiclico(4));
     t.ColoriVisibili = false;
     EXPECT_EQ(ColoreCarattereTagli(t, 1, 2), ColoreNero);
-}
-
-TEST(TestoDaRtf, KeepsTheTextOfADocument)
-{
-    EXPECT_EQ(TestoDaRtf(QStringLiteral("{\\rtf1{\\*\\generator x;}{\\colortbl;\\red0;}\\pard Uno\\tab due\\line "
-                                        "tre \\{4\\} \\u8364?\\par}")),
-              QStringLiteral("Uno\tdue\ntre {4} €"));
 }
 
 } // namespace

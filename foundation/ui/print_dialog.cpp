@@ -1,0 +1,28 @@
+// The print dialog behind its hook (see print_dialog.h).
+#include "ui/print_dialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace bralvo {
+
+std::function<bool(QPrinter&)> ChiediStampante;
+
+bool ChiediStampa(QPrinter& stampante, int pagine)
+{
+    if (pagine > 0) {
+        stampante.setPrintRange(QPrinter::AllPages);
+        stampante.setFromTo(1, pagine);
+    }
+    if (ChiediStampante)
+        return ChiediStampante(stampante);
+    QPrintDialog dialogo(&stampante);
+    if (pagine > 0) {
+        dialogo.setMinMax(1, pagine);
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    }
+    dialogo.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+} // namespace bralvo
