@@ -36,7 +36,6 @@
 
 namespace bralvo {
 
-std::function<bool(QTextBrowser&, const QString&)> CaricaHelpImportazione;
 
 namespace {
 
@@ -739,7 +738,7 @@ bool ImportaTesto(StringGrid& griglia, QString& nome, bool automatico)
     w.Aggiorna();
     const QString help = FileHelp(QStringLiteral("FormImpTxt") + (pannelli ? QStringLiteral("01") : QStringLiteral("02"))
                                   + QStringLiteral(".rtf"));
-    const bool conHelp = CaricaHelpImportazione && CaricaHelpImportazione(*w.RichEdit_Help, help);
+    const bool conHelp = CaricaFileTestoRich(help, *w.RichEdit_Help);
     w.PageControl1->setCurrentIndex(conHelp && !w.Edit_File->text().trimmed().isEmpty() ? 3 : 0);
     w.exec();
 

@@ -36,10 +36,6 @@ bool ImportaTesto(StringGrid& griglia, QString& nome, bool automatico);
 // Installs the entry as the main window's import hook.
 void InstallaImportazioneTesto();
 
-// The help document of the "Help" page, as rich text into the page; false
-// when it was not found. Empty until the rich-text loader is installed: the
-// page stays empty.
-extern std::function<bool(QTextBrowser& pagina, const QString& file)> CaricaHelpImportazione;
 
 class TFormImpTxt final : public QDialog {
     Q_OBJECT

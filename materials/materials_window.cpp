@@ -17,6 +17,7 @@
 #include "text_utils.h"
 #include "translation.h"
 #include "ui/calculator_window.h"
+#include "ui/text_viewers.h"
 #include "ui/grid_view.h"
 #include "ui/wait_window.h"
 #include "ui/window_placement.h"
@@ -47,7 +48,6 @@
 
 namespace bralvo {
 
-rServiziTabMat ServiziTabMat;
 TFormTabMat* FormTabMat = nullptr;
 
 namespace {
@@ -791,7 +791,7 @@ void TFormTabMat::mostraNote(const QString& prefisso, int argomento)
         return;
     m_fileNote = file;
     RichEdit1->clear();
-    if (ServiziTabMat.CaricaTestoRich && !ServiziTabMat.CaricaTestoRich(*RichEdit1, file))
+    if (!CaricaFileTestoRich(file, *RichEdit1))
         RichEdit1->clear();
 }
 
@@ -833,8 +833,8 @@ bool TFormTabMat::eventFilter(QObject* oggetto, QEvent* evento)
                 cellaConfermata(false);
         }
     } else if (evento->type() == QEvent::MouseButtonDblClick && oggetto == RichEdit1->viewport()) {
-        if (ServiziTabMat.VisualizzaHelp && !m_fileNote.isEmpty())
-            ServiziTabMat.VisualizzaHelp(m_fileNote);
+        if (!m_fileNote.isEmpty())
+            VisualizzaHelp(m_fileNote);
         return true;
     }
     return QDialog::eventFilter(oggetto, evento);

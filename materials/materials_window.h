@@ -33,16 +33,6 @@ namespace bralvo {
 class GridView;
 class PannelloFoto;
 
-// What the window asks of the help subsystem. Each is empty until its owner
-// installs it; while empty the window does without it as said.
-struct rServiziTabMat {
-    // A help document (rich text) into the notes pane; false when it was not
-    // found. Empty: the pane stays empty.
-    std::function<bool(QTextBrowser& pannello, const QString& file)> CaricaTestoRich;
-    // The help viewer on a document. Empty: nothing is shown.
-    std::function<void(const QString& file)> VisualizzaHelp;
-};
-extern rServiziTabMat ServiziTabMat;
 
 class TFormTabMat final : public QDialog {
     Q_OBJECT

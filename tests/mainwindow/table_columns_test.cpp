@@ -314,9 +314,11 @@ TEST_F(ColonneTest, HelpOfAColumnGoesToTheSidePanel)
     ModoManutenzione = false;
     EXPECT_EQ(t.Ord.Pannello.Testo, FileHelp(QStringLiteral("Form_ord07.rtf")));
 
+    // With the field help off a click leaves the panel as it was.
     Parametri.HelpCampi = false;
     HelpColonnaCommessa(t, 3);
-    EXPECT_EQ(t.Ord.Pannello.Testo, "");
+    EXPECT_FALSE(t.Ord.Pannello.Ricco);
+    EXPECT_EQ(t.Ord.Pannello.FileMostrato, "");
 }
 
 // ---- Colours and alignment ----

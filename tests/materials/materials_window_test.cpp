@@ -50,7 +50,6 @@ protected:
     void TearDown() override
     {
         form.reset();
-        ServiziTabMat = {};
         TabellaUtenti = {};
         LeggiAppunti = m_appunti;
         FiltroMaterialiPannelli.clear();
