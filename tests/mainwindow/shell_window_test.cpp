@@ -44,7 +44,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDialog>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -673,9 +675,14 @@ TEST_F(ShellWindowTest, ADoubleClickOnTheOrderTotalsShowsTheOrderSummaryInTheVie
     riga(f->StringGrid_ord, 1, {"A", "MDF", "2", "300", "200"});
     StringGrid_ordClick(f->Tabelle);
     f->Tabelle.Ord.Pannello.FileMostrato.clear();
-    d.expectOpenDocument(QStringLiteral("TotaliOrd.rtf"));
+    QString testoVisto;
+    test::whenOpen<QDialog>([&](QDialog& viewer) {
+        for (QTextEdit* e : viewer.findChildren<QTextEdit*>())
+            testoVisto += e->toPlainText();
+        viewer.close();
+    });
     QTest::mouseDClick(f->VistaDati->Label_RpOrd, Qt::LeftButton);
-    EXPECT_TRUE(d.allAnswered());
+    EXPECT_TRUE(testoVisto.contains(DFT(QStringLiteral("Riepilogo:")))) << testoVisto.toStdString();
     EXPECT_TRUE(QFileInfo::exists(FileRiepilogoCommessa()));
     EXPECT_TRUE(f->VistaDati->RichEdit_ord->toPlainText().contains(DFT(QStringLiteral("Riepilogo:"))));
 }
