@@ -226,11 +226,11 @@ TEST_F(FinestreStrumenti, ValueTableSearchAndWindowHeight)
 {
     QByteArray righe;
     for (int i = 1; i <= 60; ++i)
-        righe += "V" + QByteArray::number(i) + "\r\n" + (i == 40 ? "speciale" : "c") + "\r\n";
+        righe += "V" + QByteArray::number(i) + "\r\n" + (i == 40 ? "ricambio" : "c") + "\r\n";
     home.writeBytes(QStringLiteral("Dati/Archivi/Lunga.tab"), righe);
     TFormTabell2 t(QStringLiteral("x"), home.path() + "Dati/Archivi/Lunga.tab");
     EXPECT_EQ(t.RigheLette(), 60);
-    t.ComboBox_Ric->setEditText(QStringLiteral("spec"));
+    t.ComboBox_Ric->setEditText(QStringLiteral("ricam"));
     EXPECT_EQ(t.Griglia().row(), 40);
     EXPECT_TRUE(t.JvXPButton_Ric->isEnabled());
     t.ComboBox_Ric->setEditText(QStringLiteral("nessuno"));
