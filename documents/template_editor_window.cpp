@@ -550,7 +550,14 @@ void TFormModPdP::costruisciPreferenze(QWidget* pagina)
 
 void TFormModPdP::costruisciComandi(QWidget* pannello)
 {
-    auto* l = new QHBoxLayout(pannello);
+    // Two rows, so that every button fits a 1366-pixel-wide screen: the
+    // cell commands and OK / Annulla above, the row commands below.
+    auto* righe = new QVBoxLayout(pannello);
+    auto* sopra = new QHBoxLayout;
+    auto* sotto = new QHBoxLayout;
+    righe->addLayout(sopra);
+    righe->addLayout(sotto);
+    QHBoxLayout* l = sopra;
     auto tasto = [&](const char* nome, const char* testo, auto azione) {
         auto* b = new QPushButton(*testo ? T(testo) : QString(), pannello);
         b->setObjectName(QString::fromLatin1(nome));
@@ -563,6 +570,7 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
     m_disegno = tasto("Button_Disegno", "Disegno", [this] { Disegno(); });
     m_colore = tasto("Button_Colore", "Colore", [this] { Colore(); });
     m_allinea = tasto("Button_Allinea", "Allinea", [this] { Allinea(); });
+    l = sotto;
     m_duplica = tasto("Button_Duplica", "Duplica riga", [this] { DuplicaRiga(); });
     m_cancella = tasto("Button_Cancella", "Cancella riga", [this] { CancellaRiga(); });
     m_copia = tasto("Button_Copia", "Copia riga in appunti", [this] { CopiaRiga(false); });
@@ -571,6 +579,8 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
     CheckBox_Taglia->setObjectName(QStringLiteral("CheckBox_Taglia"));
     l->addWidget(CheckBox_Taglia);
     m_incolla = tasto("Button_Incolla", "Incolla da appunti", [this] { IncollaRiga(); });
+    sotto->addStretch(1);
+    l = sopra;
     // Buttons with a hint and no caption show a picture alone.
     const auto figura = [](QPushButton* b, const char* nome) {
         b->setIcon(Figura(QString::fromLatin1(nome)));

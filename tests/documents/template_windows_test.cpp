@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
@@ -90,6 +92,7 @@ TEST(DocumentPreview, TheClickedPointInMillimetres)
         aperta = true;
         EXPECT_EQ(w.windowTitle(), "Anteprima di Stampa");
         SalvaPerVedere(w.grab().toImage(), QStringLiteral("documento_anteprima.png"));
+        EXPECT_EQ(w.Image1->size(), BitmapDocumento.size()) << "the whole page, scrollable";
         QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(int(sx * 20), int(sy * 10)));
         EXPECT_EQ(PuntoXDocumento, 19);
         EXPECT_EQ(PuntoYDocumento, 9);
@@ -391,6 +394,11 @@ TEST(TemplateList, ListsPreviewsEnlargesDeletesAndReturnsTheName)
     // Cancelled after previewing another: the name passed in.
     whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
         EXPECT_EQ(l.windowTitle(), " Elenco Modelli documento");
+        EXPECT_EQ(test::buttonsWithoutPicture(l, {"Button_Prec", "Button_Succ", "Button_ok", "Button_Rid", "Button_Ingr",
+                                                  "Button_Mod", "Button_Canc", "BitBtn5"}),
+                  QStringList());
+        // No stored geometry: 98 % of the screen's height.
+        EXPECT_EQ(l.height(), int(std::lrint(LeggiMetricheSchermo().schermo.height() * 0.98)));
         EXPECT_EQ(l.ListBox1->currentItem()->text(), "Offerta");
         EXPECT_FALSE(l.Image1->pixmap().isNull());
         SalvaPerVedere(l.grab().toImage(), QStringLiteral("modelli.png"));
@@ -422,6 +430,23 @@ TEST(TemplateList, ListsPreviewsEnlargesDeletesAndReturnsTheName)
     ScegliModello(QStringLiteral("Offerta"));
     EXPECT_FALSE(QFile::exists(m.archivio(QStringLiteral("OFFERTA"))));
     EXPECT_FALSE(LineeSpesseAnteprima);
+}
+
+TEST(TemplateList, GeometryWithoutAStoredOne)
+{
+    const struct {
+        rPosForm predefinita;
+        int altezzaSchermo;
+        rPosForm attesa;
+    } casi[] = {
+        // 668 -> 753: 85 gained, the width 60 wider, 30 to the left.
+        {{1024, 668, 50, 171}, 768, {1084, 753, 1, 141}},
+        // The left edge stays at 1 at least.
+        {{1024, 668, 50, 10}, 768, {1084, 753, 1, 1}},
+        {{792, 522, 39, 4}, 600, {839, 588, 1, 1}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(GeometriaElencoModelli(c.predefinita, c.altezzaSchermo), c.attesa) << c.altezzaSchermo;
 }
 
 TEST(TemplateList, TheChooserWithoutTheList)
