@@ -29,6 +29,7 @@
 #include "ui/wait_window.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -88,6 +90,40 @@ StileCella StileModello(bool schema)
     };
 }
 
+// The editor's tabs, whose width the column fitting sets.
+class BarraSchede final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    int larghezza = 0;
+
+protected:
+    QSize tabSizeHint(int indice) const override
+    {
+        QSize s = QTabBar::tabSizeHint(indice);
+        s.setWidth(std::max(s.width(), larghezza));
+        return s;
+    }
+};
+
+class SchedeModello final : public QTabWidget {
+public:
+    explicit SchedeModello(QWidget* genitore) : QTabWidget(genitore)
+    {
+        m_barra = new BarraSchede(this);
+        setTabBar(m_barra);
+    }
+    void impostaLarghezzaSchede(int larghezza)
+    {
+        m_barra->larghezza = larghezza;
+        // The tab widget lays its bar out again on the layout request.
+        m_barra->updateGeometry();
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
+
+private:
+    BarraSchede* m_barra;
+};
+
 const QString FiltroImmagini =
     QStringLiteral("File|*.jpg;*.jpeg;*.bmp;*.png|File jpeg|*.jpg;*.jpeg|File PNG|*.png|File BitMap|*.bmp");
 
@@ -106,7 +142,7 @@ TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent)
     g_istanza = this;
 
     auto* principale = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new SchedeModello(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     principale->addWidget(PageControl1, 1);
     auto* dimensioni = new QWidget;
@@ -985,6 +1021,9 @@ void TFormModPdP::AdattaColonneModello()
         if (GridView* v = vista(g))
             v->applyLook();
     }
+    // The tabs share a wide window: an eighth of its width each.
+    if (width() > 487)
+        static_cast<SchedeModello*>(PageControl1)->impostaLarghezzaSchede(width() / 8 - 1);
 }
 
 void TFormModPdP::ValoreDaTabella(const QString& titolo, const QString& file, int colonna, int riga)

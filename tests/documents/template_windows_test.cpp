@@ -171,6 +171,7 @@ TEST(TemplateEditor, OpensOnThePointsElementAndOkWritesBeforeClosing)
         EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "10");
         for (int i = 0; i < e.PageControl1->count(); ++i) {
             e.PageControl1->setCurrentIndex(i);
+            QCoreApplication::processEvents();
             SalvaPerVedere(e.grab().toImage(), QStringLiteral("editor_%1.png").arg(i));
         }
         e.contenuto().Testata.setCell(3, 1, QStringLiteral("12,5"));
