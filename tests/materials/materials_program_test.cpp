@@ -225,5 +225,49 @@ TEST_F(MaterialsProgram, MaterialsCommandOpensTheTableForEditing)
     ProgramStart::Chiudi(*f);
 }
 
+// The order table's material choice offers the stock's materials only, one
+// row each, and the order row takes the row chosen.
+TEST_F(MaterialsProgram, OrderMaterialChoiceOffersTheStockMaterialsOnly)
+{
+    tabella({{"1", "A", "Truciolare", "3", "2800", "2070", "", "S"},
+             {"2", "B", "Multistrato", "1", "2500", "1250"},
+             {"3", "A", "Truciolare grande", "1", "3050", "1830"},
+             {"4", "C", "Laminato", "2", "3050", "1300", "", "", "", "", "", "", "", "", "V"}});
+    auto f = ProgramStart::Avvia();
+    TFormTabMat finestra;
+    ApriTabellaMateriali = [&finestra](const QString& titolo, bool gestione, bool tutti) {
+        return finestra.Apri(titolo, gestione, tutti);
+    };
+    StringGrid& pan = f->StringGrid_pan;
+    const char* stock[][5] = {{"1", "Laminato", "C", "2", "3050"}, {"2", "Truciolare", "A", "3", "2800"}};
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 5; ++k)
+            pan.setCell(k, r + 1, QString::fromUtf8(stock[r][k]));
+    StringGrid& ord = f->StringGrid_ord;
+    ord.setCell(0, 1, "1");
+    ord.setCell(1, 1, "Anta");
+    ord.setCell(3, 1, "2");
+    ord.setCurrent(2, 1);
+    QStringList offerti;
+    test::whenOpen<TFormTabMat>([&offerti](TFormTabMat& w) {
+        EXPECT_EQ(w.windowTitle(), "Materiale di cui è composto l'articolo");
+        EXPECT_FALSE(w.ModificaAttiva());
+        const StringGrid& g = TabellaMateriali.Griglia;
+        for (int r = 1; r <= UltimaRigaUsata(g, 1); ++r)
+            offerti << g.cell(1, r) + ' ' + g.cell(2, r);
+        EXPECT_EQ(g.row(), 1);
+        TabellaMateriali.Griglia.setCurrent(1, 2);
+        test::click(w, "BitBtn_OK");
+    });
+    EseguiComando(*f, QStringLiteral("ToolButton_omClick"), 0);
+    EXPECT_EQ(offerti, (QStringList{"A Truciolare", "C Laminato"}));
+    const rColonneGriglie& c = ColonneGriglie;
+    EXPECT_EQ(ord.cell(2, 1), "C");
+    EXPECT_EQ(ord.cell(c.ColOrdColore, 1), TestoColore(16)) << "vertical grain";
+    ApriTabellaMateriali = {};
+    PianoModificato = false;
+    ProgramStart::Chiudi(*f);
+}
+
 } // namespace
 } // namespace bralvo
