@@ -99,6 +99,15 @@ struct Entry {
     const char* expected;
 };
 
+// Types a kerf on the cut page, as a user would.
+void typeKerf(TFormDatSys& w, const char* value)
+{
+    w.MostraPagina(80);
+    QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+    kerf->selectAll();
+    QTest::keyClicks(kerf, value);
+}
+
 void enter(TFormDatSys& w, const Entry& e)
 {
     ASSERT_TRUE(w.MostraPagina(e.page)) << e.name;
@@ -326,6 +335,25 @@ TEST_F(ParametersWindow, EveryLinearParameterReachesTheModesFile)
     for (const auto& [line, value] : kept)
         EXPECT_EQ(lines[line - 1], value) << "line " << line;
     EXPECT_FALSE(fileExists(FileSys("Tg_Sys.dat")));
+
+    // A restart in the same folder shows the values back.
+    test::ProgramStart::Chiudi(*f);
+    f.reset();
+    Parametri = rParametriProgramma();
+    ImpostaPrecisione(0);
+    f = test::ProgramStart::Avvia();
+    ASSERT_TRUE(ModoBarre);
+    open([](TFormDatSys& w) {
+        EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "3,5");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit_Larg1")->text(), "10");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit_Svr")->text(), "2,5");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit1")->text(), "Lastra");
+        EXPECT_TRUE(child<QCheckBox>(w, "CheckBox21")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "RadioButton2")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "RadioGroup_Migl_2")->isChecked());
+        EXPECT_EQ(child<QSpinBox>(w, "SpinEdit_Glob_Toll")->value(), 7);
+        test::click(w, "BitBtn2");
+    });
 }
 
 // The default kind is stored 0, 2, 3, 4 or 5.
@@ -356,10 +384,7 @@ TEST_F(ParametersWindow, LinearModeHidesThePanelsOnlyControls)
             EXPECT_TRUE(child<QWidget>(w, n)->isHidden()) << n;
         EXPECT_TRUE(child<QLabel>(w, "Label_Edit9")->isHidden());
         EXPECT_EQ(child<QCheckBox>(w, "CheckBox21")->text(), "Gestire il taglio a 45° sui pezzi");
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "4");
+        typeKerf(w, "4");
         test::click(w, "Button_def");
     });
     const QStringList lines = fileLines(true);
@@ -411,10 +436,7 @@ TEST_F(ParametersWindow, ThisPlanOrNewPlans)
     const QByteArray bytes = test::BytesFile(FileParametriSistema(true));
     const auto kerf = [this](const char* value, const char* button) {
         open([value, button](TFormDatSys& w) {
-            w.MostraPagina(80);
-            QLineEdit* edit = child<QLineEdit>(w, "Edit5");
-            edit->selectAll();
-            QTest::keyClicks(edit, value);
+            typeKerf(w, value);
             test::click(w, button);
         });
     };
@@ -672,10 +694,7 @@ TEST_F(ParametersWindow, AnAutomaticRunsModeStaysInForce)
     open([](TFormDatSys& w) {
         EXPECT_EQ(child<QCheckBox>(w, "CheckBox21")->text(), "Gestire il taglio a 45° sui pezzi");
         EXPECT_TRUE(child<QWidget>(w, "Edit9")->isHidden());
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "4");
+        typeKerf(w, "4");
         test::click(w, "Button_def");
     });
     EXPECT_TRUE(ModoBarre);
@@ -699,10 +718,7 @@ TEST_F(ParametersWindow, AnUnwritableFileIsReportedAndNothingApplied)
     test::ScriptedDialogs d;
     d.expectError("Impossibile salvare il file: ");
     open([](TFormDatSys& w) {
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "9");
+        typeKerf(w, "9");
         test::click(w, "Button_def");
         EXPECT_TRUE(w.isVisible());
         test::click(w, "BitBtn2");
@@ -834,10 +850,7 @@ TEST_F(ParametersWindow, ThePerMaterialSet)
         EXPECT_FALSE(salva->isHidden());
         EXPECT_FALSE(child<QPushButton>(w, "Button_DelMat")->isHidden());
         EXPECT_EQ(salva->text(), "Salva parametri materiale \"MDF 185\"");
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "6");
+        typeKerf(w, "6");
         test::click(w, "Button_SavMat");
         test::click(w, "BitBtn2");
     });
@@ -900,10 +913,7 @@ TEST_F(ParametersWindow, NamedSets)
         test::ScriptedDialogs d;
         d.expectSaveFile(set);
         open([](TFormDatSys& w) {
-            w.MostraPagina(80);
-            QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-            kerf->selectAll();
-            QTest::keyClicks(kerf, "4");
+            typeKerf(w, "4");
             test::click(w, "BitBtn1S");
             test::click(w, "Button_def");
         });
@@ -947,10 +957,7 @@ TEST_F(ParametersWindow, NamedSets)
         test::ScriptedDialogs d;
         d.expectSaveFile(nonScrivibile).expectError("Impossibile salvare il file: ");
         open([](TFormDatSys& w) {
-            w.MostraPagina(80);
-            QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-            kerf->selectAll();
-            QTest::keyClicks(kerf, "7");
+            typeKerf(w, "7");
             test::click(w, "BitBtn1S");
             EXPECT_TRUE(w.isVisible());
             test::click(w, "BitBtn2");
@@ -1187,6 +1194,19 @@ TEST_F(ParametersWindow, FieldHelp)
         EXPECT_EQ(pane(w), "pagina 31 nuova");
         test::click(w, "BitBtn2");
     });
+
+    // The user data and units show their own pages when the window shows.
+    page(33, QStringLiteral("Dati dell'utente"));
+    test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+        EXPECT_EQ(pane(w), "Dati dell'utente");
+        test::click(w, "BitBtn2");
+    });
+    EseguiComando(*f, QStringLiteral("Utente1Click"), 0);
+    test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+        EXPECT_EQ(pane(w), "Parametri del programma");
+        test::click(w, "BitBtn2");
+    });
+    ApriParametri(4);
 
     // The switch off: the pane shows nothing.
     Parametri.HelpCampi = false;
