@@ -793,11 +793,12 @@ void TFormDatSys::showEvent(QShowEvent* event)
     MostraHelpCampo(gruppo == 2 ? 104 : gruppo == 3 ? 33 : 103);
 }
 
-void TFormDatSys::closeEvent(QCloseEvent* event)
+void TFormDatSys::done(int esito)
 {
+    // Every way of closing ends here: the buttons, the close box and Escape.
     ScriviIndiceRicerca(m_sessione.modulo(), m_sessione.contesto());
     qApp->removeEventFilter(this);
-    QDialog::closeEvent(event);
+    QDialog::done(esito);
 }
 
 void TFormDatSys::MostraHelpCampo(int numero)

@@ -40,7 +40,7 @@ public:
     const QString& fileHelpMostrato() const { return m_fileHelp; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void done(int esito) override;
     void showEvent(QShowEvent* event) override;
     // The help of the control under the mouse, of a long hint holding "§"
     // anywhere in the program while the window exists, of a click into the

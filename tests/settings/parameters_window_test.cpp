@@ -6,6 +6,7 @@
 
 #include "../mainwindow/program_start.h"
 #include "access_control.h"
+#include "caption_search.h"
 #include "field_help.h"
 #include "command_table.h"
 #include "file_lines.h"
@@ -1088,6 +1089,28 @@ TEST_F(ParametersWindow, UnitsAlone)
     EXPECT_EQ(righe.value(57 - 1), "1");
     EXPECT_EQ(righe.value(9 - 1), "50");
     EXPECT_EQ(righe.value(7 - 1), "2000");
+}
+
+// The maintenance list of captions, once there, is rewritten however the
+// window closes: by "Annulla", the close box or Escape.
+TEST_F(ParametersWindow, TheCaptionListIsWrittenAtEveryClose)
+{
+    start(false);
+    const QString file = FileIndiceRicerca();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const std::function<void(TFormDatSys&)> closers[] = {
+        [](TFormDatSys& w) { test::click(w, "BitBtn2"); },
+        [](TFormDatSys& w) { w.close(); },
+        [](TFormDatSys& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+    };
+    for (const auto& closer : closers) {
+        ASSERT_TRUE(writeTextFile(file, {"old"}));
+        open([&closer](TFormDatSys& w) {
+            closer(w);
+            EXPECT_FALSE(w.isVisible());
+        });
+        EXPECT_TRUE(readTextLines(file).contains("Spessore   |   Taglio   |   3"));
+    }
 }
 
 // Field help on the real window, over a small folder of help pages each
