@@ -1185,6 +1185,12 @@ TEST_F(ParametersWindow, FieldHelp)
         EXPECT_EQ(pane(w), "pagina 32");
         enterInto(kerf);
         EXPECT_EQ(pane(w), "pagina 34 nuova");
+        // A click on a radio button shows its own help, the mouse elsewhere.
+        child<QRadioButton>(w, "RadioButton3")->click();
+        EXPECT_EQ(pane(w), "pagina 1");
+        child<QRadioButton>(w, "RadioGroup3_1")->click();
+        EXPECT_EQ(pane(w), "pagina 65");
+        enterInto(kerf);
 
         // Hints anywhere in the program: longer than 70 characters and
         // holding "§" with a number.
