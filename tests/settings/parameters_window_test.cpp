@@ -40,9 +40,11 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QRadioButton>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -550,6 +552,22 @@ TEST_F(ParametersWindow, DecimalsUnderAShownPlan)
     const QString size = stock();
     const QString shown = totals();
     ASSERT_TRUE(shown.contains("|2 000x1 000|")) << shown.toStdString();
+    // The text of the plan's page in a PDF (empty without poppler's tools).
+    const auto printed = [this](const QString& name) {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return QString();
+        const QString pdf = p.dati(name + QStringLiteral(".pdf"));
+        test::ScriptedDialogs d;
+        d.expectSaveFile(pdf).expectQuestion(QStringLiteral("creato"), 2);
+        child<QAction>(*f, "PDFdelsolodisegnovisualizzato1")->trigger();
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        testo.waitForFinished(60000);
+        // The drawing and its stock header, up to the job's title.
+        return QString::fromUtf8(testo.readAllStandardOutput()).section(QStringLiteral("Pezzi prodotti"), 0, 0);
+    };
+    const QString page = printed(QStringLiteral("zero"));
+    EXPECT_TRUE(page.isEmpty() || page.contains(QStringLiteral("2 000"))) << page.toStdString();
     const QString plan = p.dati(QStringLiteral("Decimali.") + EstPdt());
     const auto decimals = [this](int item, const char* button, bool showCut) {
         open([item, button, showCut](TFormDatSys& w) {
@@ -566,6 +584,7 @@ TEST_F(ParametersWindow, DecimalsUnderAShownPlan)
         EXPECT_EQ(PrecisioneMisure, item);
         EXPECT_EQ(stock(), size);
         EXPECT_EQ(totals(), shown);
+        EXPECT_EQ(printed(QStringLiteral("decimali%1").arg(item)).toStdString(), page.toStdString());
         ASSERT_TRUE(SalvaPianoDiTaglio(*f, plan));
         LiberaListePiano(true);
         ASSERT_TRUE(CaricaPianoDiTaglio(*f, plan));
