@@ -63,6 +63,7 @@ protected:
     {
         ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         InstallaFinestraParametri(ApriParametri, GruppoParametriOfferto, ApriTabellaMateriali);
+        SetParametriScelto.clear(); // a new run has chosen no set yet
     }
     void TearDown() override
     {
@@ -937,9 +938,26 @@ TEST_F(ParametersWindow, NamedSets)
             test::click(w, "BitBtn1S");
             test::click(w, "Button_def");
         });
+        const QString asked = d.shown().value(0);
+        EXPECT_TRUE(asked.contains("Salva parametri programma|")) << asked.toStdString();
+        EXPECT_TRUE(asked.endsWith("|Parametri (*.poc)")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QFileInfo(set).absolutePath() + u'|')) << "the archive folder first";
     }
     ASSERT_TRUE(fileExists(set));
     EXPECT_EQ(test::BytesFile(set), test::BytesFile(FileSys("Tg_Sys.dat"))) << "a set is the mode's file";
+    // Saving over it asks first; refused, nothing is written or applied.
+    const QByteArray saved = test::BytesFile(set);
+    {
+        test::ScriptedDialogs d;
+        d.expectSaveFile(set).expectQuestion("Confermi riscrittura", 0);
+        open([](TFormDatSys& w) {
+            typeKerf(w, "6");
+            test::click(w, "BitBtn1S");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_EQ(test::BytesFile(set), saved);
+    EXPECT_EQ(Parametri.Spessore, 4);
     Parametri.Spessore = 9;
     {
         test::ScriptedDialogs d;
@@ -949,6 +967,9 @@ TEST_F(ParametersWindow, NamedSets)
             EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "4");
             test::click(w, "BitBtn2");
         });
+        const QString asked = d.shown().value(0);
+        EXPECT_TRUE(asked.contains("Parametri programma da caricare|")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("uno.poc")) << "the set chosen last: " << asked.toStdString();
     }
     EXPECT_EQ(Parametri.Spessore, 4);
 
