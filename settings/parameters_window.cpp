@@ -131,6 +131,9 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     Edit_Cerca->setObjectName(QStringLiteral("Edit_Cerca"));
     ListBox_Cerca = new QListWidget(cerca);
     ListBox_Cerca->setObjectName(QStringLiteral("ListBox_Cerca"));
+    // Long captions wrap rather than hide behind a scroll bar.
+    ListBox_Cerca->setWordWrap(true);
+    ListBox_Cerca->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox_CercaInt = new QListWidget(cerca);
     ListBox_CercaInt->setObjectName(QStringLiteral("ListBox_CercaInt"));
     ListBox_CercaInt->setHidden(true);
