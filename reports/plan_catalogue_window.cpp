@@ -167,6 +167,8 @@ TFormCatMulti::TFormCatMulti(double diagonale, QWidget* parent) : QDialog(parent
     tutto->addWidget(PageControl1, 1);
 
     rParametriElenco p = ParametriElencoPredefiniti(ModoBarre);
+    if (ColonneElencoRicordate > 0)
+        p.Colonne = p.ColonneSt = ColonneElencoRicordate;
     LeggiParametriElenco(FileParametriElenco(Cartelle.Dati, ModoBarre), p);
     ImpostaParametri(p);
 
@@ -403,6 +405,7 @@ void InstallaElencoPiani(std::function<bool(double, int64_t&)>& mostra)
         TFormCatMulti finestra(diagonale, FinestraPrincipale());
         const bool scelto = finestra.exec() == QDialog::Accepted && finestra.PianoScelto > 0;
         SalvaParametriElenco(FileParametriElenco(Cartelle.Dati, ModoBarre), finestra.Parametri());
+        ColonneElencoRicordate = std::max<int64_t>(1, finestra.Parametri().Colonne);
         CarattereMisure() = carattere;
         if (scelto)
             piano = IdNodo(ListePiano.ListaUtilizzati, ListePiano.ListaUtilizzati.Conta() - finestra.PianoScelto + 1);
