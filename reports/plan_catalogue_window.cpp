@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -57,7 +58,11 @@ QFont fontElenco(int64_t dimensione)
 void disegnaCella(QPainter& p, int x, int y, int c, int h, int riga, const QImage& miniatura, bool numero,
                   const QString& etichetta, const QString& descrizione)
 {
-    p.setPen(Qt::black);
+    // One pixel on the screen; on a printer's fine dots about a sixth of a
+    // millimetre, so the frame shows on paper.
+    QPen penna(Qt::black);
+    penna.setWidth(std::max(1, p.device()->logicalDpiX() / 150));
+    p.setPen(penna);
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(x - 1, y - 1), QPoint(x + c + 2, y + h)));
     if (!miniatura.isNull() && miniatura.width() > 0 && miniatura.height() > 0) {
