@@ -543,6 +543,8 @@ void InstallaComandiFinestra()
                                                            CaricaTabellaMateriali();
                                                    },
                                                    installato(ScegliCartelleLavoro)};
+    c[QStringLiteral("ImportaDatidallaVersionePrecedente1Click")] = {[](TForm1&, int) { ImportaVersionePrecedente(); },
+                                                                  installato(ImportaVersionePrecedente)};
 
     // Help.
     c[QStringLiteral("AvviasoftwareperTeleassistenza1Click")] = {[](TForm1&, int) { AvviaTeleassistenza(); }, {}};
