@@ -2,6 +2,8 @@
 #include "table_view.h"
 #include "table_keys.h"
 #include "shell_rules.h"
+#include "table_command_window.h"
+#include "table_commands.h"
 
 #include "settings_files.h"
 #include "table_columns.h"
@@ -17,6 +19,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -186,6 +189,7 @@ void VistaTabelleDati::creaLato(bool commessa)
     connect(vista, &GridView::currentCellChanged, this, clic);
     connect(vista, &GridView::cellClicked, this, clic);
     vista->setKeyHandler([this, commessa](int tasto) { return tastoTabella(commessa, tasto); });
+    vista->viewport()->installEventFilter(this);
     connect(vista, &GridView::focusLeft, this, [this, commessa] {
         commessa ? StringGrid_ordExit(m_tabelle) : StringGrid_panExit(m_tabelle);
     });
@@ -228,8 +232,31 @@ bool VistaTabelleDati::tastoTabella(bool commessa, int tasto)
     if (dove == NessunaCella)
         return false;
     g.setCurrent(dove.Colonna, dove.Riga);
+    if (commessa)
+        PezzoTestRichiesto(g, CasualeTest());
     (commessa ? CommessaModificata : PannelliModificati) = true;
     commessa ? StringGrid_ordClick(m_tabelle) : StringGrid_panClick(m_tabelle);
+    return true;
+}
+
+// A double click on the first four columns is the table's material choice
+// (or the row switched on or off, or the reference code) and opens no cell
+// editor; on the other columns it edits the cell as usual.
+bool VistaTabelleDati::doppioClic(bool commessa, QMouseEvent* evento)
+{
+    GridView* vista = commessa ? StringGrid_ord : StringGrid_pan;
+    const QModelIndex i = vista->indexAt(evento->position().toPoint());
+    if (evento->button() != Qt::LeftButton || !i.isValid())
+        return false;
+    StringGrid& g = vista->grid();
+    const int col = vista->gridModel()->gridCol(i.column()), row = vista->gridModel()->gridRow(i.row());
+    if (col != g.col() || row != g.row()) {
+        g.setCurrent(col, row);
+        commessa ? StringGrid_ordClick(m_tabelle) : StringGrid_panClick(m_tabelle);
+    }
+    if (!DoppioClicTabella(m_tabelle, commessa))
+        return false;
+    Aggiorna();
     return true;
 }
 
@@ -245,6 +272,10 @@ void VistaTabelleDati::statoFoto(bool commessa)
 bool VistaTabelleDati::eventFilter(QObject* oggetto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonDblClick
+        && (oggetto == StringGrid_pan->viewport() || oggetto == StringGrid_ord->viewport())
+        && doppioClic(oggetto == StringGrid_ord->viewport(), static_cast<QMouseEvent*>(evento)))
+        return true;
     if (tipo == QEvent::Resize || tipo == QEvent::Show || tipo == QEvent::Hide) {
         if (oggetto == FrameVsFt1_pan)
             statoFoto(false);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMouseEvent;
 class QTextEdit;
 class QSplitter;
 class QToolBar;
@@ -71,6 +72,7 @@ protected:
 private:
     void creaLato(bool commessa);
     bool tastoTabella(bool commessa, int tasto);
+    bool doppioClic(bool commessa, QMouseEvent* evento);
     void statoFoto(bool commessa);
 
     rTabelleDati& m_tabelle;
