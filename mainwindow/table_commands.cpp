@@ -160,6 +160,18 @@ void SceltaMaterialePannelli(rTabelleDati& t, int comando)
     FotoMaterialePannelli(t);
 }
 
+bool DoppioClicTabella(rTabelleDati& t, bool commessa)
+{
+    const StringGrid* g = commessa ? t.Commessa : t.Pannelli;
+    if (!g || g->row() < 1 || g->col() > 3)
+        return false;
+    const bool riferimento = commessa && g->col() == 1 && Parametri.GestioneBordatura;
+    if (g->col() <= 2 && !riferimento && !ApriTabellaMateriali)
+        return false;
+    commessa ? SceltaMaterialeCommessa(t, 0) : SceltaMaterialePannelli(t, 0);
+    return true;
+}
+
 void SceltaMaterialeCommessa(rTabelleDati& t, int comando)
 {
     if (!t.Commessa)
@@ -168,8 +180,10 @@ void SceltaMaterialeCommessa(rTabelleDati& t, int comando)
     const int riga = g.row();
     if (riga < 1)
         return;
-    if (comando == 0 && g.col() == 1) {
-        if (Parametri.GestioneBordatura && CodiceRiferimentoRiga(g, riga)) {
+    // With reference codes off the reference column is one of the columns
+    // that choose the material.
+    if (comando == 0 && g.col() == 1 && Parametri.GestioneBordatura) {
+        if (CodiceRiferimentoRiga(g, riga)) {
             AggiornaTotaliCommessa(t);
             CommessaModificata = true;
         }
@@ -357,6 +371,17 @@ bool ServonoColoriMateriali(const StringGrid& ordine)
         if (ordine.cell(2, r) != ordine.cell(2, 1))
             return true;
     return false;
+}
+
+bool PezzoTestRichiesto(StringGrid& ordine, GeneratoreCasuale& casuale, const QDateTime& adesso)
+{
+    const int p = ordine.row();
+    if (!ModoManutenzione || p < 1 || ordine.cell(1, p) != QStringLiteral("<"))
+        return false;
+    // A derived piece takes its sizes within the last random material's; with
+    // none drawn yet it would get sizes of 0, so the piece is a new one.
+    GeneraPezzoTest(ordine, TabellaMateriali.LunghezzaMaterialeCasuale <= 0, casuale, adesso);
+    return true;
 }
 
 void GeneraPezzoTest(StringGrid& ordine, bool nuovo, GeneratoreCasuale& casuale, const QDateTime& adesso)

@@ -32,6 +32,11 @@ void SceltaMaterialePannelli(rTabelleDati& t, int comando);
 // code (with reference codes on), on the quantity switches the row; the
 // command or columns 0 to 2 take the first chosen material.
 void SceltaMaterialeCommessa(rTabelleDati& t, int comando);
+// A double click on the current cell of the stock or order table: the
+// table's material choice in its double-click form. False where it does
+// nothing (past the quantity column, the header row, a material column
+// without a materials window), so the cell may be edited instead.
+bool DoppioClicTabella(rTabelleDati& t, bool commessa);
 
 // ---- Results brought back ----
 
@@ -82,5 +87,9 @@ bool ServonoColoriMateriali(const StringGrid& ordine);
 // above. The current cell then moves to column 1 of the next row.
 void GeneraPezzoTest(StringGrid& ordine, bool nuovo, GeneratoreCasuale& casuale,
                      const QDateTime& adesso = QDateTime::currentDateTime());
+// In maintenance mode, "<" alone in the reference of the current order row
+// asks for a random test piece there; true when one was made.
+bool PezzoTestRichiesto(StringGrid& ordine, GeneratoreCasuale& casuale,
+                        const QDateTime& adesso = QDateTime::currentDateTime());
 
 } // namespace bralvo

@@ -2,6 +2,8 @@
 #include "table_view.h"
 #include "table_keys.h"
 #include "shell_rules.h"
+#include "table_command_window.h"
+#include "table_commands.h"
 
 #include "settings_files.h"
 #include "table_columns.h"
@@ -20,6 +22,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -189,8 +192,7 @@ void VistaTabelleDati::creaLato(bool commessa)
     connect(vista, &GridView::currentCellChanged, this, clic);
     connect(vista, &GridView::cellClicked, this, clic);
     vista->setKeyHandler([this, commessa](int tasto) { return tastoTabella(commessa, tasto); });
-    connect(vista, &GridView::cellDoubleClicked, this,
-            [this, commessa](int col, int row) { doppioClicTabella(commessa, col, row); });
+    vista->viewport()->installEventFilter(this);
     connect(vista, &GridView::focusLeft, this, [this, commessa] {
         commessa ? StringGrid_ordExit(m_tabelle) : StringGrid_panExit(m_tabelle);
     });
@@ -233,26 +235,32 @@ bool VistaTabelleDati::tastoTabella(bool commessa, int tasto)
     if (dove == NessunaCella)
         return false;
     g.setCurrent(dove.Colonna, dove.Riga);
-    // In maintenance mode a reference of "<" asks for a random test piece on
-    // its row; until a random material has been drawn there is no size to
-    // derive from, so the first such piece is a new one.
-    if (commessa && tasto == Qt::Key_Return && ModoManutenzione && g.cell(1, g.row()) == QStringLiteral("<"))
-        GeneraPezzoTest(g, TabellaMateriali.LunghezzaMaterialeCasuale <= 0, CasualeTest());
+    if (commessa)
+        PezzoTestRichiesto(g, CasualeTest());
     (commessa ? CommessaModificata : PannelliModificati) = true;
     commessa ? StringGrid_ordClick(m_tabelle) : StringGrid_panClick(m_tabelle);
     return true;
 }
 
-// A double click chooses the material of the row, switches it on or off, or
-// (order reference) asks for its reference code.
-void VistaTabelleDati::doppioClicTabella(bool commessa, int col, int row)
+// A double click on the first four columns is the table's material choice
+// (or the row switched on or off, or the reference code) and opens no cell
+// editor; on the other columns it edits the cell as usual.
+bool VistaTabelleDati::doppioClic(bool commessa, QMouseEvent* evento)
 {
-    StringGrid& g = *m_tabelle.Griglia(commessa ? TabCommessa : TabPannelli);
-    if (row < 1)
-        return;
-    g.setCurrent(col, row);
-    commessa ? SceltaMaterialeCommessa(m_tabelle, 0) : SceltaMaterialePannelli(m_tabelle, 0);
+    GridView* vista = commessa ? StringGrid_ord : StringGrid_pan;
+    const QModelIndex i = vista->indexAt(evento->position().toPoint());
+    if (evento->button() != Qt::LeftButton || !i.isValid())
+        return false;
+    StringGrid& g = vista->grid();
+    const int col = vista->gridModel()->gridCol(i.column()), row = vista->gridModel()->gridRow(i.row());
+    if (col != g.col() || row != g.row()) {
+        g.setCurrent(col, row);
+        commessa ? StringGrid_ordClick(m_tabelle) : StringGrid_panClick(m_tabelle);
+    }
+    if (!DoppioClicTabella(m_tabelle, commessa))
+        return false;
     Aggiorna();
+    return true;
 }
 
 // The photo frame's visibility and width, which decide whether photos load.
@@ -267,6 +275,10 @@ void VistaTabelleDati::statoFoto(bool commessa)
 bool VistaTabelleDati::eventFilter(QObject* oggetto, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
+    if (tipo == QEvent::MouseButtonDblClick
+        && (oggetto == StringGrid_pan->viewport() || oggetto == StringGrid_ord->viewport())
+        && doppioClic(oggetto == StringGrid_ord->viewport(), static_cast<QMouseEvent*>(evento)))
+        return true;
     if (tipo == QEvent::Resize || tipo == QEvent::Show || tipo == QEvent::Hide) {
         if (oggetto == FrameVsFt1_pan)
             statoFoto(false);

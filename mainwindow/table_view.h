@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMouseEvent;
 class QTextEdit;
 class QSplitter;
 class QToolBar;
@@ -71,7 +72,7 @@ protected:
 private:
     void creaLato(bool commessa);
     bool tastoTabella(bool commessa, int tasto);
-    void doppioClicTabella(bool commessa, int col, int row);
+    bool doppioClic(bool commessa, QMouseEvent* evento);
     void statoFoto(bool commessa);
 
     rTabelleDati& m_tabelle;

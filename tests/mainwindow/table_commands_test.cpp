@@ -11,6 +11,7 @@
 #include "random_generator.h"
 #include "table_commands.h"
 #include "text_file.h"
+#include "translation.h"
 
 #include <QDir>
 
@@ -177,6 +178,84 @@ TEST_F(ComandiTabelle, OrderChoiceOffersTheStockMaterialsAndTakesTheFirstRow)
     ord.setCurrent(2, 0);
     SceltaMaterialeCommessa(t, 1);
     EXPECT_EQ(aperture.size(), 1);
+}
+
+// A double click acts on the first four columns only; where it does nothing
+// the cell editor opens instead.
+TEST_F(ComandiTabelle, DoubleClickDecidesPerColumn)
+{
+    struct Caso {
+        const char* nome;
+        bool commessa;
+        int col;
+        bool finestra;     // a materials window installed
+        bool bordatura;    // reference codes on
+        bool usato;        // the double click was the table's
+        int aperture;      // materials windows opened
+        const char* marca; // the row's mark afterwards: "*" inactive
+    };
+    const Caso casi[] = {
+        {"stock_quantity_without_window", false, 3, false, false, true, 0, "*"},
+        {"stock_material", false, 2, true, false, true, 1, "-"},
+        {"stock_material_without_window", false, 1, false, false, false, 0, "-"},
+        {"stock_size", false, 4, true, false, false, 0, "-"},
+        {"order_quantity", true, 3, false, false, true, 0, "*"},
+        {"order_reference_with_codes_off", true, 1, true, false, true, 1, "-"},
+        {"order_row_number", true, 0, true, false, true, 1, "-"},
+        {"order_size", true, 4, true, false, false, 0, "-"},
+    };
+    for (const Caso& c : casi) {
+        Riga(pan, 1, {"p", "A", "1", "1000", "500"});
+        Riga(ord, 1, {"rif", "A", "3", "100", "100"});
+        pan.setCell(0, 1, QStringLiteral("1"));
+        ord.setCell(0, 1, QStringLiteral("1"));
+        aperture.clear();
+        if (c.finestra)
+            Finestra({{"B", "bi", "", "", "", "", "", "", ""}});
+        else
+            ApriTabellaMateriali = {};
+        Parametri.GestioneBordatura = c.bordatura;
+        StringGrid& g = c.commessa ? ord : pan;
+        g.setCurrent(c.col, 1);
+        EXPECT_EQ(DoppioClicTabella(t, c.commessa), c.usato) << c.nome;
+        EXPECT_EQ(aperture.size(), c.aperture) << c.nome;
+        EXPECT_EQ(Marche(g, 1), QString::fromLatin1(c.marca)) << c.nome;
+        if (c.aperture)
+            EXPECT_EQ(g.cell(2, 1), QStringLiteral("B")) << c.nome;
+    }
+    ord.setCurrent(2, 0);
+    EXPECT_FALSE(DoppioClicTabella(t, true)) << "the header row";
+}
+
+// "<" typed as the reference in maintenance mode asks for a random piece; a
+// row derived before any random material is drawn is a new piece, not one
+// of size 0.
+TEST_F(ComandiTabelle, TestPieceOnRequestInMaintenanceMode)
+{
+    TabellaMaterialiDiProva(home, {{"A", "a", "2", "3000", "1800"}});
+    // Maintenance mode learns the phrases shown, into the dictionary of the
+    // language in use.
+    home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), "1\r\n");
+    GeneratoreCasuale casuale(3);
+    Riga(ord, 1, {"Anta", "A", "4", "600", "400"});
+    ord.setCell(1, 2, QStringLiteral("<"));
+    ord.setCurrent(2, 2);
+    ModoManutenzione = false;
+    EXPECT_FALSE(PezzoTestRichiesto(ord, casuale));
+    EXPECT_EQ(ord.cell(1, 2), QStringLiteral("<"));
+    ModoManutenzione = true;
+    ord.setCell(1, 2, QStringLiteral("<x"));
+    EXPECT_FALSE(PezzoTestRichiesto(ord, casuale));
+    ord.setCell(1, 2, QStringLiteral("<"));
+    ASSERT_TRUE(PezzoTestRichiesto(ord, casuale));
+    EXPECT_TRUE(ord.cell(1, 2).startsWith(QStringLiteral("P-"))) << "no random material drawn yet: a new piece";
+    EXPECT_GT(TestoInt64(ord.cell(4, 2)), 0);
+    EXPECT_EQ(std::pair(ord.col(), ord.row()), std::pair(1, 3));
+    ord.setCell(1, 3, QStringLiteral("<"));
+    ASSERT_TRUE(PezzoTestRichiesto(ord, casuale));
+    EXPECT_EQ(ord.cell(1, 3), QStringLiteral("Rf-3"));
+    EXPECT_EQ(ord.cell(2, 3), QStringLiteral("A"));
+    EXPECT_GT(TestoInt64(ord.cell(4, 3)), 0);
 }
 
 // ---- Automatic colours ----

@@ -1,7 +1,7 @@
 // The table commands on the real main window: the calculator on an order
-// cell, the operator of "Dati Commessa" from its value table, the search of
-// available stock, and the automatic test, whose first question protects the
-// work in hand. With BRALVO_SHOTS set to a folder, the stock table after the
+// cell, the double clicks and the test piece typed as "<", the operator of
+// "Dati Commessa" from its value table, the search of available stock, and
+// the automatic test, whose first question protects the work in hand. With BRALVO_SHOTS set to a folder, the stock table after the
 // search is saved as a picture.
 #include "program_start.h"
 #include "scripted_dialogs.h"
@@ -12,13 +12,17 @@
 #include "main_window.h"
 #include "materials_file.h"
 #include "materials_table.h"
+#include "number_format.h"
 #include "plan_lists.h"
 #include "result_view.h"
 #include "run_control.h"
 #include "table_command_window.h"
+#include "table_view.h"
 #include "tables.h"
 #include "text_file.h"
+#include "translation.h"
 #include "ui/calculator_window.h"
+#include "ui/grid_view.h"
 #include "ui/job_header_dialog.h"
 #include "ui/value_table_window.h"
 
@@ -28,6 +32,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +108,67 @@ TEST_F(ComandiTabelleFinestra, CalculatorOnTheOrderCells)
     EseguiComando(*f, QStringLiteral("Calcolatrice_ord1Click"), 0);
     EXPECT_EQ(ord.cell(2, 1), QStringLiteral("MDF 18"));
     EXPECT_TRUE(CommessaModificata);
+    ProgramStart::Chiudi(*f);
+}
+
+// A double click on the material opens the materials window, on the quantity
+// switches the row, each without a cell editor; on a size it edits the cell.
+// In maintenance mode Enter onto a row whose reference is "<" fills it with
+// a test piece.
+TEST_F(ComandiTabelleFinestra, DoubleClicksAndTheTestPieceOnTheOrderTable)
+{
+    Materiali({{"MDF", "Truciolare", "50", "2800", "2070"}});
+    auto f = ProgramStart::Avvia();
+    Ordine(*f);
+    f->StringGrid_pan.setCell(2, 1, QStringLiteral("MDF"));
+    f->StringGrid_pan.setCell(4, 1, QStringLiteral("2800"));
+    Parametri.GestioneBordatura = false;
+    QStringList aperture;
+    ApriTabellaMateriali = [&aperture](const QString& titolo, bool, bool) {
+        aperture << titolo + u' ' + FiltroMaterialiPannelli;
+        return false;
+    };
+    GridView* vista = f->VistaDati->StringGrid_ord;
+    StringGrid& ord = f->StringGrid_ord;
+    const auto inModifica = [vista] {
+        for (const QLineEdit* e : vista->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return true;
+        return false;
+    };
+    const auto doppioClic = [vista](int col, int row) {
+        const QPoint punto = vista->cellRect(col, row).center();
+        QTest::mousePress(vista->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseDClick(vista->viewport(), Qt::LeftButton, {}, punto);
+        QTest::mouseRelease(vista->viewport(), Qt::LeftButton, {}, punto);
+        QApplication::processEvents();
+    };
+    doppioClic(2, 1);
+    EXPECT_EQ(aperture, QStringList{QStringLiteral("Materiale di cui è composto l'articolo |MDF|")});
+    EXPECT_FALSE(inModifica());
+    doppioClic(3, 1);
+    EXPECT_EQ(ord.cell(0, 1).left(1), QStringLiteral("*"));
+    EXPECT_FALSE(inModifica());
+    EXPECT_EQ(TotaliCommessa.Pezzi, 0) << "an inactive row counts no pieces";
+    doppioClic(4, 1);
+    EXPECT_TRUE(inModifica()) << "a size is edited";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(aperture.size(), 1);
+
+    CasualeTest().Semina(5);
+    ModoManutenzione = true;
+    ord.setCell(1, 2, QStringLiteral("<"));
+    ord.setCurrent(1, 2);
+    vista->setFocus();
+    QTest::keyClick(vista, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(ord.cell(1, 2).startsWith(QStringLiteral("P-"))) << qPrintable(ord.cell(1, 2));
+    EXPECT_EQ(ord.cell(2, 2), QStringLiteral("MDF"));
+    EXPECT_GT(TestoInt64(ord.cell(4, 2)), 0);
+    EXPECT_EQ(std::pair(ord.col(), ord.row()), std::pair(1, 3));
+    EXPECT_TRUE(CommessaModificata);
+    ApriTabellaMateriali = {};
+    PianoModificato = CommessaModificata = false;
     ProgramStart::Chiudi(*f);
 }
 

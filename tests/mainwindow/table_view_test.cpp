@@ -233,12 +233,15 @@ TEST_F(VistaTest, DoubleClicksSwitchRowsAndChooseMaterials)
     };
     DoppioClic(vista.StringGrid_pan, 2, 1);
     EXPECT_EQ(pan.cell(2, 1), "PINO");
+    // Without reference codes the reference is one of the material columns.
     Parametri.GestioneBordatura = false;
     DoppioClic(vista.StringGrid_ord, 1, 1);
-    EXPECT_EQ(titoli.size(), 1) << "the reference without reference codes asks nothing";
+    EXPECT_EQ(ord.cell(2, 1), "PINO");
+    ord.setCell(2, 1, QStringLiteral("MDF"));
     DoppioClic(vista.StringGrid_ord, 2, 1);
     EXPECT_EQ(ord.cell(2, 1), "PINO");
-    EXPECT_EQ(titoli, QStringList({"Materiale di cui è composto", "Materiale di cui è composto l'articolo"}));
+    EXPECT_EQ(titoli, QStringList({"Materiale di cui è composto", "Materiale di cui è composto l'articolo",
+                                   "Materiale di cui è composto l'articolo"}));
     EXPECT_TRUE(CommessaModificata);
 
     // With reference codes on, the reference asks for the banded sides.
@@ -252,7 +255,7 @@ TEST_F(VistaTest, DoubleClicksSwitchRowsAndChooseMaterials)
     DoppioClic(vista.StringGrid_ord, 1, 1);
     EXPECT_TRUE(aperta);
     EXPECT_TRUE(CommessaModificata);
-    EXPECT_EQ(titoli.size(), 2);
+    EXPECT_EQ(titoli.size(), 3);
     ApriTabellaMateriali = apri;
     TabellaMateriali.Azzera();
 }
