@@ -1,6 +1,8 @@
 // The controls of the program-parameter pages and the rules over their form.
 #include "parameter_pages.h"
 
+#include "general_pages.h"
+
 #include "number_format.h"
 #include "number_limits.h"
 #include "rounding_codes.h"
@@ -332,10 +334,9 @@ std::vector<rControlloParametro> costruisci()
     for (int i = 0; i < 8; ++i)
         d.add(utente[i], T::Testo, 0, righeUtente[i], 33);
 
-    // Two controls of the general page that this transfer fills and reads.
-    d.pagina = 30;
-    d.casella("CheckBox_IvaCompr", 115, "Nei Preventivi indicare gli importi a video e in stampa IVA compresa", 118);
-    d.numero("Edit17", 0, "Progressivo (8/13 cifre)", 17, 0);
+    // The general pages, two of whose controls this transfer fills and reads.
+    for (const rControlloParametro& c : ControlliGenerali())
+        d.righe.push_back(c);
     return d.righe;
 }
 
@@ -668,6 +669,8 @@ void CalcolaVisibilita(ModuloParametri& m, const rContestoParametri& ctx)
     const bool tolleranza = visibile(m, "CheckBox_Glob_Toll") && spuntato(m, "CheckBox_Glob_Toll");
     mostra(m, "SpinEdit_Glob_Toll", tolleranza);
     mostra(m, "SpinEdit_MinPdT", tolleranza);
+
+    CalcolaVisibilitaGenerali(m, ctx);
 }
 
 void SpuntaCalcoloOccorrenti(ModuloParametri& m, const rContestoParametri& ctx)

@@ -655,7 +655,7 @@ TEST_F(ParametersWindow, UserData)
     EXPECT_TRUE(child<QAction>(*f, "DatiSistema1")->isVisible());
     EXPECT_TRUE(child<QAction>(*f, "ToolButton28")->isVisible());
     EXPECT_TRUE(child<QAction>(*f, "Utente1")->isVisible());
-    EXPECT_FALSE(child<QAction>(*f, "Generali1")->isVisible()) << "no general pages yet";
+    EXPECT_TRUE(child<QAction>(*f, "Generali1")->isVisible());
     const char* const campi[] = {"Edit15", "Edit16", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"};
     const auto scrivi = [&](TFormDatSys& w, const QString& prefisso) {
         EXPECT_EQ(w.windowTitle(), "Parametri Utente");
