@@ -27,16 +27,9 @@ struct Pagina {
 
     rControlloParametro& add(const char* nome, T tipo, F fonte, int riga, const char* didascalia, int help)
     {
-        rControlloParametro c;
-        c.pagina = codice;
-        c.nome = nome;
-        c.tipo = tipo;
-        c.fonte = fonte;
-        c.rigaFonte = riga;
-        c.didascalia = QString::fromUtf8(didascalia);
-        c.help = help;
-        c.gruppo = gruppo;
-        righe.push_back(c);
+        righe.push_back(NuovoControllo(codice, nome, tipo, 0, didascalia, help, gruppo));
+        righe.back().fonte = fonte;
+        righe.back().rigaFonte = riga;
         return righe.back();
     }
     rControlloParametro& dir(const char* nome, T tipo, int riga, const char* didascalia, int help)

@@ -29,15 +29,7 @@ struct Dichiarazione {
 
     rControlloParametro& add(const char* nome, T tipo, int riga, const char* didascalia, int help)
     {
-        rControlloParametro c;
-        c.pagina = pagina;
-        c.nome = nome;
-        c.tipo = tipo;
-        c.riga = riga;
-        c.didascalia = QString::fromUtf8(didascalia);
-        c.help = help;
-        c.gruppo = gruppo;
-        righe.push_back(c);
+        righe.push_back(NuovoControllo(pagina, nome, tipo, riga, didascalia, help, gruppo));
         return righe.back();
     }
     rControlloParametro& box(const char* nome, const char* didascalia, int help = 0)
@@ -423,6 +415,20 @@ QString testo(const ModuloParametri& m, const char* nome)
 void mostra(ModuloParametri& m, const char* nome, bool si) { m[QString::fromLatin1(nome)].visibile = si; }
 
 } // namespace
+
+rControlloParametro NuovoControllo(int pagina, const char* nome, TipoControllo tipo, int riga, const char* didascalia,
+                                   int help, const char* gruppo)
+{
+    rControlloParametro c;
+    c.pagina = pagina;
+    c.nome = nome;
+    c.tipo = tipo;
+    c.riga = riga;
+    c.didascalia = QString::fromUtf8(didascalia);
+    c.help = help;
+    c.gruppo = gruppo;
+    return c;
+}
 
 const std::vector<rControlloParametro>& ControlliParametri()
 {

@@ -66,6 +66,10 @@ struct rControlloParametro {
     int rigaFonte = 0;             // line of "DirLavoro.DAT" or "TgUltima.dat" (`riga` then 0)
 };
 
+// A control with the fields every declaration sets (the caption in UTF-8).
+rControlloParametro NuovoControllo(int pagina, const char* nome, TipoControllo tipo, int riga, const char* didascalia,
+                                   int help, const char* gruppo);
+
 // Every control of the fourteen pages of the program parameters, page by page
 // in the order of the tree (70, 71, 50, 52, 51, 60, 61, 62, 63, 80, 81, 82,
 // 40, 41), then the user-data page and the general pages (general_pages.h),

@@ -55,20 +55,12 @@ protected:
 void fillTables(TForm1& f)
 {
     const rColonneGriglie& c = ColonneGriglie;
-    StringGrid& pan = f.StringGrid_pan;
-    pan.setCell(0, 1, QStringLiteral("1"));
-    pan.setCell(1, 1, QStringLiteral("Truciolare"));
-    pan.setCell(2, 1, QStringLiteral("MDF"));
-    pan.setCell(3, 1, QStringLiteral("10"));
-    pan.setCell(4, 1, QStringLiteral("2800"));
-    pan.setCell(c.ColPanMisura2, 1, QStringLiteral("2070"));
-    StringGrid& ord = f.StringGrid_ord;
-    ord.setCell(0, 1, QStringLiteral("1"));
-    ord.setCell(1, 1, QStringLiteral("Pezzo"));
-    ord.setCell(2, 1, QStringLiteral("MDF"));
-    ord.setCell(3, 1, QStringLiteral("4"));
-    ord.setCell(4, 1, QStringLiteral("600"));
-    ord.setCell(c.ColOrdMisura2, 1, QStringLiteral("400"));
+    const auto riga = [](StringGrid& g, std::initializer_list<std::pair<int, const char*>> celle) {
+        for (const auto& [colonna, testo] : celle)
+            g.setCell(colonna, 1, QString::fromUtf8(testo));
+    };
+    riga(f.StringGrid_pan, {{0, "1"}, {1, "Truciolare"}, {2, "MDF"}, {3, "10"}, {4, "2800"}, {c.ColPanMisura2, "2070"}});
+    riga(f.StringGrid_ord, {{0, "1"}, {1, "Pezzo"}, {2, "MDF"}, {3, "4"}, {4, "600"}, {c.ColOrdMisura2, "400"}});
     test::ProgramStart::RunBreve();
     DirLavoro.StoricoAutomatico = true;
 }

@@ -9,6 +9,7 @@
 #include "../mainwindow/program_start.h"
 #include "command_table.h"
 #include "file_lines.h"
+#include "parameter_entry.h"
 #include "paths.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
@@ -140,32 +141,20 @@ struct Entry {
 
 void enter(TFormDatSys& w, const Entry& e)
 {
-    ASSERT_TRUE(w.MostraPagina(e.page)) << e.name;
     const QString v = QString::fromUtf8(e.value);
-    QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(e.name));
-    ASSERT_NE(c, nullptr) << e.name;
-    ASSERT_TRUE(c->isVisibleTo(&w)) << e.name;
-    if (v == QLatin1String("tick")) {
-        test::clickBox(w, e.name);
-    } else if (v.startsWith(QLatin1String("item "))) {
-        qobject_cast<QComboBox*>(c)->setCurrentIndex(v.mid(5).toInt());
-    } else if (v.startsWith(QLatin1String("text "))) {
-        auto* combo = qobject_cast<QComboBox*>(c);
+    if (v.startsWith(QLatin1String("text "))) {
+        ASSERT_TRUE(w.MostraPagina(e.page)) << e.name;
+        auto* combo = child<QComboBox>(w, e.name);
         const int i = combo->findText(v.mid(5));
         ASSERT_GE(i, 0) << e.name;
         combo->setCurrentIndex(i);
     } else if (v.startsWith(QLatin1String("colour "))) {
+        ASSERT_TRUE(w.MostraPagina(e.page)) << e.name;
         test::ScriptedDialogs d;
         d.expectColor(v.mid(7).toInt());
         test::click(w, e.name);
-    } else if (auto* spin = qobject_cast<QSpinBox*>(c)) {
-        spin->selectAll();
-        QTest::keyClicks(spin, v);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, v);
-        QTest::keyClick(edit, Qt::Key_Tab);
+    } else {
+        test::EntraNelControllo(w, e.page, e.name, e.value);
     }
 }
 
@@ -276,6 +265,9 @@ TEST_F(GeneralPages, StoringRules)
         {"stored 112 kept", {{33, "S"}, {32, "112"}}, {}, {{32, "112"}}},
         {"module thickness 0", {}, {{30, "Edit_SpCb2", "0"}}, {{21, "0"}}},
         {"remnants as stock kept while hidden", {{16, "S"}}, {{20, "ComboBox_Mag", "item 0"}}, {{16, "S"}}},
+        // The file's mode differs from the one in force (a start in the
+        // other mode): both stay.
+        {"the file's own mode line", {{3, "S"}}, {}, {}},
     };
     start(fileIniziale());
     for (const Caso& caso : casi) {
@@ -293,6 +285,7 @@ TEST_F(GeneralPages, StoringRules)
             test::click(w, "Button_Sav");
         });
         EXPECT_EQ(test::RigheFile(dirLavoro()), atteso);
+        EXPECT_FALSE(ModoBarre);
     }
 }
 
