@@ -340,10 +340,21 @@ TEST_F(GeneralPages, DependentControls)
         EXPECT_TRUE(visibile("Edit_Glob_FtPdf"));
         EXPECT_EQ(child<QLineEdit>(w, "Edit_Glob_FtPdf")->text(), "1,332");
         EXPECT_EQ(child<QLineEdit>(w, "Edit_SpCb2")->text(), "0,6");
+        // Leaving the two numbers reformats them (the offscreen window has no
+        // focus to leave: the edit ends as on leaving); the module thickness
+        // is left as typed.
+        for (const auto& [nome, digitato, mostrato] : {std::tuple{"Edit_Glob_FtPdf", "2,50", "2,5"},
+                                                       {"Edit17", "21000007,4", "21 000 007"},
+                                                       {"Edit_SpCb2", "0,50", "0,50"}}) {
+            auto* campo = child<QLineEdit>(w, nome);
+            campo->selectAll();
+            QTest::keyClicks(campo, QString::fromLatin1(digitato));
+            QTest::keyClick(campo, Qt::Key_Return);
+            EXPECT_EQ(campo->text(), mostrato) << nome;
+        }
         EXPECT_TRUE(visibile("Edit17"));
         EXPECT_TRUE(visibile("Button_InizCB"));
         auto* progressivo = child<QLineEdit>(w, "Edit17");
-        progressivo->setText(QStringLiteral("5"));
         test::click(w, "Button_InizCB");
         EXPECT_EQ(progressivo->text(), "21000001");
         ASSERT_TRUE(w.MostraPagina(31));

@@ -16,6 +16,7 @@
 #include "widget_helpers.h"
 #include "working_mode.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -143,6 +144,29 @@ TEST_F(SmallSets, CentimetresAtOneDecimalHoldForThisPlanTheFileAndTheNextStart)
     EXPECT_EQ(PrecisioneMisure, 1);
     EXPECT_EQ(Parametri.Spessore, 50);
     EXPECT_EQ(f->StatusBar1[0]->text(), " U.M. cm");
+    test::ProgramStart::Chiudi(*f);
+}
+
+// A mode's file that cannot be written: the error names it, the window
+// stays open and nothing is applied.
+TEST_F(SmallSets, UnitsNotAppliedWhenTheModesFileCannotBeWritten)
+{
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+    auto f = test::ProgramStart::Avvia();
+    const QString file = FileParametriSistema(true);
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkpath(file));
+    test::ScriptedDialogs d;
+    d.expectError("Impossibile salvare il file: ");
+    test::whenOpen<TFormDatSys>([](TFormDatSys& w) {
+        test::clickBox(w, "RadioGroup7_1");
+        test::click(w, "Button_Sav");
+        EXPECT_TRUE(w.isVisible());
+        test::click(w, "BitBtn2");
+    });
+    ApriParametri(4);
+    EXPECT_TRUE(d.shown().join(u'\n').contains(QStringLiteral("Tg_Sys.dat")));
+    EXPECT_EQ(Parametri.CodiceUnitaMisura, 0);
     test::ProgramStart::Chiudi(*f);
 }
 
