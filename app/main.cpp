@@ -32,6 +32,7 @@
 #include "tables.h"
 #include "working_folders_window.h"
 #include "text_import_window.h"
+#include "earlier_versions_window.h"
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "ui/calculator_window.h"
@@ -136,6 +137,7 @@ int main(int argc, char* argv[])
     bralvo::InstallaElencoPiani(bralvo::MostraElencoPdT);
     bralvo::MostraVersione = [] { return bralvo::FinestraVersione(bralvo::DataProgramma()); };
     bralvo::ScegliCartelleLavoro = &bralvo::FinestraCartelleLavoro;
+    bralvo::ImportaVersionePrecedente = &bralvo::FinestraVersioniPrecedenti;
     bralvo::MostraInformazioni = &bralvo::FinestraInformazioni;
     bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
                                        const QString& titolo) {

@@ -300,15 +300,6 @@ void ModelloTipoOttimizzazione::conferma(int64_t modo, rParametriProgramma& p)
     TestoSceltaPrecedente = testoScelta(modo);
 }
 
-int NumeroHelpTipoOttimizzazione(int tag, bool variaPerModo)
-{
-    if (tag < 0)
-        return -1;
-    return variaPerModo && ModoBarre ? tag + 1000 : tag;
-}
-
-QString FileHelpTipoOttimizzazione(int numero) { return FileArgomentoHelp(QStringLiteral("FormDatSys"), numero); }
-
 void ImpostaFinestraTipoOttimizzazione(FinestraTipoOttimizzazione finestra) { g_finestra = finestra; }
 
 bool ScegliTipoOttimizzazione()

@@ -133,13 +133,6 @@ private:
     void fineModifica(); // shows the values and places the bars
 };
 
-// Help number of a control of the window: its tag, plus 1000 in linear mode
-// for the controls whose help differs by mode; -1 for controls without help.
-int NumeroHelpTipoOttimizzazione(int tag, bool variaPerModo);
-// The help file of a number: "FormDatSys" + number (two digits at least) +
-// ".rtf" in the help folder of the language.
-QString FileHelpTipoOttimizzazione(int numero);
-
 // Opens the window "Tipo ottimizzazione" on the program parameters: true when
 // a kind was confirmed, the parameters and the run's algorithm mode then set;
 // "Annulla" or the close box leave everything as it was. Installed by the

@@ -1,6 +1,7 @@
 // The window "Tipo ottimizzazione": a thin view of ModelloTipoOttimizzazione.
 #include "optimisation_type_window.h"
 
+#include "field_help.h"
 #include "file_system.h"
 #include "named_config.h"
 #include "text_file.h"
@@ -450,11 +451,11 @@ void TFormScOttz::mostraHelp(QWidget* controllo)
     if (!Parametri.HelpCampi)
         return;
     const int numero =
-        NumeroHelpTipoOttimizzazione(controllo->property(kTag).toInt(), controllo->property(kPerModo).toBool());
+        NumeroHelpCampo(controllo->property(kTag).toInt(), controllo->property(kPerModo).toBool());
     if (numero < 0 || numero == m_ultimoHelp)
         return;
     m_ultimoHelp = numero;
-    CaricaFileTestoRich(FileHelpTipoOttimizzazione(numero), *RichEdit_Otz);
+    CaricaFileTestoRich(FileHelpCampo(numero), *RichEdit_Otz);
 }
 
 bool TFormScOttz::eventFilter(QObject* oggetto, QEvent* evento)

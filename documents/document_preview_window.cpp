@@ -59,7 +59,10 @@ TFormAntpStDoc::TFormAntpStDoc(bool modifica, const QString& titolo, QWidget* pa
     Image1 = new QLabel;
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setPixmap(QPixmap::fromImage(BitmapDocumento));
-    Image1->adjustSize();
+    // The whole page at its own size (a label without a parent yet would be
+    // capped to part of the screen, showing the middle of the page and
+    // shifting the clicked points).
+    Image1->resize(BitmapDocumento.size());
     Image1->installEventFilter(this);
     ScrollBox1->setWidget(Image1);
     auto* l = new QVBoxLayout(this);

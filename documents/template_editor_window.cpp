@@ -25,9 +25,11 @@
 #include "ui/window_placement.h"
 #include "working_mode.h"
 #include "ui/text_viewers.h"
+#include "ui/value_table_window.h"
+#include "ui/wait_window.h"
 
-#include <QAbstractItemDelegate>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -40,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -87,6 +90,40 @@ StileCella StileModello(bool schema)
     };
 }
 
+// The editor's tabs, whose width the column fitting sets.
+class BarraSchede final : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+    int larghezza = 0;
+
+protected:
+    QSize tabSizeHint(int indice) const override
+    {
+        QSize s = QTabBar::tabSizeHint(indice);
+        s.setWidth(std::max(s.width(), larghezza));
+        return s;
+    }
+};
+
+class SchedeModello final : public QTabWidget {
+public:
+    explicit SchedeModello(QWidget* genitore) : QTabWidget(genitore)
+    {
+        m_barra = new BarraSchede(this);
+        setTabBar(m_barra);
+    }
+    void impostaLarghezzaSchede(int larghezza)
+    {
+        m_barra->larghezza = larghezza;
+        // The tab widget lays its bar out again on the layout request.
+        m_barra->updateGeometry();
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+    }
+
+private:
+    BarraSchede* m_barra;
+};
+
 const QString FiltroImmagini =
     QStringLiteral("File|*.jpg;*.jpeg;*.bmp;*.png|File jpeg|*.jpg;*.jpeg|File PNG|*.png|File BitMap|*.bmp");
 
@@ -105,7 +142,7 @@ TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent)
     g_istanza = this;
 
     auto* principale = new QVBoxLayout(this);
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new SchedeModello(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     principale->addWidget(PageControl1, 1);
     auto* dimensioni = new QWidget;
@@ -132,7 +169,7 @@ TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent)
     auto* preferenze = new QWidget;
     costruisciPreferenze(preferenze);
     PageControl1->addTab(preferenze, T("Preferenze"));
-    auto* pannello = new QWidget(this);
+    auto* pannello = new PannelloGradiente(this);
     pannello->setObjectName(QStringLiteral("Panel_Comandi"));
     costruisciComandi(pannello);
     principale->addWidget(pannello);
@@ -170,22 +207,31 @@ GridView* TFormModPdP::nuovaGriglia(GrigliaModello g, const char* nome)
         (void)r;
         aggiornaComandi();
     });
-    // Enter or Tab ends an edit: the cell takes its form.
-    connect(v->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this, g](QWidget*, QAbstractItemDelegate::EndEditHint fine) {
-                const StringGrid& griglia = m_e.griglia(g);
-                if (fine == QAbstractItemDelegate::EditNextItem || fine == QAbstractItemDelegate::SubmitModelCache)
-                    CellaLasciataModello(m_e, g, griglia.col(), griglia.row(),
-                                         fine == QAbstractItemDelegate::SubmitModelCache);
-            });
+    // Enter or Tab leaves a cell, edited or not: the cell takes its form and
+    // the view moves on as usual.
+    v->setKeyHandler([this, g](int tasto) {
+        const StringGrid& griglia = m_e.griglia(g);
+        if (tasto == Qt::Key_Return || tasto == Qt::Key_Tab)
+            CellaLasciataModello(m_e, g, griglia.col(), griglia.row(), tasto == Qt::Key_Return);
+        return false;
+    });
+    // A double click acts on the cell (a font, a value table, a flag...):
+    // it does not open the cell editor as well.
+    v->setEditTriggers(v->editTriggers() & ~QAbstractItemView::DoubleClicked);
     connect(v, &QAbstractItemView::doubleClicked, this, [this, g, v](const QModelIndex& i) {
         const int c = v->gridModel()->gridCol(i.column());
         const int r = v->gridModel()->gridRow(i.row());
         seleziona(g, c, r);
         const rComandiModello k = ComandiModello(m_e, g, c, r);
-        if (k.Carattere && c == 10)
+        if (g == GrigliaSchema && c == 1 && r >= 1)
+            ValoreDaTabella(T("Tipo Figura"), QStringLiteral("TpFigura.tab"), c, r);
+        else if (k.Carattere && c == 10)
             m_e.griglia(g).setCell(10, r, EVero(m_e.griglia(g).cell(10, r)) ? QString() : BoolS(true));
-        else if (k.Carattere && c != 24 && c != 25)
+        else if (k.Carattere && c == 24)
+            ValoreDaTabella(T("Prefisso"), QStringLiteral("TabPdpPrefisso.tab"), c, r);
+        else if (k.Carattere && c == 25)
+            ValoreDaTabella(T("Suffisso"), QStringLiteral("TabPdpSuffisso.tab"), c, r);
+        else if (k.Carattere)
             Carattere();
         else if (k.Disegno)
             Disegno();
@@ -223,6 +269,7 @@ void TFormModPdP::seleziona(GrigliaModello g, int colonna, int riga)
 void TFormModPdP::showEvent(QShowEvent* evento)
 {
     QDialog::showEvent(evento);
+    ApplicaColoreFinestra(this);
     for (GrigliaModello g : {GrigliaTestata, GrigliaDettaglio, GrigliaCostanti, GrigliaSchema})
         StileGriglia(m_e.griglia(g));
     AdattaColonneModello();
@@ -418,6 +465,8 @@ void TFormModPdP::costruisciImmagini(QWidget* pagina)
         b->setToolTip(T(v.hint));
         const PropostaImmagine p = v.p;
         connect(b, &QPushButton::clicked, this, [this, p] { Proponi(p); });
+        if (p == PropostaImmagine::PaginaIntera)
+            m_paginaIntera = b;
         proposte->addWidget(b);
     }
     proposte->addStretch(1);
@@ -455,6 +504,8 @@ void TFormModPdP::costruisciPreferenze(QWidget* pagina)
     auto* f = new QFormLayout;
     m_annotazione = new QLineEdit(pagina);
     m_annotazione->setObjectName(QStringLiteral("Edit1"));
+    // A double click on the empty box fills it with its hint.
+    m_annotazione->installEventFilter(this);
     f->addRow(T("Annotazioni"), m_annotazione);
     auto* doppia = new QWidget(pagina);
     auto* ld = new QHBoxLayout(doppia);
@@ -535,7 +586,14 @@ void TFormModPdP::costruisciPreferenze(QWidget* pagina)
 
 void TFormModPdP::costruisciComandi(QWidget* pannello)
 {
-    auto* l = new QHBoxLayout(pannello);
+    // Two rows, so that every button fits a 1366-pixel-wide screen: the
+    // cell commands and OK / Annulla above, the row commands below.
+    auto* righe = new QVBoxLayout(pannello);
+    auto* sopra = new QHBoxLayout;
+    auto* sotto = new QHBoxLayout;
+    righe->addLayout(sopra);
+    righe->addLayout(sotto);
+    QHBoxLayout* l = sopra;
     auto tasto = [&](const char* nome, const char* testo, auto azione) {
         auto* b = new QPushButton(*testo ? T(testo) : QString(), pannello);
         b->setObjectName(QString::fromLatin1(nome));
@@ -548,6 +606,7 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
     m_disegno = tasto("Button_Disegno", "Disegno", [this] { Disegno(); });
     m_colore = tasto("Button_Colore", "Colore", [this] { Colore(); });
     m_allinea = tasto("Button_Allinea", "Allinea", [this] { Allinea(); });
+    l = sotto;
     m_duplica = tasto("Button_Duplica", "Duplica riga", [this] { DuplicaRiga(); });
     m_cancella = tasto("Button_Cancella", "Cancella riga", [this] { CancellaRiga(); });
     m_copia = tasto("Button_Copia", "Copia riga in appunti", [this] { CopiaRiga(false); });
@@ -556,6 +615,8 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
     CheckBox_Taglia->setObjectName(QStringLiteral("CheckBox_Taglia"));
     l->addWidget(CheckBox_Taglia);
     m_incolla = tasto("Button_Incolla", "Incolla da appunti", [this] { IncollaRiga(); });
+    sotto->addStretch(1);
+    l = sopra;
     // Buttons with a hint and no caption show a picture alone.
     const auto figura = [](QPushButton* b, const char* nome) {
         b->setIcon(Figura(QString::fromLatin1(nome)));
@@ -566,13 +627,18 @@ void TFormModPdP::costruisciComandi(QWidget* pannello)
     m_disattiva = figura(tasto("Button_Disattiva", "", [this] { Attiva(false); }), "disattiva");
     m_disattiva->setToolTip(T("Consente di disattivare e non far stampare il parametro presente sulla riga attiva"));
     m_adatta = figura(tasto("Button_Adatta", "", [this] { AdattaColonneModello(); }), "colonne");
+    m_adatta->setToolTip(T("Adatta la larghezza delle colonne al contenuto"));
     figura(tasto("Button_Calcolatrice", "", [] {
                QString risultato;
                if (ApriCalcolatrice)
                    ApriCalcolatrice(QString(), false, risultato);
            }),
-           "calcola");
-    Button_DuplicaPdf = tasto("Button_DuplicaPdf", "Pdf", [this] { DuplicaPdf(); });
+           "calcola")
+        ->setToolTip(T("Visualizza la calcolatrice interna al programma"));
+    m_descrizioni = figura(tasto("Button_Descrizioni", "", [this] { Descrizioni(); }), "tabella");
+    m_descrizioni->setToolTip(T("Tabella delle Descrizioni"));
+    Button_DuplicaPdf = figura(tasto("Button_DuplicaPdf", "", [this] { DuplicaPdf(); }), "pdf");
+    Button_DuplicaPdf->setToolTip(T("Duplica il modello per la stampa in PDF"));
     l->addStretch(1);
     BitBtn_Ok = tasto("BitBtn_Ok", "OK", [this] { Ok(); });
     BitBtn_Annulla = tasto("BitBtn_Annulla", "Annulla", [this] { reject(); });
@@ -690,6 +756,7 @@ void TFormModPdP::aggiornaVisibilita()
     m_separatoreDettagli->setVisible(m_separatore->isChecked());
     m_dopo->setVisible(m_soloImporti->isChecked());
     m_colonneDettagli->setVisible(m_colonne->isChecked());
+    m_paginaIntera->setVisible(m_immagini[0].inserire->isChecked());
     Button_DuplicaPdf->setVisible(m_immagini[0].inserire->isChecked() && !m_gemello.isEmpty() && m_file != m_gemello);
 }
 
@@ -706,6 +773,7 @@ void TFormModPdP::aggiornaComandi()
     m_allinea->setEnabled(k.Allinea);
     m_attiva->setVisible(k.Allinea && k.Attiva);
     m_disattiva->setVisible(k.Allinea && !k.Attiva);
+    m_descrizioni->setVisible(k.Descrizioni);
 }
 
 // ---- Loading and saving ----
@@ -729,6 +797,8 @@ void TFormModPdP::Carica(const QString& file)
 }
 
 void TFormModPdP::RaccogliControlli() { controlliInValori(); }
+
+void TFormModPdP::impostaSuggerimentoAnnotazione(const QString& testo) { m_annotazione->setToolTip(testo); }
 
 // ---- Layout tools ----
 
@@ -829,6 +899,8 @@ bool TFormModPdP::eventFilter(QObject* oggetto, QEvent* evento)
         if (AltezzaA4(m_e))
             dopoStrumento();
     }
+    if (oggetto == m_annotazione && evento->type() == QEvent::MouseButtonDblClick && m_annotazione->text().isEmpty())
+        m_annotazione->setText(m_annotazione->toolTip());
     if (m_aiutoCostanti && oggetto == m_aiutoCostanti->viewport() && evento->type() == QEvent::MouseButtonDblClick)
         VisualizzaHelp(m_fileAiutoCostanti);
     return QDialog::eventFilter(oggetto, evento);
@@ -949,6 +1021,25 @@ void TFormModPdP::AdattaColonneModello()
         if (GridView* v = vista(g))
             v->applyLook();
     }
+    // The tabs share a wide window: an eighth of its width each.
+    if (width() > 487)
+        static_cast<SchedeModello*>(PageControl1)->impostaLarghezzaSchede(width() / 8 - 1);
+}
+
+void TFormModPdP::ValoreDaTabella(const QString& titolo, const QString& file, int colonna, int riga)
+{
+    if (m_griglia == GrigliaNessuna || riga < 1)
+        return;
+    StringGrid& g = m_e.griglia(m_griglia);
+    QString valore;
+    if (ApriTabella(titolo, file, g.cell(colonna, riga), valore))
+        g.setCell(colonna, riga, valore);
+}
+
+void TFormModPdP::Descrizioni()
+{
+    if (m_griglia == GrigliaCostanti)
+        ValoreDaTabella(T("delle Descrizioni"), QStringLiteral("DescPdP.tab"), 1, m_e.Costanti.row());
 }
 
 void TFormModPdP::DuplicaPdf()
@@ -971,6 +1062,7 @@ bool ModificaModelloStampa(const QString& nome, const QString& estensione, doubl
     e->Carica(file);
     e->impostaFile(file, gemello);
     e->setWindowTitle(DFT(QStringLiteral("Modifica File Parametri ")) + base);
+    e->impostaSuggerimentoAnnotazione(base.section(u' ', 0, 0, QString::SectionSkipEmpty));
     e->PageControl1->setCurrentIndex(TFormModPdP::SchDimensioni);
     if (x > 0 && y > 0)
         e->MostraElemento(x, y);

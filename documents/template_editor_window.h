@@ -46,6 +46,8 @@ public:
     // The file "OK" writes, and its PDF twin.
     const QString& file() const { return m_file; }
     void impostaFile(const QString& file, const QString& gemello);
+    // The hint of "Annotazioni", which a double click on the empty box takes.
+    void impostaSuggerimentoAnnotazione(const QString& testo);
 
     rEditorModello& contenuto() { return m_e; }
     bool rettangoliDati() const;
@@ -67,6 +69,8 @@ public:
     void Attiva(bool attiva);
     void AdattaColonneModello();
     void DuplicaPdf();
+    // The descriptions table on the current constant's text.
+    void Descrizioni();
     // Layout tools.
     void StrumentoIntervallo();
     void AssegnaCaratteri();
@@ -102,6 +106,9 @@ private:
     void aggiornaStrumenti();
     // The controls' values refreshed after a tool changed the content.
     void dopoStrumento();
+    // A value table opened on a cell of the current grid; the value picked
+    // goes into the cell.
+    void ValoreDaTabella(const QString& titolo, const QString& file, int colonna, int riga);
 
     rEditorModello m_e;
     QString m_file, m_gemello;
@@ -162,6 +169,8 @@ private:
     QPushButton* m_attiva = nullptr;
     QPushButton* m_disattiva = nullptr;
     QPushButton* m_adatta = nullptr;
+    QPushButton* m_descrizioni = nullptr;
+    QPushButton* m_paginaIntera = nullptr;
 
     rEstensioni m_estensioni;
     QLabel* m_testoEstensioni[3] = {};

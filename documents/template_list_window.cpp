@@ -13,6 +13,7 @@
 #include "paths.h"
 #include "text_utils.h"
 #include "translation.h"
+#include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 #include "ui/text_viewers.h"
@@ -20,16 +21,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace bralvo {
 
@@ -48,6 +48,17 @@ QString FileModello(const QString& nome)
 }
 
 } // namespace
+
+rPosForm GeometriaElencoModelli(const rPosForm& predefinita, int altezzaSchermo)
+{
+    rPosForm p = predefinita;
+    p.Altezza = int(std::lrint(altezzaSchermo * 0.98));
+    const int guadagno = p.Altezza - predefinita.Altezza;
+    p.Larghezza = predefinita.Larghezza + int(std::lrint(0.707 * guadagno));
+    p.Alto = 1;
+    p.Sinistra = std::max(1, predefinita.Sinistra - (p.Larghezza - predefinita.Larghezza) / 2);
+    return p;
+}
 
 QStringList ElencoModelli()
 {
@@ -79,9 +90,15 @@ TFormLeggiPdp::TFormLeggiPdp(const QString& nome, QWidget* parent) : QDialog(par
     Panel_Navig = new QWidget(GroupBox2);
     Panel_Navig->setObjectName(QStringLiteral("Panel_Navig"));
     auto* ln = new QHBoxLayout(Panel_Navig);
+    // A button with a caption, or with a picture and only its hint when the
+    // caption is a picture name ("@" and the name).
     auto tasto = [this](QWidget* genitore, QLayout* layout, const char* nome, const char* testo, const char* hint,
                         auto azione) {
-        auto* b = new QPushButton(T(testo), genitore);
+        auto* b = new QPushButton(genitore);
+        if (*testo == '@')
+            b->setIcon(Figura(QString::fromLatin1(testo + 1)));
+        else
+            b->setText(T(testo));
         b->setObjectName(QString::fromLatin1(nome));
         if (hint)
             b->setToolTip(T(hint));
@@ -89,12 +106,12 @@ TFormLeggiPdp::TFormLeggiPdp(const QString& nome, QWidget* parent) : QDialog(par
         layout->addWidget(b);
         return b;
     };
-    Button_Prec = tasto(Panel_Navig, ln, "Button_Prec", "<", "Visualizza l'anteprima del documento precedente",
+    Button_Prec = tasto(Panel_Navig, ln, "Button_Prec", "@precedente", "Visualizza l'anteprima del documento precedente",
                         [this] { Precedente(); });
-    Button_Succ = tasto(Panel_Navig, ln, "Button_Succ", ">", "Visualizza l'anteprima del documento successivo",
+    Button_Succ = tasto(Panel_Navig, ln, "Button_Succ", "@successiva", "Visualizza l'anteprima del documento successivo",
                         [this] { Successivo(); });
-    tasto(Panel_Navig, ln, "Button_ok", "OK", "Seleziona il documento visualizzato", [this] { Scegli(); });
-    tasto(Panel_Navig, ln, "Button_Rid", "-", "Riduci Anteprima", [this] { Ingrandisci(); });
+    tasto(Panel_Navig, ln, "Button_ok", "@scelta", "Seleziona il documento visualizzato", [this] { Scegli(); });
+    tasto(Panel_Navig, ln, "Button_Rid", "@zoom_meno", "Riduci Anteprima", [this] { Ingrandisci(); });
     ln->addStretch(1);
     la->addWidget(Panel_Navig);
     l->addWidget(GroupBox2, 1);
@@ -108,12 +125,12 @@ TFormLeggiPdp::TFormLeggiPdp(const QString& nome, QWidget* parent) : QDialog(par
     auto* ok = tasto(GroupBox1, tasti, "BitBtn1", "OK", "Seleziona il modulo documento visualizzato", [this] { Scegli(); });
     tasti->addWidget(ok, 0, 0);
     tasti->addWidget(tasto(GroupBox1, tasti, "BitBtn2", "Annulla", nullptr, [this] { reject(); }), 0, 1);
-    tasti->addWidget(tasto(GroupBox1, tasti, "Button_Ingr", "+", "Ingrandisce l’Anteprima", [this] { Ingrandisci(); }), 1, 0);
-    tasti->addWidget(tasto(GroupBox1, tasti, "Button_Mod", "Modifica", "Consente la modifica del modulo selezionato",
+    tasti->addWidget(tasto(GroupBox1, tasti, "Button_Ingr", "@zoom_piu", "Ingrandisce l’Anteprima", [this] { Ingrandisci(); }), 1, 0);
+    tasti->addWidget(tasto(GroupBox1, tasti, "Button_Mod", "@modifica", "Consente la modifica del modulo selezionato",
                            [this] { Modifica(); }), 1, 1);
-    tasti->addWidget(tasto(GroupBox1, tasti, "Button_Canc", "Cancella", "Consente la cancellazione del modulo selezionato",
+    tasti->addWidget(tasto(GroupBox1, tasti, "Button_Canc", "@cestino", "Consente la cancellazione del modulo selezionato",
                            [this] { Cancella(); }), 2, 0);
-    tasti->addWidget(tasto(GroupBox1, tasti, "BitBtn5", "?", "Help",
+    tasti->addWidget(tasto(GroupBox1, tasti, "BitBtn5", "@aiuto", "Help",
                            [] { VisualizzaHelp(FileHelp(QStringLiteral("utilita/parametri_modulo_schema.html"))); }),
                      2, 1);
     lm->addLayout(tasti);
@@ -127,12 +144,6 @@ TFormLeggiPdp::TFormLeggiPdp(const QString& nome, QWidget* parent) : QDialog(par
 
     riempi();
     Anteprima(nome);
-    // Without a stored size: 98 % of the screen's height; the stored size,
-    // if any, replaces it on showing.
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
-        const int altezza = schermo->availableGeometry().height() * 98 / 100;
-        resize(std::max(width(), 700), std::max(height(), altezza));
-    }
     ApplicaIngrandimento();
 }
 
@@ -234,6 +245,15 @@ void TFormLeggiPdp::showEvent(QShowEvent* evento)
     if (!m_posizione) {
         m_posizione = true;
         m_stato = RipristinaPosForm(this, objectName());
+        rPosForm letta;
+        if (!LeggiFilePos(objectName(), letta) || letta.Larghezza <= 0 || letta.Altezza <= 0) {
+            // No stored geometry: the tall page preview; closing stores the
+            // size only once the user changed it.
+            m_stato.GeometriaApplicata =
+                GeometriaElencoModelli(GeometriaFinestra(this), LeggiMetricheSchermo().schermo.height());
+            if (!isMaximized())
+                ApplicaGeometria(this, m_stato.GeometriaApplicata);
+        }
     }
 }
 

@@ -26,6 +26,11 @@ extern bool AnteprimaIngrandita;
 // sorted.
 QStringList ElencoModelli();
 
+// The list's geometry when none is stored, from the default one: 98 % of
+// the screen height, the width grown by 0.707 times the height gained, the
+// top at 1 and the left edge moved by half the width gained (not below 1).
+rPosForm GeometriaElencoModelli(const rPosForm& predefinita, int altezzaSchermo);
+
 class TFormLeggiPdp final : public QDialog {
     Q_OBJECT
 public:

@@ -40,7 +40,7 @@ QString percorso(const QString& cartella, const QString& nome)
 
 class Copia {
 public:
-    explicit Copia(rEsitoImportazione& esito) : m_esito(esito) {}
+    explicit Copia(rEsitoVersionePrecedente& esito) : m_esito(esito) {}
 
     // One file from `da` to `a`; logged as `nome` when `registra`.
     bool file(const QString& da, const QString& a, const QString& nome, bool registra)
@@ -60,11 +60,13 @@ public:
     }
 
 private:
-    rEsitoImportazione& m_esito;
+    rEsitoVersionePrecedente& m_esito;
     int m_numero = 0;
 };
 
-QString titoloVoce(AltriDatiVersione v)
+} // namespace
+
+QString TitoloAltriDatiVersione(AltriDatiVersione v)
 {
     switch (v) {
     case AltriDatiVersione::TabellaMateriali: return DFT(QStringLiteral("Tabella Materiali"));
@@ -75,8 +77,6 @@ QString titoloVoce(AltriDatiVersione v)
     }
     return {};
 }
-
-} // namespace
 
 QString CartellaVersionePrecedente(int versione)
 {
@@ -135,10 +135,10 @@ int PosizioneAvanzamento(int fatti, int totale, int massimo)
     return int(std::lround(double(fatti) / double(totale) * massimo));
 }
 
-rEsitoImportazione ImportaVersionePrecedenteDati(const rImportazioneVersione& imp,
+rEsitoVersionePrecedente ImportaVersionePrecedenteDati(const rImportazioneVersione& imp,
                                                  const std::function<void(int, int)>& avanzamento)
 {
-    rEsitoImportazione esito;
+    rEsitoVersionePrecedente esito;
     Copia copia(esito);
     const int totale = int(imp.piani.size() + imp.altri.size());
     int fatti = 0;
@@ -162,11 +162,11 @@ rEsitoImportazione ImportaVersionePrecedenteDati(const rImportazioneVersione& im
         passo();
     }
     for (AltriDatiVersione voce : imp.altri) {
-        esito.log << QStringLiteral("- ") + titoloVoce(voce);
+        esito.log << QStringLiteral("- ") + TitoloAltriDatiVersione(voce);
         switch (voce) {
         case AltriDatiVersione::TabellaMateriali:
             if (imp.versione >= 3) {
-                for (const QString nome : {QStringLiteral("Materiali.TdM"), QStringLiteral("Materiali.TdB")})
+                for (const QString& nome : {QStringLiteral("Materiali.TdM"), QStringLiteral("Materiali.TdB")})
                     copia.file(percorso(da, nome), percorso(a, nome), nome, true);
             } else {
                 // The older versions kept the table as "Dat"; this one reads "TdM".
@@ -194,7 +194,7 @@ rEsitoImportazione ImportaVersionePrecedenteDati(const rImportazioneVersione& im
     return esito;
 }
 
-bool MaterialiDaRicaricare(const rEsitoImportazione& esito, const QString& fileMateriali)
+bool MaterialiDaRicaricare(const rEsitoVersionePrecedente& esito, const QString& fileMateriali)
 {
     const QFileInfo materiali(findExistingPath(fileMateriali));
     for (const QString& c : esito.copiati) {

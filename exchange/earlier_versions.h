@@ -14,6 +14,9 @@ namespace bralvo {
 
 // The items of the other-data list, in list order.
 enum class AltriDatiVersione { TabellaMateriali, Pannelli, Commesse, Etichette, Altri };
+// An item's caption in the list and the log: "Tabella Materiali", the plural
+// item word, "Commesse", "Etichette", "Altri" (translated).
+QString TitoloAltriDatiVersione(AltriDatiVersione v);
 
 // Default source folder and group caption of an earlier version (1 .. 3).
 QString CartellaVersionePrecedente(int versione);
@@ -38,7 +41,7 @@ struct rImportazioneVersione {
     std::vector<AltriDatiVersione> altri; // chosen other-data items, in list order
 };
 
-struct rEsitoImportazione {
+struct rEsitoVersionePrecedente {
     QStringList log;
     QStringList copiati;    // destination paths of the files copied
 };
@@ -51,10 +54,10 @@ int PosizioneAvanzamento(int fatti, int totale, int massimo);
 // Runs the copies. `avanzamento` (optional) gets the number of steps done
 // and their total after each step. Copy errors are reported by the copy and
 // the run goes on.
-rEsitoImportazione ImportaVersionePrecedenteDati(const rImportazioneVersione& imp,
+rEsitoVersionePrecedente ImportaVersionePrecedenteDati(const rImportazioneVersione& imp,
                                                  const std::function<void(int fatti, int totale)>& avanzamento = {});
 // Whether the run copied onto `fileMateriali` (the materials file the table
 // in memory was read from), so the table must be read again.
-bool MaterialiDaRicaricare(const rEsitoImportazione& esito, const QString& fileMateriali);
+bool MaterialiDaRicaricare(const rEsitoVersionePrecedente& esito, const QString& fileMateriali);
 
 } // namespace bralvo

@@ -782,6 +782,7 @@ std::function<bool(int)> GruppoParametriOfferto;
 std::function<bool()> MostraVersione;
 
 std::function<bool()> ScegliCartelleLavoro;
+std::function<void()> ImportaVersionePrecedente;
 
 std::function<void(int, const QString&, const QString&, const QString&, bool)> MostraInformazioni;
 std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;

@@ -251,6 +251,9 @@ extern std::function<bool()> MostraVersione;
 // The working-folders dialog; true when the archive, PDF or DXF folder
 // changed.
 extern std::function<bool()> ScegliCartelleLavoro;
+// The take-over of data of earlier versions ("Importa Dati Versione
+// Precedente").
+extern std::function<void()> ImportaVersionePrecedente;
 // The information document of a topic (3 assistance, 7 uninstalling, 8 USB
 // stick, 9 terms of use) with the message shown when it is missing, the item
 // panel's caption and text, and whether the links panel shows.

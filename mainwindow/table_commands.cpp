@@ -115,14 +115,17 @@ QString FiltroMaterialiDaPannelli(const StringGrid& pannelli)
 
 void SceltaMaterialePannelli(rTabelleDati& t, int comando)
 {
-    if (!t.Pannelli || !ApriTabellaMateriali)
+    if (!t.Pannelli)
         return;
     StringGrid& g = *t.Pannelli;
     if (g.row() < 1)
         return;
+    // The quantity switches its row with or without a materials window.
     if (comando == 0 && g.col() == 3) {
         InvertiAttivazioneRiga(g);
     } else if (comando == 1 || g.col() <= 2) {
+        if (!ApriTabellaMateriali)
+            return;
         // Any material of the table may go into the stock.
         FiltroMaterialiPannelli.clear();
         if (ApriTabellaMateriali(DFT(QStringLiteral("Materiale di cui è composto")), false, true)) {

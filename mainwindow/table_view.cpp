@@ -10,7 +10,10 @@
 #include "ui/grid_view.h"
 #include "working_mode.h"
 
+#include "materials_table.h"
 #include "services.h"
+#include "table_command_window.h"
+#include "table_commands.h"
 #include "ui/text_viewers.h"
 
 #include <QAbstractItemDelegate>
@@ -186,6 +189,8 @@ void VistaTabelleDati::creaLato(bool commessa)
     connect(vista, &GridView::currentCellChanged, this, clic);
     connect(vista, &GridView::cellClicked, this, clic);
     vista->setKeyHandler([this, commessa](int tasto) { return tastoTabella(commessa, tasto); });
+    connect(vista, &GridView::cellDoubleClicked, this,
+            [this, commessa](int col, int row) { doppioClicTabella(commessa, col, row); });
     connect(vista, &GridView::focusLeft, this, [this, commessa] {
         commessa ? StringGrid_ordExit(m_tabelle) : StringGrid_panExit(m_tabelle);
     });
@@ -228,9 +233,26 @@ bool VistaTabelleDati::tastoTabella(bool commessa, int tasto)
     if (dove == NessunaCella)
         return false;
     g.setCurrent(dove.Colonna, dove.Riga);
+    // In maintenance mode a reference of "<" asks for a random test piece on
+    // its row; until a random material has been drawn there is no size to
+    // derive from, so the first such piece is a new one.
+    if (commessa && tasto == Qt::Key_Return && ModoManutenzione && g.cell(1, g.row()) == QStringLiteral("<"))
+        GeneraPezzoTest(g, TabellaMateriali.LunghezzaMaterialeCasuale <= 0, CasualeTest());
     (commessa ? CommessaModificata : PannelliModificati) = true;
     commessa ? StringGrid_ordClick(m_tabelle) : StringGrid_panClick(m_tabelle);
     return true;
+}
+
+// A double click chooses the material of the row, switches it on or off, or
+// (order reference) asks for its reference code.
+void VistaTabelleDati::doppioClicTabella(bool commessa, int col, int row)
+{
+    StringGrid& g = *m_tabelle.Griglia(commessa ? TabCommessa : TabPannelli);
+    if (row < 1)
+        return;
+    g.setCurrent(col, row);
+    commessa ? SceltaMaterialeCommessa(m_tabelle, 0) : SceltaMaterialePannelli(m_tabelle, 0);
+    Aggiorna();
 }
 
 // The photo frame's visibility and width, which decide whether photos load.

@@ -71,6 +71,7 @@ protected:
 private:
     void creaLato(bool commessa);
     bool tastoTabella(bool commessa, int tasto);
+    void doppioClicTabella(bool commessa, int col, int row);
     void statoFoto(bool commessa);
 
     rTabelleDati& m_tabelle;

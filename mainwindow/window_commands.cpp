@@ -252,11 +252,16 @@ void InstallaComandiFinestra()
     const auto incolla = [](bool commessa, int modo) {
         return rComando{[=](TForm1& f, int) {
                             StringGrid& g = griglia(f, commessa);
+                            const int colonna = g.col();
                             if (modo == 2)
-                                IncollaColonna(g, g.row(), g.col());
+                                IncollaColonna(g, g.row(), colonna);
                             else
                                 IncollaInGriglia(g, modo == 1);
                             dopoModifica(f, commessa);
+                            // Pasted orders, or pasted materials, bring their
+                            // stock along as an import does.
+                            if (commessa && Ultimo.CercaPannelliDopoImport && (modo != 2 || colonna == 2))
+                                CercaPannelliDisponibili(f);
                         },
                         {}};
     };
@@ -533,6 +538,8 @@ void InstallaComandiFinestra()
                                                            CaricaTabellaMateriali();
                                                    },
                                                    installato(ScegliCartelleLavoro)};
+    c[QStringLiteral("ImportaDatidallaVersionePrecedente1Click")] = {[](TForm1&, int) { ImportaVersionePrecedente(); },
+                                                                  installato(ImportaVersionePrecedente)};
 
     // Help.
     c[QStringLiteral("AvviasoftwareperTeleassistenza1Click")] = {[](TForm1&, int) { AvviaTeleassistenza(); }, {}};

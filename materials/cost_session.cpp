@@ -73,8 +73,11 @@ bool SalvaSessione(rSessioneCosti& s)
 
 bool CancellaParametriMateriale(const rSessioneCosti& s)
 {
-    if (!ChiediTesto(QStringLiteral("Confermi la cancellazione dei parametri del materiale"),
-                     QStringLiteral(" \"") + s.Materiale + u'"'))
+    // A quotation names the plan's current material, whose key is its name.
+    const QString nome = s.Materiale.trimmed().isEmpty() ? s.Chiave : s.Materiale;
+    if (s.Chiave.isEmpty()
+        || !ChiediTesto(QStringLiteral("Confermi la cancellazione dei parametri del materiale"),
+                        QStringLiteral(" \"") + nome + u'"'))
         return false;
     QFile::remove(NomeFileParametriMateriale(s.Chiave));
     return true;

@@ -48,9 +48,11 @@ void PreparaParametriMateriale(rSessioneCosti& s);
 // file that could not be written has been reported and nothing is set.
 bool SalvaSessione(rSessioneCosti& s);
 
-// "Cancella": after "Confermi la cancellazione dei parametri del materiale"
-// + the name in double quotes, the material's cost file is deleted. True
-// when the user confirmed (the window then closes).
+// "Cancella" (material mode) and "Cancella Riga" (quotation mode, for the
+// plan's current material): after "Confermi la cancellazione dei parametri
+// del materiale" + the name in double quotes, the material's cost file is
+// deleted. True when the user confirmed (the window then closes); false
+// without asking when there is no current material.
 bool CancellaParametriMateriale(const rSessioneCosti& s);
 
 // The name proposed for the quotation's PDF: the job name, else the client

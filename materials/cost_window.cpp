@@ -20,6 +20,8 @@
 #include "ui/calculator_window.h"
 #include "ui/grid_view.h"
 #include "ui/pictures.h"
+#include "ui/text_viewers.h"
+#include "ui/wait_window.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -32,10 +34,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -98,6 +103,7 @@ TFormPrezzo::TFormPrezzo(const rListePiano& liste, std::function<rTotaliOrdinePr
     // Large enough for the first tab and about ten grid rows; a stored
     // geometry replaces it when the window is shown.
     resize(1180, 720);
+    ApplicaColoreFinestra(this);
     RicordaPosForm(this, NomeFinestra);
 }
 
@@ -110,7 +116,10 @@ TFormPrezzo::TFormPrezzo(rSessioneCosti sessione, QWidget* parent)
     PreparaParametriMateriale(m_s);
     costruisci();
     mostra();
-    resize(760, 560);
+    resize(1000, 600);
+    ApplicaColoreFinestra(this);
+    // Not stored: scaled here, then centred on the main window.
+    ScalaFinestra(this);
     if (QWidget* principale = FinestraPrincipale())
         move(principale->geometry().center() - rect().center());
 }
@@ -178,19 +187,29 @@ void TFormPrezzo::menuGriglia(GridView* vista)
         });
         AzioneModifica = voce("Attiva Modifica dati Tabella");
         connect(AzioneModifica, &QAction::triggered, this, [this] { CheckBox2_Mod->toggle(); });
+        AzioneCancellaRiga = voce("Cancella Riga");
+        connect(AzioneCancellaRiga, &QAction::triggered, this, &TFormPrezzo::Cancella);
+        // A click on a cell shows the help of its column.
+        connect(vista, &GridView::cellClicked, this,
+                [this](int colonna, int) { mostraAiuto(AiutoColonnaPreventivo(colonna)); });
     }
     StringGrid& g = vista->grid();
     const QString chiave = NomeLarghezzePreventivo(g.name());
-    connect(voce("Blocca e Memorizza"), &QAction::triggered, this, [&g, chiave] { SalvaLarghezze(g, chiave); });
-    connect(voce("Automatica"), &QAction::triggered, this, [vista, &g, chiave] {
+    QAction* blocca = voce("Blocca e Memorizza");
+    connect(blocca, &QAction::triggered, this, [&g, chiave] { SalvaLarghezze(g, chiave); });
+    QAction* automatica = voce("Automatica");
+    connect(automatica, &QAction::triggered, this, [vista, &g, chiave] {
         SbloccaLarghezze(g, chiave);
         AdattaTutteColonne(g);
         vista->applyLook();
     });
-    connect(voce("Ripartisci solo ora"), &QAction::triggered, this, [vista, &g] {
+    QAction* ripartisci = voce("Ripartisci solo ora");
+    connect(ripartisci, &QAction::triggered, this, [vista, &g] {
         AdattaTutteColonne(g);
         vista->applyLook();
     });
+    if (preventivo)
+        m_larghezze = {automatica, blocca, ripartisci};
     vista->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -245,10 +264,7 @@ void TFormPrezzo::costruisci()
     Btn_Cancella->setVisible(!q);
     connect(Btn_Anteprima, &QToolButton::clicked, this, &TFormPrezzo::Anteprima);
     connect(Btn_Stampa, &QToolButton::clicked, this, &TFormPrezzo::Stampa);
-    connect(Btn_Calcolatrice, &QToolButton::clicked, this, [] {
-        QString uscita;
-        MostraCalcolatrice(QString(), false, uscita);
-    });
+    connect(Btn_Calcolatrice, &QToolButton::clicked, this, &TFormPrezzo::Calcolatrice);
     connect(Btn_Pdf, &QToolButton::clicked, this, &TFormPrezzo::StampaPdf);
     connect(Btn_StTab, &QToolButton::clicked, this, &TFormPrezzo::StampaTabellare);
     connect(Btn_Copia, &QToolButton::clicked, this, &TFormPrezzo::CopiaPreventivo);
@@ -258,9 +274,20 @@ void TFormPrezzo::costruisci()
     connect(Btn_Calcola, &QToolButton::clicked, this, &TFormPrezzo::Calcola);
     connect(Btn_Salva, &QToolButton::clicked, this, &TFormPrezzo::Salva);
     connect(Btn_Esci, &QToolButton::clicked, this, &QDialog::reject);
+    const std::pair<QToolButton*, int> aiuti[] = {
+        {Btn_Anteprima, 37}, {Btn_Stampa, 36},       {Btn_Pdf, 40},           {Btn_StTab, 20},
+        {Btn_Copia, 34},     {Btn_Incolla, 33},      {Btn_Importa, 46},       {Btn_Cancella, 45},
+        {Btn_Calcolatrice, 23}, {Btn_Calcola, 19},   {Btn_Salva, q ? 38 : 44}, {Btn_Esci, 21},
+    };
+    for (const auto& [b, numero] : aiuti)
+        aiuto(b, numero);
     principale->addLayout(barra);
 
-    Schede = new QTabWidget(this);
+    // The tabs with the help box at their side.
+    auto* alto = new QWidget(this);
+    auto* la = new QHBoxLayout(alto);
+    la->setContentsMargins(0, 0, 0, 0);
+    Schede = new QTabWidget(alto);
     Schede->addTab(schedaParametri(), Tr("Parametri"));
     Schede->addTab(schedaAltriCosti(), Tr("Altri Costi"));
     if (q) {
@@ -268,12 +295,20 @@ void TFormPrezzo::costruisci()
         Schede->addTab(schedaVari(), Tr("Vari"));
         Schede->addTab(schedaStampa(), Tr("Stampa"));
     }
+    la->addWidget(Schede, 1);
+    Memo_Aiuto = new QTextEdit(alto);
+    Memo_Aiuto->setObjectName(QStringLiteral("RichEdit_Help"));
+    Memo_Aiuto->setReadOnly(true);
+    Memo_Aiuto->setFixedWidth(240);
+    Memo_Aiuto->viewport()->installEventFilter(this);
+    la->addWidget(Memo_Aiuto);
     if (!q) {
-        principale->addWidget(Schede, 1);
+        principale->addWidget(alto, 1);
+        costruisciMenu();
         return;
     }
     auto* divisore = new QSplitter(Qt::Vertical, this);
-    divisore->addWidget(Schede);
+    divisore->addWidget(alto);
     m_pannelloBasso = new QWidget(divisore);
     auto* basso = new QVBoxLayout(m_pannelloBasso);
     basso->setContentsMargins(0, 0, 0, 0);
@@ -281,6 +316,7 @@ void TFormPrezzo::costruisci()
     riga->addWidget(pannelloTotali(), 1);
     Button_RidCol = Pulsante("", "Consente di visualizzare tutte le colonne della tabella", m_pannelloBasso, "colonne");
     Button_RidCol->setCheckable(true);
+    aiuto(Button_RidCol, 50);
     connect(Button_RidCol, &QToolButton::toggled, this, [this](bool tutte) {
         m_tutteLeColonne = tutte;
         adattaGriglie();
@@ -294,9 +330,105 @@ void TFormPrezzo::costruisci()
     });
     LeggiLarghezze(m_s.Modulo.GrigliaPezzi, NomeLarghezzePreventivo(m_s.Modulo.GrigliaPezzi.name()));
     menuGriglia(GrigliaPezzi);
+    costruisciMenu();
     basso->addWidget(GrigliaPezzi, 1);
     divisore->addWidget(m_pannelloBasso);
     principale->addWidget(divisore, 1);
+}
+
+void TFormPrezzo::costruisciMenu()
+{
+    const bool q = !m_s.ModoMateriale;
+    BarraMenu = new QMenuBar(this);
+    layout()->setMenuBar(BarraMenu);
+    // A command of the menu bar; `soloPreventivo`: hidden in material mode.
+    const auto voce = [this, q](QMenu* menu, const char* testo, bool soloPreventivo, auto azione) {
+        QAction* a = menu->addAction(Tr(testo));
+        a->setProperty("didascalia", QString::fromUtf8(testo));
+        a->setVisible(q || !soloPreventivo);
+        connect(a, &QAction::triggered, this, azione);
+        m_voci << a;
+        return a;
+    };
+    const auto condivisa = [this](QMenu* menu, QAction* a, const char* testo) {
+        if (!a)
+            return;
+        a->setProperty("didascalia", QString::fromUtf8(testo));
+        menu->addAction(a);
+        m_voci << a;
+    };
+    QMenu* file = BarraMenu->addMenu(Tr("File"));
+    voce(file, "Anteprima di Stampa", true, &TFormPrezzo::Anteprima);
+    voce(file, "Stampa su Modulo", true, &TFormPrezzo::Stampa);
+    voce(file, "Stampa in PDF", true, &TFormPrezzo::StampaPdf);
+    voce(file, "Stampa Tabellare", true, &TFormPrezzo::StampaTabellare);
+    file->addSeparator()->setVisible(q);
+    voce(file, "Copia Preventivo su", true, &TFormPrezzo::CopiaPreventivo);
+    voce(file, "Incolla Preventivo da", true, &TFormPrezzo::IncollaPreventivo);
+    voce(file, "Importa da altro Materiale", false, &TFormPrezzo::ImportaDa)->setVisible(!q);
+    file->addSeparator();
+    voce(file, q ? "Salva Preventivo e Piano di Taglio" : "Salva ed Esci", false, &TFormPrezzo::Salva);
+    voce(file, "Salva Parametri di Stampa", false, &TFormPrezzo::SalvaStampa);
+    voce(file, "Salva Configurazione", false, &TFormPrezzo::SalvaConfigurazione);
+    voce(file, "Carica Configurazione", false, &TFormPrezzo::CaricaConfigurazione);
+    file->addSeparator();
+    voce(file, "Esci", false, &QDialog::reject);
+
+    QMenu* modifica = BarraMenu->addMenu(Tr("Modifica"));
+    condivisa(modifica, AzioneModifica, "Attiva Modifica dati Tabella");
+    voce(modifica, "Ricalcola Preventivo", true, &TFormPrezzo::Calcola);
+    voce(modifica, "Azzera Parametri", false, [this] { AzzeraParametri(0); });
+    modifica->addSeparator()->setVisible(q);
+    voce(modifica, "Cambia Modulo di Stampa", true, &TFormPrezzo::SfogliaModello);
+    voce(modifica, "Modifica Modulo di Stampa", true, &TFormPrezzo::ModificaModello);
+
+    // The grid commands act on the quotation grid, which material mode
+    // does not have.
+    QMenu* visualizza = BarraMenu->addMenu(Tr("Visualizza"));
+    condivisa(visualizza, AzioneFinoA, "Visualizza fino a ");
+    if (!m_larghezze.isEmpty()) {
+        QMenu* larghezze = visualizza->addMenu(Tr("Larghezza Colonne"));
+        larghezze->addActions(m_larghezze);
+        visualizza->addSeparator();
+    }
+    voce(visualizza, "Calcolatrice", false, &TFormPrezzo::Calcolatrice);
+}
+
+QAction* TFormPrezzo::VoceMenu(const QString& didascalia) const
+{
+    for (QAction* a : m_voci)
+        if (a->property("didascalia").toString() == didascalia)
+            return a;
+    return nullptr;
+}
+
+void TFormPrezzo::aiuto(QWidget* controllo, int numero, bool lineare)
+{
+    controllo->setProperty("aiuto", numero + (lineare && ModoBarre ? 1000 : 0));
+    controllo->installEventFilter(this);
+}
+
+void TFormPrezzo::mostraAiuto(int numero)
+{
+    if (!Memo_Aiuto || numero == NumeroAiuto)
+        return;
+    NumeroAiuto = numero;
+    m_fileAiuto = CaricaTestoRich(NomeFinestra, numero, *Memo_Aiuto);
+}
+
+bool TFormPrezzo::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::Enter) {
+        bool ok = false;
+        const int numero = oggetto->property("aiuto").toInt(&ok);
+        if (ok)
+            mostraAiuto(numero);
+    } else if (evento->type() == QEvent::MouseButtonDblClick && Memo_Aiuto && oggetto == Memo_Aiuto->viewport()) {
+        if (!m_fileAiuto.isEmpty())
+            VisualizzaHelp(m_fileAiuto);
+        return true;
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 QWidget* TFormPrezzo::schedaParametri()
@@ -377,6 +509,28 @@ QWidget* TFormPrezzo::schedaParametri()
         connect(b, &QRadioButton::toggled, this, &TFormPrezzo::aggiornaVisibilita);
     for (QLineEdit* e : {Edit_PercSfrido, Edit_Ric1, Edit_Ric2, Edit_Iva})
         Riformatta(e, [] { return CodicePercentuali; });
+    // Help pages; the waste controls have their own in linear mode.
+    for (QWidget* c : std::initializer_list<QWidget*>{Gruppo_Sfrido, Radio_Nessuno, Radio_Tutto, Radio_Pari,
+                                                      Edit_PercSfrido, Label_Perc, CheckBox_Intero})
+        aiuto(c, 14, true);
+    aiuto(CheckBox_AreaTaglio, 43, true);
+    aiuto(CheckBox_Mat, 13);
+    aiuto(CheckBox_Tgl, 15);
+    for (QWidget* c : std::initializer_list<QWidget*>{CheckBox_TglMetro, Edit_Tgl_pam, CheckBox_TglFisso, Edit_tgl_pfs})
+        aiuto(c, 16);
+    aiuto(CheckBox_Ric, 17);
+    aiuto(Edit_Ric1, 58);
+    aiuto(Edit_Ric2, 59);
+    aiuto(CheckBox_Min, 18);
+    aiuto(Edit_Min, 18);
+    for (QWidget* c : std::initializer_list<QWidget*>{CheckBox_Brd, Label_Brd, Edit_Brd})
+        aiuto(c, 22);
+    aiuto(CheckBox_Iva, 30);
+    aiuto(Edit_Iva, 30);
+    aiuto(calcola, 19);
+    aiuto(salva, 24);
+    aiuto(carica, 25);
+    aiuto(azzera, 49);
     // The cost rates take two more decimals than the prices.
     for (QLineEdit* e : {Edit_Tgl_pam, Edit_tgl_pfs, Edit_Brd, Edit_Min})
         Riformatta(e, [] { return Parametri.ArrotondamentoPrezzi == 12 ? 28 : 26; });
@@ -401,8 +555,10 @@ QWidget* TFormPrezzo::schedaAltriCosti()
         c.Importo = Edit(w, 90);
         int col = 0;
         for (QWidget* x : std::initializer_list<QWidget*>{c.Attivo, c.Descrizione, c.Unita, c.Quantita, c.Prezzo,
-                                                          c.Importo})
+                                                          c.Importo}) {
             g->addWidget(x, k + 1, col++);
+            aiuto(x, x == c.Attivo ? 27 : 55);
+        }
         // Leaving a value recomputes the amounts and their total.
         for (QLineEdit* e : {c.Unita, c.Quantita, c.Prezzo, c.Importo})
             connect(e, &QLineEdit::editingFinished, this, [this] {
@@ -423,6 +579,9 @@ QWidget* TFormPrezzo::schedaAltriCosti()
         bottoni->addWidget(b);
     bottoni->addStretch();
     g->addLayout(bottoni, NumeroCostiAggiuntivi + 2, 0, 1, 6);
+    for (QWidget* b : std::initializer_list<QWidget*>{azzera, inizializza, predefiniti})
+        aiuto(b, 56);
+    aiuto(scorrimento, 26);
     connect(azzera, &QToolButton::clicked, this, [this] { AzzeraParametri(2); });
     connect(inizializza, &QToolButton::clicked, this, &TFormPrezzo::InizializzaAltriCosti);
     connect(predefiniti, &QToolButton::clicked, this, &TFormPrezzo::SalvaAltriCostiDefault);
@@ -439,6 +598,7 @@ QWidget* TFormPrezzo::schedaMateriali()
     GrigliaMateriali->setObjectName(QStringLiteral("StringGrid_Mat"));
     GrigliaMateriali->setCellStyle(StileCellaMateriali);
     menuGriglia(GrigliaMateriali);
+    aiuto(GrigliaMateriali, 12, true);
     LeggiLarghezze(m_s.Modulo.GrigliaMateriali, NomeLarghezzePreventivo(m_s.Modulo.GrigliaMateriali.name()));
     l->addWidget(GrigliaMateriali);
     return w;
@@ -464,6 +624,12 @@ QWidget* TFormPrezzo::schedaVari()
     for (QWidget* c : std::initializer_list<QWidget*>{CheckBox_RgAr, CheckBox_RgMt, CheckBox2_Mod, CheckBox_StPar,
                                                       CheckBox_IvaCompr})
         l->addWidget(c);
+    aiuto(CheckBox_RgAr, 28);
+    aiuto(CheckBox_RgMt, 29, true);
+    aiuto(CheckBox2_Mod, 32);
+    aiuto(CheckBox_StPar, 31);
+    aiuto(CheckBox_IvaCompr, 57);
+    aiuto(Edit_Copie, 39);
     auto* copie = new QHBoxLayout;
     copie->addWidget(new QLabel(Tr("N. di copie nella stampa su Modulo parametrizzabile"), w));
     copie->addWidget(Edit_Copie);
@@ -527,6 +693,10 @@ QWidget* TFormPrezzo::schedaStampa()
     auto* salvaStampa = Pulsante("Salva Parametri di Stampa", "Consente di salvare i parametri relativi alla stampa", modulo);
     lm->addWidget(salvaStampa);
     connect(salvaStampa, &QToolButton::clicked, this, &TFormPrezzo::SalvaStampa);
+    const std::pair<QWidget*, int> aiuti[] = {{modulo, 52},   {Edit12, 52},   {sfoglia, 41},     {modifica, 42},
+                                              {anteprima, 37}, {stampa, 36},   {pdf, 40},         {salvaStampa, 47}};
+    for (const auto& [c, numero] : aiuti)
+        aiuto(c, numero);
     l->addWidget(modulo, 0, 0, 1, 2);
     auto* cliente = new QGroupBox(Tr(" Dati Cliente "), w);
     auto* lc = new QGridLayout(cliente);
@@ -558,6 +728,9 @@ QWidget* TFormPrezzo::schedaStampa()
     auto* azzera = Pulsante("Azzera", "Azzera tutti i campi presenti in questa scheda", altri);
     la->addWidget(azzera, 5, 1, Qt::AlignLeft);
     connect(azzera, &QToolButton::clicked, this, [this] { AzzeraParametri(3); });
+    aiuto(cliente, 53);
+    aiuto(altri, 54);
+    aiuto(azzera, 48);
     l->addWidget(altri, 1, 1);
     l->setRowStretch(2, 1);
     // The client data take 45 % of the width.
@@ -600,6 +773,7 @@ QWidget* TFormPrezzo::pannelloTotali()
         g->addWidget(etichetta, 0, col);
         g->addWidget(edit, 1, col++);
     }
+    aiuto(gruppo, 51);
     const auto prezzi = [] { return int(Parametri.ArrotondamentoPrezzi); };
     for (QLineEdit* e : {Edit_Imp, Edit_Tax, Edit_Prv, Edit_Ntt})
         Riformatta(e, prezzi);
@@ -783,6 +957,13 @@ void TFormPrezzo::ricalcolaDopo(const std::function<void()>& passo)
     mostra();
 }
 
+void TFormPrezzo::Calcolatrice()
+{
+    // The calculator on its own: nothing is carried back into the window.
+    QString uscita;
+    MostraCalcolatrice(QString(), false, uscita);
+}
+
 void TFormPrezzo::Calcola()
 {
     ricalcolaDopo([] {});
@@ -934,7 +1115,7 @@ bool ApriFinestraCosti(const QString& materiale, bool modoMateriale, const rList
 bool ApriParametriMateriale(const QString& materiale)
 {
     rSessioneCosti s;
-    if (!InizioSessioneMateriale(s, materiale))
+    if (!InizioSessioneMateriale(s, materiale) || !AccessoModulo(ModuloCosti))
         return false;
     TFormPrezzo finestra(std::move(s), FinestraPrincipale());
     finestra.exec();

@@ -9,6 +9,7 @@
 #include "cost_session.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <array>
 #include <functional>
@@ -20,7 +21,9 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenuBar;
 class QRadioButton;
+class QTextEdit;
 class QResizeEvent;
 class QTabWidget;
 class QToolButton;
@@ -76,6 +79,7 @@ public:
     // into the template name; "Modifica": the template editor on that name.
     void SfogliaModello();
     void ModificaModello();
+    void Calcolatrice();
 
     // Controls tests reach by name.
     QTabWidget* Schede = nullptr;
@@ -105,18 +109,34 @@ public:
     std::array<RigaCosto, NumeroCostiAggiuntivi> Costi;
     QAction* AzioneModifica = nullptr;
     QAction* AzioneFinoA = nullptr;
+    // "Cancella Riga" of the quotation grid's pop-up menu.
+    QAction* AzioneCancellaRiga = nullptr;
     QToolButton* Button_RidCol = nullptr;
     QToolButton *Btn_Anteprima = nullptr, *Btn_Stampa = nullptr, *Btn_Calcolatrice = nullptr;
+    // The menu bar: every command of the window, those of the other mode
+    // hidden; the help box showing the help page of the control under the
+    // mouse, its number shown last.
+    QMenuBar* BarraMenu = nullptr;
+    QTextEdit* Memo_Aiuto = nullptr;
+    int NumeroAiuto = -1;
+    // The menu item of a command by its caption (untranslated).
+    QAction* VoceMenu(const QString& didascalia) const;
     QToolButton *Btn_Pdf = nullptr, *Btn_StTab = nullptr, *Btn_Calcola = nullptr, *Btn_Salva = nullptr, *Btn_Esci = nullptr, *Btn_Cancella = nullptr,
                 *Btn_Importa = nullptr, *Btn_Copia = nullptr, *Btn_Incolla = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     TFormPrezzo(QWidget* parent, bool modoMateriale);
     void adattaGriglie();
     void costruisci();
+    void costruisciMenu();
+    // The control's help page, declared once beside it; `lineare`: a
+    // different page (1000 more) in linear mode.
+    void aiuto(QWidget* controllo, int numero, bool lineare = false);
+    void mostraAiuto(int numero);
     QWidget* schedaParametri();
     QWidget* schedaAltriCosti();
     QWidget* schedaMateriali();
@@ -132,6 +152,8 @@ private:
     // The pop-up menu of a grid: calculation, tabular print, the editing
     // mode (quotation grid) and the column widths.
     void menuGriglia(GridView* vista);
+    // The column-width commands of the quotation grid, also in the menu bar.
+    QList<QAction*> m_larghezze;
     // Leaving the edit writes its number again at the code given.
     void Riformatta(QLineEdit* e, std::function<int()> codice);
     void ricalcolaDopo(const std::function<void()>& passo);
@@ -143,6 +165,8 @@ private:
     bool m_pronto = false;
     bool m_tutteLeColonne = false;
     QWidget* m_pannelloBasso = nullptr;
+    QString m_fileAiuto;
+    QList<QAction*> m_voci;
 };
 
 // The entry of the cost analysis. Quotation mode (blank material): true when

@@ -237,6 +237,21 @@ QString NomeLarghezzePreventivo(const QString& griglia)
     return QStringLiteral("FormPrezzo_") + griglia + (ModoBarre ? QStringLiteral("_L") : QString());
 }
 
+int AiutoColonnaPreventivo(int colonna)
+{
+    if (!ModoBarre)
+        return 300 + colonna;
+    const rColonnePreventivo rettangolari;
+    // Past the first size every linear column stands one place left of its
+    // rectangular twin.
+    const int gemella = colonna > ColPrev.Dim1 ? colonna + 1 : colonna;
+    for (const int propria : {rettangolari.Dim1, rettangolari.Piani, rettangolari.LxHU, rettangolari.LxHT,
+                              rettangolari.PrezzoMPu, rettangolari.PrezzoPFu})
+        if (gemella == propria)
+            return 1300 + gemella;
+    return 300 + gemella;
+}
+
 int RigaMaterialePiano(const StringGrid& materiali, const QString& materiale, const QString& piano)
 {
     const QString cercato = Maiuscolo(materiale);

@@ -51,6 +51,12 @@ rStileCella StileCellaMateriali(const StringGrid& materiali, int colonna, int ri
 // Key of a grid's stored column widths.
 QString NomeLarghezzePreventivo(const QString& griglia);
 
+// The help page of a quotation-grid column: 300 + the column. In linear mode
+// a column keeps the number of its rectangular twin (same heading), except
+// those whose meaning changes with bars: the first size, the plans, the unit
+// and total lengths and the prices per length, which take 1300 + that number.
+int AiutoColonnaPreventivo(int colonna);
+
 // The material-grid row that serves a piece of `materiale` on plan `piano`
 // ("-" + plan + "-"): every used row is searched; 0 when none matches.
 int RigaMaterialePiano(const StringGrid& materiali, const QString& materiale, const QString& piano);

@@ -82,6 +82,8 @@ const SettingsTable<rParametriElenco>& TabellaParametriElenco()
     return tabella;
 }
 
+int64_t ColonneElencoRicordate = 0;
+
 rParametriElenco ParametriElencoPredefiniti(bool modoBarre)
 {
     rParametriElenco p;

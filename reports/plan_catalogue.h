@@ -33,6 +33,10 @@ const SettingsTable<rParametriElenco>& TabellaParametriElenco();
 // The options as the window is created in the given mode (bar mode: one
 // column, four rows a page).
 rParametriElenco ParametriElencoPredefiniti(bool modoBarre);
+// The screen columns at the last closing of the catalogue (0 before the
+// first, at least 1 after): they stand in for the mode's default at the
+// next opening; the settings file read afterwards still has the last word.
+extern int64_t ColonneElencoRicordate;
 // The settings file of the mode: "FormCatMulti.dat" or "FormCatMultiL.dat" in
 // `cartella`.
 QString FileParametriElenco(const QString& cartella, bool modoBarre);

@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -57,7 +58,11 @@ QFont fontElenco(int64_t dimensione)
 void disegnaCella(QPainter& p, int x, int y, int c, int h, int riga, const QImage& miniatura, bool numero,
                   const QString& etichetta, const QString& descrizione)
 {
-    p.setPen(Qt::black);
+    // One pixel on the screen; on a printer's fine dots about a sixth of a
+    // millimetre, so the frame shows on paper.
+    QPen penna(Qt::black);
+    penna.setWidth(std::max(1, p.device()->logicalDpiX() / 150));
+    p.setPen(penna);
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(QPoint(x - 1, y - 1), QPoint(x + c + 2, y + h)));
     if (!miniatura.isNull() && miniatura.width() > 0 && miniatura.height() > 0) {
@@ -167,6 +172,8 @@ TFormCatMulti::TFormCatMulti(double diagonale, QWidget* parent) : QDialog(parent
     tutto->addWidget(PageControl1, 1);
 
     rParametriElenco p = ParametriElencoPredefiniti(ModoBarre);
+    if (ColonneElencoRicordate > 0)
+        p.Colonne = p.ColonneSt = ColonneElencoRicordate;
     LeggiParametriElenco(FileParametriElenco(Cartelle.Dati, ModoBarre), p);
     ImpostaParametri(p);
 
@@ -403,6 +410,7 @@ void InstallaElencoPiani(std::function<bool(double, int64_t&)>& mostra)
         TFormCatMulti finestra(diagonale, FinestraPrincipale());
         const bool scelto = finestra.exec() == QDialog::Accepted && finestra.PianoScelto > 0;
         SalvaParametriElenco(FileParametriElenco(Cartelle.Dati, ModoBarre), finestra.Parametri());
+        ColonneElencoRicordate = std::max<int64_t>(1, finestra.Parametri().Colonne);
         CarattereMisure() = carattere;
         if (scelto)
             piano = IdNodo(ListePiano.ListaUtilizzati, ListePiano.ListaUtilizzati.Conta() - finestra.PianoScelto + 1);

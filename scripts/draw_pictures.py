@@ -285,6 +285,9 @@ def pictures():
         [(9, 10), (15, 10)], INK, 1.2).lines([(9, 13), (15, 13)], INK, 1.2).lines([(9, 16), (13, 16)], INK, 1.2)
     yield "lingua", Picture().circle(12, 12, 9.5, (200, 230, 250)).circle(12, 12, 9.5, BLUE, 1.4).lines([(2.5, 12), (21.5, 12)], BLUE, 1.2).lines(
         [(12, 2.5), (12, 21.5)], BLUE, 1.2).circle(12, 12, 5, BLUE, 1.2)
+    yield "aiuto", Picture().circle(12, 12, 9.5, BLUE).lines(
+        [(8.5, 9), (9, 6.8), (10.5, 5.5), (12.5, 5.2), (14.5, 5.9), (15.6, 7.6), (15.4, 9.6), (14, 11), (12.3, 12.2), (12, 14.5)],
+        PAPER, 2.2).circle(12, 18, 1.5, PAPER)
     yield "primo", bar_arrow(Picture(), False, bar=True)
     yield "precedente_diverso", bar_arrow(Picture(), False, double=True)
     yield "precedente_piano", bar_arrow(Picture(), False)

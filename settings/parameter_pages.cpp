@@ -32,7 +32,7 @@ struct Dichiarazione {
         righe.push_back(NuovoControllo(pagina, nome, tipo, riga, didascalia, help, gruppo));
         return righe.back();
     }
-    rControlloParametro& box(const char* nome, const char* didascalia, int help = 0)
+    rControlloParametro& box(const char* nome, const char* didascalia, int help = -1)
     {
         auto& c = add(nome, T::Gruppo, 0, didascalia, help);
         c.gruppo = "";
@@ -142,7 +142,7 @@ std::vector<rControlloParametro> costruisci()
 
     d.pagina = 52;
     d.box("GroupBox11", "Esportazione in DXF");
-    d.add("Label21", T::Etichetta, 0, "Esportare:", 0);
+    d.add("Label21", T::Etichetta, 0, "Esportare:", -1);
     piu1000(d.casella("CheckBox_Dpan", 77, "{P}", 22));
     d.casella("CheckBox_Dpez", 78, "Pezzi", 23);
     d.casella("CheckBox_Dtas", 79, "Tagli (asse)", 24);

@@ -52,7 +52,7 @@ struct rControlloParametro {
     QString didascalia;            // caption (template)
     QString didascaliaLineare;     // caption in linear mode when it differs
     QStringList voci;              // items of a radio group or list
-    int help = 0;                  // field-help number (0: none)
+    int help = -1;                 // field-help number (-1: none)
     bool piu1000 = false;          // help raised by 1000 in linear mode
     bool soloPannelli = false;     // absent in linear mode
     bool attivo = false;           // stored on only while visible and ticked

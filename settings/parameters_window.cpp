@@ -4,6 +4,7 @@
 
 #include "access_control.h"
 #include "caption_search.h"
+#include "field_help.h"
 #include "file_choice.h"
 #include "general_pages.h"
 #include "folders.h"
@@ -17,10 +18,12 @@
 #include "ui/grid_view.h"
 #include "ui/pictures.h"
 #include "ui/rounding_window.h"
+#include "ui/text_viewers.h"
 #include "ui/wait_window.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -130,6 +133,9 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     Edit_Cerca->setObjectName(QStringLiteral("Edit_Cerca"));
     ListBox_Cerca = new QListWidget(cerca);
     ListBox_Cerca->setObjectName(QStringLiteral("ListBox_Cerca"));
+    // Long captions wrap rather than hide behind a scroll bar.
+    ListBox_Cerca->setWordWrap(true);
+    ListBox_Cerca->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListBox_CercaInt = new QListWidget(cerca);
     ListBox_CercaInt->setObjectName(QStringLiteral("ListBox_CercaInt"));
     ListBox_CercaInt->setHidden(true);
@@ -202,6 +208,7 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
         b->setVisible(m_sessione.setMaterialeOfferto());
     Button_SavMat->setText(DFT(QStringLiteral("Salva parametri materiale ")) + u'"' + m_sessione.contesto().materiale
                            + u'"');
+    Button_Sav->setProperty("tag", m_sessione.gruppo() == 2 ? 101 : 102);
 
     connect(BitBtn4_Pt, &QPushButton::clicked, this, [this] { confermaSoloPiano(); });
     connect(Button_def, &QPushButton::clicked, this, [this] { confermaNuoviPiani(); });
@@ -226,6 +233,8 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     PageControl_Gruppi->setCurrentIndex(0);
     ApplicaColoreFinestra(this);
     RicordaPosForm(this, QString::fromLatin1(kFinestra));
+    // Hints of the whole program while the window exists.
+    qApp->installEventFilter(this);
 }
 
 void TFormDatSys::costruisciPagine()
@@ -404,13 +413,14 @@ void TFormDatSys::costruisciPagine()
             break;
         }
         case T::Pulsante: {
-            auto* b = new QPushButton(QStringLiteral("..."), padre);
+            // Hint-only buttons: the materials table, or the rounding chooser.
+            const bool materiali = nome == QLatin1String("SpeedButton1");
+            auto* b = new QPushButton(Figura(materiali ? QStringLiteral("materiali") : QStringLiteral("modifica")),
+                                      QString(), padre);
             b->setAutoDefault(false);
-            b->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("....")) + 16);
             if (PaginaGenerale(c.pagina)) {
-                // Hint-only buttons of the general pages: a picture, and the
-                // form decides what they do.
-                b->setText(QString());
+                // Hint-only buttons of the general pages: their own pictures,
+                // and the form decides what they do.
                 b->setIcon(Figura(nome == QLatin1String("Button_ColDef") ? QStringLiteral("colori")
                                                                          : QStringLiteral("codice_barre")));
                 connect(b, &QPushButton::clicked, this, [this, nome] { pulsanteGenerale(nome); });
@@ -425,7 +435,7 @@ void TFormDatSys::costruisciPagine()
                 g->addWidget(b, rigaPrecedente, 2, Qt::AlignLeft);
             else
                 g->addWidget(b, riga++, 0);
-            if (nome == QLatin1String("SpeedButton1"))
+            if (materiali)
                 connect(b, &QPushButton::clicked, this, [this] { scegliMateriale(); });
             else {
                 const QString edit = QStringLiteral("Edit_") + nome.mid(7);
@@ -436,8 +446,23 @@ void TFormDatSys::costruisciPagine()
         }
         }
         w->setObjectName(nome);
-        w->setProperty("tag", c.help);
-        w->setProperty("piu1000", c.piu1000);
+        // The help number rides on the control, on the buttons of its radio
+        // group and on its caption label, wherever the mouse enters; a click
+        // on a radio button shows its help too.
+        QList<QWidget*> parti{w};
+        if (etichetta)
+            parti << etichetta;
+        for (QRadioButton* b : w->findChildren<QRadioButton*>())
+            parti << b;
+        for (QWidget* parte : parti) {
+            parte->setProperty("tag", c.help);
+            parte->setProperty("piu1000", c.piu1000);
+            if (auto* b = qobject_cast<QRadioButton*>(parte))
+                connect(b, &QRadioButton::clicked, this, [this, b] { helpDi(b); });
+        }
+        // A click into the coverage or time field shows its help.
+        if (c.riga == 15 || c.riga == 16)
+            w->setProperty("helpClic", true);
         m_widget[nome] = w;
         if (etichetta)
             m_etichette[nome] = etichetta;
@@ -488,6 +513,8 @@ bool TFormDatSys::MostraPagina(int codice)
     if (it == m_pagine.end() || NomeGruppo(codice, m_sessione.gruppo()).isEmpty())
         return false;
     PagineParametri->setCurrentWidget(it->second);
+    if (codice == 10)
+        MostraHelpCampo(33);
     if (codice == 80) {
         // The unit and decimals chosen take effect at once, so the unit
         // suffixes of the cut pages follow them.
@@ -845,12 +872,68 @@ void TFormDatSys::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     m_sessione.aggiorna();
     moduloInWidget();
+    m_help.azzera();
+    const int gruppo = m_sessione.gruppo();
+    MostraHelpCampo(gruppo == 2 ? 104 : gruppo == 3 ? 33 : 103);
 }
 
-void TFormDatSys::closeEvent(QCloseEvent* event)
+void TFormDatSys::done(int esito)
 {
+    // Every way of closing ends here: the buttons, the close box and Escape.
     ScriviIndiceRicerca(m_sessione.modulo(), m_sessione.contesto());
-    QDialog::closeEvent(event);
+    qApp->removeEventFilter(this);
+    QDialog::done(esito);
+}
+
+void TFormDatSys::MostraHelpCampo(int numero)
+{
+    // The switch is the form's: "Visualizzare l'Help dei campi" as filled.
+    const auto s = m_sessione.modulo().find(QStringLiteral("CheckBox1"));
+    const bool attivo = s != m_sessione.modulo().end() ? s->second.spuntato : Parametri.HelpCampi;
+    const int pagina = m_help.mostra(numero, attivo, ModoBarre);
+    if (pagina < 0)
+        return;
+    const QString file = FileHelpCampo(pagina);
+    m_fileHelp = CaricaFileTestoRich(file, *RichEdit_Otz) ? file : QString();
+}
+
+void TFormDatSys::helpDi(QWidget* controllo)
+{
+    const QVariant tag = controllo->property("tag");
+    if (!tag.isValid())
+        return;
+    const int numero = NumeroHelpCampo(tag.toInt(), controllo->property("piu1000").toBool());
+    if (numero >= 0)
+        MostraHelpCampo(numero);
+}
+
+bool TFormDatSys::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    auto* w = qobject_cast<QWidget*>(oggetto);
+    if (!w)
+        return QDialog::eventFilter(oggetto, evento);
+    switch (evento->type()) {
+    case QEvent::Enter: {
+        const int suggerito = NumeroHelpSuggerimento(w->toolTip());
+        if (suggerito > 0)
+            MostraHelpCampo(suggerito);
+        else if (isAncestorOf(w))
+            helpDi(w);
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (w->property("helpClic").toBool())
+            helpDi(w);
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (w == RichEdit_Otz->viewport()) {
+            VisualizzaHelp(m_fileHelp);
+            MostraHelpCampo(-1);
+        }
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 void TFormDatSys::cerca()

@@ -4,6 +4,7 @@
 // widgets and back and holds no rule of its own.
 #pragma once
 
+#include "parameter_help.h"
 #include "parameter_session.h"
 
 #include <QDialog>
@@ -32,9 +33,19 @@ public:
     bool MostraPagina(int codice);
     int paginaCorrente() const;
 
+    // `MostraHelpCampo`: the help page of a number in the help pane, under
+    // the rules of the field help; a negative number shows the last again.
+    void MostraHelpCampo(int numero);
+    // The help file shown last, empty when its page was missing.
+    const QString& fileHelpMostrato() const { return m_fileHelp; }
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void done(int esito) override;
     void showEvent(QShowEvent* event) override;
+    // The help of the control under the mouse, of a long hint holding "§"
+    // anywhere in the program while the window exists, of a click into the
+    // coverage and time fields; a double click on the help pane.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     void costruisciPagine();
@@ -61,6 +72,7 @@ private:
     void setMateriale(bool cancella);
     void dopoSet();
     void clicRisultato(int riga);
+    void helpDi(QWidget* controllo);
 
     SessioneParametri& m_sessione;
     bool m_caricamento = false;
@@ -68,6 +80,8 @@ private:
     std::map<QString, QLabel*> m_etichette; // the caption label of a field
     std::map<int, QWidget*> m_pagine;       // by page code
     QStringList m_indice;                   // the caption index
+    HelpCampiParametri m_help;              // the help number shown last
+    QString m_fileHelp;                     // the help file shown last
     bool m_indiceVecchio = true;            // visibility changed since it was built
 
 public:

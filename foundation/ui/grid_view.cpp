@@ -351,7 +351,11 @@ void GridView::syncCurrentFromGrid()
 
 void GridView::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    // Moving the current cell closes an open editor with a row-change hint:
+    // that close is the move, not a key of the table.
+    m_spostamento = true;
     QTableView::currentChanged(current, previous);
+    m_spostamento = false;
     viewport()->update();
     if (m_syncing || !current.isValid())
         return;
@@ -367,8 +371,10 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
 
 void GridView::keyPressEvent(QKeyEvent* event)
 {
-    if (m_tasti && event->modifiers() == Qt::NoModifier && m_tasti(event->key() == Qt::Key_Enter ? Qt::Key_Return
-                                                                                                  : event->key())) {
+    // Enter in an open cell editor reaches the view too: the editor's own
+    // close applies the table's rule once the text is in the grid.
+    if (m_tasti && state() != EditingState && event->modifiers() == Qt::NoModifier
+        && m_tasti(event->key() == Qt::Key_Enter ? Qt::Key_Return : event->key())) {
         event->accept();
         return;
     }
@@ -382,7 +388,11 @@ void GridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint h
     const int tasto = hint == QAbstractItemDelegate::SubmitModelCache ? Qt::Key_Return
                     : hint == QAbstractItemDelegate::EditNextItem     ? Qt::Key_Tab
                                                                       : 0;
-    if (tasto && m_tasti) {
+    // An editor already closed by a move of the current cell comes back
+    // through the delegate's queued close: it is gone, and so is its key.
+    if (editor && editor->isHidden())
+        return;
+    if (tasto && m_tasti && !m_spostamento) {
         QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
         if (!m_tasti(tasto) && tasto == Qt::Key_Tab) {
             QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);

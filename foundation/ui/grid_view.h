@@ -174,6 +174,7 @@ private:
     GridModel* m_model;
     QWidget* m_angolo = nullptr; // the corner between the headers
     bool m_syncing = false;
+    bool m_spostamento = false; // inside a change of the current cell
     std::function<bool(int)> m_tasti;
     int m_previousCol = -1;
     int m_previousRow = -1;

@@ -344,17 +344,6 @@ TEST_F(OptimisationType, AutomaticaInLinearModeTicksBothRandomBoxes)
     }
 }
 
-TEST_F(OptimisationType, HelpNumbersRiseByAThousandInLinearModeOnlyWhereTheyDiffer)
-{
-    ImpostaModoBarre(false);
-    EXPECT_EQ(NumeroHelpTipoOttimizzazione(31, true), 31);
-    ImpostaModoBarre(true);
-    EXPECT_EQ(NumeroHelpTipoOttimizzazione(31, true), 1031);
-    EXPECT_EQ(NumeroHelpTipoOttimizzazione(32, false), 32);
-    EXPECT_EQ(NumeroHelpTipoOttimizzazione(-1, true), -1);
-    EXPECT_TRUE(FileHelpTipoOttimizzazione(2).endsWith("FormDatSys02.rtf"));
-}
-
 // The window answers; the choice writes only what it confirmed.
 int64_t g_risposta = -1;
 ModelloTipoOttimizzazione* g_visto = nullptr;

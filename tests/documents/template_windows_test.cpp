@@ -1,5 +1,5 @@
-// The template windows under the offscreen platform: the document preview
-// and the shape picker.
+// The template windows under the offscreen platform: the shape picker, the
+// document preview, the template editor and the template list.
 #include "template_fixture.h"
 
 #include "document_preview_window.h"
@@ -11,19 +11,24 @@
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
 
+#include "template_editor_rows.h"
 #include "template_renderer.h"
 
 #include "folders.h"
 #include "paths.h"
 #include "working_mode.h"
 #include "ui/grid_view.h"
+#include "ui/value_table_window.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QDir>
 #include <QGroupBox>
 #include <QListWidget>
@@ -31,6 +36,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTextEdit>
 
 namespace bralvo::test {
 namespace {
@@ -86,6 +92,7 @@ TEST(DocumentPreview, TheClickedPointInMillimetres)
         aperta = true;
         EXPECT_EQ(w.windowTitle(), "Anteprima di Stampa");
         SalvaPerVedere(w.grab().toImage(), QStringLiteral("documento_anteprima.png"));
+        EXPECT_EQ(w.Image1->size(), BitmapDocumento.size()) << "the whole page, scrollable";
         QTest::mouseClick(w.Image1, Qt::LeftButton, {}, QPoint(int(sx * 20), int(sy * 10)));
         EXPECT_EQ(PuntoXDocumento, 19);
         EXPECT_EQ(PuntoYDocumento, 9);
@@ -135,6 +142,11 @@ struct Modelli : TemplateHome {
         ModelloPreventivo();
         SalvaModelloStampa(archivio(QStringLiteral("OFFERTA")));
         ModelloStampa.CampiTestata[0].x1 = 40;
+        ModelloStampa.LarghezzaFoglio = 200;
+        ModelloStampa.CampiCostanti[0] = Parte1(40, 10, 10);
+        ModelloStampa.TestiCostanti[0] = QStringLiteral("Bolla di consegna");
+        ModelloStampa.FigureSchema[0] = {4, 0, 0, 1, 10, 10, 50, 30};
+        ModelloStampa.Annotazione = QStringLiteral("Consegne");
         SalvaModelloStampa(archivio(QStringLiteral("Bolla")));
         AzzeraModelloStampa();
     }
@@ -159,6 +171,7 @@ TEST(TemplateEditor, OpensOnThePointsElementAndOkWritesBeforeClosing)
         EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "10");
         for (int i = 0; i < e.PageControl1->count(); ++i) {
             e.PageControl1->setCurrentIndex(i);
+            QCoreApplication::processEvents();
             SalvaPerVedere(e.grab().toImage(), QStringLiteral("editor_%1.png").arg(i));
         }
         e.contenuto().Testata.setCell(3, 1, QStringLiteral("12,5"));
@@ -201,7 +214,12 @@ TEST(TemplateEditor, ImportKeepsTheFileAndThePdfTwinIsWrittenOnRequest)
     whenOpen<TFormModPdP>([&](TFormModPdP& e) {
         m.d.expectOpenFile(m.archivio(QStringLiteral("Bolla")));
         e.Importa();
+        // Every grid and control takes the imported template.
         EXPECT_EQ(e.contenuto().Testata.cell(3, 1), "40");
+        EXPECT_EQ(child<QSpinBox>(e, "SpinEdit2")->value(), 200);
+        EXPECT_EQ(e.contenuto().Costanti.cell(1, 1), "Bolla di consegna");
+        EXPECT_EQ(e.contenuto().Schema.cell(2, 1), NomeFigura(4));
+        EXPECT_EQ(child<QLineEdit>(e, "Edit1")->text(), "Consegne");
         EXPECT_EQ(e.file(), m.archivio(QStringLiteral("OFFERTA")));
         // Image 1 inserted: the PDF twin can be made the file "OK" writes.
         child<QCheckBox>(e, "CheckBoxIm1")->setChecked(true);
@@ -215,6 +233,130 @@ TEST(TemplateEditor, ImportKeepsTheFileAndThePdfTwinIsWrittenOnRequest)
     EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 10);
     LetturaModelloStampa(m.archivio(QStringLiteral("OFFERTA_Pdf")));
     EXPECT_EQ(ModelloStampa.CampiTestata[0].x1, 40);
+}
+
+// Picks the first value of the value table that opens next, after checking
+// its title.
+void PrimoValore(const char* titolo)
+{
+    const QString atteso = QString::fromUtf8(titolo);
+    whenOpen<TFormTabell2>([atteso](TFormTabell2& t) {
+        EXPECT_EQ(t.windowTitle(), atteso);
+        t.Griglia().setRow(1);
+        click(t, "Button_OK");
+    });
+}
+
+// A double click on a cell of a grid, scrolled into view first, that opens
+// the value table titled `titolo`.
+void DoppioClicTabella(GridView* v, int colonna, int riga, const char* titolo)
+{
+    QCoreApplication::processEvents(); // the tab just shown takes its size
+    v->scrollTo(v->indexForCell(colonna, riga));
+    const QPoint centro = v->cellRect(colonna, riga).center();
+    ASSERT_TRUE(v->viewport()->rect().contains(centro)) << colonna << " " << riga;
+    PrimoValore(titolo);
+    // The press before the double click, as a mouse gives it.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, centro);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, centro);
+}
+
+TEST(TemplateEditor, CellKeysRowCommandsValueTablesAndNotesInTheWindow)
+{
+    Modelli m;
+    QDir().mkpath(FileProgramma(QStringLiteral("Help")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_EXAMPLES "/Help/FormModPdP108.rtf"),
+                            FileProgramma(QStringLiteral("Help/FormModPdP108.rtf"))));
+    TFormModPdP editor; // loads its help when it is made
+    m.home.writeBytes(QStringLiteral("Dati/Archivi/TabPdpPrefisso.tab"), "N. \r\nnumero\r\n");
+    m.home.writeBytes(QStringLiteral("Dati/Archivi/TabPdpSuffisso.tab"), " mm\r\nmillimetri\r\n");
+    m.home.writeBytes(QStringLiteral("Dati/Archivi/TpFigura.tab"), "Cornice\r\n\r\n");
+    m.home.writeBytes(QStringLiteral("Dati/Archivi/DescPdP.tab"), "Condizioni di vendita\r\n\r\n");
+    QFile::remove(FileAppuntiModello(GrigliaTestata));
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        rEditorModello& c = e.contenuto();
+        e.PageControl1->setCurrentIndex(TFormModPdP::SchDati);
+        GridView* dati = e.vista(GrigliaTestata);
+        // Enter on "+" takes the cell above; Tab reformats a number.
+        c.Testata.setCell(3, 2, QStringLiteral("+"));
+        e.seleziona(GrigliaTestata, 3, 2);
+        QTest::keyClick(dati, Qt::Key_Return);
+        EXPECT_EQ(c.Testata.cell(3, 2), "10");
+        c.Testata.setCell(2, 2, QStringLiteral(" 12,50 "));
+        e.seleziona(GrigliaTestata, 2, 2);
+        QTest::keyClick(dati, Qt::Key_Tab);
+        EXPECT_EQ(c.Testata.cell(2, 2), "12,5");
+
+        // "Duplica riga" on the last header row changes nothing.
+        c.Testata.setCell(2, 120, QStringLiteral("7"));
+        const QStringList penultima = c.Testata.rowTexts(119);
+        e.seleziona(GrigliaTestata, 2, 120);
+        click(e, "Button_Duplica");
+        EXPECT_EQ(c.Testata.rowTexts(119), penultima);
+        EXPECT_EQ(c.Testata.cell(2, 120), "7");
+
+        // Rows 1 and 2 copied, pasted from row 120: one row is left.
+        e.seleziona(GrigliaTestata, 2, 1);
+        click(e, "Button_Copia");
+        e.seleziona(GrigliaTestata, 2, 2);
+        click(e, "Button_Aggiungi");
+        e.seleziona(GrigliaTestata, 2, 120);
+        click(e, "Button_Incolla");
+        EXPECT_EQ(c.Testata.cell(2, 120), "100");
+        EXPECT_EQ(c.Testata.cell(1, 120), NomeCampoTestata(120));
+        EXPECT_EQ(c.Testata.row(), 120);
+
+        // The value tables of the prefix and suffix columns.
+        DoppioClicTabella(dati, 24, 1, "Tabella Prefisso");
+        EXPECT_EQ(c.Testata.cell(24, 1), "N. ");
+        DoppioClicTabella(dati, 25, 1, "Tabella Suffisso");
+        EXPECT_EQ(c.Testata.cell(25, 1), " mm");
+
+        // Schema: the copy of row 89 pushes figure 90 out; the note's table.
+        e.PageControl1->setCurrentIndex(TFormModPdP::SchSchema);
+        c.Schema.setCell(1, 89, QStringLiteral("F89"));
+        c.Schema.setCell(1, 90, QStringLiteral("F90"));
+        e.seleziona(GrigliaSchema, 1, 89);
+        click(e, "Button_Duplica");
+        EXPECT_EQ(c.Schema.cell(1, 90), "F89");
+        DoppioClicTabella(e.vista(GrigliaSchema), 1, 3, "Tabella Tipo Figura");
+        EXPECT_EQ(c.Schema.cell(1, 3), "Cornice");
+
+        // The descriptions table on a constant, shown on the constants grid only.
+        e.PageControl1->setCurrentIndex(TFormModPdP::SchCostanti);
+        e.seleziona(GrigliaCostanti, 1, 5);
+        auto* descrizioni = child<QPushButton>(e, "Button_Descrizioni");
+        ASSERT_TRUE(descrizioni->isVisible());
+        PrimoValore("Tabella delle Descrizioni");
+        descrizioni->click();
+        EXPECT_EQ(c.Costanti.cell(1, 5), "Condizioni di vendita");
+        e.seleziona(GrigliaTestata, 1, 5);
+        EXPECT_FALSE(descrizioni->isVisible());
+
+        // The constants help supplied with the program; a double click opens
+        // it in the help viewer.
+        auto* aiuto = child<QTextEdit>(e, "RichEdit_Costanti");
+        EXPECT_TRUE(aiuto->toPlainText().contains(QStringLiteral("[RigaInd1]"))) << aiuto->toPlainText().toStdString();
+        bool visto = false;
+        whenOpen<QDialog>([&visto](QDialog& v) {
+            visto = v.windowTitle() == QStringLiteral("Help");
+            v.reject();
+        });
+        QTest::mouseDClick(aiuto->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(visto);
+
+        // A double click on the empty notes box takes its hint.
+        e.PageControl1->setCurrentIndex(TFormModPdP::SchPreferenze);
+        auto* note = child<QLineEdit>(e, "Edit1");
+        EXPECT_EQ(note->toolTip(), "OFFERTA");
+        QTest::mouseDClick(note, Qt::LeftButton);
+        EXPECT_EQ(note->text(), "OFFERTA");
+        note->setText(QStringLiteral("Offerte ai clienti"));
+        QTest::mouseDClick(note, Qt::LeftButton);
+        EXPECT_EQ(note->text(), "Offerte ai clienti");
+        click(e, "BitBtn_Annulla");
+    });
+    EXPECT_FALSE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 0));
 }
 
 TEST(TemplateEditor, LayoutToolsFromTheDimensionsTab)
@@ -253,6 +395,11 @@ TEST(TemplateList, ListsPreviewsEnlargesDeletesAndReturnsTheName)
     // Cancelled after previewing another: the name passed in.
     whenOpen<TFormLeggiPdp>([&](TFormLeggiPdp& l) {
         EXPECT_EQ(l.windowTitle(), " Elenco Modelli documento");
+        EXPECT_EQ(test::buttonsWithoutPicture(l, {"Button_Prec", "Button_Succ", "Button_ok", "Button_Rid", "Button_Ingr",
+                                                  "Button_Mod", "Button_Canc", "BitBtn5"}),
+                  QStringList());
+        // No stored geometry: 98 % of the screen's height.
+        EXPECT_EQ(l.height(), int(std::lrint(LeggiMetricheSchermo().schermo.height() * 0.98)));
         EXPECT_EQ(l.ListBox1->currentItem()->text(), "Offerta");
         EXPECT_FALSE(l.Image1->pixmap().isNull());
         SalvaPerVedere(l.grab().toImage(), QStringLiteral("modelli.png"));
@@ -284,6 +431,23 @@ TEST(TemplateList, ListsPreviewsEnlargesDeletesAndReturnsTheName)
     ScegliModello(QStringLiteral("Offerta"));
     EXPECT_FALSE(QFile::exists(m.archivio(QStringLiteral("OFFERTA"))));
     EXPECT_FALSE(LineeSpesseAnteprima);
+}
+
+TEST(TemplateList, GeometryWithoutAStoredOne)
+{
+    const struct {
+        rPosForm predefinita;
+        int altezzaSchermo;
+        rPosForm attesa;
+    } casi[] = {
+        // 668 -> 753: 85 gained, the width 60 wider, 30 to the left.
+        {{1024, 668, 50, 171}, 768, {1084, 753, 1, 141}},
+        // The left edge stays at 1 at least.
+        {{1024, 668, 50, 10}, 768, {1084, 753, 1, 1}},
+        {{792, 522, 39, 4}, 600, {839, 588, 1, 1}},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(GeometriaElencoModelli(c.predefinita, c.altezzaSchermo), c.attesa) << c.altezzaSchermo;
 }
 
 TEST(TemplateList, TheChooserWithoutTheList)

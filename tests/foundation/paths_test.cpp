@@ -1,6 +1,7 @@
 // Folder joins, stored relative paths, file-name parts and the file-system
 // helpers, in a temporary program folder with "Dati", "Altri" and their
 // sub-folders. Stored paths are written with '\' and '/' alike.
+#include "field_help.h"
 #include "file_system.h"
 #include "folders.h"
 #include "messages.h"
@@ -9,6 +10,7 @@
 #include "temp_home.h"
 #include "text_file.h"
 #include "translation.h"
+#include "working_mode.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +353,20 @@ TEST_F(Paths, HelpFilesByLanguageAndPlace)
     LinguaCorrente = 1;
     EXPECT_EQ(FileArgomentoHelp("Arg", 5), home.path() + "Altri/Help/Arg05.rtf");
     EXPECT_EQ(FileArgomentoHelp("Arg", 12), home.path() + "Help/Arg12.rtf");
+}
+
+// The field-help pages of the parameter windows: numbers raised by a
+// thousand in linear mode only for the controls whose help differs by mode.
+TEST_F(Paths, FieldHelpNumbersAndFiles)
+{
+    ImpostaModoBarre(false);
+    EXPECT_EQ(NumeroHelpCampo(31, true), 31);
+    ImpostaModoBarre(true);
+    EXPECT_EQ(NumeroHelpCampo(31, true), 1031);
+    EXPECT_EQ(NumeroHelpCampo(32, false), 32);
+    EXPECT_EQ(NumeroHelpCampo(-1, true), -1);
+    ImpostaModoBarre(false);
+    EXPECT_TRUE(FileHelpCampo(2).endsWith("FormDatSys02.rtf"));
 }
 
 TEST_F(Paths, TheCurrentDirectoryStaysWhereItIs)

@@ -137,9 +137,8 @@ TEST(AutoImportProgram, ImportsOptimisesSavesAndEndsByItself)
 // The start-up import configured in the import window: both tables read
 // from their text files with the stored parameter sets, optimised, "Ultimo"
 // saved, and the program ends by itself.
-TEST(AutoImportProgram, StartUpTextImportOptimisesAndEndsByItself)
+void ImportAllAvvio(ProgramStart& p, bool salvaAllUscita)
 {
-    ProgramStart p;
     p.MemorizzaLingua(1);
     UltimoPredefinito();
     Ultimo.ControlloAccessi = false;
@@ -149,7 +148,7 @@ TEST(AutoImportProgram, StartUpTextImportOptimisesAndEndsByItself)
     Ultimo.ChiudiDopoOttimizzazione = true;
     Ultimo.CercaPannelliDopoImport = false;
     ASSERT_TRUE(SalvaUltimo());
-    DirLavoro.SalvaAllUscita = true;
+    DirLavoro.SalvaAllUscita = salvaAllUscita;
     DirLavoro.PdfAutomatico = false;
     ASSERT_TRUE(SalvaDirLavoro());
 
@@ -166,7 +165,12 @@ TEST(AutoImportProgram, StartUpTextImportOptimisesAndEndsByItself)
     p.home().writeBytes(QStringLiteral("Dati/pannelli.csv"), "Pannello;MDF;3;2800;2070\r\n");
     p.home().writeBytes(QStringLiteral("Dati/ordine.csv"),
                         "Anta;mdf;4;600;400\r\nFianco;MDF;2;720;560\r\nRipiano;MDF;3;900;350\r\n");
+}
 
+TEST(AutoImportProgram, StartUpTextImportOptimisesAndEndsByItself)
+{
+    ProgramStart p;
+    ImportAllAvvio(p, true);
     const Esito esito = EseguiProgramma(p, {});
     ASSERT_TRUE(esito.finito) << "the program did not end by itself\n" << esito.errori;
     EXPECT_EQ(esito.uscita, 0) << esito.errori;
@@ -176,6 +180,20 @@ TEST(AutoImportProgram, StartUpTextImportOptimisesAndEndsByItself)
     const Pezzi inUltimo = PezziDelPiano(ultimo.first());
     EXPECT_EQ(inUltimo.prodotti, 4 + 2 + 3);
     EXPECT_EQ(inUltimo.daProdurre, 0);
+}
+
+// The close that ends an unattended start-up asks nothing, although the
+// new plan is unsaved and the plan is not saved at exit: under
+// BRALVO_NO_DIALOGS a question would end the program with status 3.
+TEST(AutoImportProgram, WithoutSaveAtExitTheUnattendedCloseAsksNothing)
+{
+    ProgramStart p;
+    ImportAllAvvio(p, false);
+    const Esito esito = EseguiProgramma(p, {});
+    ASSERT_TRUE(esito.finito) << "the program did not end by itself\n" << esito.errori;
+    EXPECT_EQ(esito.uscita, 0) << esito.errori;
+    EXPECT_TRUE(FileSotto(p.dati(QString()), QStringLiteral("Ultimo.") + EstPdt()).isEmpty())
+        << "nothing is saved at exit";
 }
 
 } // namespace

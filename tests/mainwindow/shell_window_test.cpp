@@ -224,6 +224,19 @@ TEST_F(ShellWindowTest, ItemsOfEmptyHooksAreHiddenAndTheirKeysInert)
     ApriAnalisiCosti = {};
 }
 
+TEST_F(ShellWindowTest, TheTakeOverOfEarlierVersionsShowsOnceInstalled)
+{
+    auto* voce = test::child<QAction>(*f, "ImportaDatidallaVersionePrecedente1");
+    EXPECT_FALSE(voce->isVisible());
+    int aperte = 0;
+    ImportaVersionePrecedente = [&aperte] { ++aperte; };
+    ApplicaParametriInterfaccia(*f);
+    EXPECT_TRUE(voce->isVisible());
+    voce->trigger();
+    EXPECT_EQ(aperte, 1);
+    ImportaVersionePrecedente = {};
+}
+
 TEST_F(ShellWindowTest, ChangedWorkingFoldersReloadTheMaterialsTableAndInformationItemsShowTheirTopic)
 {
     QStringList mostrate;

@@ -148,6 +148,34 @@ TEST_F(ComandiTabelleFinestra, SearchOfAvailableStockFillsTheStockTable)
     ProgramStart::Chiudi(*f);
 }
 
+// Orders pasted into the order table bring their stock along when the
+// import option asks; a column pasted elsewhere than the materials does not.
+TEST_F(ComandiTabelleFinestra, PastedOrdersBringTheirStockAlong)
+{
+    Materiali({{"MDF", "Truciolare", "10", "2800", "2070"}, {"PINO", "Listellare", "4", "2500", "1200"}});
+    auto f = ProgramStart::Avvia();
+    const auto appunti = LeggiAppunti;
+    const StringGrid& pan = f->StringGrid_pan;
+    const auto incolla = [&f](const char* testo, const char* comando) {
+        LeggiAppunti = [testo] { return QString::fromLatin1(testo); };
+        EseguiComando(*f, QString::fromLatin1(comando), 0);
+    };
+    Ultimo.CercaPannelliDopoImport = true;
+    incolla("Anta\tMDF\t2\t500\t300\r\n", "Incolladaappunti1_ordClick");
+    EXPECT_EQ(pan.cell(1, 1), QStringLiteral("Truciolare"));
+    f->StringGrid_ord.setCurrent(3, 1);
+    incolla("7\r\n", "Incollacolonnadaappunti_ord1Click");
+    EXPECT_EQ(pan.cell(1, 1), QStringLiteral("Truciolare")) << "quantities pasted: no search";
+    f->StringGrid_ord.setCurrent(2, 1);
+    incolla("PINO\r\n", "Incollacolonnadaappunti_ord1Click");
+    EXPECT_EQ(pan.cell(1, 1), QStringLiteral("Listellare"));
+    Ultimo.CercaPannelliDopoImport = false;
+    incolla("Anta\tMDF\t2\t500\t300\r\n", "Incollaedaggiungidaappunti1_ordClick");
+    EXPECT_EQ(pan.cell(1, 1), QStringLiteral("Listellare")) << "the option is off";
+    LeggiAppunti = appunti;
+    ProgramStart::Chiudi(*f);
+}
+
 TEST_F(ComandiTabelleFinestra, AutomaticColoursRunDifferenziaMaterialiAndTickColori)
 {
     auto f = ProgramStart::Avvia();

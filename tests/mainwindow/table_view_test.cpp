@@ -6,7 +6,10 @@
 #include "table_support.h"
 
 #include "dialog_service.h"
+#include "edge_banding_window.h"
 #include "folders.h"
+#include "materials_file.h"
+#include "materials_table.h"
 #include "paths.h"
 #include "photo_frame.h"
 #include "photo_viewer.h"
@@ -23,6 +26,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTest>
 
@@ -171,6 +175,128 @@ TEST_F(VistaTest, SidePanelAndTotalsFollowTheTables)
     EXPECT_TRUE(t.Pan.Totali.startsWith(QStringLiteral("Totale: 3 Pz")));
     v->setCurrentIndex(v->indexForCell(7, 1));
     EXPECT_EQ(vista.RichEdit_pan->toPlainText(), "");
+}
+
+// Enter that ends typing in a cell moves the cursor once, as Enter on a
+// cell without an editor does; a click on another row while typing puts the
+// cursor where the click was.
+TEST_F(VistaTest, EnterAfterTypingMovesOneCellAndAClickStaysWhereItWas)
+{
+    GridView* v = vista.StringGrid_pan;
+    v->setFocus();
+    v->setCurrentIndex(v->indexForCell(3, 1));
+    Scrivi(v, QStringLiteral("5"));
+    Tasto(v, Qt::Key_Return);
+    EXPECT_EQ(pan.cell(3, 1), "5");
+    EXPECT_EQ((rCella{pan.col(), pan.row()}), (rCella{4, 1}));
+    Scrivi(v, QStringLiteral("700"));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->cellRect(2, 3).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pan.cell(4, 1), "700");
+    EXPECT_EQ((rCella{pan.col(), pan.row()}), (rCella{2, 3}));
+}
+
+void DoppioClic(GridView* v, int col, int row)
+{
+    // A double click as a mouse makes it: the press and release of the first
+    // click, then the second press.
+    const QPoint punto = v->cellRect(col, row).center();
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, punto);
+    QTest::mouseRelease(v->viewport(), Qt::LeftButton, {}, punto);
+    QCoreApplication::processEvents();
+}
+
+// A double click on the quantity switches the row, with or without a
+// materials window; on columns 0 to 2 it chooses the row's material once a
+// materials window is there.
+TEST_F(VistaTest, DoubleClicksSwitchRowsAndChooseMaterials)
+{
+    Riga(pan, 1, {"Fondo", "MDF", "3", "2800", "2070"});
+    Riga(ord, 1, {"Anta", "MDF", "2", "500", "300"});
+    const auto apri = ApriTabellaMateriali;
+    ApriTabellaMateriali = {};
+    DoppioClic(vista.StringGrid_pan, 3, 1);
+    EXPECT_EQ(Marche(pan, 1), "*");
+    DoppioClic(vista.StringGrid_ord, 3, 1);
+    EXPECT_EQ(Marche(ord, 1), "*");
+    DoppioClic(vista.StringGrid_pan, 2, 1);
+    EXPECT_EQ(pan.cell(2, 1), "MDF") << "no materials window: nothing chosen";
+
+    QStringList titoli;
+    ApriTabellaMateriali = [&titoli](const QString& titolo, bool, bool) {
+        titoli << titolo;
+        QStringList& sel = TabellaMateriali.MaterialeSelezionato;
+        sel = QStringList(NumeroMaterialeSelezionato, QStringLiteral("|"));
+        sel[SelCodice] = QStringLiteral("PINO|");
+        return true;
+    };
+    DoppioClic(vista.StringGrid_pan, 2, 1);
+    EXPECT_EQ(pan.cell(2, 1), "PINO");
+    Parametri.GestioneBordatura = false;
+    DoppioClic(vista.StringGrid_ord, 1, 1);
+    EXPECT_EQ(titoli.size(), 1) << "the reference without reference codes asks nothing";
+    DoppioClic(vista.StringGrid_ord, 2, 1);
+    EXPECT_EQ(ord.cell(2, 1), "PINO");
+    EXPECT_EQ(titoli, QStringList({"Materiale di cui è composto", "Materiale di cui è composto l'articolo"}));
+    EXPECT_TRUE(CommessaModificata);
+
+    // With reference codes on, the reference asks for the banded sides.
+    Parametri.GestioneBordatura = true;
+    CommessaModificata = false;
+    bool aperta = false;
+    test::whenOpen<TFormScegliBordo>([&aperta](TFormScegliBordo& b) {
+        aperta = true;
+        b.BitBtn1->click();
+    });
+    DoppioClic(vista.StringGrid_ord, 1, 1);
+    EXPECT_TRUE(aperta);
+    EXPECT_TRUE(CommessaModificata);
+    EXPECT_EQ(titoli.size(), 2);
+    ApriTabellaMateriali = apri;
+    TabellaMateriali.Azzera();
+}
+
+// In maintenance mode "<" typed as a reference and confirmed with Enter
+// becomes a random test piece: a new one on row 1, one derived from the rows
+// above further down; outside it "<" is a reference like any other.
+TEST_F(VistaTest, LessThanAsReferenceGivesATestPieceInMaintenanceMode)
+{
+    test::ScriviMateriali(home, {{"MDF", "Truciolare", "10", "2800", "2070"}});
+    TabellaMateriali.Azzera();
+    // Maintenance mode reads the dictionary of the stored language.
+    ASSERT_TRUE(SalvaLingua());
+    const bool manutenzione = ModoManutenzione;
+    GridView* v = vista.StringGrid_ord;
+    v->setFocus();
+    const auto riferimento = [v](int riga) {
+        v->setCurrentIndex(v->indexForCell(1, riga));
+        Scrivi(v, QStringLiteral("<"));
+        Tasto(v, Qt::Key_Return);
+    };
+
+    ModoManutenzione = false;
+    riferimento(1);
+    EXPECT_EQ(ord.cell(1, 1), "<");
+    EXPECT_EQ(ord.cell(2, 1), "");
+
+    ModoManutenzione = true;
+    CommessaModificata = false;
+    riferimento(1);
+    EXPECT_TRUE(ord.cell(1, 1).startsWith(QStringLiteral("P-"))) << ord.cell(1, 1).toStdString();
+    EXPECT_EQ(ord.cell(2, 1), "MDF");
+    const int quantita = ord.cell(3, 1).toInt();
+    EXPECT_GE(quantita, 15);
+    EXPECT_LE(quantita, 74);
+    EXPECT_EQ(ord.row(), 2);
+    EXPECT_EQ(ord.col(), 1);
+    EXPECT_TRUE(CommessaModificata);
+    riferimento(2);
+    EXPECT_EQ(ord.cell(1, 2), "Rf-2");
+    EXPECT_EQ(ord.cell(2, 2), "MDF");
+    EXPECT_EQ(ord.row(), 3);
+    ModoManutenzione = manutenzione;
+    TabellaMateriali.Azzera();
 }
 
 // The main window with both tables filled, drawn off screen. With the

@@ -3,12 +3,16 @@
 // and typed as a user does, "Calcola", the first tab's visibility, the
 // discount edits, "Salva" in each mode and the deletion of a material's
 // parameters.
+#include "access_control.h"
 #include "cost_fixture.h"
 #include "cost_files.h"
+#include "paths.h"
+#include "settings_files.h"
 #include "cost_window.h"
 #include "translation.h"
 #include "grid_file.h"
 
+#include "ui/calculator_window.h"
 #include "ui/grid_view.h"
 #include "widget_helpers.h"
 
@@ -20,9 +24,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -298,6 +305,161 @@ TEST_F(CostWindow, EditingModeAndColumnWidths)
     azione(f.GrigliaPezzi, "Automatica")->trigger();
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(f.sessione().Modulo.GrigliaPezzi.LarghezzeBloccate, 0);
+}
+
+// The menu bar holds every command of the mode: the printing, quotation and
+// template items only in quotation mode, "Importa da altro Materiale" and
+// "Salva ed Esci" only in material mode.
+TEST_F(CostWindow, TheMenuBarOfEachMode)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    const QStringList soloPreventivo = {"Anteprima di Stampa", "Stampa su Modulo", "Stampa in PDF",
+                                        "Stampa Tabellare", "Copia Preventivo su", "Incolla Preventivo da",
+                                        "Attiva Modifica dati Tabella", "Ricalcola Preventivo",
+                                        "Cambia Modulo di Stampa", "Modifica Modulo di Stampa", "Visualizza fino a ",
+                                        "Salva Preventivo e Piano di Taglio"};
+    const QStringList sempre = {"Salva Parametri di Stampa", "Salva Configurazione", "Carica Configurazione",
+                                "Esci", "Azzera Parametri", "Calcolatrice"};
+    for (const QString& voce : soloPreventivo + sempre) {
+        ASSERT_NE(f.VoceMenu(voce), nullptr) << voce.toStdString();
+        EXPECT_TRUE(f.VoceMenu(voce)->isVisible()) << voce.toStdString();
+    }
+    EXPECT_FALSE(f.VoceMenu("Importa da altro Materiale")->isVisible());
+    EXPECT_EQ(f.BarraMenu->actions().size(), 3);
+
+    rSessioneCosti s;
+    ASSERT_TRUE(InizioSessioneMateriale(s, "MDF"));
+    TFormPrezzo m(s);
+    for (const QString& voce : soloPreventivo)
+        EXPECT_TRUE(!m.VoceMenu(voce) || !m.VoceMenu(voce)->isVisible()) << voce.toStdString();
+    for (const QString& voce : sempre + QStringList{"Salva ed Esci", "Importa da altro Materiale"}) {
+        ASSERT_NE(m.VoceMenu(voce), nullptr) << voce.toStdString();
+        EXPECT_TRUE(m.VoceMenu(voce)->isVisible()) << voce.toStdString();
+    }
+
+    // "Azzera Parametri" clears the options to the defaults and prices again.
+    opzioni(f);
+    f.Btn_Calcola->click();
+    ASSERT_EQ(f.Edit_Prv->text(), "90,1673");
+    f.VoceMenu("Azzera Parametri")->trigger();
+    EXPECT_FALSE(f.CheckBox_Ric->isChecked());
+    EXPECT_FALSE(f.CheckBox_Tgl->isChecked());
+    EXPECT_NE(f.Edit_Prv->text(), "90,1673");
+
+    // "Salva ed Esci" writes the material's file and closes.
+    m.VoceMenu("Salva ed Esci")->trigger();
+    EXPECT_TRUE(m.salvato());
+    EXPECT_TRUE(esiste("MDF.~04"));
+}
+
+// The calculator opens from the tool button and from the menu, and gives
+// nothing back to the window.
+TEST_F(CostWindow, TheCalculator)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    const QString prima = f.Edit_Prv->text();
+    int aperte = 0;
+    const auto chiudi = [&aperte](TFormCalc& c) {
+        ++aperte;
+        c.Button_Chiudi->click();
+    };
+    whenOpen<TFormCalc>(chiudi);
+    f.Btn_Calcolatrice->click();
+    whenOpen<TFormCalc>(chiudi);
+    f.VoceMenu("Calcolatrice")->trigger();
+    EXPECT_EQ(aperte, 2);
+    EXPECT_EQ(f.Edit_Prv->text(), prima);
+}
+
+// A user without the right to the costs module opens neither mode.
+TEST_F(CostWindow, AccessRefusedOpensNothing)
+{
+    const rTabellaUtenti primaUtenti = TabellaUtenti;
+    rUtente& u = TabellaUtenti.Utenti[1];
+    u.Utente = "NERI";
+    u.Password = "X";
+    u.Accessi = "N";
+    u.Attivo = true;
+    Ultimo.ControlloAccessi = true;
+    Ultimo.UltimoUtente = "NERI";
+    PlanBuilder b(4);
+    pianoFissato(b);
+    dialogs.expectMessage("Prezzi e Analisi Costi");
+    EXPECT_FALSE(ApriFinestraCosti(QString(), false, b.lists(), {}, "Cucina.Rs3"));
+    dialogs.expectMessage("Prezzi e Analisi Costi");
+    EXPECT_FALSE(ApriParametriMateriale("MDF"));
+    EXPECT_FALSE(esiste("MDF.~04"));
+    Ultimo.ControlloAccessi = false;
+    Ultimo.UltimoUtente.clear();
+    TabellaUtenti = primaUtenti;
+}
+
+// The help box shows the page of the control under the mouse (the waste
+// controls have their own in linear mode) and of the clicked grid column;
+// a double click opens it in the viewer.
+TEST_F(CostWindow, ContextHelp)
+{
+    for (const int n : {13, 307, 1014}) {
+        const QString file = FileArgomentoHelp("FormPrezzo", n);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("Pagina %1").arg(n).toLatin1());
+    }
+    PlanBuilder b(4);
+    pianoFissato(b);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    QEvent entra(QEvent::Enter);
+    QApplication::sendEvent(f.CheckBox_Mat, &entra);
+    EXPECT_EQ(f.NumeroAiuto, 13);
+    EXPECT_TRUE(f.Memo_Aiuto->toPlainText().contains("Pagina 13"));
+    QApplication::sendEvent(f.Gruppo_Sfrido, &entra);
+    EXPECT_EQ(f.NumeroAiuto, 14);
+    EXPECT_TRUE(f.Memo_Aiuto->toPlainText().isEmpty()) << "a missing page empties the box";
+    emit f.GrigliaPezzi->cellClicked(ColPrev.PrezzoU, 1);
+    EXPECT_EQ(f.NumeroAiuto, 307);
+    EXPECT_TRUE(f.Memo_Aiuto->toPlainText().contains("Pagina 307"));
+    bool aperto = false;
+    whenOpen<QDialog>([&aperto](QDialog& d) {
+        aperto = d.objectName() == "FormVisMan";
+        d.close();
+    });
+    QTest::mouseDClick(f.Memo_Aiuto->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(aperto);
+
+    Modo(true);
+    PlanBuilder l(4);
+    TFormPrezzo g(l.lists(), {}, "Barre.Rs3");
+    QApplication::sendEvent(g.Gruppo_Sfrido, &entra);
+    EXPECT_EQ(g.NumeroAiuto, 1014);
+    EXPECT_TRUE(g.Memo_Aiuto->toPlainText().contains("Pagina 1014"));
+    emit g.GrigliaPezzi->cellClicked(ColPrev.Dim1, 1);
+    EXPECT_EQ(g.NumeroAiuto, 1304);
+    Modo(false);
+}
+
+// "Cancella Riga" of the quotation grid deletes the cost file of the plan's
+// current material after asking, and closes.
+TEST_F(CostWindow, CancellaRigaDeletesTheCurrentMaterialsParameters)
+{
+    rModuloPreventivo m;
+    ASSERT_TRUE(FileParametriPreventivo(m, NomeFileParametriMateriale("MDF"), false));
+    PlanBuilder b(4);
+    pianoFissato(b);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    f.show();
+    dialogs.expectQuestion("Confermi la cancellazione dei parametri del materiale \"MDF\"", 0);
+    f.AzioneCancellaRiga->trigger();
+    EXPECT_TRUE(esiste("MDF.~04")) << "answered no";
+    EXPECT_TRUE(f.isVisible());
+    dialogs.expectQuestion("Confermi la cancellazione dei parametri del materiale \"MDF\"", 1);
+    f.AzioneCancellaRiga->trigger();
+    EXPECT_FALSE(esiste("MDF.~04"));
+    EXPECT_FALSE(f.isVisible());
 }
 
 // Every tab of both modes, in Italian and in English, saved where

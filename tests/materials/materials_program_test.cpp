@@ -5,6 +5,8 @@
 #include "materials_table.h"
 
 #include "availability.h"
+#include "cost_files.h"
+#include "cost_window.h"
 #include "command_table.h"
 #include "materials_window.h"
 #include "photo_commands.h"
@@ -27,7 +29,12 @@
 #include "text_file.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -196,6 +203,73 @@ TEST_F(MaterialsProgram, AfterARunTheRemainingStockReturnsToTheTable)
     ProgramStart::Chiudi(*f);
 }
 
+// The cost command of the main window: a new quotation takes today's date
+// and the plan's name; "Salva" stores it and the main window saves the plan;
+// the plan opened again shows the stored quotation and does not read the
+// material's cost file.
+TEST_F(MaterialsProgram, TheQuotationIsSavedWithThePlanAndOpenedAgain)
+{
+    tabella({{"1", "A", "Truciolare", "4", "2800", "2070", "10,00", "S"}});
+    auto f = ProgramStart::Avvia();
+    InstallaFinestraCosti(ApriAnalisiCosti, ListePiano, [] { return rTotaliOrdinePreventivo{}; });
+    struct Disinstalla {
+        ~Disinstalla() { ApriAnalisiCosti = {}; }
+    } disinstalla;
+    ApplicaParametriInterfaccia(*f);
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& pan = f->StringGrid_pan;
+    for (const auto& [k, v] : std::vector<std::pair<int, QString>>{{0, "1"}, {1, "Truciolare"}, {2, "A"}, {3, "4"},
+                                                                   {4, "2800"}, {c.ColPanMisura2, "2070"}})
+        pan.setCell(k, 1, v);
+    StringGrid& ord = f->StringGrid_ord;
+    for (const auto& [k, v] : std::vector<std::pair<int, QString>>{{0, "1"}, {1, "Anta"}, {2, "A"}, {3, "4"},
+                                                                   {4, "1200"}, {c.ColOrdMisura2, "800"}})
+        ord.setCell(k, 1, v);
+    ProgramStart::RunBreve();
+    QApplication::setActiveWindow(f.get());
+    f->activateWindow();
+    QTest::keyClick(f.get(), Qt::Key_F10);
+    ASSERT_FALSE(ListePiano.ListaUtilizzati.Vuota());
+    StatoPreventivo = 1;
+
+    // The material's cost parameters: markup 35 %.
+    rModuloPreventivo materiale;
+    materiale.Ricarico = true;
+    materiale.Ricarico1 = "35";
+    ASSERT_TRUE(FileParametriPreventivo(materiale, NomeFileParametriMateriale("A"), false));
+
+    const QString piano = FileArchivio("Cucina.pdt");
+    test::whenOpen<TFormPrezzo>([](TFormPrezzo& w) {
+        EXPECT_EQ(w.Edit_Data->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+        EXPECT_TRUE(w.CheckBox_Ric->isChecked()) << "a new quotation reads the material's file";
+        EXPECT_EQ(w.Edit_Ric1->text(), "35");
+        w.Edit_ClNom->setText("Rossi");
+        w.Edit_Rif->setText("Rif 9");
+        w.Edit_Ric1->setText("20");
+        w.Btn_Salva->click();
+    });
+    ImpostaFileCorrente(piano);
+    test::child<QAction>(*f, "AnalisideiCosti1")->trigger();
+    EXPECT_EQ(StatoPreventivo, 2);
+    ASSERT_TRUE(QFileInfo::exists(piano));
+
+    // Opened again, after another plan took the state back to a new quotation.
+    StatoPreventivo = 1;
+    DatiClientePreventivo.clear();
+    ASSERT_TRUE(CaricaPianoDiTaglio(*f, piano));
+    EXPECT_EQ(StatoPreventivo, 2);
+    test::whenOpen<TFormPrezzo>([](TFormPrezzo& w) {
+        EXPECT_EQ(w.Edit_Rif->text(), "Rif 9");
+        EXPECT_EQ(w.Edit_ClNom->text(), "Rossi");
+        EXPECT_EQ(w.Edit_Ric1->text(), "20") << "the material's file is not read for a stored quotation";
+        w.Btn_Esci->click();
+    });
+    test::child<QAction>(*f, "AnalisideiCosti1")->trigger();
+    EXPECT_TRUE(d.allAnswered()) << d.shown().join('\n').toStdString();
+    PianoModificato = false;
+    ProgramStart::Chiudi(*f);
+}
+
 } // namespace
 } // namespace bralvo
 
@@ -222,6 +296,50 @@ TEST_F(MaterialsProgram, MaterialsCommandOpensTheTableForEditing)
     EseguiComando(*f, QStringLiteral("Materiali1Click"), 0);
     EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("MDF"), "Truciolare nobilitato");
     ApriTabellaMateriali = {};
+    ProgramStart::Chiudi(*f);
+}
+
+// The order table's material choice offers the stock's materials only, one
+// row each, and the order row takes the row chosen.
+TEST_F(MaterialsProgram, OrderMaterialChoiceOffersTheStockMaterialsOnly)
+{
+    tabella({{"1", "A", "Truciolare", "3", "2800", "2070", "", "S"},
+             {"2", "B", "Multistrato", "1", "2500", "1250"},
+             {"3", "A", "Truciolare grande", "1", "3050", "1830"},
+             {"4", "C", "Laminato", "2", "3050", "1300", "", "", "", "", "", "", "", "", "V"}});
+    auto f = ProgramStart::Avvia();
+    TFormTabMat finestra;
+    ApriTabellaMateriali = [&finestra](const QString& titolo, bool gestione, bool tutti) {
+        return finestra.Apri(titolo, gestione, tutti);
+    };
+    StringGrid& pan = f->StringGrid_pan;
+    const char* stock[][5] = {{"1", "Laminato", "C", "2", "3050"}, {"2", "Truciolare", "A", "3", "2800"}};
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < 5; ++k)
+            pan.setCell(k, r + 1, QString::fromUtf8(stock[r][k]));
+    StringGrid& ord = f->StringGrid_ord;
+    ord.setCell(0, 1, "1");
+    ord.setCell(1, 1, "Anta");
+    ord.setCell(3, 1, "2");
+    ord.setCurrent(2, 1);
+    QStringList offerti;
+    test::whenOpen<TFormTabMat>([&offerti](TFormTabMat& w) {
+        EXPECT_EQ(w.windowTitle(), "Materiale di cui è composto l'articolo");
+        EXPECT_FALSE(w.ModificaAttiva());
+        const StringGrid& g = TabellaMateriali.Griglia;
+        for (int r = 1; r <= UltimaRigaUsata(g, 1); ++r)
+            offerti << g.cell(1, r) + ' ' + g.cell(2, r);
+        EXPECT_EQ(g.row(), 1);
+        TabellaMateriali.Griglia.setCurrent(1, 2);
+        test::click(w, "BitBtn_OK");
+    });
+    EseguiComando(*f, QStringLiteral("ToolButton_omClick"), 0);
+    EXPECT_EQ(offerti, (QStringList{"A Truciolare", "C Laminato"}));
+    const rColonneGriglie& c = ColonneGriglie;
+    EXPECT_EQ(ord.cell(2, 1), "C");
+    EXPECT_EQ(ord.cell(c.ColOrdColore, 1), TestoColore(16)) << "vertical grain";
+    ApriTabellaMateriali = {};
+    PianoModificato = false;
     ProgramStart::Chiudi(*f);
 }
 

@@ -13,15 +13,20 @@
 #include "widget_helpers.h"
 
 #include "ui/calculator_window.h"
+#include "paths.h"
+#include "program_parameters.h"
 #include "ui/grid_view.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QTest>
 
 namespace bralvo {
@@ -203,6 +208,8 @@ TEST_F(MaterialsWindow, RadioGroupsRowMovesSortAndPastes)
         EXPECT_EQ(g().cell(pr, 1), "1");
         EXPECT_EQ(g().cell(pr, 4), "10");
         EXPECT_EQ(g().cell(pr, 5), "20");
+        QCoreApplication::processEvents();
+        test::SalvaPerVedere(f.grab().toImage(), QStringLiteral("materiali_modifica.png"));
         // Pasting appends, or replaces the table.
         azione(f, "Incollaedaggiungi1")->trigger();
         EXPECT_EQ(codici().size(), 6);
@@ -231,12 +238,41 @@ TEST_F(MaterialsWindow, AnImportedBackupLeftUnsavedChangesNeitherFileNorLookups)
     EXPECT_EQ(TabellaMateriali.DescrizioneMateriale("A"), "uno");
 }
 
+// Linear mode: the bar table without the rotation and grain controls, its
+// price in the rotation slot of the texts handed back.
+TEST_F(MaterialsWindow, LinearModeShowsTheBarTable)
+{
+    form.reset();
+    Modo(true);
+    scriviTabella(fileModo(), {{"1", "AL", "Alluminio", "4", "6000", "12,50"}, {"2", "FE", "Ferro", "2", "6000", "3,00"}});
+    form = std::make_unique<TFormTabMat>();
+    QString prezzo;
+    whenOpen<TFormTabMat>([&prezzo](TFormTabMat& f) {
+        EXPECT_EQ(codici(), (QStringList{"AL", "FE"}));
+        EXPECT_EQ(g().colCount(), 13);
+        EXPECT_FALSE(f.RadioGroup_Rot->isVisible());
+        EXPECT_FALSE(f.RadioGroup_Vena->isVisible());
+        EXPECT_FALSE(azione(f, "Venaturaverticale1")->isVisible());
+        QCoreApplication::processEvents();
+        test::SalvaPerVedere(f.grab().toImage(), QStringLiteral("materiali_barre.png"));
+        g().setCurrent(1, 2);
+        prezzo = g().cell(ColonneMateriali.Prezzo, 2);
+        test::click(f, "BitBtn_OK");
+    });
+    EXPECT_TRUE(form->Apri("Materiale di cui è composto", false, true));
+    EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelCodice], "FE|");
+    ASSERT_FALSE(prezzo.isEmpty());
+    EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelRotazione], prezzo + '|');
+}
+
 TEST_F(MaterialsWindow, PickFromTheStockMaterialsThenShowAll)
 {
     FiltroMaterialiPannelli = "|A|C|";
     whenOpen<TFormTabMat>([](TFormTabMat& f) {
         EXPECT_EQ(codici(), (QStringList{"A", "C"}));
         EXPECT_FALSE(f.BitBtn_OkTutti->isVisible());
+        QCoreApplication::processEvents(); // the widths fitted to the shown window
+        test::SalvaPerVedere(f.grab().toImage(), QStringLiteral("materiali_filtro.png"));
         QAction* tutti = azione(f, "ToolButton_VisTutti");
         EXPECT_TRUE(tutti->isVisible());
         tutti->trigger();
@@ -247,6 +283,38 @@ TEST_F(MaterialsWindow, PickFromTheStockMaterialsThenShowAll)
     EXPECT_TRUE(form->Apri("Materiale di cui è composto l'articolo", false, false));
     EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelCodice], "C|");
     EXPECT_EQ(FiltroMaterialiPannelli, "");
+}
+
+// The help pages supplied with the program in the notes pane: the mode's
+// page, the clicked column's page with the field help on, a command's page
+// while the pointer is on it, and the help viewer on a double click.
+TEST_F(MaterialsWindow, NotesPaneShowsTheHelpOfTheModeTheColumnAndTheCommand)
+{
+    QDir().mkpath(FileProgramma(QStringLiteral("Help")));
+    for (const QString& nome : QDir(QStringLiteral(BRALVO_EXAMPLES "/Help")).entryList({"Form_Tab*.rtf"}))
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_EXAMPLES "/Help/") + nome,
+                                FileProgramma(QStringLiteral("Help/") + nome)));
+    Parametri.HelpCampi = true;
+    whenOpen<TFormTabMat>([](TFormTabMat& f) {
+        const auto note = [&f] { return f.RichEdit1->toPlainText(); };
+        EXPECT_TRUE(note().startsWith("Scelta del materiale")) << note().toStdString();
+        azione(f, "AttivaModifica1")->trigger();
+        EXPECT_TRUE(note().startsWith("Modifica della tabella")) << note().toStdString();
+        const QRect cella = f.StringGrid1->cellRect(ColonneMateriali.Priorita, 2);
+        QTest::mouseClick(f.StringGrid1->viewport(), Qt::LeftButton, {}, cella.center());
+        EXPECT_TRUE(note().startsWith("Pr")) << note().toStdString();
+        azione(f, "ToolButton_Assegna")->hover();
+        EXPECT_TRUE(note().startsWith("Assegna")) << note().toStdString();
+        bool visto = false;
+        whenOpen<QDialog>([&visto](QDialog& v) {
+            visto = v.windowTitle() == QStringLiteral("Help");
+            v.reject();
+        });
+        QTest::mouseDClick(f.RichEdit1->viewport(), Qt::LeftButton);
+        EXPECT_TRUE(visto);
+        test::click(f, "BitBtn_Esci");
+    });
+    EXPECT_FALSE(form->Apri("Materiali", false, true));
 }
 
 TEST_F(MaterialsWindow, PhotoFollowsTheRowAndCostParametersOpenForItsMaterial)

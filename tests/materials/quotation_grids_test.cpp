@@ -55,6 +55,30 @@ TEST_F(QuotationGrids, ColumnsAndHeadingsInBothModes)
     EXPECT_EQ(NomeLarghezzePreventivo("StringGrid_Mat"), "FormPrezzo_StringGrid_Mat_L");
 }
 
+// The help page of a clicked column: in linear mode a column keeps its
+// rectangular twin's number, those whose meaning changes with bars take
+// 1300 + it.
+TEST_F(QuotationGrids, TheHelpPageOfAColumn)
+{
+    ImpostaColonnePreventivo();
+    EXPECT_EQ(AiutoColonnaPreventivo(0), 300);
+    EXPECT_EQ(AiutoColonnaPreventivo(10), 310);
+    EXPECT_EQ(AiutoColonnaPreventivo(27), 327);
+    ImpostaModoBarre(true);
+    ImpostaColonnePreventivo();
+    const struct {
+        int colonna, pagina;
+    } casi[] = {
+        {0, 300},  {3, 303},  {ColPrev.Dim1, 1304}, {ColPrev.UM, 306},        {ColPrev.Importo, 308},
+        {ColPrev.Piani, 1310}, {ColPrev.Iva, 311}, {ColPrev.LxHU, 1313},     {ColPrev.LxHT, 1314},
+        {ColPrev.PrezzoMPu, 1315}, {ColPrev.PrezzoPFu, 1316}, {ColPrev.QtaU, 317}, {ColPrev.Fattore, 327},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(AiutoColonnaPreventivo(c.colonna), c.pagina) << c.colonna;
+    ImpostaModoBarre(false);
+    ImpostaColonnePreventivo();
+}
+
 TEST_F(QuotationGrids, EveryMaterialRowIsFoundAndAnUnmatchedPieceIsPricedZero)
 {
     Parametri.ArrotondamentoPrezzi = 24;

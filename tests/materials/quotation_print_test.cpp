@@ -7,15 +7,20 @@
 #include "document_data.h"
 #include "document_preview_window.h"
 #include "file_choice.h"
+#include "grid_printer.h"
+#include "job_header.h"
 #include "print_printer.h"
 #include "print_template.h"
 #include "quotation_print.h"
+#include "tabular_report_window.h"
 #include "template_editor_window.h"
 #include "template_list_window.h"
 #include "template_renderer.h"
 #include "widget_helpers.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -140,6 +145,47 @@ TEST_F(QuotationPrint, WithNeitherJobNorClientTheNameIsStPreventivo)
     dialogs.expectSaveFile("");
     EXPECT_FALSE(StampaPreventivoPdf(m));
     EXPECT_TRUE(dialogs.shown().first().contains("StPreventivo")) << dialogs.shown().first().toStdString();
+}
+
+// "Stampa Tabellare" through the program's tabular report, to a PDF: the
+// title carries the job caption, the end notes sum up the options.
+TEST_F(QuotationPrint, TheTabularPrintAsAPdf)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const auto griglia = StampaGriglia;
+    const auto tabellare = FinestraStampaTabellare;
+    InstallaStampaGriglia({});
+    InstallaStampaTabellare({});
+    IntestazioneCommessa.Titolo = "Cucina Rossi";
+    PlanBuilder b(4);
+    pianoFissato(b);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    f.CheckBox_Mat->setChecked(true);
+    f.Radio_Tutto->setChecked(true);
+    f.CheckBox_Tgl->setChecked(true);
+    f.CheckBox_Ric->setChecked(true);
+    f.CheckBox_Iva->setChecked(true);
+    f.Edit_Iva->setText("22");
+    f.CheckBox_StPar->setChecked(true);
+    f.Calcola();
+    const QString pdf = home.path() + "tabella.pdf";
+    dialogs.expectSaveFile(pdf);
+    dialogs.expectQuestion("", 2); // not viewed now
+    whenOpen<TFormAntStGrf>([](TFormAntStGrf& w) {
+        w.Pdf();
+        // The report window comes back after the run: closed.
+        whenActive<TFormAntStGrf>([](TFormAntStGrf& w2) { w2.reject(); });
+    });
+    f.Btn_StTab->click();
+    StampaGriglia = griglia;
+    FinestraStampaTabellare = tabellare;
+    IntestazioneCommessa = {};
+    const QString testo = testoPdf(pdf).simplified();
+    for (const char* atteso : {"Analisi dei Costi e sviluppo del Preventivo", "Cucina Rossi", "Anta",
+                               "Costo del Materiale (sfrido: tutto)", "Costo del Taglio", "Ricarico",
+                               "Aliquota IVA 22%"})
+        EXPECT_TRUE(testo.contains(atteso)) << atteso << "\n" << testo.toStdString();
 }
 
 TEST_F(QuotationPrint, TheWindowPrintsPreviewsAndChangesItsTemplate)

@@ -3,6 +3,7 @@
 // opening of the dialog does when confirmed, cancelled or reset to the
 // defaults.
 #include "caption_search.h"
+#include "parameter_help.h"
 #include "parameter_pages.h"
 #include "parameter_session.h"
 
@@ -538,9 +539,74 @@ TEST_F(ParameterPages, CaptionIndexFile)
     const QStringList righe = readTextLines(file);
     EXPECT_TRUE(righe.contains("Spessore   |   Taglio   |   3"));
     EXPECT_TRUE(righe.contains("Visualizzare l'Help dei campi   |   Personalizza -> Interfaccia   |   3"));
+    EXPECT_TRUE(righe.contains("Unità di Misura > mm/10 > Personalizzata   |   Vari   |   3"));
     ASSERT_TRUE(QFile::remove(file));
     ScriviIndiceRicerca(m, ctx);
     EXPECT_TRUE(fileExists(file));
+    EXPECT_EQ(file, home.path() + "Help/Memo_Cerca_DatSyS.txt") << "the program folder's help folder";
+
+    // A copy under Altri is the one written; the program folder's stays.
+    const QByteArray programma = test::BytesFile(file);
+    const QString altri = FileAltri("Help/Memo_Cerca_DatSyS.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(altri).absolutePath()));
+    ASSERT_TRUE(writeTextFile(altri, {"old"}));
+    m["CheckBox30"].spuntato = true;
+    CalcolaVisibilita(m, ctx);
+    ScriviIndiceRicerca(m, ctx);
+    EXPECT_TRUE(readTextLines(altri).contains("sopra   |   Taglio -> Margini   |   3"));
+    EXPECT_EQ(test::BytesFile(file), programma);
+}
+
+// ---- Field help ----
+
+// Requests for help numbers in a row, each with the page the pane loads
+// (-1: the pane stays as it is).
+TEST_F(ParameterPages, FieldHelpRequests)
+{
+    struct Step {
+        int number;
+        bool on;
+        bool linear;
+        int loads;
+    } const steps[] = {
+        {-1, true, false, -1},  // nothing shown yet: no last to show again
+        {34, true, false, 34},  // a number loads its page
+        {34, true, false, -1},  // the same number twice loads once
+        {35, false, false, -1}, // the field-help switch off
+        {-1, true, false, 34},  // a negative number shows the last again
+        {2, true, true, 1002},  // linear mode: 2 is 1002
+        {2, true, false, -1},   // ... and 2 is the number shown last
+        {0, true, false, 0},    // 0 is a page of its own (the kind "Standard")
+        {-1, true, true, 0},
+    };
+    HelpCampiParametri help;
+    for (size_t i = 0; i < std::size(steps); ++i)
+        EXPECT_EQ(help.mostra(steps[i].number, steps[i].on, steps[i].linear), steps[i].loads) << "step " << i;
+    help.azzera();
+    EXPECT_EQ(help.mostra(0, true, false), 0) << "shown again after the window was shown";
+}
+
+// The help number a long hint carries after "§".
+TEST_F(ParameterPages, HelpNumbersOfLongHints)
+{
+    const auto hint = [](const QString& start, qsizetype length) {
+        return start + QString(length - start.size(), u'x');
+    };
+    const struct {
+        QString hint;
+        int number;
+    } cases[] = {
+        {hint(QStringLiteral("§12"), 70), -1},
+        {hint(QStringLiteral("§12"), 71), 12},
+        {hint(QStringLiteral("Consente la modifica §  7 "), 80), 7},
+        {hint(QStringLiteral("Consente la modifica § "), 80), -1}, // no number
+        {hint(QStringLiteral("§0 "), 80), -1},
+        {hint(QStringLiteral("§-5 "), 80), -1},
+        {hint(QStringLiteral("§          5"), 80), -1}, // the number beyond ten characters
+        {hint(QStringLiteral("12 "), 80), -1},           // no "§"
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NumeroHelpSuggerimento(c.hint), c.number) << c.hint.left(24).toStdString();
 }
 
 // ---- One opening of the dialog ----

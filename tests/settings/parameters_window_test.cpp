@@ -6,6 +6,8 @@
 
 #include "../mainwindow/program_start.h"
 #include "access_control.h"
+#include "caption_search.h"
+#include "field_help.h"
 #include "command_table.h"
 #include "file_lines.h"
 #include "file_system.h"
@@ -13,8 +15,10 @@
 #include "number_format.h"
 #include "parameter_entry.h"
 #include "paths.h"
+#include "plan_lists.h"
 #include "rounding_codes.h"
 #include "tables.h"
+#include "ui/mode_chooser.h"
 #include "scripted_dialogs.h"
 #include "text_file.h"
 #include "ui/rounding_window.h"
@@ -26,17 +30,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QSet>
 #include <QTabWidget>
 #include <QRadioButton>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -54,6 +64,7 @@ protected:
     {
         ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         InstallaFinestraParametri(ApriParametri, GruppoParametriOfferto, ApriTabellaMateriali);
+        SetParametriScelto.clear(); // a new run has chosen no set yet
     }
     void TearDown() override
     {
@@ -92,6 +103,15 @@ struct Entry {
     int line;
     const char* expected;
 };
+
+// Types a kerf on the cut page, as a user would.
+void typeKerf(TFormDatSys& w, const char* value)
+{
+    w.MostraPagina(80);
+    QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
+    kerf->selectAll();
+    QTest::keyClicks(kerf, value);
+}
 
 void enter(TFormDatSys& w, const Entry& e) { test::EntraNelControllo(w, e.page, e.name, e.value); }
 
@@ -249,6 +269,88 @@ TEST_F(ParametersWindow, EveryParameterReachesTheModesFileAndComesBack)
     });
 }
 
+// The controls the pages show in panels mode only, with
+// "Standard se sono molti pezzi", which linear mode never offers.
+bool panelsOnly(const char* name)
+{
+    static const QSet<QString> names = {
+        "CheckBox31", "RadioGroup2", "CheckBox_DisVt", "CheckBox26", "CheckBox28", "CheckBox22", "Edit9",
+        "RadioGroup8", "Edit_Altz1", "Edit_Altz2", "Edit4", "CheckBox32", "Edit_L0su", "Edit_H1dx",
+        "Edit_l2gi", "Edit_h3sx", "Edit7", "CheckBox29", "Edit26", "Edit27", "Edit7a", "CheckBox24"};
+    return names.contains(QString::fromLatin1(name));
+}
+
+// Every control linear mode shows, to a value other than its default; the
+// panels-only lines take their fixed values, while the panels-only flags
+// and choices keep what they held, hidden as they are.
+TEST_F(ParametersWindow, EveryLinearParameterReachesTheModesFile)
+{
+    start(true);
+    Parametri.GestioneBordatura = false;
+    Parametri.DisegnoVerticale = true;
+    Parametri.MisureOriginaliRuotati = true;
+    Parametri.AreaScarti = true;
+    Parametri.PrioritaTaglio = 2;
+    Parametri.MisureSuiLati = false;
+    open([](TFormDatSys& w) {
+        for (const Entry& e : entriesPanels())
+            if (!panelsOnly(e.name))
+                enter(w, e);
+        test::click(w, "Button_def");
+    });
+    const QStringList lines = fileLines(true);
+    ASSERT_EQ(lines.size(), 146);
+    for (const Entry& e : entriesPanels())
+        if (!panelsOnly(e.name))
+            EXPECT_EQ(lines[e.line - 1], QString::fromUtf8(e.expected)) << e.name << " line " << e.line;
+    // Fixed values of the panels-only lengths, in internal units.
+    const std::pair<int, const char*> fixed[] = {{98, "0"},   {4, "0"},   {6, "0"},   {118, "0"},
+                                                 {8, "1"},    {94, "1"},  {95, "1"},  {10, "100000000"},
+                                                 {102, "0"},  {103, "0"}, {104, "0"}, {105, "0"}};
+    for (const auto& [line, value] : fixed)
+        EXPECT_EQ(lines[line - 1], value) << "line " << line;
+    // Hidden flags and choices that are not "active" keep their values.
+    const std::pair<int, const char*> kept[] = {{88, "1"}, {99, "1"}, {93, "1"}, {61, "2"}, {62, "1"}};
+    for (const auto& [line, value] : kept)
+        EXPECT_EQ(lines[line - 1], value) << "line " << line;
+    EXPECT_FALSE(fileExists(FileSys("Tg_Sys.dat")));
+
+    // A restart in the same folder shows the values back.
+    test::ProgramStart::Chiudi(*f);
+    f.reset();
+    Parametri = rParametriProgramma();
+    ImpostaPrecisione(0);
+    f = test::ProgramStart::Avvia();
+    ASSERT_TRUE(ModoBarre);
+    open([](TFormDatSys& w) {
+        EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "3,5");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit_Larg1")->text(), "10");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit_Svr")->text(), "2,5");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit1")->text(), "Lastra");
+        EXPECT_TRUE(child<QCheckBox>(w, "CheckBox21")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "RadioButton2")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(w, "RadioGroup_Migl_2")->isChecked());
+        EXPECT_EQ(child<QSpinBox>(w, "SpinEdit_Glob_Toll")->value(), 7);
+        test::click(w, "BitBtn2");
+    });
+}
+
+// The default kind is stored 0, 2, 3, 4 or 5.
+TEST_F(ParametersWindow, DefaultKindsAsStored)
+{
+    start(false);
+    const std::pair<const char*, const char*> kinds[] = {{"RadioButton4", "5"}, {"RadioButton0", "0"},
+                                                         {"RadioButton1", "2"}, {"RadioButton2", "3"},
+                                                         {"RadioButton3", "4"}};
+    for (const auto& [button, stored] : kinds) {
+        open([button = button](TFormDatSys& w) {
+            test::clickBox(w, button);
+            test::click(w, "Button_def");
+        });
+        EXPECT_EQ(fileLines(false).value(13 - 1), stored) << button;
+    }
+}
+
 // In linear mode the panels-only controls are absent and their lines hold
 // the fixed values; the other mode's file is untouched.
 TEST_F(ParametersWindow, LinearModeHidesThePanelsOnlyControls)
@@ -261,10 +363,7 @@ TEST_F(ParametersWindow, LinearModeHidesThePanelsOnlyControls)
             EXPECT_TRUE(child<QWidget>(w, n)->isHidden()) << n;
         EXPECT_TRUE(child<QLabel>(w, "Label_Edit9")->isHidden());
         EXPECT_EQ(child<QCheckBox>(w, "CheckBox21")->text(), "Gestire il taglio a 45° sui pezzi");
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "4");
+        typeKerf(w, "4");
         test::click(w, "Button_def");
     });
     const QStringList lines = fileLines(true);
@@ -281,25 +380,198 @@ TEST_F(ParametersWindow, LinearModeHidesThePanelsOnlyControls)
     EXPECT_FALSE(fileExists(FileSys("Tg_Sys.dat")));
 }
 
-// "OK solo per questo P.T.": in force for the plan, the mode's file keeps its
-// bytes; "Nuovo" takes the file's kerf back.
-TEST_F(ParametersWindow, ThisPlanOnly)
+// A stock sheet and two pieces of MDF, for runs that show the kerf.
+void smallOrder(TForm1& f)
+{
+    const rColonneGriglie& c = ColonneGriglie;
+    const char* const lastra[] = {"1", "Lastra", "MDF", "1", "1000"};
+    const char* const anta[] = {"1", "Anta", "MDF", "2", "400"};
+    for (int col = 0; col < 5; ++col) {
+        f.StringGrid_pan.setCell(col, 1, QString::fromLatin1(lastra[col]));
+        f.StringGrid_ord.setCell(col, 1, QString::fromLatin1(anta[col]));
+    }
+    f.StringGrid_pan.setCell(c.ColPanMisura2, 1, "1000");
+    f.StringGrid_ord.setCell(c.ColOrdMisura2, 1, "300");
+}
+
+// The kerf a run left between the pieces it cut.
+QSet<int64_t> kerfsCut()
+{
+    QSet<int64_t> kerfs;
+    for (const rNodoPiano& pezzo : ListePiano.ListaProdotti)
+        kerfs.insert(pezzo.Larg - pezzo.LargNetta);
+    return kerfs;
+}
+
+// "OK solo per questo P.T.": in force for the plan, used by its next run and
+// saved with it, while the mode's file keeps its bytes and "Nuovo" takes the
+// file's kerf back; "OK anche per i nuovi P.T." writes it, "Nuovo" keeps it,
+// and the other mode's file is untouched.
+TEST_F(ParametersWindow, ThisPlanOrNewPlans)
 {
     start(false);
     Parametri.Spessore = 5;
     ASSERT_TRUE(SalvaParametri(FileParametriSistema(true)));
     const QByteArray bytes = test::BytesFile(FileParametriSistema(true));
-    open([](TFormDatSys& w) {
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "8");
-        test::click(w, "BitBtn4_Pt");
-    });
+    const auto kerf = [this](const char* value, const char* button) {
+        open([value, button](TFormDatSys& w) {
+            typeKerf(w, value);
+            test::click(w, button);
+        });
+    };
+    kerf("8", "BitBtn4_Pt");
     EXPECT_EQ(Parametri.Spessore, 8);
     EXPECT_EQ(test::BytesFile(FileParametriSistema(true)), bytes);
-    EseguiComando(*f, QStringLiteral("Nuovo2Click"), 0);
+
+    smallOrder(*f);
+    f->Standard1->trigger();
+    ASSERT_FALSE(ListePiano.ListaProdotti.Vuota());
+    EXPECT_EQ(kerfsCut(), QSet<int64_t>{8});
+    const QString plan = p.dati(QStringLiteral("Spessore8.") + EstPdt());
+    ASSERT_TRUE(SalvaPianoDiTaglio(*f, plan));
+    Parametri.Spessore = 1;
+    ASSERT_TRUE(CaricaPianoDiTaglio(*f, plan));
+    EXPECT_EQ(Parametri.Spessore, 8) << "saved with the plan";
+
+    {
+        test::ScriptedDialogs d;
+        EseguiComando(*f, QStringLiteral("Nuovo2Click"), 0);
+    }
     EXPECT_EQ(Parametri.Spessore, 5);
+    EXPECT_EQ(test::BytesFile(FileParametriSistema(true)), bytes);
+
+    kerf("7", "Button_def");
+    EXPECT_EQ(fileLines(false).value(9 - 1), "7");
+    {
+        test::ScriptedDialogs d;
+        EseguiComando(*f, QStringLiteral("Nuovo2Click"), 0);
+    }
+    EXPECT_EQ(Parametri.Spessore, 7);
+    EXPECT_FALSE(fileExists(FileSys("Tg_SysL.dat")));
+    LiberaListePiano(true);
+}
+
+// Restoring the defaults through the window: once or twice, then "Annulla"
+// or the close box, gives every value back with the plan's quotation; once,
+// then "OK solo per questo P.T.", keeps the defaults in force and leaves the
+// mode's file as it was.
+TEST_F(ParametersWindow, RestoreDefaults)
+{
+    start(false);
+    Parametri.Spessore = 35;
+    Parametri.NomeSingolare = "Lastra";
+    Parametri.NomePlurale = "Lastre";
+    Parametri.CodiceUnitaMisura = 1;
+    ASSERT_TRUE(SalvaParametri(FileParametriSistema(true)));
+    const QByteArray file = test::BytesFile(FileParametriSistema(true));
+    // Every value of the 146 lines, as a parameters file holds them.
+    const auto values = [this] {
+        const QString copy = p.dati(QStringLiteral("valori.poc"));
+        EXPECT_TRUE(ScriviParametriDaRecord(copy, Parametri));
+        return test::BytesFile(copy);
+    };
+    const QByteArray before = values();
+    StatoPreventivo = 2;
+    DatiClientePreventivo = QStringLiteral("Rossi");
+    for (const int presses : {1, 2}) {
+        for (const bool closeBox : {false, true}) {
+            SCOPED_TRACE(testing::Message() << presses << " presses, close box " << closeBox);
+            open([presses, closeBox](TFormDatSys& w) {
+                for (int i = 0; i < presses; ++i)
+                    test::click(w, "Button_RiprDef");
+                EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "5");
+                EXPECT_EQ(child<QLineEdit>(w, "Edit1")->text(), "");
+                if (closeBox)
+                    w.close();
+                else
+                    test::click(w, "BitBtn2");
+            });
+            EXPECT_EQ(values(), before);
+            EXPECT_EQ(StatoPreventivo, 2);
+            EXPECT_EQ(DatiClientePreventivo, "Rossi");
+        }
+    }
+    open([](TFormDatSys& w) {
+        test::click(w, "Button_RiprDef");
+        test::click(w, "BitBtn4_Pt");
+    });
+    EXPECT_EQ(Parametri.Spessore, 5);
+    EXPECT_TRUE(Parametri.NomeSingolare.isEmpty());
+    EXPECT_EQ(Parametri.CodiceUnitaMisura, 0);
+    EXPECT_EQ(StatoPreventivo, 2);
+    EXPECT_EQ(test::BytesFile(FileParametriSistema(true)), file);
+}
+
+// A plan made at 0 decimals keeps its sizes through a change of decimals: in
+// the result tables and in the plan saved and opened again, and back at 0
+// decimals; the cut page shown at one decimal then "Annulla" converts
+// nothing.
+TEST_F(ParametersWindow, DecimalsUnderAShownPlan)
+{
+    start(false);
+    smallOrder(*f);
+    f->StringGrid_pan.setCell(4, 1, "2000");
+    f->Standard1->trigger();
+    ASSERT_FALSE(ListePiano.ListaUtilizzati.Vuota());
+    const auto stock = [] {
+        const rNodoPiano& n = *ListePiano.ListaUtilizzati.begin();
+        return TestoLunghezza(n.Larg) + " x " + TestoLunghezza(n.Altz);
+    };
+    const auto totals = [this] {
+        QStringList cells;
+        const StringGrid& g = *f->Tabelle.Griglia(TabTotali);
+        for (int r = 1; r < g.rowCount(); ++r)
+            cells << g.rowTexts(r).join(u'|');
+        return cells.join(u'\n');
+    };
+    // The stock item as the lists keep it (its size with the kerf), in words.
+    const QString size = stock();
+    const QString shown = totals();
+    ASSERT_TRUE(shown.contains("|2 000x1 000|")) << shown.toStdString();
+    // The text of the plan's page in a PDF (empty without poppler's tools).
+    const auto printed = [this](const QString& name) {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return QString();
+        const QString pdf = p.dati(name + QStringLiteral(".pdf"));
+        test::ScriptedDialogs d;
+        d.expectSaveFile(pdf).expectQuestion(QStringLiteral("creato"), 2);
+        child<QAction>(*f, "PDFdelsolodisegnovisualizzato1")->trigger();
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+        testo.waitForFinished(60000);
+        // The drawing and its stock header, up to the job's title.
+        return QString::fromUtf8(testo.readAllStandardOutput()).section(QStringLiteral("Pezzi prodotti"), 0, 0);
+    };
+    const QString page = printed(QStringLiteral("zero"));
+    EXPECT_TRUE(page.isEmpty() || page.contains(QStringLiteral("2 000"))) << page.toStdString();
+    const QString plan = p.dati(QStringLiteral("Decimali.") + EstPdt());
+    const auto decimals = [this](int item, const char* button, bool showCut) {
+        open([item, button, showCut](TFormDatSys& w) {
+            w.MostraPagina(40);
+            test::clickBox(w, QStringLiteral("RadioGroup3_%1").arg(item).toLatin1().constData());
+            if (showCut)
+                w.MostraPagina(80);
+            test::click(w, button);
+        });
+    };
+    for (const int item : {1, 0}) {
+        SCOPED_TRACE(item);
+        decimals(item, "BitBtn4_Pt", false);
+        EXPECT_EQ(PrecisioneMisure, item);
+        EXPECT_EQ(stock(), size);
+        EXPECT_EQ(totals(), shown);
+        EXPECT_EQ(printed(QStringLiteral("decimali%1").arg(item)).toStdString(), page.toStdString());
+        ASSERT_TRUE(SalvaPianoDiTaglio(*f, plan));
+        LiberaListePiano(true);
+        ASSERT_TRUE(CaricaPianoDiTaglio(*f, plan));
+        ASSERT_FALSE(ListePiano.ListaUtilizzati.Vuota());
+        EXPECT_EQ(stock(), size);
+    }
+    decimals(1, "BitBtn2", true);
+    EXPECT_EQ(PrecisioneMisure, 0);
+    EXPECT_EQ(stock(), size);
+    EXPECT_EQ(totals(), shown);
+    LiberaListePiano(true);
 }
 
 // The rounding edits show their code in words, before and after the chooser;
@@ -385,20 +657,54 @@ TEST_F(ParametersWindow, ARefusedUserNeverSeesTheDialog)
 TEST_F(ParametersWindow, AFieldThatDoesNotReadKeepsTheWindowOpen)
 {
     start(false);
+    ASSERT_TRUE(SalvaParametri(FileParametriSistema(true)));
+    const QByteArray bytes = test::BytesFile(FileParametriSistema(true));
     test::ScriptedDialogs d;
     d.expectError("Dati numerici errati");
     open([](TFormDatSys& w) {
         w.MostraPagina(70);
         QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->setText("cinque");
+        kerf->setText("5,,5");
         test::click(w, "Button_def");
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.paginaCorrente(), 80);
         EXPECT_EQ(w.findChild<QLabel*>("Label_cf")->text(), "Taglio");
+        EXPECT_EQ(w.focusWidget(), kerf);
         test::click(w, "BitBtn2");
     });
-    EXPECT_FALSE(fileExists(FileSys("Tg_Sys.dat")));
+    EXPECT_EQ(d.shown().size(), 1) << "one message for the whole form";
+    EXPECT_EQ(test::BytesFile(FileParametriSistema(true)), bytes);
     EXPECT_EQ(Parametri.Spessore, 5);
+}
+
+// An automatic run put the program in linear mode while "DirLavoro.DAT"
+// holds the rectangular one: the dialog shows the linear pages, writes the
+// linear file only and leaves the folders file as it was; the mode chooser
+// left on the linear mode changes nothing either.
+TEST_F(ParametersWindow, AnAutomaticRunsModeStaysInForce)
+{
+    start(false);
+    const QByteArray dirLavoro = test::BytesFile(FileSys("DirLavoro.DAT"));
+    ImpostaModoBarre(true);
+    NomiArticolo();
+    open([](TFormDatSys& w) {
+        EXPECT_EQ(child<QCheckBox>(w, "CheckBox21")->text(), "Gestire il taglio a 45° sui pezzi");
+        EXPECT_TRUE(child<QWidget>(w, "Edit9")->isHidden());
+        typeKerf(w, "4");
+        test::click(w, "Button_def");
+    });
+    EXPECT_TRUE(ModoBarre);
+    EXPECT_EQ(fileLines(true).value(9 - 1), "4");
+    EXPECT_FALSE(fileExists(FileSys("Tg_Sys.dat")));
+    EXPECT_EQ(test::BytesFile(FileSys("DirLavoro.DAT")), dirLavoro);
+
+    test::ScriptedDialogs d;
+    d.expectMode(PaginaLineare, true);
+    EXPECT_FALSE(SceltaLinRct());
+    EXPECT_TRUE(ModoBarre);
+    EXPECT_EQ(test::BytesFile(FileSys("DirLavoro.DAT")), dirLavoro);
+    ImpostaModoBarre(false);
+    NomiArticolo();
 }
 
 TEST_F(ParametersWindow, AnUnwritableFileIsReportedAndNothingApplied)
@@ -408,10 +714,7 @@ TEST_F(ParametersWindow, AnUnwritableFileIsReportedAndNothingApplied)
     test::ScriptedDialogs d;
     d.expectError("Impossibile salvare il file: ");
     open([](TFormDatSys& w) {
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "9");
+        typeKerf(w, "9");
         test::click(w, "Button_def");
         EXPECT_TRUE(w.isVisible());
         test::click(w, "BitBtn2");
@@ -543,16 +846,34 @@ TEST_F(ParametersWindow, ThePerMaterialSet)
         EXPECT_FALSE(salva->isHidden());
         EXPECT_FALSE(child<QPushButton>(w, "Button_DelMat")->isHidden());
         EXPECT_EQ(salva->text(), "Salva parametri materiale \"MDF 185\"");
-        w.MostraPagina(80);
-        QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-        kerf->selectAll();
-        QTest::keyClicks(kerf, "6");
+        typeKerf(w, "6");
         test::click(w, "Button_SavMat");
         test::click(w, "BitBtn2");
     });
     ASSERT_TRUE(fileExists(file));
     EXPECT_EQ(readTextLines(file).value(8), "6");
     EXPECT_EQ(Parametri.Spessore, 6) << "saved, so in force";
+
+    // A run of that order reads the set first: its kerf parts the pieces.
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& stock = f->StringGrid_pan;
+    const char* const lastra[] = {"1", "Lastra", "mdf 18.5", "2"};
+    for (int col = 0; col < 4; ++col)
+        stock.setCell(col, 1, QString::fromLatin1(lastra[col]));
+    stock.setCell(4, 1, "1000");
+    stock.setCell(c.ColPanMisura2, 1, "1000");
+    ordine.setCell(0, 1, "1");
+    ordine.setCell(1, 1, "Anta");
+    ordine.setCell(3, 1, "2");
+    ordine.setCell(4, 1, "400");
+    ordine.setCell(c.ColOrdMisura2, 1, "300");
+    Parametri.Spessore = 3;
+    f->Standard1->trigger();
+    EXPECT_EQ(Parametri.Spessore, 6);
+    ASSERT_FALSE(ListePiano.ListaProdotti.Vuota());
+    for (const rNodoPiano& pezzo : ListePiano.ListaProdotti)
+        EXPECT_EQ(pezzo.Larg - pezzo.LargNetta, 6);
+    LiberaListePiano(true);
     {
         test::ScriptedDialogs d;
         d.expectQuestion("Confermi cancellazione file parametri materiale", 1);
@@ -588,15 +909,30 @@ TEST_F(ParametersWindow, NamedSets)
         test::ScriptedDialogs d;
         d.expectSaveFile(set);
         open([](TFormDatSys& w) {
-            w.MostraPagina(80);
-            QLineEdit* kerf = child<QLineEdit>(w, "Edit5");
-            kerf->selectAll();
-            QTest::keyClicks(kerf, "4");
+            typeKerf(w, "4");
+            test::click(w, "BitBtn1S");
+            test::click(w, "Button_def");
+        });
+        const QString asked = d.shown().value(0);
+        EXPECT_TRUE(asked.contains("Salva parametri programma|")) << asked.toStdString();
+        EXPECT_TRUE(asked.endsWith("|Parametri (*.poc)")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QFileInfo(set).absolutePath() + u'|')) << "the archive folder first";
+    }
+    ASSERT_TRUE(fileExists(set));
+    EXPECT_EQ(test::BytesFile(set), test::BytesFile(FileSys("Tg_Sys.dat"))) << "a set is the mode's file";
+    // Saving over it asks first; refused, nothing is written or applied.
+    const QByteArray saved = test::BytesFile(set);
+    {
+        test::ScriptedDialogs d;
+        d.expectSaveFile(set).expectQuestion("Confermi riscrittura", 0);
+        open([](TFormDatSys& w) {
+            typeKerf(w, "6");
             test::click(w, "BitBtn1S");
             test::click(w, "BitBtn2");
         });
     }
-    ASSERT_TRUE(fileExists(set));
+    EXPECT_EQ(test::BytesFile(set), saved);
+    EXPECT_EQ(Parametri.Spessore, 4);
     Parametri.Spessore = 9;
     {
         test::ScriptedDialogs d;
@@ -606,19 +942,84 @@ TEST_F(ParametersWindow, NamedSets)
             EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "4");
             test::click(w, "BitBtn2");
         });
+        const QString asked = d.shown().value(0);
+        EXPECT_TRUE(asked.contains("Parametri programma da caricare|")) << asked.toStdString();
+        EXPECT_TRUE(asked.contains("uno.poc")) << "the set chosen last: " << asked.toStdString();
     }
     EXPECT_EQ(Parametri.Spessore, 4);
-    const QString cartella = FileArchivi("cartella.poc");
-    ASSERT_TRUE(QDir().mkpath(cartella));
+
+    // Restore the defaults, then load: "Annulla" keeps the loaded values and
+    // the plan's quotation.
+    Parametri.Spessore = 9;
+    StatoPreventivo = 2;
+    DatiClientePreventivo = QStringLiteral("Rossi");
     {
         test::ScriptedDialogs d;
-        d.expectOpenFile(cartella).expectError("Impossibile leggere il file: ");
+        d.expectOpenFile(set);
         open([](TFormDatSys& w) {
+            test::click(w, "Button_RiprDef");
             test::click(w, "BitBtn3L");
             test::click(w, "BitBtn2");
         });
     }
     EXPECT_EQ(Parametri.Spessore, 4);
+    EXPECT_EQ(StatoPreventivo, 2);
+    EXPECT_EQ(DatiClientePreventivo, "Rossi");
+
+    // A save to a place that cannot be written is reported; nothing applied.
+    const QString nonScrivibile = FileArchivi("cartella.poc");
+    ASSERT_TRUE(QDir().mkpath(nonScrivibile));
+    {
+        test::ScriptedDialogs d;
+        d.expectSaveFile(nonScrivibile).expectError("Impossibile salvare il file: ");
+        open([](TFormDatSys& w) {
+            typeKerf(w, "7");
+            test::click(w, "BitBtn1S");
+            EXPECT_TRUE(w.isVisible());
+            test::click(w, "BitBtn2");
+        });
+        EXPECT_TRUE(d.shownTexts().join("|").contains(nonScrivibile));
+    }
+    EXPECT_EQ(Parametri.Spessore, 4);
+
+    // A set written at one decimal in mm, its kerf 0,5, loaded into a plan at
+    // 0 decimals: after "Annulla" the kerf still reads 0,5 mm.
+    rParametriProgramma decimi = ValoriParametriPredefiniti();
+    decimi.DecimaliMisure = 1;
+    decimi.Spessore = 5;
+    const QString setDecimi = FileArchivi("decimi.poc");
+    ASSERT_TRUE(ScriviParametriDaRecord(setDecimi, decimi));
+    ASSERT_EQ(PrecisioneMisure, 0);
+    {
+        test::ScriptedDialogs d;
+        d.expectOpenFile(setDecimi);
+        open([](TFormDatSys& w) {
+            test::click(w, "BitBtn3L");
+            EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "0,5");
+            test::click(w, "BitBtn2");
+        });
+    }
+    EXPECT_EQ(PrecisioneMisure, 1);
+    EXPECT_EQ(TestoLunghezza(Parametri.Spessore), "0,5");
+    EXPECT_EQ(Parametri.CodiceUnitaMisura, 0);
+
+    // A set that cannot be opened (a folder bearing its name) is reported by
+    // name and changes nothing.
+    const QByteArray prima = test::BytesFile(FileSys("Tg_Sys.dat"));
+    {
+        test::ScriptedDialogs d;
+        d.expectOpenFile(nonScrivibile).expectError("Impossibile leggere il file: ");
+        open([](TFormDatSys& w) {
+            test::click(w, "BitBtn3L");
+            EXPECT_EQ(child<QLineEdit>(w, "Edit5")->text(), "0,5");
+            test::click(w, "BitBtn2");
+        });
+        EXPECT_TRUE(d.shownTexts().join("|").contains(nonScrivibile));
+    }
+    EXPECT_EQ(Parametri.Spessore, 5);
+    EXPECT_EQ(PrecisioneMisure, 1);
+    EXPECT_EQ(test::BytesFile(FileSys("Tg_Sys.dat")), prima);
+    ImpostaPrecisione(0);
 }
 
 // The user data through "Utente": eight lines kept exactly, blanks included;
@@ -703,6 +1104,162 @@ TEST_F(ParametersWindow, UnitsAlone)
     EXPECT_EQ(righe.value(57 - 1), "1");
     EXPECT_EQ(righe.value(9 - 1), "50");
     EXPECT_EQ(righe.value(7 - 1), "2000");
+}
+
+// The maintenance list of captions, once there, is rewritten however the
+// window closes: by "Annulla", the close box or Escape.
+TEST_F(ParametersWindow, TheCaptionListIsWrittenAtEveryClose)
+{
+    start(false);
+    const QString file = FileIndiceRicerca();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const std::function<void(TFormDatSys&)> closers[] = {
+        [](TFormDatSys& w) { test::click(w, "BitBtn2"); },
+        [](TFormDatSys& w) { w.close(); },
+        [](TFormDatSys& w) { QTest::keyClick(&w, Qt::Key_Escape); },
+    };
+    for (const auto& closer : closers) {
+        ASSERT_TRUE(writeTextFile(file, {"old"}));
+        open([&closer](TFormDatSys& w) {
+            closer(w);
+            EXPECT_FALSE(w.isVisible());
+        });
+        EXPECT_TRUE(readTextLines(file).contains("Spessore   |   Taglio   |   3"));
+    }
+}
+
+// Field help on the real window, over a small folder of help pages each
+// naming its number: the help of the set on showing, the number of the
+// control under the mouse (raised by a thousand in linear mode where the
+// pages mark it), a page asked twice loaded once, a missing page clearing
+// the pane, a long hint holding "§", and the viewer on a double click.
+TEST_F(ParametersWindow, FieldHelp)
+{
+    const auto page = [](int n, const QString& text) {
+        const QString file = FileHelpCampo(n);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+        ASSERT_TRUE(writeTextFile(file, {QStringLiteral("{\\rtf1\\ansi ") + text + u'}'}));
+    };
+    const auto enterInto = [](QWidget* w) {
+        QEnterEvent e(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(w, &e);
+    };
+    const auto pane = [](TFormDatSys& w) { return child<QTextEdit>(w, "RichEdit_Otz")->toPlainText().trimmed(); };
+
+    // The help number each control shows, in each mode.
+    const struct {
+        bool linear;
+        const char* name;
+        int number;
+    } controls[] = {
+        {false, "Edit10", 31},       {false, "RadioButton1", 2},      {false, "Edit_H1dx", 92},
+        {false, "CheckBox_Dang", 121}, {false, "Label_Edit5", 34},    {false, "RadioGroup3_1", 65},
+        {true, "Edit10", 1031},      {true, "Edit11", 32},            {true, "RadioButton1", 1002},
+        {true, "RadioButton3", 1},   {true, "CheckBox20", 1071},      {true, "CheckBox19", 70},
+        {true, "CheckBox_Dpan", 1022}, {true, "CheckBox_Dpez", 23},   {true, "Edit13", 1045},
+        {true, "CheckBox21", 1021},  {true, "Edit8", 1035},           {true, "Edit5", 34},
+        {true, "Edit_Larg2", 1041},  {true, "Edit6", 1036},           {true, "Edit6a", 1108},
+        {true, "Edit_Svr", 1126},    {true, "CheckBox27", 1077},      {true, "Edit1", 1110},
+    };
+    for (const auto& c : controls)
+        page(c.number, QStringLiteral("pagina %1").arg(c.number));
+    page(103, QStringLiteral("Parametri del programma"));
+
+    for (const bool linear : {false, true}) {
+        SCOPED_TRACE(linear);
+        start(linear);
+        open([&](TFormDatSys& w) {
+            EXPECT_EQ(pane(w), "Parametri del programma");
+            for (const auto& c : controls) {
+                if (c.linear != linear)
+                    continue;
+                enterInto(child<QWidget>(w, c.name));
+                EXPECT_EQ(pane(w), QStringLiteral("pagina %1").arg(c.number)) << c.name;
+            }
+            test::click(w, "BitBtn2");
+        });
+        test::ProgramStart::Chiudi(*f);
+        f.reset();
+    }
+
+    start(false);
+    open([&](TFormDatSys& w) {
+        QWidget* kerf = child<QWidget>(w, "Edit5");
+        enterInto(kerf);
+        EXPECT_EQ(pane(w), "pagina 34");
+        // Asked again while shown: not loaded again.
+        page(34, QStringLiteral("pagina 34 nuova"));
+        enterInto(child<QWidget>(w, "Label_Edit5"));
+        EXPECT_EQ(pane(w), "pagina 34");
+        enterInto(child<QWidget>(w, "Edit_Peso"));
+        EXPECT_EQ(pane(w), "") << "page 83 is missing: the pane is cleared";
+        EXPECT_TRUE(w.fileHelpMostrato().isEmpty());
+        // A click into the time field shows its help.
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(child<QWidget>(w, "Edit11"), &press);
+        EXPECT_EQ(pane(w), "pagina 32");
+        enterInto(kerf);
+        EXPECT_EQ(pane(w), "pagina 34 nuova");
+        // A click on a radio button shows its own help, the mouse elsewhere.
+        child<QRadioButton>(w, "RadioButton3")->click();
+        EXPECT_EQ(pane(w), "pagina 1");
+        child<QRadioButton>(w, "RadioGroup3_1")->click();
+        EXPECT_EQ(pane(w), "pagina 65");
+        enterInto(kerf);
+
+        // Hints anywhere in the program: longer than 70 characters and
+        // holding "§" with a number.
+        QWidget altrove;
+        altrove.setToolTip(QStringLiteral("§31") + QString(67, u'x'));
+        enterInto(&altrove);
+        EXPECT_EQ(pane(w), "pagina 34 nuova") << "70 characters";
+        altrove.setToolTip(QStringLiteral("Copertura ottimale §") + QString(60, u'x'));
+        enterInto(&altrove);
+        EXPECT_EQ(pane(w), "pagina 34 nuova") << "no number";
+        altrove.setToolTip(QStringLiteral("§31") + QString(68, u'x'));
+        enterInto(&altrove);
+        EXPECT_EQ(pane(w), "pagina 31");
+        const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+        if (!cartella.isEmpty())
+            w.grab().save(cartella + QStringLiteral("/parameters_help.png"));
+
+        // A double click opens the page shown last in the viewer, then shows
+        // it again.
+        QString inViewer;
+        test::whenOpen<QDialog>([&inViewer](QDialog& viewer) {
+            EXPECT_EQ(viewer.objectName(), "FormVisMan");
+            if (auto* t = viewer.findChild<QTextEdit*>("RichEdit"))
+                inViewer = t->toPlainText().trimmed();
+            viewer.close();
+        });
+        page(31, QStringLiteral("pagina 31 nuova"));
+        QTest::mouseDClick(child<QTextEdit>(w, "RichEdit_Otz")->viewport(), Qt::LeftButton);
+        EXPECT_EQ(inViewer, "pagina 31 nuova");
+        EXPECT_EQ(pane(w), "pagina 31 nuova");
+        test::click(w, "BitBtn2");
+    });
+
+    // The user data and units show their own pages when the window shows.
+    page(33, QStringLiteral("Dati dell'utente"));
+    test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+        EXPECT_EQ(pane(w), "Dati dell'utente");
+        test::click(w, "BitBtn2");
+    });
+    EseguiComando(*f, QStringLiteral("Utente1Click"), 0);
+    test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+        EXPECT_EQ(pane(w), "Parametri del programma");
+        test::click(w, "BitBtn2");
+    });
+    ApriParametri(4);
+
+    // The switch off: the pane shows nothing.
+    Parametri.HelpCampi = false;
+    open([&](TFormDatSys& w) {
+        EXPECT_EQ(pane(w), "");
+        enterInto(child<QWidget>(w, "Edit5"));
+        EXPECT_EQ(pane(w), "");
+        test::click(w, "BitBtn2");
+    });
 }
 
 TEST_F(ParametersWindow, TheCutPageInEnglish)
