@@ -154,7 +154,7 @@ void primoAvvio(TForm1& f)
         Lingua1Click(f);
     OttLineareRettangolare1Click(f);
     if (!chiediLingua && LinguaCorrente == 2 && ApriParametri)
-        ApriParametri(4);
+        ApriParametriEAggiorna(f, 4);
 }
 
 // The update notes, once per date of the program file. An installation
@@ -508,7 +508,22 @@ void Lingua1Click(TForm1& f)
     AggiornaTitolo(f);
     ImpostaTabelle(f);
     if (LinguaCorrente == 2 && prima != 2 && ApriParametri)
-        ApriParametri(4);
+        ApriParametriEAggiorna(f, 4);
+}
+
+void ApriParametriEAggiorna(TForm1& f, int gruppo)
+{
+    const int precisione = PrecisioneMisure;
+    ApriParametri(gruppo);
+    // The dialog converts the plan's lengths to a new precision; the plan
+    // shown is then drawn and listed again from them.
+    if (PrecisioneMisure != precisione && !ListeRisultatiVuote())
+        MostraRisultati(f);
+    AggiornaTerminologia(f);
+    AggiornaBarraStato(f);
+    AggiornaTitolo(f);
+    ApplicaParametriInterfaccia(f);
+    ImpostaColonnaRiferimento(f);
 }
 
 void OttLineareRettangolare1Click(TForm1& f)

@@ -71,6 +71,9 @@ void OttimizzazioneTerminata(TForm1& f);
 bool NuovoPianoDiTaglio(TForm1& f);
 // The state part of showing a finished run or a loaded plan.
 void MostraRisultati(TForm1& f);
+// The parameters dialog of a group set, then the views refreshed from the
+// settings it may have changed (units, words, captions, interface).
+void ApriParametriEAggiorna(TForm1& f, int gruppo);
 // Pause with a new login; a failed login closes the window.
 void MettiInPausa(TForm1& f);
 

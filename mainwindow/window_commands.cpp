@@ -124,17 +124,7 @@ void parametri(TForm1& f, int gruppo)
     // The per-material set of the dialog is the one of the order's material.
     if (gruppo == 1)
         MaterialeParametri = PrimoMaterialeAttivo(*f.Tabelle.Griglia(TabCommessa));
-    const int precisione = PrecisioneMisure;
-    ApriParametri(gruppo);
-    // The dialog converts the plan's lengths to a new precision; the plan
-    // shown is then drawn and listed again from them.
-    if (PrecisioneMisure != precisione && !ListeRisultatiVuote())
-        MostraRisultati(f);
-    AggiornaTerminologia(f);
-    AggiornaBarraStato(f);
-    AggiornaTitolo(f);
-    ApplicaParametriInterfaccia(f);
-    ImpostaColonnaRiferimento(f);
+    ApriParametriEAggiorna(f, gruppo);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "caption_search.h"
 
 #include "file_system.h"
+#include "general_pages.h"
 #include "grid_ops.h"
 #include "paths.h"
 #include "text_file.h"
@@ -30,9 +31,9 @@ QString pulisci(QString t)
 QStringList CostruisciIndiceRicerca(const ModuloParametri& m, const rContestoParametri& ctx, bool nascosti)
 {
     QStringList indice;
-    if (ctx.gruppo != 1)
+    if (ctx.gruppo != 1 && ctx.gruppo != 2)
         return indice;
-    for (const int pagina : PagineProgramma()) {
+    for (const int pagina : ctx.gruppo == 1 ? PagineProgramma() : PagineGenerali()) {
         for (const rControlloParametro& c : ControlliParametri()) {
             if (c.pagina != pagina)
                 continue;

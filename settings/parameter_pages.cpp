@@ -1,6 +1,8 @@
 // The controls of the program-parameter pages and the rules over their form.
 #include "parameter_pages.h"
 
+#include "general_pages.h"
+
 #include "number_format.h"
 #include "number_limits.h"
 #include "rounding_codes.h"
@@ -27,15 +29,7 @@ struct Dichiarazione {
 
     rControlloParametro& add(const char* nome, T tipo, int riga, const char* didascalia, int help)
     {
-        rControlloParametro c;
-        c.pagina = pagina;
-        c.nome = nome;
-        c.tipo = tipo;
-        c.riga = riga;
-        c.didascalia = QString::fromUtf8(didascalia);
-        c.help = help;
-        c.gruppo = gruppo;
-        righe.push_back(c);
+        righe.push_back(NuovoControllo(pagina, nome, tipo, riga, didascalia, help, gruppo));
         return righe.back();
     }
     rControlloParametro& box(const char* nome, const char* didascalia, int help = -1)
@@ -332,10 +326,9 @@ std::vector<rControlloParametro> costruisci()
     for (int i = 0; i < 8; ++i)
         d.add(utente[i], T::Testo, 0, righeUtente[i], 33);
 
-    // Two controls of the general page that this transfer fills and reads.
-    d.pagina = 30;
-    d.casella("CheckBox_IvaCompr", 115, "Nei Preventivi indicare gli importi a video e in stampa IVA compresa", 118);
-    d.numero("Edit17", 0, "Progressivo (8/13 cifre)", 17, 0);
+    // The general pages, two of whose controls this transfer fills and reads.
+    for (const rControlloParametro& c : ControlliGenerali())
+        d.righe.push_back(c);
     return d.righe;
 }
 
@@ -422,6 +415,20 @@ QString testo(const ModuloParametri& m, const char* nome)
 void mostra(ModuloParametri& m, const char* nome, bool si) { m[QString::fromLatin1(nome)].visibile = si; }
 
 } // namespace
+
+rControlloParametro NuovoControllo(int pagina, const char* nome, TipoControllo tipo, int riga, const char* didascalia,
+                                   int help, const char* gruppo)
+{
+    rControlloParametro c;
+    c.pagina = pagina;
+    c.nome = nome;
+    c.tipo = tipo;
+    c.riga = riga;
+    c.didascalia = QString::fromUtf8(didascalia);
+    c.help = help;
+    c.gruppo = gruppo;
+    return c;
+}
 
 const std::vector<rControlloParametro>& ControlliParametri()
 {
@@ -668,6 +675,8 @@ void CalcolaVisibilita(ModuloParametri& m, const rContestoParametri& ctx)
     const bool tolleranza = visibile(m, "CheckBox_Glob_Toll") && spuntato(m, "CheckBox_Glob_Toll");
     mostra(m, "SpinEdit_Glob_Toll", tolleranza);
     mostra(m, "SpinEdit_MinPdT", tolleranza);
+
+    CalcolaVisibilitaGenerali(m, ctx);
 }
 
 void SpuntaCalcoloOccorrenti(ModuloParametri& m, const rContestoParametri& ctx)

@@ -30,7 +30,13 @@ enum class TipoControllo {
     Intero,        // spin edit
     Arrotondamento, // read-only rounding description with its chooser button
     Pulsante,      // a button that sets no parameter
+    Colore,        // colour swatch: a click opens the colour dialog
+    ListaTesto,    // drop-down list whose value is its text, which may be no item
 };
+
+// The settings file behind a control of the general pages; the program
+// parameters use `riga` instead.
+enum class FonteControllo { Parametri, DirLavoro, Ultimo };
 
 // One control of a page. Captions are Italian source phrases; a composed
 // caption holds markers replaced by DidascaliaControllo:
@@ -56,12 +62,18 @@ struct rControlloParametro {
     int colonna = 0;               // column inside its group (page 61: 0 prints, 1 PDF)
     bool inCornice = false;        // group and radio-group captions framed by blanks
     QString suggerimento;          // hint
+    FonteControllo fonte = FonteControllo::Parametri;
+    int rigaFonte = 0;             // line of "DirLavoro.DAT" or "TgUltima.dat" (`riga` then 0)
 };
+
+// A control with the fields every declaration sets (the caption in UTF-8).
+rControlloParametro NuovoControllo(int pagina, const char* nome, TipoControllo tipo, int riga, const char* didascalia,
+                                   int help, const char* gruppo);
 
 // Every control of the fourteen pages of the program parameters, page by page
 // in the order of the tree (70, 71, 50, 52, 51, 60, 61, 62, 63, 80, 81, 82,
-// 40, 41), then the two controls of page 30 this transfer carries
-// (`CheckBox_IvaCompr`, `Edit17`).
+// 40, 41), then the user-data page and the general pages (general_pages.h),
+// two of whose controls this transfer carries (`CheckBox_IvaCompr`, `Edit17`).
 const std::vector<rControlloParametro>& ControlliParametri();
 const rControlloParametro* ControlloParametro(const QString& nome);
 // The page codes of group set 1 in tree order.

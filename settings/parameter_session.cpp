@@ -3,6 +3,7 @@
 #include "parameter_session.h"
 
 #include "file_system.h"
+#include "general_pages.h"
 #include "number_format.h"
 #include "paths.h"
 #include "plan_lists.h"
@@ -36,6 +37,19 @@ void SessioneParametri::riempi()
     ParametriInControlli(Parametri, m_modulo, m_contesto);
     for (int i = 0; i < RigheDatiUtente; ++i)
         m_modulo[QString::fromLatin1(kCampiUtente[i])].testo = DatiUtente[size_t(i)];
+    if (m_contesto.gruppo == 2)
+        GeneraliInControlli(m_modulo, m_contesto);
+}
+
+SessioneParametri::Esito SessioneParametri::salvaGenerali(QString& campo, QString& file)
+{
+    switch (SalvaParametriGenerali(m_modulo, campo, file)) {
+    case EsitoGenerali::DatiErrati: return Esito::DatiErrati;
+    case EsitoGenerali::FileNonScritto: return Esito::FileNonScritto;
+    case EsitoGenerali::Fatto: break;
+    }
+    m_salvato = true;
+    return Esito::Fatto;
 }
 
 bool SessioneParametri::salvaDatiUtente(QString& file)

@@ -61,6 +61,11 @@ public:
     // written; false with the file's name when it could not be written (the
     // lines stay in force for this run).
     bool salvaDatiUtente(QString& file);
+    // "Salva" of the general pages (`SalvaParametriGenerali`): on a number
+    // that does not read nothing changes and `campo` names it; when
+    // "DirLavoro.DAT" cannot be written `file` names it and the values stay
+    // in force for this run.
+    Esito salvaGenerali(QString& campo, QString& file);
     // "Salva" of the units page alone: the page's values in force and in the
     // mode's parameters file, whose other lines stay; when the precision
     // changes every length keeps its value in the unit. The file is written

@@ -6,6 +6,7 @@
 #include "caption_search.h"
 #include "field_help.h"
 #include "file_choice.h"
+#include "general_pages.h"
 #include "folders.h"
 #include "materials_table.h"
 #include "messages.h"
@@ -14,6 +15,7 @@
 #include "number_format.h"
 #include "text_utils.h"
 #include "translation.h"
+#include "ui/grid_view.h"
 #include "ui/pictures.h"
 #include "ui/rounding_window.h"
 #include "ui/text_viewers.h"
@@ -199,6 +201,7 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     // their own commands.
     const bool programma = m_sessione.gruppo() == 1;
     Button_Sav->setVisible(!programma);
+    Button_Sav->setProperty("tag", m_sessione.gruppo() == 2 ? 101 : 102);
     for (QPushButton* b : {Button_def, BitBtn4_Pt, Button_RiprDef, BitBtn3L, BitBtn1S})
         b->setVisible(programma);
     for (QPushButton* b : {Button_SavMat, Button_DelMat})
@@ -256,10 +259,11 @@ void TFormDatSys::costruisciPagine()
         pagina(codice);
 
     QWidget* precedente = nullptr;
+    QHBoxLayout* filaColori = nullptr; // the swatches and their restore button share a row
     int rigaPrecedente = 0;
     QGridLayout* grigliaPrecedente = nullptr;
     for (const rControlloParametro& c : ControlliParametri()) {
-        if (c.pagina == 30)
+        if (PaginaGenerale(c.pagina) && m_sessione.gruppo() != 2)
             continue; // carried in the form only
         const QString nome = nomeDi(c);
         QGridLayout* g = *c.gruppo ? gruppi.at(QString::fromLatin1(c.gruppo)) : pagina(c.pagina);
@@ -337,11 +341,28 @@ void TFormDatSys::costruisciPagine()
             w = b;
             break;
         }
-        case T::Lista: {
+        case T::Lista:
+        case T::ListaTesto: {
             auto* box = new QComboBox(padre);
             conEtichetta(box);
             connect(box, &QComboBox::currentIndexChanged, this, [this, nome] { cambiato(nome); });
             w = box;
+            break;
+        }
+        case T::Colore: {
+            auto* b = new QPushButton(padre);
+            b->setAutoDefault(false);
+            b->setFixedSize(fontMetrics().height() * 3, fontMetrics().height() + 8);
+            if (!c.didascalia.isEmpty()) {
+                auto* fila = new QWidget(padre);
+                filaColori = new QHBoxLayout(fila);
+                filaColori->setContentsMargins(0, 0, 0, 0);
+                filaColori->addStretch(1);
+                conEtichetta(fila);
+            }
+            filaColori->insertWidget(filaColori->count() - 1, b);
+            connect(b, &QPushButton::clicked, this, [this, nome] { scegliColore(nome); });
+            w = b;
             break;
         }
         case T::Intero: {
@@ -357,7 +378,8 @@ void TFormDatSys::costruisciPagine()
         case T::Testo:
         case T::Arrotondamento: {
             auto* edit = new EditCliccabile(padre);
-            edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * 14);
+            // A line of the company data holds an address or a long name.
+            edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * (c.pagina == 10 ? 60 : 14));
             if (c.tipo == T::Arrotondamento) {
                 edit->setReadOnly(true);
                 // Wide enough for the longest code the chooser makes, in words.
@@ -374,7 +396,9 @@ void TFormDatSys::costruisciPagine()
             if (c.tipo != T::Arrotondamento)
                 connect(edit, &QLineEdit::textEdited, this, [this, nome] { cambiato(nome); });
             const bool invio = riformattaSuInvio(c);
-            if (c.tipo == T::Misura || c.tipo == T::Numero) {
+            // The module thickness is read as typed: only the other numbers
+            // are reformatted.
+            if ((c.tipo == T::Misura || c.tipo == T::Numero) && nome != QLatin1String("Edit_SpCb2")) {
                 connect(edit, &QLineEdit::editingFinished, this, [this, nome, invio, edit] {
                     // editingFinished comes on Enter and on leaving; the fields
                     // reformatted on leaving only ignore Enter.
@@ -394,6 +418,19 @@ void TFormDatSys::costruisciPagine()
             auto* b = new QPushButton(Figura(materiali ? QStringLiteral("materiali") : QStringLiteral("modifica")),
                                       QString(), padre);
             b->setAutoDefault(false);
+            if (PaginaGenerale(c.pagina)) {
+                // Hint-only buttons of the general pages: their own pictures,
+                // and the form decides what they do.
+                b->setIcon(Figura(nome == QLatin1String("Button_ColDef") ? QStringLiteral("colori")
+                                                                         : QStringLiteral("codice_barre")));
+                connect(b, &QPushButton::clicked, this, [this, nome] { pulsanteGenerale(nome); });
+                if (nome == QLatin1String("Button_ColDef") && filaColori)
+                    filaColori->insertWidget(filaColori->count() - 1, b);
+                else
+                    g->addWidget(b, rigaPrecedente, 2, Qt::AlignLeft);
+                w = b;
+                break;
+            }
             if (grigliaPrecedente == g && precedente)
                 g->addWidget(b, rigaPrecedente, 2, Qt::AlignLeft);
             else
@@ -441,10 +478,14 @@ void TFormDatSys::costruisciPagine()
 
 void TFormDatSys::costruisciGruppi()
 {
+    static const std::vector<Nodo> generali = {{"Generali", 20, {}}, {"Personalizza", 30, {{"Interfaccia", 31}}}};
     static const std::vector<Nodo> utente = {{"Dati Utente", 10, {}}};
     static const std::vector<Nodo> misure = {{"Misure", 40, {}}};
     const int gruppo = m_sessione.gruppo();
-    const std::vector<Nodo>& albero = gruppo == 3 ? utente : gruppo == 4 ? misure : alberoProgramma();
+    const std::vector<Nodo>& albero = gruppo == 2   ? generali
+                                      : gruppo == 3 ? utente
+                                      : gruppo == 4 ? misure
+                                                    : alberoProgramma();
     TreeView1->clear();
     for (const Nodo& n : albero) {
         auto* radice = new QTreeWidgetItem(TreeView1, QStringList{DFT(QString::fromUtf8(n.testo))});
@@ -513,14 +554,14 @@ void TFormDatSys::impostaDidascalie()
                     bottoni[i]->setText(DFT(c.voci[i]));
             }
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            if (c.tipo != T::Pulsante)
+            if (c.tipo != T::Pulsante && c.tipo != T::Colore)
                 b->setText(testo);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             l->setText(testo);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->count() == 0)
                 for (const QString& v : c.voci)
-                    combo->addItem(DFT(v));
+                    combo->addItem(VoceControllo(v));
         }
         if (auto e = m_etichette.find(nomeDi(c)); e != m_etichette.end())
             e->second->setText(testo);
@@ -557,6 +598,21 @@ void TFormDatSys::moduloInWidget()
             break;
         }
         case T::Lista: qobject_cast<QComboBox*>(w)->setCurrentIndex(v.voce); break;
+        case T::ListaTesto: {
+            // A text that is no item (a percentage typed into the file) is
+            // shown as it stands.
+            auto* combo = qobject_cast<QComboBox*>(w);
+            int i = combo->findText(DFT(v.testo));
+            if (i < 0) {
+                combo->addItem(v.testo);
+                i = combo->count() - 1;
+            }
+            combo->setCurrentIndex(i);
+            break;
+        }
+        case T::Colore:
+            w->setStyleSheet(QStringLiteral("background-color: %1;").arg(ColoreQt(v.voce).name()));
+            break;
         case T::Intero: qobject_cast<QSpinBox*>(w)->setValue(v.voce); break;
         case T::Misura:
         case T::Numero:
@@ -593,6 +649,7 @@ void TFormDatSys::widgetInModulo()
             break;
         }
         case T::Lista: v.voce = qobject_cast<QComboBox*>(w)->currentIndex(); break;
+        case T::ListaTesto: v.testo = qobject_cast<QComboBox*>(w)->currentText(); break;
         case T::Intero: v.voce = qobject_cast<QSpinBox*>(w)->value(); break;
         case T::Misura:
         case T::Numero:
@@ -658,9 +715,9 @@ void TFormDatSys::scegliMateriale()
     moduloInWidget();
 }
 
-void TFormDatSys::datiErrati(const QString& campo)
+void TFormDatSys::datiErrati(const QString& campo, const char* messaggio)
 {
-    MostraErrore(QStringLiteral("Dati numerici errati"));
+    MostraErrore(QString::fromLatin1(messaggio));
     const int pagina = PaginaControllo(campo);
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         if ((*it)->data(0, Qt::UserRole).toInt() == pagina)
@@ -692,6 +749,21 @@ void TFormDatSys::confermaNuoviPiani()
         return;
     case SessioneParametri::Esito::Fatto: close(); return;
     }
+}
+
+void TFormDatSys::scegliColore(const QString& nome)
+{
+    widgetInModulo();
+    rStatoControllo& s = m_sessione.modulo()[nome];
+    s.voce = ScegliColore(s.voce);
+    moduloInWidget();
+}
+
+void TFormDatSys::pulsanteGenerale(const QString& nome)
+{
+    widgetInModulo();
+    PremiPulsanteGenerale(m_sessione.modulo(), nome);
+    moduloInWidget();
 }
 
 void TFormDatSys::ripristinaPredefiniti()
@@ -769,6 +841,15 @@ void TFormDatSys::salva()
 {
     widgetInModulo();
     QString campo, file;
+    if (m_sessione.gruppo() == 2) {
+        switch (m_sessione.salvaGenerali(campo, file)) {
+        case SessioneParametri::Esito::DatiErrati: datiErrati(campo, "Valore numerico errato"); return;
+        case SessioneParametri::Esito::FileNonScritto:
+            MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
+            return;
+        default: close(); return;
+        }
+    }
     if (m_sessione.gruppo() == 3) {
         if (!m_sessione.salvaDatiUtente(file)) {
             MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
@@ -882,8 +963,7 @@ void TFormDatSys::clicRisultato(int riga)
         Label_cf->setText(NomeGruppo(codice, m_sessione.gruppo()));
 }
 
-// The general settings (set 2) have no pages yet.
-bool GruppoParametriDisponibile(int gruppo) { return gruppo == 1 || gruppo == 3 || gruppo == 4; }
+bool GruppoParametriDisponibile(int gruppo) { return gruppo >= 1 && gruppo <= 4; }
 
 void ApriFinestraParametri(int gruppo)
 {

@@ -57,10 +57,12 @@ private:
     void confermaSoloPiano();
     void confermaNuoviPiani();
     void ripristinaPredefiniti();
-    void datiErrati(const QString& campo);
+    void datiErrati(const QString& campo, const char* messaggio = "Dati numerici errati");
     void riformatta(const QString& nome);
     void scegliArrotondamento(const QString& nome);
     void scegliMateriale();
+    void scegliColore(const QString& nome);
+    void pulsanteGenerale(const QString& nome);
     void clicNodo(QTreeWidgetItem* nodo);
     void cerca();
     void caricaSet();

@@ -13,6 +13,7 @@
 #include "file_system.h"
 #include "materials_table.h"
 #include "number_format.h"
+#include "parameter_entry.h"
 #include "paths.h"
 #include "plan_lists.h"
 #include "rounding_codes.h"
@@ -112,33 +113,7 @@ void typeKerf(TFormDatSys& w, const char* value)
     QTest::keyClicks(kerf, value);
 }
 
-void enter(TFormDatSys& w, const Entry& e)
-{
-    ASSERT_TRUE(w.MostraPagina(e.page)) << e.name;
-    const QString v = QString::fromUtf8(e.value);
-    QWidget* c = w.findChild<QWidget*>(QString::fromLatin1(e.name));
-    ASSERT_NE(c, nullptr) << e.name;
-    ASSERT_FALSE(c->isHidden()) << e.name;
-    if (v == QLatin1String("tick")) {
-        test::clickBox(w, e.name);
-    } else if (v.startsWith(QLatin1String("item "))) {
-        const int i = v.mid(5).toInt();
-        if (auto* combo = qobject_cast<QComboBox*>(c)) {
-            combo->setCurrentIndex(i);
-        } else {
-            test::clickBox(w, (QByteArray(e.name) + '_' + QByteArray::number(i)).constData());
-        }
-    } else if (auto* spin = qobject_cast<QSpinBox*>(c)) {
-        spin->selectAll();
-        QTest::keyClicks(spin, v);
-    } else if (auto* edit = qobject_cast<QLineEdit*>(c)) {
-        edit->selectAll();
-        QTest::keyClicks(edit, v);
-        QTest::keyClick(edit, Qt::Key_Return);
-    } else if (qobject_cast<QRadioButton*>(c)) {
-        test::clickBox(w, e.name);
-    }
-}
+void enter(TFormDatSys& w, const Entry& e) { test::EntraNelControllo(w, e.page, e.name, e.value); }
 
 // Every parameter of the pages, in rectangular mode, to a value other than
 // its default; the file lines as the parameters file stores them (flags
@@ -1056,7 +1031,7 @@ TEST_F(ParametersWindow, UserData)
     EXPECT_TRUE(child<QAction>(*f, "DatiSistema1")->isVisible());
     EXPECT_TRUE(child<QAction>(*f, "ToolButton28")->isVisible());
     EXPECT_TRUE(child<QAction>(*f, "Utente1")->isVisible());
-    EXPECT_FALSE(child<QAction>(*f, "Generali1")->isVisible()) << "no general pages yet";
+    EXPECT_TRUE(child<QAction>(*f, "Generali1")->isVisible());
     const char* const campi[] = {"Edit15", "Edit16", "Edit18", "Edit19", "Edit20", "Edit21", "Edit22", "Edit23"};
     const auto scrivi = [&](TFormDatSys& w, const QString& prefisso) {
         EXPECT_EQ(w.windowTitle(), "Parametri Utente");
