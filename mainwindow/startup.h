@@ -73,6 +73,8 @@ bool NuovoPianoDiTaglio(TForm1& f);
 void MostraRisultati(TForm1& f);
 // Pause with a new login; a failed login closes the window.
 void MettiInPausa(TForm1& f);
+// "Metti in Pausa" is offered exactly when the access control is on.
+void MostraVocePausa(TForm1& f);
 
 // What a run asks of the window around it (the run control's environment
 // calls these):
