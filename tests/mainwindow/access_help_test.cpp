@@ -34,13 +34,6 @@ namespace {
 using test::ProgramStart;
 using test::ScriptedDialogs;
 
-void Foto(QWidget& w, const char* nome)
-{
-    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + QString::fromLatin1(nome) + QStringLiteral(".png"));
-}
-
 // The login dialog answered by typing, `volte` times in a row.
 void Accedi(const QString& nome, const QString& password, int volte = 1)
 {

@@ -29,13 +29,6 @@
 namespace bralvo {
 namespace {
 
-void Foto(QWidget& w, const char* nome)
-{
-    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + QString::fromLatin1(nome) + QStringLiteral(".png"));
-}
-
 class AccessWindow : public ::testing::Test {
 protected:
     AccessWindow()
@@ -79,7 +72,7 @@ TEST_F(AccessWindow, AUserAddedWithPlusAndUpperCaseIsStoredOnOk)
     EXPECT_EQ(w.Stato->checkedId(), 0) << "the first module row is selected";
     // the widths follow the table's width
     EXPECT_NEAR(g.colWidth(1), w.StringGrid_Utenti->contentsRect().width() * 0.35 / 1.12, 12);
-    Foto(w, "access_users");
+    test::saveScreenshot(w, "access_users");
 
     // the header is never copied into the first user
     Scrivi(w, ColNome, 1, QStringLiteral("+"));
@@ -114,7 +107,7 @@ TEST_F(AccessWindow, AUserAddedWithPlusAndUpperCaseIsStoredOnOk)
     w.PageControl1->setCurrentIndex(1);
     test::clickBox(w, "RadioIniziale1");
     test::clickBox(w, "RadioFine2");
-    Foto(w, "access_various");
+    test::saveScreenshot(w, "access_various");
     test::click(w, "Button_Ok");
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Accepted);

@@ -34,14 +34,6 @@
 namespace bralvo {
 namespace {
 
-// Saves a picture of the window when BRALVO_SCREENSHOTS names a folder.
-void Foto(QWidget& w, const char* nome)
-{
-    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
-    if (!cartella.isEmpty())
-        w.grab().save(cartella + u'/' + QString::fromLatin1(nome) + QStringLiteral(".png"));
-}
-
 QString Grassetto(const QTextDocument& d)
 {
     QString testo;
@@ -73,7 +65,7 @@ TEST_F(Viewers, RichTextViewerZoomStopsAt40)
         EXPECT_TRUE(testo->isReadOnly());
         EXPECT_TRUE(test::child<QPushButton>(w, "BitBtnStampa")->isVisibleTo(&w));
         EXPECT_FALSE(test::child<QPushButton>(w, "BitBtnSalva")->isVisibleTo(&w)) << "outside maintenance mode";
-        Foto(w, "rich_text_viewer");
+        test::saveScreenshot(w, "rich_text_viewer");
         const qreal punti = testo->document()->defaultFont().pointSizeF();
         const qreal attesi[] = {0.8, 0.6, 0.4, 0.4, 0.4};
         for (const qreal fattore : attesi) {
@@ -156,7 +148,7 @@ TEST_F(Viewers, PlainTextEditorCollapsesBlanksAndKeepsTheOldFileOnAFailedSave)
         auto* memo = test::child<QPlainTextEdit>(w, "Memo1");
         EXPECT_EQ(memo->toPlainText(), QStringLiteral("prima  riga\nseconda"));
         EXPECT_FALSE(memo->isReadOnly());
-        Foto(w, "plain_text_editor");
+        test::saveScreenshot(w, "plain_text_editor");
         memo->setPlainText(QStringLiteral("a   b    c\n  due  spazi  \nfine"));
         test::click(w, "BitBtnOK");
     });
@@ -287,9 +279,22 @@ TEST_F(HelpViewer, TopicsHistoryAndTheUsersBrowser)
         EXPECT_TRUE(w.Button_Esplora->isEnabled());
         EXPECT_TRUE(w.Button_Indietro->isEnabled());
         EXPECT_FALSE(w.Button_Avanti->isEnabled());
-        Foto(w, "help_viewer");
+        test::saveScreenshot(w, "help_viewer");
         dialoghi.expectOpenDocument(QStringLiteral("Manuale/Parametri.html"));
         test::click(w, "Button_Esplora");
+        // "Stampa" prints the page shown, titled as the window
+        const QString pdf = home.path() + QStringLiteral("pagina.pdf");
+        QString titolo;
+        ChiediStampante = [&](QPrinter& p) {
+            titolo = p.docName();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        test::click(w, "Button_Stampa");
+        EXPECT_EQ(titolo, QStringLiteral("Help"));
+        if (const auto letto = test::Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}))
+            EXPECT_TRUE(letto->contains(QStringLiteral("I parametri del programma"))) << letto->toStdString();
 
         test::click(w, "Button_Indietro");
         EXPECT_TRUE(w.WebBrowser1->toPlainText().contains(QStringLiteral("Pagina iniziale")));
