@@ -50,6 +50,22 @@ class Viewers : public ::testing::Test {
 protected:
     Viewers() { LinguaCorrente = 1; }
     ~Viewers() override { ChiediStampante = nullptr; }
+
+    // The print dialog answered with a PDF file; the document's title is
+    // kept in `titolo`.
+    QString StampaSuPdf(const char* nome)
+    {
+        const QString pdf = home.path() + QString::fromLatin1(nome);
+        ChiediStampante = [this, pdf](QPrinter& p) {
+            titolo = p.docName();
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        };
+        return pdf;
+    }
+
+    QString titolo;
     test::ProgramStateGuard stato;
     test::TempHome home;
     test::ScriptedDialogs dialoghi;
@@ -193,14 +209,7 @@ TEST_F(Viewers, PlainTextPrintHoldsTheMemosLines)
     for (int i = 1; i <= 120; ++i)
         testo += "Riga numero " + QByteArray::number(i) + "\r\n";
     home.writeBytes(QStringLiteral("Dati/Lungo.txt"), testo);
-    const QString pdf = home.path() + QStringLiteral("stampa.pdf");
-    QString titolo;
-    ChiediStampante = [&](QPrinter& p) {
-        titolo = p.docName();
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        return true;
-    };
+    const QString pdf = StampaSuPdf("stampa.pdf");
     test::whenOpen<QDialog>([](QDialog& w) {
         test::click(w, "BitBtnStampa");
         test::click(w, "BitBtnChiudi");
@@ -283,14 +292,7 @@ TEST_F(HelpViewer, TopicsHistoryAndTheUsersBrowser)
         dialoghi.expectOpenDocument(QStringLiteral("Manuale/Parametri.html"));
         test::click(w, "Button_Esplora");
         // "Stampa" prints the page shown, titled as the window
-        const QString pdf = home.path() + QStringLiteral("pagina.pdf");
-        QString titolo;
-        ChiediStampante = [&](QPrinter& p) {
-            titolo = p.docName();
-            p.setOutputFormat(QPrinter::PdfFormat);
-            p.setOutputFileName(pdf);
-            return true;
-        };
+        const QString pdf = StampaSuPdf("pagina.pdf");
         test::click(w, "Button_Stampa");
         EXPECT_EQ(titolo, QStringLiteral("Help"));
         if (const auto letto = test::Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}))
