@@ -8,9 +8,11 @@
 #include "number_format.h"
 #include "paths.h"
 #include "settings_files.h"
+#include "string_grid.h"
 #include "text_file.h"
 #include "translation.h"
 #include "wait.h"
+#include "working_mode.h"
 
 namespace bralvo {
 
@@ -303,6 +305,92 @@ bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool 
         return false;
     Ultimo.ControlloAccessi = controllo;
     return true;
+}
+
+QChar LetteraModulo(const QString& accessi, int modulo)
+{
+    return modulo >= 1 && modulo <= accessi.size() ? accessi.at(modulo - 1).toUpper() : QChar(u' ');
+}
+
+QString NomeStatoAccesso(QChar lettera)
+{
+    switch (lettera.toUpper().unicode()) {
+    case u'L': return DFT(QStringLiteral("Libero"));
+    case u'P': return DFT(QStringLiteral("Protetto"));
+    case u'N': return DFT(QStringLiteral("No modifica"));
+    default: return DFT(QStringLiteral("Bloccato"));
+    }
+}
+
+QString AccessiDaModuli(const std::array<QChar, 4>& lettere)
+{
+    QString accessi;
+    for (const QChar c : lettere)
+        accessi += c.isSpace() || c.isNull() ? QChar(u'L') : c.toUpper();
+    return accessi;
+}
+
+void RiempiTabellaUtenti(StringGrid& griglia)
+{
+    StringGrid::Batch lotto(griglia);
+    griglia.setColCount(ColonneUtenti);
+    griglia.setRowCount(kNumeroUtenti + 1);
+    const char* const titoli[] = {"N.", "Cognome e Nome", "Nome Utente", "Password", "Attivo S/N", "Tipo Accesso"};
+    for (int c = 0; c < ColonneUtenti; ++c)
+        griglia.setCell(c, 0, DFT(QString::fromUtf8(titoli[c])));
+    for (int u = 0; u < kNumeroUtenti; ++u) {
+        const rUtente& x = TabellaUtenti.Utenti[size_t(u)];
+        const int r = u + 1;
+        griglia.setCell(ColNumero, r, QString::number(r));
+        griglia.setCell(ColNome, r, x.Nome);
+        griglia.setCell(ColUtente, r, x.Utente);
+        griglia.setCell(ColPassword, r, x.Password);
+        griglia.setCell(ColAttivo, r, x.Attivo ? QString(LetteraSi()) : QStringLiteral(" "));
+        griglia.setCell(ColAccessi, r, x.Accessi);
+    }
+}
+
+std::array<rRigaUtente, kNumeroUtenti> RigheTabellaUtenti(const StringGrid& griglia)
+{
+    std::array<rRigaUtente, kNumeroUtenti> righe;
+    for (int u = 0; u < kNumeroUtenti; ++u) {
+        const int r = u + 1;
+        righe[size_t(u)] = {griglia.cell(ColNome, r), griglia.cell(ColUtente, r), griglia.cell(ColPassword, r),
+                            griglia.cell(ColAttivo, r), griglia.cell(ColAccessi, r)};
+    }
+    return righe;
+}
+
+void TastoTabellaUtenti(StringGrid& griglia, int colonna, int riga)
+{
+    if (riga > 1 && griglia.cell(colonna, riga) == QLatin1String("+"))
+        griglia.setCell(colonna, riga, griglia.cell(colonna, riga - 1));
+    if (colonna >= ColUtente)
+        griglia.setCell(colonna, riga, griglia.cell(colonna, riga).toUpper());
+}
+
+std::vector<int> LarghezzeTabellaUtenti(int larghezza)
+{
+    // 5 %, 35 %, 24 %, 24 %, the rest (12 %) and the access string as wide
+    // again: the shares are scaled by 100/112 so that the access string fits
+    // the window instead of running past its edge.
+    constexpr double kScala = 1.12;
+    InizioLarghezze(larghezza);
+    std::vector<int> l;
+    for (const double quota : {0.05, 0.35, 0.24, 0.24})
+        l.push_back(int(LarghezzaQuota(quota / kScala)));
+    const int resto = int(std::max<int64_t>(LarghezzaResto() - 1, 2));
+    l.push_back(resto / 2);
+    l.push_back(resto / 2);
+    return l;
+}
+
+std::vector<int> LarghezzeTabellaModuli(int larghezza)
+{
+    InizioLarghezze(larghezza);
+    std::vector<int> l{int(LarghezzaQuota(0.70))};
+    l.push_back(int(LarghezzaResto()));
+    return l;
 }
 
 void ScriviLogAccessi(const QString& testo)

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace bralvo {
 
@@ -118,6 +119,34 @@ struct rCambioPassword {
 };
 bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,
                       const rCambioPassword* cambio);
+
+// ---- The rights of the dialog "Controlli accessi al programma" ----
+class StringGrid;
+
+// The letter of module n in an access string, read in either case; a blank
+// when the string has none.
+QChar LetteraModulo(const QString& accessi, int modulo);
+// The translated state a letter shows: "Libero", "Protetto", "No modifica",
+// "Bloccato" (any other letter, or none).
+QString NomeStatoAccesso(QChar lettera);
+// The access string of the module rows, one letter each; a blank row gives
+// "L".
+QString AccessiDaModuli(const std::array<QChar, 4>& lettere);
+// The columns of the users table.
+enum ColonnaUtenti : int { ColNumero, ColNome, ColUtente, ColPassword, ColAttivo, ColAccessi, ColonneUtenti };
+// The users table of the dialog (100 rows under the header) filled from the
+// users table, and its rows as typed.
+void RiempiTabellaUtenti(StringGrid& griglia);
+std::array<rRigaUtente, kNumeroUtenti> RigheTabellaUtenti(const StringGrid& griglia);
+// Enter or Tab on a cell of the users table: "+" takes the cell above (from
+// the second user on, so the header never becomes a user), and the columns
+// from "Nome Utente" on are upper-cased.
+void TastoTabellaUtenti(StringGrid& griglia, int colonna, int riga);
+// Column widths for a client width: the users table 5, 35, 24, 24, 12 and
+// 12 parts of 112 (the access string as wide as the active flag, the whole
+// inside the window); the module table 70 % and the rest.
+std::vector<int> LarghezzeTabellaUtenti(int larghezza);
+std::vector<int> LarghezzeTabellaModuli(int larghezza);
 
 // Appends "date time - text" to the access log; silent when it cannot.
 void ScriviLogAccessi(const QString& testo);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,17 @@ QString decodeWindows1252(const QByteArray& bytes)
         d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kHigh[b - 0x80]) : QChar(char16_t(b));
     }
     return out;
+}
+
+QString decodeTextWithMark(const QByteArray& bytes)
+{
+    // Without a mark no encoding is guessed: the program's files are
+    // Windows-1252.
+    if (const auto codifica = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decodifica(*codifica);
+        return decodifica(bytes);
+    }
+    return decodeWindows1252(bytes);
 }
 
 QByteArray encodeWindows1252(const QString& text)

@@ -18,6 +18,9 @@ namespace bralvo {
 // leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to U+0081 and so on, so
 // any file read and written again keeps its bytes.
 QString decodeWindows1252(const QByteArray& bytes);
+// Text by its byte-order mark (UTF-8, UTF-16, UTF-32; the mark dropped), or
+// Windows-1252 when it has none.
+QString decodeTextWithMark(const QByteArray& bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray encodeWindows1252(const QString& text);
 bool isWindows1252(QChar c);

@@ -320,6 +320,7 @@ bool PrimaVisualizzazione(TForm1& f)
     if (!LoginUtente(false) || !CartellePresenti())
         return false;
     AbilitaMenuPrincipali(f, true);
+    MostraVocePausa(f);
 
     AggiornaOpzioniDisegno(f);
     DividiSchedaDati(f);
@@ -487,6 +488,8 @@ void MettiInPausa(TForm1& f)
         ChiudiSenzaDomande(f);
     f.AttivaScheda(scheda);
 }
+
+void MostraVocePausa(TForm1& f) { f.MettiinPausa1->setVisible(ControlloAccessiAttivo()); }
 
 void Lingua1Click(TForm1& f)
 {

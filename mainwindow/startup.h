@@ -76,6 +76,8 @@ void MostraRisultati(TForm1& f);
 void ApriParametriEAggiorna(TForm1& f, int gruppo);
 // Pause with a new login; a failed login closes the window.
 void MettiInPausa(TForm1& f);
+// "Metti in Pausa" is offered exactly when the access control is on.
+void MostraVocePausa(TForm1& f);
 
 // What a run asks of the window around it (the run control's environment
 // calls these):

@@ -20,6 +20,8 @@
 #include "table_view.h"
 #include "program_parameters.h"
 #include "ui/job_header_dialog.h"
+#include "ui/access_window.h"
+#include "ui/help_viewer.h"
 #include "working_mode.h"
 
 #include <tuple>
@@ -523,6 +525,11 @@ void InstallaComandiFinestra()
                                       }};
     c[QStringLiteral("Lingua1Click")] = semplice(&Lingua1Click);
     c[QStringLiteral("MettiinPausa1Click")] = semplice(&MettiInPausa);
+    c[QStringLiteral("ControlloAccessi1Click")] = {[](TForm1& f, int) {
+                                                       GestioneAccessi();
+                                                       MostraVocePausa(f);
+                                                   },
+                                                   {}};
     c[QStringLiteral("OttLineareRettangolare1Click")] = semplice(&OttLineareRettangolare1Click);
     c[QStringLiteral("ListaErrori1Click")] = {
         [](TForm1&, int) { VisualizzaFile(DFT(QStringLiteral("Lista Errori")), FileLogErrori(), true); }, {}};
@@ -568,6 +575,7 @@ void InstallaComandiFinestra()
                                                                    FileProgramma(QStringLiteral("TgAggior.rtf")), true);
                                                 },
                                                 {}};
+    c[QStringLiteral("Manuale1Click")] = {[](TForm1&, int) { MostraHelpIntroduzione(); }, {}};
     c[QStringLiteral("ManualeinPDF1Click")] = {[](TForm1&, int) { ApriManualePdf(FileManualePdf()); }, {}};
     c[QStringLiteral("Caratteristichedelprogramma1Click")] = {
         [](TForm1&, int) { ApriManualePdf(FileHelp(QStringLiteral("CaratteristicheBralvo.pdf"))); }, {}};

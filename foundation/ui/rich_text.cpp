@@ -79,7 +79,7 @@ bool CaricaDocumentoTesto(const QString& percorso, QTextDocument& documento, For
         DocumentoDaRtf(LeggiRtf(dati), documento);
         letta = FormaTesto::Rtf;
     } else {
-        QString testo = dati.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(dati.mid(3)) : decodeWindows1252(dati);
+        QString testo = decodeTextWithMark(dati);
         if (Qt::mightBeRichText(testo)) {
             documento.setHtml(testo);
             letta = FormaTesto::Html;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -80,14 +81,18 @@ public:
             RichEdit->setPlainText(DFT(QStringLiteral("Manuale Programma non trovato.")));
         }
 
-        auto* barra = new QHBoxLayout;
+        m_barra = new QWidget(this);
+        auto* barra = new QHBoxLayout(m_barra);
+        barra->setContentsMargins(0, 0, 0, 0);
         auto* chiudi = pulsante(barra, QStringLiteral("Chiudi"), QStringLiteral("BitBtnChiudi"));
         barra->addStretch();
+        // The zoom buttons sit in the middle of the bar, placed by hand
+        // whenever it is resized.
         ZoomMeno = pulsanteZoom(QStringLiteral("Zoom -"), QStringLiteral("zoom_meno"), QStringLiteral("SpeedButtonZoomMeno"));
         ZoomPiu = pulsanteZoom(QStringLiteral("Zoom +"), QStringLiteral("zoom_piu"), QStringLiteral("SpeedButtonZoomPiu"));
-        barra->addWidget(ZoomMeno);
-        barra->addWidget(ZoomPiu);
-        barra->addStretch();
+        ZoomMeno->setParent(m_barra);
+        ZoomPiu->setParent(m_barra);
+        m_barra->installEventFilter(this);
         auto* salva = pulsante(barra, QStringLiteral("Salva"), QStringLiteral("BitBtnSalva"));
         auto* stampa = pulsante(barra, QStringLiteral("Stampa"), QStringLiteral("BitBtnStampa"));
         salva->setVisible(ModoManutenzione && !m_file.isEmpty());
@@ -95,7 +100,7 @@ public:
 
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(RichEdit, 1);
-        layout->addLayout(barra);
+        layout->addWidget(m_barra);
 
         connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
         connect(salva, &QPushButton::clicked, this, [this] { salvaFile(); });
@@ -107,6 +112,17 @@ public:
     }
 
     int zoom() const { return m_zoom; }
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == m_barra && evento->type() == QEvent::Resize) {
+            const int x = m_barra->width() / 2 + 3;
+            const int y = (m_barra->height() - ZoomPiu->sizeHint().height()) / 2;
+            ZoomPiu->setGeometry(QRect(QPoint(x, y), ZoomPiu->sizeHint()));
+            ZoomMeno->setGeometry(QRect(QPoint(x - 32, y), ZoomMeno->sizeHint()));
+        }
+        return QDialog::eventFilter(oggetto, evento);
+    }
 
     QTextEdit* RichEdit;
     QToolButton* ZoomMeno;
@@ -157,6 +173,7 @@ private:
             RichEdit->document()->print(&stampante);
     }
 
+    QWidget* m_barra;
     QString m_file;
     FormaTesto m_forma = FormaTesto::Semplice;
     qreal m_punti = 0;

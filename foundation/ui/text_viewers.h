@@ -35,6 +35,11 @@ void VisualizzaTesto(const QString& didascalia, const QString& file, bool modifi
 // control is emptied (in maintenance mode it shows the missing path) and the
 // answer is empty.
 QString CaricaTestoRich(const QString& base, int numero, QTextEdit& controllo);
+// The same for a caller that needs no path.
+inline void CaricaTestoRichSemplice(const QString& base, int numero, QTextEdit& controllo)
+{
+    CaricaTestoRich(base, numero, controllo);
+}
 // Loads a help file by its path the same way; true when it exists.
 bool CaricaFileTestoRich(const QString& file, QTextEdit& controllo);
 

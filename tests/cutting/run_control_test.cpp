@@ -10,7 +10,9 @@
 #include "availability.h"
 #include "solutions_file.h"
 
+#include "access_control.h"
 #include "file_system.h"
+#include "optimisation_type.h"
 #include "paths.h"
 #include "text_file.h"
 #include "wait.h"
@@ -144,6 +146,34 @@ TEST_F(ControlTest, CombinataStopsItsSeriesAtTheFirstStrategyReachingTheTarget)
             EXPECT_FALSE(fileExists(NomeFileStrategia(s))) << s;
         EXPECT_EQ(local.calls, (QStringList{"commands off", "results", "commands on", "end"}));
     }
+}
+
+// The after-run login is the last line of the users file: "si sempre" pauses
+// after every run, "a scelta" when the kind dialog asked for it.
+TEST_F(ControlTest, TheUsersFileDecidesThePauseAfterTheRun)
+{
+    tables.stock({"1", "Lastra", "MDF", "5", "1000", "1000"});
+    tables.order({"1", "Quadro", "MDF", "4", "500", "500"});
+    const struct {
+        int accesso;
+        bool sceltaPausa;
+        bool pausa;
+    } casi[] = {{0, true, false}, {1, false, true}, {2, false, false}, {2, true, true}};
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.accesso << (c.sceltaPausa ? " asked" : ""));
+        TabellaUtenti = {};
+        TabellaUtenti.AccessoFineOttimizzazione = c.accesso;
+        ASSERT_TRUE(SalvaFileUtenti());
+        TabellaUtenti = {};
+        LeggiFileUtenti();
+        PausaFineOttimizzazione = c.sceltaPausa;
+        resetRun();
+        env.calls.clear();
+        start(0);
+        EXPECT_EQ(env.calls.contains(QStringLiteral("pause")), c.pausa) << env.calls.join(u',').toStdString();
+    }
+    PausaFineOttimizzazione = false;
+    TabellaUtenti = {};
 }
 
 TEST_F(ControlTest, MaterialsAreOptimisedInTurnAndMergedWithPlanNumbersOffset)

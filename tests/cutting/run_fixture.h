@@ -43,6 +43,7 @@ public:
     void CopiaStorico() override { calls << "history"; }
     void FineRun() override { calls << "end"; }
     void PianoModificato() override { ++modified; }
+    void Pausa() override { calls << "pause"; }
 
     QStringList calls;
     int modified = 0; // times the run marked the plan as modified

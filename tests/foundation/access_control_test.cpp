@@ -8,6 +8,7 @@
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 #include "settings_files.h"
+#include "string_grid.h"
 #include "temp_home.h"
 #include "text_file.h"
 
@@ -264,6 +265,103 @@ TEST_F(AccessControl, StoringTheDialog)
     dialoghi.expectError(QStringLiteral("BrvPkey.dat"));
     EXPECT_FALSE(MemorizzaAccessi(righe, false, 0, nullptr));
     EXPECT_TRUE(Ultimo.ControlloAccessi);
+}
+
+TEST_F(AccessControl, TheRightsOfTheDialog)
+{
+    // a state is shown by its letter in either case; none is "Bloccato"
+    const struct {
+        const char* accessi;
+        int modulo;
+        char16_t lettera;
+        const char* stato;
+    } casi[] = {
+        {"LPNB", 1, u'L', "Libero"},   {"LPNB", 2, u'P', "Protetto"}, {"LPNB", 3, u'N', "No modifica"},
+        {"LPNB", 4, u'B', "Bloccato"}, {"lp", 2, u'P', "Protetto"},   {"L", 3, u' ', "Bloccato"},
+        {"", 1, u' ', "Bloccato"},     {"X", 1, u'X', "Bloccato"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(std::string(c.accessi) + " " + std::to_string(c.modulo));
+        EXPECT_EQ(LetteraModulo(QString::fromLatin1(c.accessi), c.modulo), QChar(c.lettera));
+        EXPECT_EQ(NomeStatoAccesso(LetteraModulo(QString::fromLatin1(c.accessi), c.modulo)), QLatin1String(c.stato));
+    }
+    EXPECT_EQ(AccessiDaModuli({QChar(u'p'), QChar(u' '), QChar(u'B'), QChar()}), QStringLiteral("PLBL"));
+
+    // the users table: "+" from the second user on, upper case from "Nome
+    // Utente" on
+    StringGrid g(1, 1);
+    Utente(1, QStringLiteral("ROSSI"), QStringLiteral("PW"), QStringLiteral("LP"));
+    TabellaUtenti.Utenti[0].Nome = QStringLiteral("Rossi Mario");
+    RiempiTabellaUtenti(g);
+    EXPECT_EQ(g.rowCount(), 101);
+    EXPECT_EQ(g.rowTexts(0), (QStringList{"N.", "Cognome e Nome", "Nome Utente", "Password", "Attivo S/N",
+                                          "Tipo Accesso"}));
+    EXPECT_EQ(g.rowTexts(1), (QStringList{"1", "Rossi Mario", "ROSSI", "PW", "S", "LP"}));
+    const struct {
+        int colonna, riga;
+        const char* scritto;
+        const char* atteso;
+    } tasti[] = {
+        {ColAccessi, 1, "+", "+"},         // the first user never takes the header
+        {ColNome, 2, "+", "Rossi Mario"},  // the name keeps its case
+        {ColUtente, 2, "+", "ROSSI"},
+        {ColPassword, 2, "segreta", "SEGRETA"},
+        {ColAccessi, 2, "lp", "LP"},
+        {ColNome, 3, "verdi", "verdi"},
+        {ColAttivo, 4, "+", "S"},
+    };
+    for (const auto& t : tasti) {
+        SCOPED_TRACE(std::to_string(t.colonna) + " " + std::to_string(t.riga));
+        g.setCell(t.colonna, t.riga, QString::fromLatin1(t.scritto));
+        TastoTabellaUtenti(g, t.colonna, t.riga);
+        EXPECT_EQ(g.cell(t.colonna, t.riga), QLatin1String(t.atteso));
+    }
+    const auto righe = RigheTabellaUtenti(g);
+    EXPECT_EQ(righe[1].Utente, QStringLiteral("ROSSI"));
+    EXPECT_EQ(righe[1].Accessi, QStringLiteral("LP"));
+
+    // widths follow the window and fill it
+    for (const int larghezza : {600, 877, 1200}) {
+        SCOPED_TRACE(larghezza);
+        const std::vector<int> u = LarghezzeTabellaUtenti(larghezza);
+        ASSERT_EQ(u.size(), 6u);
+        EXPECT_EQ(u[0], qRound(larghezza * 0.05 / 1.12));
+        EXPECT_EQ(u[1], qRound(larghezza * 0.35 / 1.12));
+        EXPECT_EQ(u[2], u[3]);
+        EXPECT_NEAR(u[4], larghezza * 0.12 / 1.12, 5) << "less the lines between the columns";
+        EXPECT_EQ(u[4], u[5]) << "the access string as wide as the active flag";
+        EXPECT_LE(u[0] + u[1] + u[2] + u[3] + u[4] + u[5] + 6, larghezza);
+        EXPECT_GE(u[0] + u[1] + u[2] + u[3] + u[4] + u[5] + 8, larghezza);
+        const std::vector<int> m = LarghezzeTabellaModuli(larghezza);
+        EXPECT_EQ(m[0], qRound(larghezza * 0.7));
+        EXPECT_LE(m[0] + m[1] + 1, larghezza);
+    }
+}
+
+TEST_F(AccessControl, TheAfterRunLoginComesFromTheLastLineOfTheUsersFile)
+{
+    for (const int valore : {0, 1, 2}) {
+        TabellaUtenti = {};
+        TabellaUtenti.AccessoFineOttimizzazione = valore;
+        ASSERT_TRUE(SalvaFileUtenti());
+        const QStringList righe = readTextLines(FileUtenti());
+        EXPECT_EQ(MascheraRigaUtenti(righe.value(502)), QString::number(valore));
+        TabellaUtenti = {};
+        LeggiFileUtenti();
+        EXPECT_EQ(AccessoFineOttimizzazione, valore) << "the run end and the kind dialog read it here";
+    }
+}
+
+TEST_F(AccessControl, TheAdministratorAndUser99GiveTheirNewJobsDifferentOperators)
+{
+    Utente(99, QStringLiteral("NOVANTANOVE"), QStringLiteral("Y"), QStringLiteral("L"));
+    QStringList operatori;
+    for (const auto& [nome, password] : {std::pair{"AMMINISTRATORE", "TRAV NOL"}, {"NOVANTANOVE", "Y"}}) {
+        ASSERT_TRUE(VerificaUtente(QString::fromLatin1(nome), QString::fromLatin1(password), false));
+        AzzeraDatiCommessa();
+        operatori += IntestazioneCommessa.Operatore;
+    }
+    EXPECT_EQ(operatori, (QStringList{"Amministratore", "NOVANTANOVE"}));
 }
 
 } // namespace

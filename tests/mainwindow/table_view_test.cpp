@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +178,16 @@ TEST_F(VistaTest, SidePanelAndTotalsFollowTheTables)
     EXPECT_TRUE(t.Pan.Totali.startsWith(QStringLiteral("Totale: 3 Pz")));
     v->setCurrentIndex(v->indexForCell(7, 1));
     EXPECT_EQ(vista.RichEdit_pan->toPlainText(), "");
+
+    // a rich-text page shows its text, bold where it is bold
+    home.writeBytes(QStringLiteral("Help/Form_pan03.rtf"), "{\\rtf1\\ansi Quanti {\\b pezzi} disponibili\\par}");
+    v->setCurrentIndex(v->indexForCell(3, 1));
+    EXPECT_EQ(vista.RichEdit_pan->toPlainText(), "Quanti pezzi disponibili\n");
+    QString grassetto;
+    for (auto it = vista.RichEdit_pan->document()->begin().begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().font().bold())
+            grassetto += it.fragment().text();
+    EXPECT_EQ(grassetto, "pezzi");
 }
 
 // Enter that ends typing in a cell moves the cursor once, as Enter on a

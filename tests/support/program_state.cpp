@@ -1,6 +1,8 @@
 #include "program_state.h"
 
+#include "access_control.h"
 #include "folders.h"
+#include "job_header.h"
 #include "messages.h"
 #include "number_format.h"
 #include "program_parameters.h"
@@ -30,6 +32,8 @@ struct ProgramStateGuard::Saved {
     QString filePannelli = FilePannelliAvvio;
     QString fileOrdine = FileOrdineAvvio;
     int pagina = PaginaSceltaModo;
+    rTabellaUtenti utenti = TabellaUtenti;
+    QString utenteCorrente = NomeUtenteCorrente;
 };
 
 ProgramStateGuard::ProgramStateGuard()
@@ -62,6 +66,8 @@ ProgramStateGuard::~ProgramStateGuard()
     FilePannelliAvvio = s.filePannelli;
     FileOrdineAvvio = s.fileOrdine;
     PaginaSceltaModo = s.pagina;
+    TabellaUtenti = s.utenti;
+    NomeUtenteCorrente = s.utenteCorrente;
     LiberaAttesaChiusura = {};
 }
 

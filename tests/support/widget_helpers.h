@@ -83,6 +83,15 @@ inline void click(QWidget& form, const char* name)
     QTest::mouseClick(child<QAbstractButton>(form, name), Qt::LeftButton);
 }
 
+// Saves a picture of the window as name.png when BRALVO_SCREENSHOTS names a
+// folder, for a person to look at.
+inline void saveScreenshot(QWidget& form, const char* name)
+{
+    const QString folder = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (!folder.isEmpty())
+        form.grab().save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
+}
+
 // Radio buttons and check boxes are hit on their indicator, at the left end.
 inline void clickBox(QWidget& form, const char* name)
 {

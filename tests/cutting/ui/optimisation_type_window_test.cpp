@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextEdit>
 
 using namespace bralvo;
 using namespace bralvo::test;
@@ -84,6 +86,27 @@ TEST_F(OptimisationTypeWindow, SimpleParametersShowOnlyTheLevelAndConfirmIt)
     EXPECT_EQ(Parametri.LivelloCopertura, 2);
     EXPECT_EQ(AlgoritmoCorrente, SceltaElaborata);
     EXPECT_EQ(TestoSceltaPrecedente, "Scelta precedente:  Elaborata + Pannelli - Max");
+}
+
+// The help pane shows a control's rich-text page as text, bold where the page
+// is bold, not its control words.
+TEST_F(OptimisationTypeWindow, TheHelpPaneShowsTheRichTextPageOfTheControlUnderThePointer)
+{
+    Parametri.HelpCampi = true;
+    home.writeBytes(QStringLiteral("Help/FormDatSys02.rtf"),
+                    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Il tipo {\\b Elaborata} prova di pi\\'f9\\par}");
+    whenOpen<TFormScOttz>([](TFormScOttz& w) {
+        QEvent entra(QEvent::Enter);
+        QApplication::sendEvent(w.findChild<QWidget*>(QStringLiteral("BitBtn2")), &entra);
+        EXPECT_EQ(w.RichEdit_Otz->toPlainText(), QStringLiteral("Il tipo Elaborata prova di pi\u00f9\n"));
+        QString grassetto;
+        for (auto it = w.RichEdit_Otz->document()->begin().begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().font().bold())
+                grassetto += it.fragment().text();
+        EXPECT_EQ(grassetto, QStringLiteral("Elaborata"));
+        click(w, "BitBtn4");
+    });
+    ScegliTipoOttimizzazione();
 }
 
 TEST_F(OptimisationTypeWindow, AdvancedValuesTypedAndSteppedAreConfirmed)

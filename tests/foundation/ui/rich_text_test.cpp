@@ -83,9 +83,7 @@ TEST(LoginWindow, TheAdministratorBoxFillsTheName)
     InstallaFinestraLogin();
     test::whenOpen<TFormPassWord>([](TFormPassWord& w) {
         QTest::keyClicks(test::child<QLineEdit>(w, "Edit_Password"), QStringLiteral(" segreta "));
-        const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
-        if (!cartella.isEmpty())
-            w.grab().save(cartella + QStringLiteral("/login.png"));
+        test::saveScreenshot(w, "login");
         test::click(w, "Button_OK");
     });
     QString n = QStringLiteral("rossi"), p;

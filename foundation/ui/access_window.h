@@ -1,0 +1,73 @@
+// The administrator's window of the access control, "Controlli accessi al
+// programma": the users table with each user's rights on the protected
+// modules (page "Utenti"), the login options, the administrator password and
+// the access log (page "Vari"). The rules it applies live in
+// access_control.h; the window only shows and collects them.
+#pragma once
+
+#include "string_grid.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace bralvo {
+
+class GridView;
+
+class TFormDatiPassword final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormDatiPassword(QWidget* parent = nullptr);
+
+    // "Ok": the checks of page "Vari" pass, then the dialog is stored
+    // (MemorizzaAccessi) and closes; a failed check keeps it open on "Vari".
+    void conferma();
+
+    QTabWidget* PageControl1;
+    GridView* StringGrid_Utenti;
+    GridView* StringGrid_Moduli;
+    QLabel* Label_Utente;
+    QGroupBox* RadioGroup_Stato;
+    QButtonGroup* Stato;
+    QPushButton* Button_TuttiLiberi;
+    QButtonGroup* AccessoIniziale;
+    QButtonGroup* FineOttimizzazione;
+    QCheckBox* CheckBox_Password;
+    QLineEdit* Edit_Vecchia;
+    QLineEdit* Edit_Nuova1;
+    QLineEdit* Edit_Nuova2;
+    QCheckBox* CheckBox_CancellaLog;
+    QPushButton* Button_Cancella;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    // The checks of leaving "Vari"; their message, or empty.
+    QString controllaVari() const;
+    void mostraUtente(int riga);
+    void mostraModulo(int riga);
+    void impostaModuli(const std::array<QChar, 4>& lettere);
+    void adattaColonne();
+
+    StringGrid m_utenti;
+    StringGrid m_moduli;
+    std::array<QChar, 4> m_lettere{};
+    int m_riga = 1;
+    bool m_tuttiLiberi = true;
+};
+
+// Reads the users file, asks the administrator's login and, when it passes,
+// shows the window. True when it was stored.
+bool GestioneAccessi();
+
+} // namespace bralvo
