@@ -16,7 +16,7 @@
 #include "ui/pictures.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
-#include "ui/text_viewers.h"
+#include "ui/help_viewer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -131,7 +131,7 @@ TFormLeggiPdp::TFormLeggiPdp(const QString& nome, QWidget* parent) : QDialog(par
     tasti->addWidget(tasto(GroupBox1, tasti, "Button_Canc", "@cestino", "Consente la cancellazione del modulo selezionato",
                            [this] { Cancella(); }), 2, 0);
     tasti->addWidget(tasto(GroupBox1, tasti, "BitBtn5", "@aiuto", "Help",
-                           [] { VisualizzaHelp(FileHelp(QStringLiteral("utilita/parametri_modulo_schema.html"))); }),
+                           [] { MostraHelp(QStringLiteral("utilita/parametri_modulo_schema.html")); }),
                      2, 1);
     lm->addLayout(tasti);
     l->addWidget(GroupBox1);
