@@ -389,6 +389,11 @@ void TForm1::creaPagine()
         // The Help page places its buttons for the size it is shown at.
         if (SchedaCorrente() == 4)
             AggiornaIndicatoreModo(*this);
+        // The Dati page shows the general help of both tables.
+        if (SchedaCorrente() == 1) {
+            HelpColonnaPannelli(Tabelle, 0);
+            HelpColonnaCommessa(Tabelle, 0);
+        }
         ImpostaSchedaCorrente(*this, SchedaCorrente());
     });
     if (QWidget* pannelloTagli = TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg")))

@@ -25,6 +25,7 @@
 #include "ui/grid_view.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -314,17 +315,17 @@ void CreaVistaRisultati(TForm1& f)
     v->ComboBox2->addItems({tra("   tutti"), tra("solo i Resti"), tra("solo i Pannelli")});
     auto* materiali = nome(new QGroupBox(QStringLiteral(" ") + tra("Visualizza/Stampa ...") + QStringLiteral("  "), sinistra),
                            "GroupBox_Mat");
-    // The list scrolls in its own box, which takes the height the page has
-    // left and may become too short to show it.
+    // The list stands in its own scrolling box, as tall as the list; the
+    // page scrolls rather than squeezing it.
     v->ScrollBox2 = nome(new QScrollArea(materiali), "ScrollBox2");
     v->ScrollBox2->setWidgetResizable(true);
-    v->ScrollBox2->setMinimumHeight(1);
+    v->ScrollBox2->setFrameShape(QFrame::NoFrame);
     v->RadioGroup_Mat = nome(new QListWidget(v->ScrollBox2), "RadioGroup_Mat");
     v->ScrollBox2->setWidget(v->RadioGroup_Mat);
     (new QVBoxLayout(materiali))->addWidget(v->ScrollBox2);
     for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox1_Raggr, v->CheckBox_RgxPan, v->ComboBox2})
         ls->addWidget(w);
-    ls->addWidget(materiali, 1);
+    ls->addWidget(materiali);
     auto* elaborazione = nome(new QGroupBox(tra("Elaborazione"), sinistra), "GroupBox5");
     auto* le = new QVBoxLayout(elaborazione);
     v->Label29 = etichetta(elaborazione, "Label29");
@@ -373,6 +374,16 @@ void CreaVistaRisultati(TForm1& f)
           {v->ToolButton25, "Salvacome1Click"}, {v->ToolButton33, "ToolButton33Click"},
           {v->ToolButton63, "ToolButton63Click"}})
         CollegaComando(f, pulsante, QString::fromLatin1(comando));
+    // A click in the totals table names its column in the sort buttons'
+    // hints and forgets the cell found.
+    QObject::connect(v->StringGrid_RisTot, &GridView::cellClicked, &f, [&f] {
+        SuggerimentiOrdinaTotali(f.Tabelle);
+        for (const auto& [nome, testo] : {std::pair{"ToolButton85", f.Tabelle.SuggerimentoCrescente},
+                                          {"ToolButton86", f.Tabelle.SuggerimentoDecrescente}})
+            if (auto* a = f.findChild<QAction*>(QString::fromLatin1(nome)))
+                a->setToolTip(testo);
+        f.VistaRis->StringGrid_RisTot->viewport()->update();
+    });
     v->Label3->setCursor(Qt::PointingHandCursor);
     v->Label3->installEventFilter(new ClicPosizione(f, v->Label3));
     QObject::connect(v->Button1, &QPushButton::clicked, &f, [&f] { StampaRiepilogoTotali(f); });
@@ -419,7 +430,8 @@ void CreaVistaRisultati(TForm1& f)
             RiempiTabellaTotali(f, riga, -1);
     });
     QObject::connect(f.PageControl1, &QTabWidget::currentChanged, &f, [&f] {
-        if (f.SchedaCorrente() == 3 && f.SchedaVisibile(3))
+        // A run fills the table itself when it ends.
+        if (f.SchedaCorrente() == 3 && f.SchedaVisibile(3) && !OttimizzazioneInCorso)
             RiempiTabellaTotali(f, -1, -1);
         if (f.SchedaCorrente() == 2 && f.SchedaVisibile(2) && f.VistaRis->MostreTagli++ < 3)
             AggiornaSchedaTagli(f, true, -1);
@@ -478,6 +490,7 @@ void MostraStatoRisultati(TForm1& f)
         // The list is as tall as its items; the page scrolls rather than
         // squeezing it. The frame goes with its list.
         v.RadioGroup_Mat->setFixedHeight(AltezzaElencoMateriali(Risultati.Materiali.size()));
+        v.ScrollBox2->setMinimumHeight(v.RadioGroup_Mat->height());
         const bool elenco = ElencoMaterialiVisibile(Risultati.Materiali);
         v.RadioGroup_Mat->setVisible(elenco);
         v.ScrollBox2->parentWidget()->setVisible(elenco);

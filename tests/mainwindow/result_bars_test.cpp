@@ -17,8 +17,10 @@
 #include "plan_navigation.h"
 #include "result_tables.h"
 #include "result_view.h"
+#include "run_control.h"
 #include "services.h"
 #include "tables.h"
+#include "ui/grid_view.h"
 
 #include "grid_ops.h"
 #include "program_parameters.h"
@@ -190,8 +192,19 @@ TEST_F(ResultBarsTest, FindAndSortInTheTotalsTable)
     voce("rovasuccessivo_RisTot")->trigger();
     EXPECT_EQ(f->Tabelle.TrovataTotali, NessunaCella);
 
-    // By the first size, as numbers: 900 after 500 after 300.
+    // A click names the column in the sort buttons' hints and forgets the
+    // cell found.
+    FraseRicerca = QStringLiteral("PINO");
+    g.setCurrent(1, 0);
+    voce("ToolButton76")->trigger();
+    ASSERT_NE(f->Tabelle.TrovataTotali, NessunaCella);
     g.setCurrent(4, 1);
+    emit f->VistaRis->StringGrid_RisTot->cellClicked(4, 1);
+    EXPECT_EQ(voce("ToolButton85")->toolTip(), QStringLiteral("Ordinamento crescente 1..9 (") + g.cell(4, 0) + u')');
+    EXPECT_EQ(voce("ToolButton86")->toolTip(), QStringLiteral("Ordinamento decrescente 9..1 (") + g.cell(4, 0) + u')');
+    EXPECT_EQ(f->Tabelle.TrovataTotali, NessunaCella);
+
+    // By the first size, as numbers: 900 after 500 after 300.
     voce("ToolButton85")->trigger();
     QList<double> misure;
     for (int r = 1; r <= 3; ++r)
@@ -242,6 +255,20 @@ TEST_F(ResultBarsTest, AResizeShowsTheMaterialListOnlyWithRoomAndThreeItems)
     delete v.RadioGroup_Mat->takeItem(2);
     ridimensiona();
     EXPECT_TRUE(v.RadioGroup_Mat->isHidden()) << "two items";
+}
+
+// Showing the Totali page fills its table again, but not during a run.
+TEST_F(ResultBarsTest, ShowingTheTotalsPageRefillsItsTableButNotDuringARun)
+{
+    MostraPiani();
+    for (const bool inCorso : {true, false}) {
+        f->AttivaScheda(2);
+        Risultati.Totali.setCell(1, 1, QStringLiteral("segno"));
+        OttimizzazioneInCorso = inCorso;
+        f->AttivaScheda(3);
+        OttimizzazioneInCorso = false;
+        EXPECT_EQ(Risultati.Totali.cell(1, 1) == QStringLiteral("segno"), inCorso) << inCorso;
+    }
 }
 
 // Pictures of the three pages with their tool bars and of the pop-up menus,

@@ -28,6 +28,7 @@
 #include "result_tables.h"
 #include "result_view.h"
 #include "services.h"
+#include "table_columns.h"
 #include "tables.h"
 #include "job_files.h"
 #include "working_mode.h"
@@ -768,6 +769,22 @@ TEST_F(ShellWindowTest, ADoubleClickOnAHelpPaneOpensItsPageAndOneOnTheFileNameSh
     EXPECT_TRUE(vista.contains(QStringLiteral("Pagina di prova"))) << vista.toStdString();
     EXPECT_EQ(f->Tabelle.Pan.Pannello.FileMostrato, colonna);
 
+    // Back on the Dati page, both panes show their table's general help
+    // (in maintenance mode a missing page shows its path).
+    ModoManutenzione = true;
+    for (rStatoTabella* s : {&f->Tabelle.Pan, &f->Tabelle.Ord})
+        s->Pannello.Testo.clear();
+    f->AttivaScheda(4);
+    f->AttivaScheda(1);
+    const rPannelloTesto pannelli = f->Tabelle.Pan.Pannello;
+    const rPannelloTesto commessa = f->Tabelle.Ord.Pannello;
+    HelpColonnaPannelli(f->Tabelle, 0);
+    HelpColonnaCommessa(f->Tabelle, 0);
+    ModoManutenzione = false;
+    EXPECT_FALSE(pannelli.Testo.isEmpty() && pannelli.FileMostrato.isEmpty());
+    EXPECT_FALSE(commessa.Testo.isEmpty() && commessa.FileMostrato.isEmpty());
+    EXPECT_EQ(pannelli.Testo + pannelli.FileMostrato, f->Tabelle.Pan.Pannello.Testo + f->Tabelle.Pan.Pannello.FileMostrato);
+    EXPECT_EQ(commessa.Testo + commessa.FileMostrato, f->Tabelle.Ord.Pannello.Testo + f->Tabelle.Ord.Pannello.FileMostrato);
     f->Tabelle.Pan.NomeFile = QStringLiteral("Magazzino");
     f->VistaDati->StaticText_nf_pan->clear();
     QTest::mouseDClick(f->VistaDati->StaticText_nf_pan, Qt::LeftButton);
