@@ -72,4 +72,16 @@ QIcon FiguraComponente(const QString& nome)
     return i == Tabella().cend() ? QIcon() : Figura(*i);
 }
 
+QString FiguraLingua(int lingua)
+{
+    switch (lingua) {
+    case 2: return QStringLiteral("lingua_en");
+    case 3: return QStringLiteral("lingua_es");
+    case 4: return QStringLiteral("lingua_fr");
+    case 5: return QStringLiteral("lingua_de");
+    case 6: return QStringLiteral("lingua");
+    default: return QStringLiteral("lingua_it");
+    }
+}
+
 } // namespace bralvo

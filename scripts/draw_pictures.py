@@ -315,6 +315,22 @@ def pictures():
     yield "macchina", Picture().rect(2, 8, 22, 21, (190, 195, 205)).frame(2, 8, 22, 21, INK, 1.2).rect(5, 11, 13, 17, (200, 230, 250)).frame(
         5, 11, 13, 17, INK, 1).circle(17.5, 14, 2, GREEN).lines([(8, 3), (8, 8)], INK, 1.6).lines([(16, 3), (16, 8)], INK, 1.6)
     yield "aggiorna_materiali", plus_badge(boards(Picture()))
+    # The interface languages, for the language item of the main menu.
+    for nome, bande, verticali in (("it", [(0, 146, 70), PAPER, (206, 43, 55)], True),
+                                   ("es", [(198, 11, 30), (255, 196, 0), (198, 11, 30)], False),
+                                   ("fr", [(0, 85, 164), PAPER, (239, 65, 53)], True),
+                                   ("de", [INK, (221, 0, 0), (255, 206, 0)], False)):
+        p = Picture()
+        for i, colore in enumerate(bande):
+            if verticali:
+                p.rect(2 + i * 20 / 3, 5, 2 + (i + 1) * 20 / 3, 19, colore)
+            else:
+                p.rect(2, 5 + i * 14 / 3, 22, 5 + (i + 1) * 14 / 3, colore)
+        yield "lingua_" + nome, p.frame(2, 5, 22, 19, GREY, 1)
+    yield "lingua_en", Picture().rect(2, 5, 22, 19, (1, 33, 105)).lines([(2, 5), (22, 19)], PAPER, 3).lines(
+        [(2, 19), (22, 5)], PAPER, 3).lines([(2, 5), (22, 19)], (200, 16, 46), 1.2).lines([(2, 19), (22, 5)], (200, 16, 46), 1.2).rect(
+        10, 5, 14, 19, PAPER).rect(2, 10, 22, 14, PAPER).rect(11, 5, 13, 19, (200, 16, 46)).rect(2, 11, 22, 13, (200, 16, 46)).frame(
+        2, 5, 22, 19, GREY, 1)
     yield "aiuto", Picture().circle(12, 12, 9.5, (200, 230, 250)).circle(12, 12, 9.5, BLUE, 1.4).lines(
         [(8.5, 9), (9.5, 6.5), (12, 5.5), (14.5, 6.5), (15.5, 9), (12, 12), (12, 14.5)], BLUE, 2.2).circle(12, 18, 1.4, BLUE)
     yield "incolla", Picture().rect(3, 4, 17, 22, (205, 160, 110)).rect(7, 2, 13, 6, GREY).rect(10, 9, 21, 22, PAPER).frame(

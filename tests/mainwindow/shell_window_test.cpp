@@ -709,6 +709,28 @@ TEST_F(ShellWindowTest, TheColourItemsShowFourteenDifferentColours)
     EXPECT_EQ(colori.size(), 14);
 }
 
+// The language item shows the language in force: six languages, six
+// pictures.
+TEST_F(ShellWindowTest, TheLanguageItemShowsTheLanguageInForce)
+{
+    const int prima = LinguaCorrente;
+    QSet<size_t> figure;
+    for (int lingua = 1; lingua <= 6; ++lingua) {
+        // Stored as the language window stores it, so that reading the
+        // dictionary keeps it.
+        p.MemorizzaLingua(lingua);
+        LinguaCorrente = lingua;
+        ImpostaDidascalie(*f);
+        const QImage immagine = f->Lingua1->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(immagine.isNull()) << lingua;
+        figure.insert(qHashBits(immagine.constBits(), size_t(immagine.sizeInBytes())));
+    }
+    p.MemorizzaLingua(prima);
+    LinguaCorrente = prima;
+    ImpostaDidascalie(*f);
+    EXPECT_EQ(figure.size(), 6);
+}
+
 TEST_F(ShellWindowTest, ADoubleClickOnThePreviousPercentageTakesTheCurrentOne)
 {
     Risultati.Etichette.Label12 = QStringLiteral("12,5%");
