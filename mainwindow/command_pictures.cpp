@@ -47,7 +47,12 @@ const QHash<QString, QString>& Tabella()
             {"ToolButton94", "pdf_tutti"}, {"ToolButton16", "riepilogo"}, {"ToolButton82", "riepilogo"},
             {"ToolButton43", "importa"}, {"ToolButton87", "salva"}, {"ToolButton50", "etichette"},
             {"ToolButton51", "etichette_tabella"}, {"ToolButton15", "costi"}, {"ToolButton75", "cerca"},
-            {"ToolButton76", "continua"}, {"ToolButton85", "crescente"},
+            {"ToolButton76", "continua"}, {"ToolButton85", "crescente"}, {"ToolButton86", "decrescente"},
+            {"ToolButton67", "esporta"}, {"ToolButton68", "esporta_tutti"}, {"ToolButton96", "aggiorna_materiali"},
+            {"ToolButton97", "troncatrice"}, {"ToolButton98", "macchina"},
+            // the tabs of the main window
+            {"TabSheet1_Dat", "tabella"}, {"TabSheet2_Tagl", "ottimizza"}, {"TabSheet3_Tot", "riepilogo"},
+            {"TabSheet4_Help", "aiuto"},
             // menu items with a picture
             {"Lingua1", "lingua"}, {"Bordatura1", "bordatura"}, {"Bordatura2", "bordatura"},
         };
@@ -65,6 +70,18 @@ QIcon FiguraComponente(const QString& nome)
 {
     const auto i = Tabella().constFind(nome);
     return i == Tabella().cend() ? QIcon() : Figura(*i);
+}
+
+QString FiguraLingua(int lingua)
+{
+    switch (lingua) {
+    case 2: return QStringLiteral("lingua_en");
+    case 3: return QStringLiteral("lingua_es");
+    case 4: return QStringLiteral("lingua_fr");
+    case 5: return QStringLiteral("lingua_de");
+    case 6: return QStringLiteral("lingua");
+    default: return QStringLiteral("lingua_it");
+    }
 }
 
 } // namespace bralvo

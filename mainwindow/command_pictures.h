@@ -12,5 +12,9 @@ namespace bralvo {
 
 // The picture of a component; a null icon for a component without one.
 QIcon FiguraComponente(const QString& nome);
+// The picture of the language item for an interface language (1 Italian,
+// 2 English, 3 Spanish, 4 French, 5 German; the custom language and any
+// other number show the globe, Italian aside).
+QString FiguraLingua(int lingua);
 
 } // namespace bralvo

@@ -1,5 +1,7 @@
 #include "command_table.h"
 
+#include <QAbstractButton>
+
 namespace bralvo {
 
 namespace {
@@ -369,6 +371,88 @@ const std::vector<rVoceComando> kTabella = {
     {Luogo::MenuColori, Tipo::Voce, "Venaturaorizzontalesututti1", 1, "Ins. Venatura Orizzontale su tutti", "", "", 15, "Venaturaorizzontalesututti3Click", Stile::Normale},
     {Luogo::MenuColori, Tipo::Voce, "Venaturaverticalesututti1", 1, "Ins. Venatura Verticale su tutti", "", "", 16, "Venaturaorizzontalesututti3Click", Stile::Normale},
     {Luogo::MenuColori, Tipo::Voce, "oglidatutti1", 1, "Togli da tutti", "", "", 0, "oglidatutti1Click", Stile::Normale},
+    // The plan tool bar's buttons that are rows of this table; the window
+    // places them among its navigation, output and zoom buttons.
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton91", 1, "Riepilogo", "Consente la stampa del Riepilogo del Piano di Taglio", "", 0, "StampaRiepilogo1Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton52", 1, "Etichette", "", "", 0, "ToolButton52Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton53", 1, "Etichette tabella", "Stampa le etichette per i pezzi contenuti in tabella", "", 0, "ToolButton53Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Tendina, "ToolButton29", 1, "Menu", "", "", 0, "PopupMenu_RisTot", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton32", 1, "Salva come", "Consente di salvare i dati visualizzati in tabella", "", 0, "ToolButton32Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton37", 1, "Stampa Tabella", "Consente la stampa dei dati visualizzati in tabella", "", 0, "ToolButton37Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton94", 1, "PDF", "", "", 0, "ToolButton94Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton16", 1, "Stampa Tabella + Riepilogo", "Consente la stampa dei dati visualizzati in tabella e del riepilogo", "", 0, "ToolButton16Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton82", 1, "Riepilogo", "Stampa il riepilogo del piano di taglio", "", 0, "StampaRiepilogo1Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton43", 1, "Riporta le rimanenze in tabella", "Riporta i pannelli rimanenti nella tabella dei pannelli", "", 0, "ToolButton43Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton87", 1, "Salva le rimanenze", "", "", 0, "CaricaeSalvaiPrimanenti1Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton50", 1, "Etichette", "Stampa le etichette per i pezzi prodotti", "", 0, "ToolButton50Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton51", 1, "Etichette tabella", "Stampa le etichette per i pezzi contenuti in tabella", "", 0, "ToolButton51Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton15", 1, "Analisi dei Costi", "Consente di effettuare l'analisi dei costi sui pezzi prodotti", "", 0, "ToolButton15Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton75", 1, "Trova", "Cerca una frase all'interno della tabella", "", 0, "ToolButton75Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton76", 1, "Trova successivo", "Cerca la ricorrenza successiva", "", 0, "ToolButton76Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton85", 1, "Ordina crescente", "", "", 0, "ToolButton85Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton86", 1, "Ordina decrescente", "", "", 0, "ToolButton86Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton67", 1, "Esporta singolo risultato", "Consente l'esportazione su file di testo dei dati riportati in tabella", "", 0, "ToolButton67Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton68", 1, "Esporta tutti i risultati", "Consente l'esportazione su file di testo di tutti i risultati del piano di taglio", "", 0, "ToolButton68Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton96", 1, "Aggiorna Tabella dei Materiali", "", "", 0, "AggiornaRimanenzenellaTabellaMateriali1Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton97", 1, "CURSAL", "Esporta i dati per la Troncatrice CURSAL", "", 0, "EsportaperCURSAL1Click", Stile::Normale},
+    {Luogo::BarraTotali, Tipo::Voce, "ToolButton98", 1, "XSMART", "Esporta i dati per la macchina automatica XSMART", "", 0, "EsportaperXSMART1Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Menu, "PopupMenu_TgRis", 0, "", "", "", 0, "", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Sottomenu, "Visualizza1", 1, "Visualizza", "", "", 0, "", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Visualizzaprimopannello1", 2, "Iniziale", "", "", 0, "ToolButton_InizClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Precedentediverso1", 2, "Precedente diverso", "", "", 0, "ToolButton_PrecDivClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Precedente1", 2, "Precedente", "", "", 0, "ToolButton_PrecClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Successivo1", 2, "Successivo", "", "", 0, "ToolButton_SuccClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Successivodiverso1", 2, "Successivo diverso", "", "", 0, "ToolButton_SuccDivClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Finale1", 2, "Finale", "", "", 0, "ToolButton_FineClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Stampasolodisegnovisualizzato1", 1, "Stampa solo disegno visualizzato", "", "", 0, "ToolButton26Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Stampatuttiidisegni1", 1, "Stampa tutti i disegni", "", "", 0, "ToolButton27Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "StampaRiepilogoPianodiTaglio1", 1, "Stampa Riepilogo Piano di Taglio", "", "", 0, "StampaRiepilogo1Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "PDFdelsolodisegnovisualizzato1", 1, "PDF del solo disegno visualizzato", "", "", 0, "ToolButton38Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "PDFdituttiidisegni1", 1, "PDF di tutti i disegni", "", "", 0, "ToolButton39Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Salvacome1", 1, "Salva come", "", "", 0, "Salvacome1Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "DXFdelsolodisegnovisualizzato1", 1, "DXF del solo disegno visualizzato", "", "", 0, "DXFdelsolodisegnovisualizzato1Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "DXFdituttiidisegni1", 1, "DXF di tutti i disegni", "", "", 0, "EsportainDXF1Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "StampaTabella1", 1, "Stampa Tabella", "", "", 0, "ToolButton33Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Etichettesolodisegnovisualizzato1", 1, "Etichette solo disegno visualizzato", "", "", 0, "ToolButton52Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Etichettetuttiidisegni1", 1, "Etichette tutti i disegni", "", "", 0, "ToolButton63Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Etichettepezzipresentiintabella1", 1, "Etichette pezzi presenti in tabella", "", "", 0, "ToolButton53Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Zoom1", 1, "Zoom -", "", "", 0, "ToolButton54Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Zoom2", 1, "Zoom +", "", "", 0, "ToolButton55Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Zoom1001", 1, "Zoom 100%", "", "", 0, "Zoom1001Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Diminuisceilcaratteredellescritte1", 1, "Diminuisce il carattere delle scritte", "", "", 0, "ToolButton8_CarMenoClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Aumentailcaratteredellescritte1", 1, "Aumenta il carattere delle scritte", "", "", 0, "ToolButton8_CarPiuClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Anteprima2", 1, "Anteprima singola", "", "", 0, "ToolButton71Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Anteprimamultipla1", 1, "Anteprima multipla", "", "", 0, "ToolButton77Click", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "IngrandisciRiduci1", 1, "Ingrandisci/Riduci", "", "", 0, "ToolButton_RidIngrClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Sottomenu, "LarghezzaColonne_TgRis", 1, "Larghezza Colonne", "", "", 0, "", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Automatica_TgRis", 2, "Automatica", "", "", 0, "Automatica_TgRisClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "BloccaeMemorizza_TgRis", 2, "Blocca e Memorizza", "", "", 0, "BloccaeMemorizza_TgRisClick", Stile::Normale},
+    {Luogo::MenuTagli, Tipo::Voce, "Ottimizzasoloora_TgRis", 2, "Ripartisci solo ora", "", "", 0, "Ottimizzasoloora_TgRisClick", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Menu, "PopupMenu_RisTot", 0, "", "", "", 0, "", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Sottomenu, "LarghezzaColonne_RisTot", 1, "Larghezza Colonne", "", "", 0, "", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Automatica_RisTot", 2, "Automatica", "", "", 0, "Automatica_RisTotClick", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "BloccaeMemorizza_RisTot", 2, "Blocca e Memorizza", "", "", 0, "BloccaeMemorizza_RisTotClick", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Ottimizzasoloora_RisTot", 2, "Ottimizza solo ora", "", "", 0, "Ottimizzasoloora_RisTotClick", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Salvacome_RisTot", 1, "Salva come", "", "", 0, "ToolButton32Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "StampaTabella_RisTot", 1, "Stampa Tabella", "", "", 0, "ToolButton37Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "PDFdituttiidisegni_RisTot", 1, "PDF di tutti i disegni", "", "", 0, "ToolButton94Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "StampaTabellaRiepilogo_RisTot", 1, "Stampa Tabella + Riepilogo", "", "", 0, "ToolButton16Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Stampariepilogopianoditaglio_RisTot", 1, "Stampa riepilogo piano di taglio", "", "", 0, "StampaRiepilogo1Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Riportalerimanenzeintabella_RisTot", 1, "Riporta le rimanenze in tabella", "", "", 0, "ToolButton43Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Salvalerimanenze_RisTot", 1, "Salva le rimanenze", "", "", 0, "CaricaeSalvaiPrimanenti1Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Etichettepezziprodotti_RisTot", 1, "Etichette pezzi prodotti", "", "", 0, "ToolButton50Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Etichettepezzipresentiintabella_RisTot", 1, "Etichette pezzi presenti in tabella", "", "", 0, "ToolButton51Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "AnalisideiCosti_RisTot", 1, "Analisi dei Costi", "", "", 0, "ToolButton15Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Trova_RisTot", 1, "Trova  ...", "", "", 0, "ToolButton75Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "rovasuccessivo_RisTot", 1, "Trova successivo", "", "", 0, "ToolButton76Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Ordinacrescente_RisTot", 1, "Ordina crescente", "", "", 0, "ToolButton85Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Ordinadecrescente_RisTot", 1, "Ordina decrescente", "", "", 0, "ToolButton86Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Esportasingolorisultato_RisTot", 1, "Esporta singolo risultato", "", "", 0, "ToolButton67Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "Esportatuttiirisultati_RisTot", 1, "Esporta tutti i risultati", "", "", 0, "ToolButton68Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "AggiornaTabelladeiMateriali_RisTot", 1, "Aggiorna Tabella dei Materiali", "", "", 0, "AggiornaRimanenzenellaTabellaMateriali1Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "CopiatabellaTotalinegliappunti_RisTot", 1, "Copia tabella Totali negli appunti", "", "", 0, "CopiatabellaTotaliinappunti1Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "EsportaxTroncatriceCURSAL_RisTot", 1, "Esporta per Troncatrice CURSAL", "", "", 0, "EsportaperCURSAL1Click", Stile::Normale},
+    {Luogo::MenuTotali, Tipo::Voce, "EsportaperMacchinaAutXSMART_RisTot", 1, "Esporta per Macchina Aut. XSMART", "", "", 0, "EsportaperXSMART1Click", Stile::Normale},
 };
 } // namespace
 
@@ -398,6 +482,12 @@ void EseguiComando(TForm1& f, const QString& comando, int etichetta)
 {
     if (ComandoDisponibile(comando))
         ComandiFinestra().value(comando).Esegui(f, etichetta);
+}
+
+void CollegaComando(TForm1& f, QAbstractButton* pulsante, const QString& comando)
+{
+    pulsante->setProperty("comando", comando);
+    QObject::connect(pulsante, &QAbstractButton::clicked, pulsante, [&f, comando] { EseguiComando(f, comando, 0); });
 }
 
 } // namespace bralvo

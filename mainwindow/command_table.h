@@ -11,13 +11,16 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
+
 namespace bralvo {
 
 class TForm1;
 
 struct rVoceComando {
     // The main menu and tool bar; the tool bars of the stock and order tables;
-    // their pop-up menus and the colour pop-up.
+    // their pop-up menus and the colour pop-up; the buttons of the plan tool
+    // bar, the totals tool bar and the pop-up menus of the two result tables.
     enum class Luogo {
         MenuPrincipale,
         BarraPrincipale,
@@ -26,6 +29,10 @@ struct rVoceComando {
         MenuPannelli,
         MenuCommessa,
         MenuColori,
+        BarraTagli,
+        BarraTotali,
+        MenuTagli,
+        MenuTotali,
     };
     // A drop-down button (Tendina) names the pop-up menu it opens in Comando.
     enum class Tipo { Menu, Sottomenu, Voce, Separatore, Tendina };
@@ -67,5 +74,8 @@ QHash<QString, rComando>& ComandiFinestra();
 bool ComandoDisponibile(const QString& comando);
 // Runs a command with a tag; nothing when it is unavailable.
 void EseguiComando(TForm1& f, const QString& comando, int etichetta);
+// A button built by hand on a page runs its command by id, as the rows of
+// the table do.
+void CollegaComando(TForm1& f, QAbstractButton* pulsante, const QString& comando);
 
 } // namespace bralvo

@@ -190,7 +190,8 @@ void TForm1::creaMenu()
 {
     InstallaComandiFinestra();
     using Luogo = rVoceComando::Luogo;
-    for (const Luogo dove : {Luogo::MenuPrincipale, Luogo::MenuPannelli, Luogo::MenuCommessa, Luogo::MenuColori})
+    for (const Luogo dove : {Luogo::MenuPrincipale, Luogo::MenuPannelli, Luogo::MenuCommessa, Luogo::MenuColori,
+                             Luogo::MenuTagli, Luogo::MenuTotali})
         creaMenuComandi(dove);
     // The colour items show their palette colour.
     if (QMenu* colori = findChild<QMenu*>(QStringLiteral("PopupMenu_col")))
@@ -345,7 +346,7 @@ void TForm1::creaPagine()
         auto* p = new QWidget(PageControl1);
         p->setObjectName(QString::fromLatin1(nome));
         p->setProperty(ProprietaDidascalia, QString::fromUtf8(didascalia));
-        PageControl1->addTab(p, QString::fromUtf8(didascalia));
+        PageControl1->addTab(p, FiguraComponente(p->objectName()), QString::fromUtf8(didascalia));
         return p;
     };
     TabSheet1_Dat = pagina("TabSheet1_Dat", "Dati");
@@ -388,11 +389,18 @@ void TForm1::creaPagine()
         // The Help page places its buttons for the size it is shown at.
         if (SchedaCorrente() == 4)
             AggiornaIndicatoreModo(*this);
+        // The Dati page shows the general help of both tables.
+        if (SchedaCorrente() == 1) {
+            HelpColonnaPannelli(Tabelle, 0);
+            HelpColonnaCommessa(Tabelle, 0);
+        }
         ImpostaSchedaCorrente(*this, SchedaCorrente());
     });
     if (QWidget* pannelloTagli = TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg")))
         pannelloTagli->installEventFilter(this);
     VistaRis->Label12_Prec->installEventFilter(this);
+    VistaRis->Label26->installEventFilter(this);
+    Label25->installEventFilter(this);
 
     static constexpr int kLarghezze[3] = {90, 90, 50};
     for (int i = 0; i < 3; ++i) {
@@ -446,6 +454,9 @@ bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
         PosizionaPulsantiHelp();
     else if (evento->type() == QEvent::Resize && oggetto->objectName() == QLatin1String("Panel_Tg"))
         AdattaPannelloTagli(*this);
+    else if (VistaDati && (oggetto == Label25 || (VistaRis && oggetto == VistaRis->Label26))
+             && evento->type() == QEvent::MouseButtonDblClick)
+        VistaDati->MostraNomeFile(false);
     else if (VistaRis && oggetto == VistaRis->Label12_Prec && evento->type() == QEvent::MouseButtonDblClick) {
         // The current total percentage becomes the one to compare with.
         ImpostaPercentualePrecedente(Risultati, Risultati.Etichette.Label12);
@@ -509,6 +520,8 @@ void TForm1::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (m_mostrata && !ChiusuraInCorso) {
         DividiSchedaDati(*this);
+        SalvaPosizioneFinestra(*this);
+        AdattaElencoMateriali(*this);
         LarghezzeTutteGriglie(Tabelle);
         AggiornaIndicatoreModo(*this);
     }

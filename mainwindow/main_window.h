@@ -149,6 +149,9 @@ public:
     QPushButton* BitBtn_Man = nullptr;  // "Manuale"
     // Places the Help page's buttons in its panel.
     void PosizionaPulsantiHelp();
+    // Puts the buttons of a place of the command table on a tool bar of a
+    // page, a drop-down button opening its pop-up menu under it.
+    void CreaBarraComandi(QToolBar* barra, rVoceComando::Luogo dove) { creaBarra(barra, dove); }
     // The window-width rule of the mode indicator applies (after the first
     // showing).
     bool MisuraAttiva() const { return m_mostrata; }

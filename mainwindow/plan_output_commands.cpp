@@ -3,7 +3,6 @@
 #include "command_pictures.h"
 #include "plan_output_commands.h"
 #include "command_table.h"
-#include <tuple>
 #include "composed_captions.h"
 
 #include "main_window.h"
@@ -49,28 +48,45 @@ QToolButton* pulsante(QWidget* padre, const char* nome)
     return b;
 }
 
-// An item whose caption the window translates again with every language.
-QAction* voce(QMenu* menu, const char* nome, const char* didascalia, const std::function<void()>& comando)
+// The pop-up menu of a result table, a row of the command table: its
+// drop-down button and a right click in the table open it.
+QMenu* menuTabella(TForm1& f, const char* nome, GridView* tabella, QToolButton* apre)
 {
-    QAction* a = menu->addAction(tra(didascalia));
-    a->setObjectName(QString::fromLatin1(nome));
-    a->setProperty(ProprietaDidascalia, QString::fromUtf8(didascalia));
-    if (comando)
-        QObject::connect(a, &QAction::triggered, menu, comando);
-    return a;
-}
-
-QMenu* menuTabella(QWidget* padre, const char* nome, GridView* tabella, QToolButton* apre)
-{
-    auto* m = new QMenu(padre);
-    m->setObjectName(QString::fromLatin1(nome));
-    apre->setMenu(m);
-    apre->setPopupMode(QToolButton::InstantPopup);
-    // A right click in the table opens it too.
+    QMenu* m = f.findChild<QMenu*>(QString::fromLatin1(nome));
+    if (apre) {
+        apre->setMenu(m);
+        apre->setPopupMode(QToolButton::InstantPopup);
+    }
     tabella->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(tabella, &QWidget::customContextMenuRequested, m,
                      [m, tabella](const QPoint& punto) { m->popup(tabella->viewport()->mapToGlobal(punto)); });
     return m;
+}
+
+// Moves a button of the command table to its place on a tool bar: right
+// after the widget `dopo`.
+void spostaDopo(QToolBar* barra, QAction* azione, QWidget* dopo)
+{
+    if (!azione)
+        return;
+    barra->removeAction(azione);
+    const QList<QAction*> azioni = barra->actions();
+    for (qsizetype i = 0; i < azioni.size(); ++i)
+        if (barra->widgetForAction(azioni.at(i)) == dopo) {
+            barra->insertAction(azioni.value(i + 1, nullptr), azione);
+            return;
+        }
+    barra->addAction(azione);
+}
+
+// A hint set on a button that shows an action goes to the action, which
+// would otherwise give the button its own again.
+void suggerimento(QToolButton* b, const QString& testo)
+{
+    if (QAction* a = b->defaultAction())
+        a->setToolTip(testo);
+    else
+        b->setToolTip(testo);
 }
 
 // What the print and PDF runs are to draw, as the window shows it now.
@@ -91,6 +107,7 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
 {
     VistaRisultati& v = *f.VistaRis;
     VistaPianoTagli& p = *f.VistaPiano;
+    const auto voce = [&f](const char* nome) { return f.findChild<QAction*>(QString::fromLatin1(nome)); };
 
     // ---- Tagli page: on the plan tool bar, in its order ----
     QWidget* tagli = f.TabSheet2_Tagl;
@@ -106,62 +123,47 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
     InserisciInBarra(v.ToolBar4, v.ToolButton_Fine,
                      {ToolButton26, ToolButton27, ToolButton38, ToolButton39, ToolButton88, ToolButton89});
     InserisciInBarra(v.ToolBar4, p.ToolButton71, {ToolButton77});
-    connect(ToolButton26, &QToolButton::clicked, this, [&f] { ToolButton26Click(f); });
-    connect(ToolButton27, &QToolButton::clicked, this, [&f] { ToolButton27Click(f); });
-    connect(ToolButton38, &QToolButton::clicked, this, [&f] { ToolButton38Click(f); });
-    connect(ToolButton39, &QToolButton::clicked, this, [&f] { ToolButton39Click(f); });
-    connect(ToolButton77, &QToolButton::clicked, this, [&f] { ToolButton77Click(f); });
-    connect(ToolButton88, &QToolButton::clicked, this, [&f] { DXFdelsolodisegnovisualizzato1Click(f); });
-    connect(ToolButton89, &QToolButton::clicked, this, [&f] { EsportainDXF1Click(f); });
+    for (const auto& [b, comando] :
+         {std::pair{ToolButton26, "ToolButton26Click"}, {ToolButton27, "ToolButton27Click"},
+          {ToolButton38, "ToolButton38Click"}, {ToolButton39, "ToolButton39Click"},
+          {ToolButton77, "ToolButton77Click"}, {ToolButton88, "DXFdelsolodisegnovisualizzato1Click"},
+          {ToolButton89, "EsportainDXF1Click"}})
+        CollegaComando(f, b, QString::fromLatin1(comando));
+    // The summary and label buttons are rows of the command table.
+    f.CreaBarraComandi(v.ToolBar4, rVoceComando::Luogo::BarraTagli);
+    spostaDopo(v.ToolBar4, voce("ToolButton91"), ToolButton27);
+    spostaDopo(v.ToolBar4, voce("ToolButton53"), ToolButton89);
+    spostaDopo(v.ToolBar4, voce("ToolButton52"), ToolButton89);
 
-    PopupMenu_TgRis = menuTabella(tagli, "PopupMenu_TgRis", v.StringGrid_TgRis, ToolButton99);
-    QMenu* m = PopupMenu_TgRis;
-    Visualizza1 = m->addMenu(QString());
-    Visualizza1->setObjectName(QStringLiteral("Visualizza1"));
-    // The items of the navigation buttons, enabled as they are.
-    struct VocePiano {
-        const char* nome;
-        const char* didascalia;
-        QToolButton* pulsante;
-    };
-    const VocePiano piani[] = {{"Visualizzaprimopannello1", "Iniziale", v.ToolButton_Iniz},
-                               {"Precedentediverso1", "Precedente diverso", v.ToolButton_PrecDiv},
-                               {"Precedente1", "Precedente", v.ToolButton_Prec},
-                               {"Successivo1", "Successivo", v.ToolButton_Succ},
-                               {"Successivodiverso1", "Successivo diverso", v.ToolButton_SuccDiv},
-                               {"Finale1", "Finale", v.ToolButton_Fine}};
-    for (const VocePiano& vp : piani) {
-        QToolButton* pulsantePiano = vp.pulsante;
-        QAction* a = voce(Visualizza1, vp.nome, vp.didascalia, [pulsantePiano] { pulsantePiano->click(); });
-        connect(Visualizza1, &QMenu::aboutToShow, a, [a, pulsantePiano] { a->setEnabled(pulsantePiano->isEnabled()); });
-    }
-    Stampasolodisegnovisualizzato1 =
-        voce(m, "Stampasolodisegnovisualizzato1", "Stampa solo disegno visualizzato", [&f] { ToolButton26Click(f); });
-    Stampatuttiidisegni1 = voce(m, "Stampatuttiidisegni1", "Stampa tutti i disegni", [&f] { ToolButton27Click(f); });
-    StampaRiepilogoPianodiTaglio1 = voce(m, "StampaRiepilogoPianodiTaglio1", "Stampa Riepilogo Piano di Taglio",
-                                         [&f] { StampaRiepilogo(f); });
-    PDFdelsolodisegnovisualizzato1 = voce(m, "PDFdelsolodisegnovisualizzato1", "PDF del solo disegno visualizzato",
-                                          [&f] { ToolButton38Click(f); });
-    PDFdituttiidisegni1 = voce(m, "PDFdituttiidisegni1", "PDF di tutti i disegni", [&f] { ToolButton39Click(f); });
-    DXFdelsolodisegnovisualizzato1 = voce(m, "DXFdelsolodisegnovisualizzato1", "DXF del solo disegno visualizzato",
-                                          [&f] { DXFdelsolodisegnovisualizzato1Click(f); });
-    DXFdituttiidisegni1 = voce(m, "DXFdituttiidisegni1", "DXF di tutti i disegni", [&f] { EsportainDXF1Click(f); });
-    Salvacome1 = voce(m, "Salvacome1", "Salva come", [&f] { SalvaComeRisultati(f, false); });
-    StampaTabella1 = voce(m, "StampaTabella1", "Stampa Tabella", [&f] { StampaTabellaTagli(f); });
-    Etichettetuttiidisegni1 = voce(m, "Etichettetuttiidisegni1", "Etichette tutti i disegni",
-                                   [&f] { EtichetteRisultati(f, RisultatoProdotti); });
-    Zoom1 = voce(m, "Zoom1", "Zoom -", [&p] { p.ToolButton54->click(); });
-    Zoom2 = voce(m, "Zoom2", "Zoom +", [&p] { p.ToolButton55->click(); });
-    Zoom1001 = voce(m, "Zoom1001", "Zoom 100%", [&f] { Zoom1001Click(f); });
-    Diminuisceilcaratteredellescritte1 = voce(m, "Diminuisceilcaratteredellescritte1",
-                                              "Diminuisce il carattere delle scritte",
-                                              [&p] { p.ToolButton8_CarMeno->click(); });
-    Aumentailcaratteredellescritte1 = voce(m, "Aumentailcaratteredellescritte1", "Aumenta il carattere delle scritte",
-                                           [&p] { p.ToolButton8_CarPiu->click(); });
-    Anteprima2 = voce(m, "Anteprima2", "Anteprima singola", [&f] { AnteprimaPianoCorrente(f); });
-    Anteprimamultipla1 = voce(m, "Anteprimamultipla1", "Anteprima multipla", [&f] { ToolButton77Click(f); });
+    PopupMenu_TgRis = menuTabella(f, "PopupMenu_TgRis", v.StringGrid_TgRis, ToolButton99);
+    Visualizza1 = f.findChild<QMenu*>(QStringLiteral("Visualizza1"));
+    // The navigation items are enabled as their buttons are.
+    for (const auto& [nome, pulsantePiano] :
+         {std::pair{"Visualizzaprimopannello1", v.ToolButton_Iniz}, {"Precedentediverso1", v.ToolButton_PrecDiv},
+          {"Precedente1", v.ToolButton_Prec}, {"Successivo1", v.ToolButton_Succ},
+          {"Successivodiverso1", v.ToolButton_SuccDiv}, {"Finale1", v.ToolButton_Fine}})
+        if (QAction* a = voce(nome))
+            connect(Visualizza1, &QMenu::aboutToShow, a,
+                    [a, b = pulsantePiano] { a->setEnabled(b->isEnabled()); });
+    Stampasolodisegnovisualizzato1 = voce("Stampasolodisegnovisualizzato1");
+    Stampatuttiidisegni1 = voce("Stampatuttiidisegni1");
+    StampaRiepilogoPianodiTaglio1 = voce("StampaRiepilogoPianodiTaglio1");
+    PDFdelsolodisegnovisualizzato1 = voce("PDFdelsolodisegnovisualizzato1");
+    PDFdituttiidisegni1 = voce("PDFdituttiidisegni1");
+    DXFdelsolodisegnovisualizzato1 = voce("DXFdelsolodisegnovisualizzato1");
+    DXFdituttiidisegni1 = voce("DXFdituttiidisegni1");
+    Salvacome1 = voce("Salvacome1");
+    StampaTabella1 = voce("StampaTabella1");
+    Etichettetuttiidisegni1 = voce("Etichettetuttiidisegni1");
+    Zoom1 = voce("Zoom1");
+    Zoom2 = voce("Zoom2");
+    Zoom1001 = voce("Zoom1001");
+    Diminuisceilcaratteredellescritte1 = voce("Diminuisceilcaratteredellescritte1");
+    Aumentailcaratteredellescritte1 = voce("Aumentailcaratteredellescritte1");
+    Anteprima2 = voce("Anteprima2");
+    Anteprimamultipla1 = voce("Anteprimamultipla1");
     // Items of a command that has a button are enabled as the button is.
-    connect(m, &QMenu::aboutToShow, this, [this, &v, &p] {
+    connect(PopupMenu_TgRis, &QMenu::aboutToShow, this, [this, &v, &p] {
         Stampatuttiidisegni1->setEnabled(ToolButton27->isEnabled());
         PDFdituttiidisegni1->setEnabled(ToolButton39->isEnabled());
         DXFdituttiidisegni1->setEnabled(ToolButton89->isEnabled());
@@ -170,40 +172,34 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
         Anteprima2->setEnabled(p.ToolButton71->isEnabled());
     });
 
-    // ---- Totali page: a tool bar above the totals table ----
+    // ---- Totali page: its tool bar above the totals table ----
     QWidget* totali = v.StringGrid_RisTot->parentWidget();
     auto* barraTotali = new QToolBar(totali);
     barraTotali->setObjectName(QStringLiteral("ToolBar5"));
-    ToolButton29 = pulsante(barraTotali, "ToolButton29");
-    ToolButton94 = pulsante(barraTotali, "ToolButton94");
-    barraTotali->addWidget(ToolButton29);
-    barraTotali->addWidget(ToolButton94);
+    barraTotali->setIconSize(QSize(16, 16));
+    f.CreaBarraComandi(barraTotali, rVoceComando::Luogo::BarraTotali);
     if (auto* l = qobject_cast<QVBoxLayout*>(totali->layout()))
         l->insertWidget(0, barraTotali);
-    connect(ToolButton94, &QToolButton::clicked, this, [&f] { ToolButton94Click(f); });
-    PopupMenu_RisTot = menuTabella(totali, "PopupMenu_RisTot", v.StringGrid_RisTot, ToolButton29);
-    Salvacome_RisTot = voce(PopupMenu_RisTot, "Salvacome_RisTot", "Salva come", [&f] { SalvaComeRisultati(f, true); });
-    PDFdituttiidisegni_RisTot =
-        voce(PopupMenu_RisTot, "PDFdituttiidisegni_RisTot", "PDF di tutti i disegni", [&f] { ToolButton94Click(f); });
-    Stampariepilogopianoditaglio_RisTot = voce(PopupMenu_RisTot, "Stampariepilogopianoditaglio_RisTot",
-                                               "Stampa riepilogo piano di taglio", [&f] { StampaRiepilogo(f); });
-    Etichettepezziprodotti_RisTot = voce(PopupMenu_RisTot, "Etichettepezziprodotti_RisTot", "Etichette pezzi prodotti",
-                                         [&f] { EtichetteRisultati(f, RisultatoProdotti); });
-    // Find and sort in the totals table, through the window's commands.
-    for (const auto& [nome, didascalia, comando] :
-         {std::tuple{"Trova_RisTot", "Trova  ...", "ToolButton75Click"},
-          std::tuple{"rovasuccessivo_RisTot", "Trova successivo", "ToolButton76Click"},
-          std::tuple{"Ordinacrescente_RisTot", "Ordina crescente", "ToolButton85Click"},
-          std::tuple{"Ordinadecrescente_RisTot", "Ordina decrescente", "ToolButton86Click"}})
-        voce(PopupMenu_RisTot, nome, didascalia,
-             [&f, id = QString::fromLatin1(comando)] { EseguiComando(f, id, 0); });
-    connect(PopupMenu_RisTot, &QMenu::aboutToShow, this, [this, &f] {
+    const auto pulsanteTotali = [&](const char* nome) {
+        return qobject_cast<QToolButton*>(barraTotali->widgetForAction(voce(nome)));
+    };
+    ToolButton29 = pulsanteTotali("ToolButton29");
+    ToolButton94 = pulsanteTotali("ToolButton94");
+    PopupMenu_RisTot = menuTabella(f, "PopupMenu_RisTot", v.StringGrid_RisTot, nullptr);
+    Salvacome_RisTot = voce("Salvacome_RisTot");
+    PDFdituttiidisegni_RisTot = voce("PDFdituttiidisegni_RisTot");
+    Stampariepilogopianoditaglio_RisTot = voce("Stampariepilogopianoditaglio_RisTot");
+    Etichettepezziprodotti_RisTot = voce("Etichettepezziprodotti_RisTot");
+    // "Salva come" of the totals table is offered for the types that make a
+    // stock list or an order.
+    QAction* salvaTotali = voce("ToolButton32");
+    connect(f.SalvaComeTotali, &QAction::changed, this, [&f, salvaTotali, this] {
+        salvaTotali->setEnabled(f.SalvaComeTotali->isEnabled());
         Salvacome_RisTot->setEnabled(f.SalvaComeTotali->isEnabled());
-        PDFdituttiidisegni_RisTot->setEnabled(ToolButton94->isEnabled());
     });
 
     // "Anteprima" of the Piano di taglio menu is a row of the command table.
-    Anteprima1 = f.findChild<QAction*>(QStringLiteral("Anteprima1"));
+    Anteprima1 = voce("Anteprima1");
 }
 
 ComandiUscitaPiani* CreaComandiUscitaPiani(TForm1& f)
@@ -245,9 +241,10 @@ void AggiornaSuggerimentiComandi(TForm1& f, const QString& salvaCome, bool salva
         return;
     ComandiUscitaPiani& c = Comandi(f);
     const QHash<QString, rTestoComposto> composte = DidascalieComposte();
-    for (QToolButton* b : {c.ToolButton26, c.ToolButton27, c.ToolButton38, c.ToolButton39, c.ToolButton94,
-                           c.ToolButton88, c.ToolButton89})
+    for (QToolButton* b : {c.ToolButton26, c.ToolButton27, c.ToolButton38, c.ToolButton39, c.ToolButton88,
+                           c.ToolButton89})
         b->setToolTip(composte.value(b->objectName()).Suggerimento);
+    suggerimento(c.ToolButton94, composte.value(QStringLiteral("ToolButton94")).Suggerimento);
     c.ToolButton77->setToolTip(tra("Visualizza le anteprime dei diversi piani di taglio"));
     c.Visualizza1->setTitle(composte.value(QStringLiteral("Visualizza1")).Didascalia);
     c.Salvacome1->setText(salvaCome);

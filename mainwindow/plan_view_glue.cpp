@@ -1,6 +1,7 @@
 // The drawing of the Tagli page (see plan_view_glue.h).
 #include "command_pictures.h"
 #include "plan_view_glue.h"
+#include "command_table.h"
 
 #include "main_window.h"
 #include "plan_navigation.h"
@@ -152,17 +153,15 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
                      {ToolButton54, ToolButton55, ToolButton20_zoom, ToolButton8_CarMeno, ToolButton8_CarPiu,
                       ToolButton8_CarZoom, ToolButton71});
 
-    connect(ToolButton54, &QToolButton::clicked, this, [&f] { ApplicaZoom(f, Zoom.Disegno / 1.5); });
-    connect(ToolButton55, &QToolButton::clicked, this, [&f] { ApplicaZoom(f, Zoom.Disegno * 1.5); });
-    connect(ToolButton8_CarMeno, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo / 1.5); });
-    connect(ToolButton8_CarPiu, &QToolButton::clicked, this, [&f] { ApplicaCarattere(f, Zoom.Testo * 1.5); });
-    connect(ToolButton71, &QToolButton::clicked, this, [&f] { AnteprimaPianoCorrente(f); });
     ToolButton_RidIngr = pulsante(pagina, "ToolButton_RidIngr");
     InserisciInBarra(v.ToolBar4, ToolButton71, {ToolButton_RidIngr});
-    IngrandisciRiduci1 = new QAction(tra("Ingrandisci/Riduci"), this);
-    IngrandisciRiduci1->setObjectName(QStringLiteral("IngrandisciRiduci1"));
-    connect(ToolButton_RidIngr, &QToolButton::clicked, this, [&f] { RiduciIngrandisciDisegno(f, false); });
-    connect(IngrandisciRiduci1, &QAction::triggered, this, [&f] { RiduciIngrandisciDisegno(f, false); });
+    for (const auto& [b, comando] :
+         {std::pair{ToolButton54, "ToolButton54Click"}, {ToolButton55, "ToolButton55Click"},
+          {ToolButton8_CarMeno, "ToolButton8_CarMenoClick"}, {ToolButton8_CarPiu, "ToolButton8_CarPiuClick"},
+          {ToolButton71, "ToolButton71Click"}, {ToolButton_RidIngr, "ToolButton_RidIngrClick"}})
+        CollegaComando(f, b, QString::fromLatin1(comando));
+    // The pop-up item of the plan table, a row of the command table.
+    IngrandisciRiduci1 = f.findChild<QAction*>(QStringLiteral("IngrandisciRiduci1"));
     connect(ScrollBox_Tg->Picture(), &ImmaginePiano::cliccata, this, [&f] { AnteprimaPianoCorrente(f); });
     connect(ScrollBox_Tg, &PlanViewWidget::ridimensionata, this, [&f] { RidisegnaPianoTagli(f); });
 
@@ -180,11 +179,6 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
                     AggiornaSchedaTagli(f, true, -1);
                 RidisegnaPianoTagli(f);
             });
-    // After the page's own handlers have moved to the plan or filled it.
-    for (QToolButton* b : {v.ToolButton_Iniz, v.ToolButton_Prec, v.ToolButton_PrecDiv, v.ToolButton_Succ,
-                           v.ToolButton_SuccDiv, v.ToolButton_Fine})
-        if (b)
-            connect(b, &QToolButton::clicked, this, [&f] { RidisegnaPianoTagli(f); });
     connect(f.PageControl1, &QTabWidget::currentChanged, this, [&f] { RidisegnaPianoTagli(f); });
     Risultati.Tagli.addListener(this);
 
@@ -217,12 +211,6 @@ VistaPianoTagli* CreaVistaPiano(TForm1& f)
         return nullptr;
     f.VistaPiano = new VistaPianoTagli(f);
     CreaComandiUscitaPiani(f);
-    if (ComandiUscitaPiani* c = f.VistaPiano->Comandi; c && c->PopupMenu_TgRis) {
-        QAction* dopo = c->Anteprimamultipla1;
-        const QList<QAction*> voci = c->PopupMenu_TgRis->actions();
-        const qsizetype i = dopo ? voci.indexOf(dopo) : -1;
-        c->PopupMenu_TgRis->insertAction(voci.value(i + 1, nullptr), f.VistaPiano->IngrandisciRiduci1);
-    }
     RiduciIngrandisciDisegno(f, true);
     AggiornaDidascalieZoom(f);
     return f.VistaPiano;

@@ -684,9 +684,29 @@ void AggiornaEtichetteTotali(rRisultati& r, const rListePiano& liste)
     r.TotaliRisultato = TestoTotaliRisultato(r.Etichette);
 }
 
+rRiportoTotali RegoleRiportoTotali(int64_t tipo, bool elencoVuoto)
+{
+    rRiportoTotali r;
+    r.Rimanenti = tipo == RisultatoRimanenti && !elencoVuoto;
+    r.NonProdotti = tipo == RisultatoDaProdurre && !elencoVuoto;
+    r.Riporta = r.Rimanenti || r.NonProdotti;
+    const rParoleArticolo& w = ParoleArticolo;
+    if (tipo == RisultatoRimanenti) {
+        r.Suggerimento = DFT(QStringLiteral("Riporta ") + w.IPlurale + QStringLiteral(" rimanenti nella tabella ")
+                             + w.DeiPlurale);
+        r.Didascalia = DFT(QStringLiteral("Riporta nella tabella ") + w.DeiPlurale);
+    } else {
+        r.Suggerimento = DFT(QStringLiteral("Riporta i pezzi non prodotti nella commessa"));
+        r.Didascalia = DFT(QStringLiteral("Riporta i pezzi nella commessa"));
+    }
+    return r;
+}
+
 bool ElencoMaterialiVisibile(const QStringList& voci) { return voci.size() >= 3; }
 
 int AltezzaElencoMateriali(qsizetype voci) { return int(std::max<qsizetype>(18 * voci + 17, 30)); }
+
+bool ElencoMaterialiMostrato(qsizetype voci, int altezzaBox) { return voci >= 3 && altezzaBox >= 30; }
 
 void MostraPercentualePrecedente(rRisultati& r)
 {

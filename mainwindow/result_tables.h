@@ -157,6 +157,20 @@ int64_t FiltroDaVoceMateriale(const rListePiano& liste, const QStringList& voci,
 // Types 0, 2 and 4 make a stock list, 1 and 3 an order; type 5 is not offered.
 bool TipoSalvabile(int64_t tipo);
 bool TipoCommessa(int64_t tipo);
+
+// The commands that bring results back, for the totals type shown and
+// whether that type's list is empty: the remaining-stock items only for
+// type 0, "Carica i pezzi non prodotti" only for type 3, "Riporta" for
+// either, each with a list that holds something; the hint and caption of
+// "Riporta" name the stock items for type 0 and the order otherwise.
+struct rRiportoTotali {
+    bool Rimanenti = false;   // "Carica i Pannelli rimanenti", "Carica e Salva...", ToolButton87, "Salva le rimanenze"
+    bool NonProdotti = false; // "Carica i pezzi non prodotti"
+    bool Riporta = false;     // ToolButton43, "Riporta le rimanenze in tabella"
+    QString Suggerimento;     // hint of ToolButton43
+    QString Didascalia;       // caption of "Riporta le rimanenze in tabella"
+};
+rRiportoTotali RegoleRiportoTotali(int64_t tipo, bool elencoVuoto);
 // The result table in the column layout of the stock table (types 0, 2, 4)
 // or of the order table (1, 3): code, description or reference, material,
 // quantity, sizes as plain lengths and note in their columns; rows appended
@@ -214,6 +228,9 @@ void AggiornaEtichetteTotali(rRisultati& r, const rListePiano& liste);
 // item and 17 more, never below 30.
 bool ElencoMaterialiVisibile(const QStringList& voci);
 int AltezzaElencoMateriali(qsizetype voci);
+// After a resize the list shows only when it is offered (three items or
+// more) and its scrolling box is at least 30 pixels high.
+bool ElencoMaterialiMostrato(qsizetype voci, int altezzaBox);
 // "(" + previous + ")" while the material list is shown with its first item
 // ("  - Tutti -") chosen and a text is kept; else empty.
 void MostraPercentualePrecedente(rRisultati& r);

@@ -1,6 +1,7 @@
 // The widgets of the Tagli and Totali pages and their binding to the result
 // logic.
 #include "command_pictures.h"
+#include "command_table.h"
 #include "result_view.h"
 #include "shell_rules.h"
 
@@ -24,6 +25,7 @@
 #include "ui/grid_view.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -313,10 +315,17 @@ void CreaVistaRisultati(TForm1& f)
     v->ComboBox2->addItems({tra("   tutti"), tra("solo i Resti"), tra("solo i Pannelli")});
     auto* materiali = nome(new QGroupBox(QStringLiteral(" ") + tra("Visualizza/Stampa ...") + QStringLiteral("  "), sinistra),
                            "GroupBox_Mat");
-    v->RadioGroup_Mat = nome(new QListWidget(materiali), "RadioGroup_Mat");
-    (new QVBoxLayout(materiali))->addWidget(v->RadioGroup_Mat);
-    for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox1_Raggr, v->CheckBox_RgxPan, v->ComboBox2, materiali})
+    // The list stands in its own scrolling box, as tall as the list; the
+    // page scrolls rather than squeezing it.
+    v->ScrollBox2 = nome(new QScrollArea(materiali), "ScrollBox2");
+    v->ScrollBox2->setWidgetResizable(true);
+    v->ScrollBox2->setFrameShape(QFrame::NoFrame);
+    v->RadioGroup_Mat = nome(new QListWidget(v->ScrollBox2), "RadioGroup_Mat");
+    v->ScrollBox2->setWidget(v->RadioGroup_Mat);
+    (new QVBoxLayout(materiali))->addWidget(v->ScrollBox2);
+    for (QWidget* w : std::initializer_list<QWidget*>{v->CheckBox1_Raggr, v->CheckBox_RgxPan, v->ComboBox2})
         ls->addWidget(w);
+    ls->addWidget(materiali);
     auto* elaborazione = nome(new QGroupBox(tra("Elaborazione"), sinistra), "GroupBox5");
     auto* le = new QVBoxLayout(elaborazione);
     v->Label29 = etichetta(elaborazione, "Label29");
@@ -358,22 +367,25 @@ void CreaVistaRisultati(TForm1& f)
     });
 
     // ---- Commands ----
-    const auto vai = [&f](auto posizione) {
-        return [&f, posizione] { VisualizzaPianoDiTaglio(f, false, posizione()); };
-    };
-    QObject::connect(v->ToolButton_Iniz, &QToolButton::clicked, &f, vai([] { return int64_t(1); }));
-    QObject::connect(v->ToolButton_Prec, &QToolButton::clicked, &f, vai([] { return PosizionePianoCorrente - 1; }));
-    QObject::connect(v->ToolButton_Succ, &QToolButton::clicked, &f, vai([] { return PosizionePianoCorrente + 1; }));
-    QObject::connect(v->ToolButton_Fine, &QToolButton::clicked, &f, vai([] { return NumeroPiani; }));
-    QObject::connect(v->ToolButton_SuccDiv, &QToolButton::clicked, &f,
-                     vai([] { return SuccessivoDiverso(ListePiano, PosizionePianoCorrente); }));
-    QObject::connect(v->ToolButton_PrecDiv, &QToolButton::clicked, &f,
-                     vai([] { return PrecedenteDiverso(ListePiano, PosizionePianoCorrente); }));
+    for (const auto& [pulsante, comando] :
+         {std::pair{v->ToolButton_Iniz, "ToolButton_InizClick"}, {v->ToolButton_Prec, "ToolButton_PrecClick"},
+          {v->ToolButton_Succ, "ToolButton_SuccClick"}, {v->ToolButton_Fine, "ToolButton_FineClick"},
+          {v->ToolButton_SuccDiv, "ToolButton_SuccDivClick"}, {v->ToolButton_PrecDiv, "ToolButton_PrecDivClick"},
+          {v->ToolButton25, "Salvacome1Click"}, {v->ToolButton33, "ToolButton33Click"},
+          {v->ToolButton63, "ToolButton63Click"}})
+        CollegaComando(f, pulsante, QString::fromLatin1(comando));
+    // A click in the totals table names its column in the sort buttons'
+    // hints and forgets the cell found.
+    QObject::connect(v->StringGrid_RisTot, &GridView::cellClicked, &f, [&f] {
+        SuggerimentiOrdinaTotali(f.Tabelle);
+        for (const auto& [nome, testo] : {std::pair{"ToolButton85", f.Tabelle.SuggerimentoCrescente},
+                                          {"ToolButton86", f.Tabelle.SuggerimentoDecrescente}})
+            if (auto* a = f.findChild<QAction*>(QString::fromLatin1(nome)))
+                a->setToolTip(testo);
+        f.VistaRis->StringGrid_RisTot->viewport()->update();
+    });
     v->Label3->setCursor(Qt::PointingHandCursor);
     v->Label3->installEventFilter(new ClicPosizione(f, v->Label3));
-    QObject::connect(v->ToolButton25, &QToolButton::clicked, &f, [&f] { SalvaComeRisultati(f, false); });
-    QObject::connect(v->ToolButton33, &QToolButton::clicked, &f, [&f] { StampaTabellaTagli(f); });
-    QObject::connect(v->ToolButton63, &QToolButton::clicked, &f, [&f] { EtichetteRisultati(f, RisultatoProdotti); });
     QObject::connect(v->Button1, &QPushButton::clicked, &f, [&f] { StampaRiepilogoTotali(f); });
     QObject::connect(tipiTagli, &QButtonGroup::idClicked, &f, [&f](int id) {
         f.Opzioni.TabellaPiano = id;
@@ -418,7 +430,8 @@ void CreaVistaRisultati(TForm1& f)
             RiempiTabellaTotali(f, riga, -1);
     });
     QObject::connect(f.PageControl1, &QTabWidget::currentChanged, &f, [&f] {
-        if (f.SchedaCorrente() == 3 && f.SchedaVisibile(3))
+        // A run fills the table itself when it ends.
+        if (f.SchedaCorrente() == 3 && f.SchedaVisibile(3) && !OttimizzazioneInCorso)
             RiempiTabellaTotali(f, -1, -1);
         if (f.SchedaCorrente() == 2 && f.SchedaVisibile(2) && f.VistaRis->MostreTagli++ < 3)
             AggiornaSchedaTagli(f, true, -1);
@@ -477,7 +490,10 @@ void MostraStatoRisultati(TForm1& f)
         // The list is as tall as its items; the page scrolls rather than
         // squeezing it. The frame goes with its list.
         v.RadioGroup_Mat->setFixedHeight(AltezzaElencoMateriali(Risultati.Materiali.size()));
-        v.RadioGroup_Mat->parentWidget()->setVisible(ElencoMaterialiVisibile(Risultati.Materiali));
+        v.ScrollBox2->setMinimumHeight(v.RadioGroup_Mat->height());
+        const bool elenco = ElencoMaterialiVisibile(Risultati.Materiali);
+        v.RadioGroup_Mat->setVisible(elenco);
+        v.ScrollBox2->parentWidget()->setVisible(elenco);
     }
     v.CheckBox_VisPez->setChecked(Ultimo.VisPezzi);
     v.CheckBox_VisTgl->setChecked(Ultimo.VisTagli);
@@ -515,6 +531,7 @@ void RiempiTabellaTotali(TForm1& f, int64_t voceMateriale, int64_t tipo)
     mostraEtichette(f);
     EvidenziaTrovato(f.Tabelle, TabTotali, -1, -1);
     DidascalieTabellaTotali(f);
+    ApplicaRiportoTotali(f);
 }
 
 void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione)
@@ -582,25 +599,76 @@ void Label3Click(TForm1& f)
     VisualizzaPianoDiTaglio(f, true, PosizioneDigitata(ListePiano, valore));
 }
 
-void StampaTabellaTagli(TForm1& f)
+namespace {
+
+// A column set of a result table as far as the table has those columns: the
+// second size and H only in rectangular mode, X, Y, L and H only with the
+// additional information.
+InsiemeColonne colonneRisultati(std::initializer_list<int> colonne)
 {
     const rColonneGriglie& k = ColonneGriglie;
     const bool extra = k.NumColRis > k.ColRisX;
-    const InsiemeColonne misure{0, 2, k.ColRisMisure};
-    InsiemeColonne numeri{3, 4};
-    if (ModoPannelli)
-        numeri << k.ColRisMisura2;
-    numeri << k.ColRisArticolo;
-    if (extra) {
-        numeri << k.ColRisX << k.ColRisY << k.ColRisL;
-        if (ModoPannelli)
-            numeri << k.ColRisH;
+    InsiemeColonne insieme;
+    for (const int c : colonne) {
+        if (!ModoPannelli && (c == k.ColRisMisura2 || c == k.ColRisH))
+            continue;
+        if (!extra && (c == k.ColRisX || c == k.ColRisY || c == k.ColRisL || c == k.ColRisH))
+            continue;
+        insieme << c;
     }
-    const InsiemeColonne testi{1, k.ColRisArticolo, k.ColRisMisure, k.ColRisDescrizione, k.ColRisNote};
+    return insieme;
+}
+
+} // namespace
+
+void StampaTabellaTagli(TForm1& f)
+{
+    const rColonneGriglie& k = ColonneGriglie;
     const QString didascalia = f.VistaRis->RadioGroup1[size_t(Risultati.TipoTagli)]->text();
     StampaGrigliaModo(Risultati.Tagli, TitoloStampaTabella(didascalia, Risultati.TipoTagli == RisultatoUtilizzati),
-                      QString(), misure, numeri, testi, false, 3, 5, Ultimo.ColonneSlot5Barre,
-                      Ultimo.ColonneSlot5Pannelli);
+                      QString(), colonneRisultati({0, 2, k.ColRisMisure}),
+                      colonneRisultati({3, 4, k.ColRisMisura2, k.ColRisArticolo, k.ColRisX, k.ColRisY, k.ColRisL,
+                                        k.ColRisH}),
+                      colonneRisultati({1, k.ColRisArticolo, k.ColRisMisure, k.ColRisDescrizione, k.ColRisNote}),
+                      false, 3, 5, Ultimo.ColonneSlot5Barre, Ultimo.ColonneSlot5Pannelli);
+}
+
+void StampaTabellaTotali(TForm1& f, bool riepilogo)
+{
+    const rColonneGriglie& k = ColonneGriglie;
+    const int64_t tipo = std::clamp<int64_t>(Risultati.TipoTotali, 0, NumeroTipiRisultato - 1);
+    const QString titolo =
+        TitoloStampaTabella(f.VistaRis->RadioGroup2[size_t(tipo)]->text(), tipo == RisultatoUtilizzati);
+    if (riepilogo)
+        StampaGrigliaModo(Risultati.Totali, titolo, NoteRiepilogoTotali(Risultati.Etichette, Risultati.TotaliTabella),
+                          colonneRisultati({2}),
+                          colonneRisultati({3, 4, k.ColRisMisura2, k.ColRisX, k.ColRisY, k.ColRisArticolo, k.ColRisL,
+                                            k.ColRisH}),
+                          colonneRisultati({0, 1, k.ColRisArticolo, k.ColRisMisure, k.ColRisNote, k.ColRisDescrizione}),
+                          false, 3, 7, Ultimo.ColonneSlot67Barre, Ultimo.ColonneSlot67Pannelli);
+    else
+        StampaGrigliaModo(Risultati.Totali, titolo, Risultati.TotaliTabella,
+                          colonneRisultati({2, k.ColRisMisure, k.ColRisArticolo}),
+                          colonneRisultati({3, 4, k.ColRisMisura2, k.ColRisX, k.ColRisY, k.ColRisL, k.ColRisH}),
+                          colonneRisultati({0, 1, k.ColRisNote, k.ColRisDescrizione}), false, 3, 6,
+                          Ultimo.ColonneSlot67Barre, Ultimo.ColonneSlot67Pannelli);
+}
+
+void EtichettePianoCorrente(TForm1& f)
+{
+    // The plan table lists the produced pieces of the plan shown, one row a
+    // piece, for the label window; then it shows again what it showed.
+    rOpzioniRisultati& o = f.Opzioni;
+    const rOpzioniRisultati prima = o;
+    o.Singolo = true;
+    o.RaggruppaTagli = false;
+    AggiornaSchedaTagli(f, false, RisultatoProdotti);
+    if (StampaEtichette)
+        StampaEtichette(Risultati.Tagli, true);
+    o.Singolo = prima.Singolo;
+    o.RaggruppaTagli = prima.RaggruppaTagli;
+    o.TabellaPiano = prima.TabellaPiano;
+    AggiornaSchedaTagli(f, true, prima.TabellaPiano);
 }
 
 void EtichetteRisultati(TForm1& f, int64_t tipo)
@@ -643,6 +711,35 @@ void StampaRiepilogo(TForm1& f)
 void StampaRiepilogoTotali(TForm1&)
 {
     StampaRiepilogoTotali(Risultati.Etichette);
+}
+
+void ApplicaRiportoTotali(TForm1& f)
+{
+    const int64_t tipo = Risultati.TipoTotali;
+    const bool vuoto = tipo < 0 || tipo >= NumeroTipiRisultato || ListaDelTipo(ListePiano, tipo).Vuota();
+    const rRiportoTotali r = RegoleRiportoTotali(tipo, vuoto);
+    const auto mostra = [&f](const char* nome, bool visibile) {
+        if (auto* a = f.findChild<QAction*>(QString::fromLatin1(nome)); a && !a->property("senzaComando").toBool())
+            a->setVisible(visibile);
+    };
+    for (const char* n : {"CaricaiPannellirimanenti1", "CaricaeSalvaiPrimanenti1", "ToolButton87",
+                          "Salvalerimanenze_RisTot"})
+        mostra(n, r.Rimanenti);
+    mostra("Caricaipezzinonprodotti1", r.NonProdotti);
+    mostra("ToolButton43", r.Riporta);
+    mostra("Riportalerimanenzeintabella_RisTot", r.Riporta);
+    if (auto* a = f.findChild<QAction*>(QStringLiteral("ToolButton43")))
+        a->setToolTip(r.Suggerimento);
+    if (auto* a = f.findChild<QAction*>(QStringLiteral("Riportalerimanenzeintabella_RisTot")))
+        a->setText(r.Didascalia);
+}
+
+void AdattaElencoMateriali(TForm1& f)
+{
+    if (!f.VistaRis || !f.SchedaVisibile(3))
+        return;
+    VistaRisultati& v = *f.VistaRis;
+    v.RadioGroup_Mat->setVisible(ElencoMaterialiMostrato(v.RadioGroup_Mat->count(), v.ScrollBox2->height()));
 }
 
 void ElencoMaterialiRisultati(TForm1& f)

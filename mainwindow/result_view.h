@@ -21,6 +21,7 @@ class QListView;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QToolBar;
 class QToolButton;
 class QWidget;
@@ -68,6 +69,7 @@ struct VistaRisultati {
     QCheckBox* CheckBox1_Raggr = nullptr;
     QCheckBox* CheckBox_RgxPan = nullptr;
     QComboBox* ComboBox2 = nullptr;
+    QScrollArea* ScrollBox2 = nullptr; // holds RadioGroup_Mat
     QListWidget* RadioGroup_Mat = nullptr;
     QLabel *Label4 = nullptr, *Label5 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
     QLabel *Label11 = nullptr, *Label12 = nullptr, *Label12_Prec = nullptr;
@@ -105,6 +107,12 @@ void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione);
 // Shows the list of improvements of the run or the plan (empty: cleared).
 void MostraMiglioramenti(VistaRisultati& v, const QStringList& elenco);
 void IntestazioneRisultati(TForm1& f);
+// The commands that bring results back shown, with their hint and caption,
+// for the totals type shown (RegoleRiportoTotali).
+void ApplicaRiportoTotali(TForm1& f);
+// On a resize with the Totali tab visible: the material list shows only
+// with three items or more in a box at least 30 pixels high.
+void AdattaElencoMateriali(TForm1& f);
 // The material list of the totals page, all materials chosen.
 void ElencoMaterialiRisultati(TForm1& f);
 // Every widget of both pages from the state.
@@ -118,6 +126,13 @@ void AggiornaSuggerimentiTabella(TForm1& f);
 void Label3Click(TForm1& f);
 // Prints the plan table through the grid printer (report slot 5).
 void StampaTabellaTagli(TForm1& f);
+// Prints the totals table through the grid printer: report slot 6 with the
+// totals line as notes, or slot 7 with the summary as notes.
+void StampaTabellaTotali(TForm1& f, bool riepilogo);
+// Labels of the produced pieces of the plan shown, one row a piece: the
+// plan table is filled with them for the label window, then shows again
+// the type and grouping it showed.
+void EtichettePianoCorrente(TForm1& f);
 // Labels for the remnants (type 0) or the produced pieces (type 1) of the
 // material shown in the totals page: the totals table is filled ungrouped
 // with the type (remnants only), handed to the label window, then shown as

@@ -1,6 +1,8 @@
 // The least each unbuilt part does for the main window's life; see
 // services.h for what each will become.
 #include "services.h"
+#include "ui/pictures.h"
+#include "command_pictures.h"
 #include "command_table.h"
 #include "composed_captions.h"
 #include "shell_rules.h"
@@ -223,6 +225,8 @@ void ImpostaDidascalie(TForm1& f)
                                                  "teleassistenza da parte dei consulenti della Dulm")));
     f.BitBtn_Man->setText(DFT(QStringLiteral("Manuale")));
     f.Image2->setToolTip(QStringLiteral("Bralvo") + DFT(QStringLiteral(" Versione del ")) + DataProgramma());
+    // The language item shows the language in force.
+    f.Lingua1->setIcon(Figura(FiguraLingua(LinguaCorrente)));
     AggiornaIndicatoreModo(f);
 }
 
@@ -297,6 +301,12 @@ void ApplicaStatoComandi(TForm1& f, const QHash<QString, rStatoComando>& stato, 
     }
     if (!visibilita)
         return;
+    // A button built by hand beside a table goes the same way as the items.
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
+        const QString comando = b->property(ProprietaComando).toString();
+        if (!comando.isEmpty() && !qobject_cast<QToolBar*>(b->parentWidget()))
+            b->setVisible(ComandoDisponibile(comando));
+    }
     // The option boxes the settings show or hide.
     for (const char* nome : {"CheckBox_VisFto", "CheckBox_NoRst", "CheckBox_ppp"}) {
         const auto it = stato.constFind(QString::fromLatin1(nome));

@@ -208,6 +208,7 @@ void VistaTabelleDati::creaLato(bool commessa)
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+    testo->viewport()->installEventFilter(this);
     (commessa ? ToolBar3 : ToolBar2) = strumenti;
     (commessa ? Panel2 : Panel1) = pannello;
     (commessa ? StaticText_nf_ord : StaticText_nf_pan) = nomeFile;
@@ -288,6 +289,22 @@ bool VistaTabelleDati::eventFilter(QObject* oggetto, QEvent* evento)
     // The order totals line shows the order summary in the order pane, and
     // a double click opens it in the viewer; the title bars show the
     // general help of their table.
+    // A double click on a help pane opens the page it shows in the help
+    // viewer, then the pane shows the help of the current column again; one
+    // on a file name or the stock totals shows the table's file name again.
+    if (tipo == QEvent::MouseButtonDblClick && (oggetto == RichEdit_pan->viewport() || oggetto == RichEdit_ord->viewport())) {
+        const bool commessa = oggetto == RichEdit_ord->viewport();
+        const QString file = m_tabelle.Stato(commessa).Pannello.FileMostrato;
+        if (!file.isEmpty())
+            VisualizzaHelp(file);
+        const StringGrid& g = *m_tabelle.Griglia(commessa ? TabCommessa : TabPannelli);
+        commessa ? HelpColonnaCommessa(m_tabelle, g.col()) : HelpColonnaPannelli(m_tabelle, g.col());
+        Aggiorna();
+        return true;
+    }
+    if (tipo == QEvent::MouseButtonDblClick
+        && (oggetto == StaticText_nf_pan || oggetto == Label_RpPan || oggetto == StaticText_nf_ord))
+        MostraNomeFile(oggetto == StaticText_nf_ord);
     if (oggetto == Label_RpOrd && (tipo == QEvent::MouseMove || tipo == QEvent::MouseButtonDblClick)) {
         RiepilogoCommessa(m_tabelle);
         if (tipo == QEvent::MouseButtonDblClick)
@@ -329,6 +346,13 @@ void VistaTabelleDati::DimensionaFoto()
         const int totale = basso->width();
         basso->setSizes({std::max(0, totale - foto - basso->handleWidth()), foto});
     }
+}
+
+void VistaTabelleDati::MostraNomeFile(bool commessa)
+{
+    const QString& nome = m_tabelle.Stato(commessa).NomeFile;
+    if (!nome.isEmpty())
+        (commessa ? StaticText_nf_ord : StaticText_nf_pan)->setText(nome);
 }
 
 void VistaTabelleDati::Aggiorna()

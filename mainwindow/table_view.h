@@ -34,6 +34,8 @@ public:
     // side's bottom panel.
     void DimensionaFoto();
     void Aggiorna();
+    // The file name of a table shown again in its title bar, when it has one.
+    void MostraNomeFile(bool commessa);
 
     QSplitter* Splitter1 = nullptr;
     // The tool bars of the title bars, filled by the window from its command

@@ -9,6 +9,7 @@
 #include "maker_addresses.h"
 #include "paths.h"
 #include "plan_output_commands.h"
+#include "result_commands.h"
 #include "result_view.h"
 #include "run_glue.h"
 #include "services.h"
@@ -581,6 +582,7 @@ void InstallaComandiFinestra()
         [](TForm1&, int) { ApriManualePdf(FileHelp(QStringLiteral("CaratteristicheBralvo.pdf"))); }, {}};
 
     InstallaComandiTabelle(c);
+    InstallaComandiRisultati(c);
 }
 
 } // namespace bralvo

@@ -311,6 +311,29 @@ def pictures():
         6.5, 11, 9.5, 13.5, INK).rect(10.5, 11, 13.5, 13.5, INK).rect(14.5, 11, 17.5, 13.5, INK).rect(6.5, 15.5, 9.5, 18, INK).rect(
         10.5, 15.5, 13.5, 18, INK).rect(14.5, 15.5, 17.5, 20, GREEN)
     yield "esporta", sheet(Picture(), 3, 3, 15, 21).poly([(23, 12), (17, 6), (17, 10), (10, 10), (10, 14), (17, 14), (17, 18)], GREEN)
+    yield "esporta_tutti", plus_badge(sheet(Picture(), 3, 3, 15, 21).poly(
+        [(23, 12), (17, 6), (17, 10), (10, 10), (10, 14), (17, 14), (17, 18)], GREEN), BLUE)
+    yield "troncatrice", Picture().rect(2, 15, 22, 19, (200, 200, 205)).frame(2, 15, 22, 19, INK, 1).circle(
+        12, 8, 6, (220, 220, 225)).circle(12, 8, 6, INK, 1.2).circle(12, 8, 1.5, INK).lines([(12, 14), (12, 20)], RED, 1.6)
+    yield "macchina", Picture().rect(2, 8, 22, 21, (190, 195, 205)).frame(2, 8, 22, 21, INK, 1.2).rect(5, 11, 13, 17, (200, 230, 250)).frame(
+        5, 11, 13, 17, INK, 1).circle(17.5, 14, 2, GREEN).lines([(8, 3), (8, 8)], INK, 1.6).lines([(16, 3), (16, 8)], INK, 1.6)
+    yield "aggiorna_materiali", plus_badge(boards(Picture()))
+    # The interface languages, for the language item of the main menu.
+    for nome, bande, verticali in (("it", [(0, 146, 70), PAPER, (206, 43, 55)], True),
+                                   ("es", [(198, 11, 30), (255, 196, 0), (198, 11, 30)], False),
+                                   ("fr", [(0, 85, 164), PAPER, (239, 65, 53)], True),
+                                   ("de", [INK, (221, 0, 0), (255, 206, 0)], False)):
+        p = Picture()
+        for i, colore in enumerate(bande):
+            if verticali:
+                p.rect(2 + i * 20 / 3, 5, 2 + (i + 1) * 20 / 3, 19, colore)
+            else:
+                p.rect(2, 5 + i * 14 / 3, 22, 5 + (i + 1) * 14 / 3, colore)
+        yield "lingua_" + nome, p.frame(2, 5, 22, 19, GREY, 1)
+    yield "lingua_en", Picture().rect(2, 5, 22, 19, (1, 33, 105)).lines([(2, 5), (22, 19)], PAPER, 3).lines(
+        [(2, 19), (22, 5)], PAPER, 3).lines([(2, 5), (22, 19)], (200, 16, 46), 1.2).lines([(2, 19), (22, 5)], (200, 16, 46), 1.2).rect(
+        10, 5, 14, 19, PAPER).rect(2, 10, 22, 14, PAPER).rect(11, 5, 13, 19, (200, 16, 46)).rect(2, 11, 22, 13, (200, 16, 46)).frame(
+        2, 5, 22, 19, GREY, 1)
     yield "incolla", Picture().rect(3, 4, 17, 22, (205, 160, 110)).rect(7, 2, 13, 6, GREY).rect(10, 9, 21, 22, PAPER).frame(
         10, 9, 21, 22, INK, 1.2).lines([(13, 13), (18, 13)], GREY, 1).lines([(13, 16), (18, 16)], GREY, 1).lines([(13, 19), (16, 19)], GREY, 1)
     yield "priorita", Picture().rect(2, 12, 8, 21, GREY).rect(9, 6, 15, 21, FOLDER).rect(16, 15, 22, 21, (205, 160, 110)).frame(

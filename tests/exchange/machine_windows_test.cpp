@@ -28,7 +28,6 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QToolBar>
 
 #include <gtest/gtest.h>
 
@@ -308,9 +307,8 @@ TEST_F(RunExport, ALinearRunWritesTheFilesAtOnceWithoutAWindow)
 TEST_F(RunExport, TheToolButtonsOwnFlagsDecideNotWhetherItsPageIsOnScreen)
 {
     auto f = start(true);
-    auto* bar = new QToolBar(f->TabSheet3_Tot);
-    QAction* button = bar->addAction(QStringLiteral("XSMART"));
-    button->setObjectName(QStringLiteral("ToolButton98"));
+    QAction* button = child<QAction>(*f, "ToolButton98");
+    ASSERT_TRUE(button->isVisible()) << "offered in linear mode";
     button->setVisible(false);
     f->Standard1->trigger();
     EXPECT_TRUE(csvFiles().isEmpty()) << "a hidden button offers no export";

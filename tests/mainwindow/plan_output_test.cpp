@@ -208,7 +208,7 @@ TEST_F(PlanOutputTest, EachPrintAndPdfCommandWritesItsPlans)
         if (!k.stampante)
             d.expectSaveFile(pdf).expectQuestion(QStringLiteral("creato"), 2);
         if (k.via == Pulsante)
-            test::child<QToolButton>(*f, k.comando)->click();
+            test::toolButton(*f, k.comando)->click();
         else
             test::child<QAction>(*f, k.comando)->trigger();
         EXPECT_EQ(chiesto, k.stampante ? 1 : 0);

@@ -141,7 +141,9 @@ TEST_F(PlanViewTest, ZoomAndTextSizeRedrawAndStayInTheirRanges)
     for (int i = 0; i < 5; ++i)
         f->VistaPiano->ToolButton54->click();
     EXPECT_EQ(Zoom.Disegno, 0.5);
-    EXPECT_EQ(Disegno().width(), (normale.width() + 1) / 2);
+    // Half the fitted width, give or take the drawing's margin and the
+    // rounding of the fitted scale.
+    EXPECT_NEAR(Disegno().width(), normale.width() / 2.0, 2.0);
 
     ApplicaZoom(*f, 1.0);
     const QImage testi = Disegno();

@@ -321,6 +321,38 @@ TEST(AltezzaElencoMaterialiTest, EighteenPixelsAnItemAndSeventeenMoreNeverBelowT
         EXPECT_EQ(AltezzaElencoMateriali(voci), altezza) << voci;
 }
 
+// The material list after a resize: three items or more in a box at least
+// 30 pixels high.
+TEST(ElencoMaterialiMostratoTest, ThreeItemsInABoxOfThirtyPixels)
+{
+    EXPECT_TRUE(ElencoMaterialiMostrato(3, 30));
+    EXPECT_FALSE(ElencoMaterialiMostrato(3, 29));
+    EXPECT_FALSE(ElencoMaterialiMostrato(2, 300));
+}
+
+// The commands that bring results back: the remaining stock (type 0) and the
+// unproduced pieces (type 3), each only with something in its list.
+TEST_F(PianoDiProva, TheReturnCommandsFollowTheTypeAndItsList)
+{
+    struct Caso {
+        int64_t tipo;
+        bool vuoto, rimanenti, nonProdotti;
+    };
+    for (const Caso& c : {Caso{RisultatoRimanenti, false, true, false}, Caso{RisultatoRimanenti, true, false, false},
+                          Caso{RisultatoDaProdurre, false, false, true}, Caso{RisultatoDaProdurre, true, false, false},
+                          Caso{RisultatoProdotti, false, false, false}, Caso{RisultatoSfridi, false, false, false}}) {
+        const rRiportoTotali r = RegoleRiportoTotali(c.tipo, c.vuoto);
+        EXPECT_EQ(r.Rimanenti, c.rimanenti) << c.tipo << c.vuoto;
+        EXPECT_EQ(r.NonProdotti, c.nonProdotti) << c.tipo << c.vuoto;
+        EXPECT_EQ(r.Riporta, c.rimanenti || c.nonProdotti) << c.tipo << c.vuoto;
+    }
+    EXPECT_EQ(RegoleRiportoTotali(RisultatoRimanenti, false).Didascalia,
+              QStringLiteral("Riporta nella tabella dei Pannelli"));
+    EXPECT_EQ(RegoleRiportoTotali(RisultatoDaProdurre, false).Suggerimento,
+              QStringLiteral("Riporta i pezzi non prodotti nella commessa"));
+    EXPECT_EQ(RegoleRiportoTotali(RisultatoDaProdurre, false).Didascalia, QStringLiteral("Riporta i pezzi nella commessa"));
+}
+
 TEST_F(PianoDiProva, SummaryTextsTakeTheLabels)
 {
     const QString testo = TestoRiepilogo(ListePiano, {}, 0);

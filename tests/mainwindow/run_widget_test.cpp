@@ -298,7 +298,8 @@ TEST_F(RunWidgetTest, TheTotalsPageNamesTheRunOfTwoMaterialsAndItsCutDirection)
     EXPECT_EQ(v.Label27->text(), QStringLiteral("Cut Horizontal"));
     EXPECT_FALSE(v.Label27->isHidden());
     ASSERT_EQ(Risultati.Materiali.size(), 3);
-    EXPECT_FALSE(v.RadioGroup_Mat->parentWidget()->isHidden());
+    EXPECT_FALSE(v.RadioGroup_Mat->isHidden());
+    EXPECT_FALSE(f->findChild<QWidget*>(QStringLiteral("GroupBox_Mat"))->isHidden());
     EXPECT_EQ(v.RadioGroup_Mat->height(), 18 * 3 + 17);
 
     const QString primo = v.Label12->text();

@@ -28,6 +28,7 @@
 #include "result_tables.h"
 #include "result_view.h"
 #include "services.h"
+#include "table_columns.h"
 #include "tables.h"
 #include "job_files.h"
 #include "working_mode.h"
@@ -650,6 +651,65 @@ TEST_F(ShellWindowTest, DropDownButtonsAndRightClicksOpenTheTablesPopUps)
     EXPECT_TRUE(gemella->text().endsWith(QKeySequence(QStringLiteral("Shift+F3")).toString(QKeySequence::NativeText)));
 }
 
+// The buttons of the plan page built beside the command table run their
+// commands by id as its rows do; the drop-down buttons of the plan and totals
+// tool bars open their pop-ups, and the plan tool bar keeps its order.
+TEST_F(ShellWindowTest, ThePlanPageButtonsReachTheirCommandsAndTheDropDownsTheirPopUps)
+{
+    Registratore r;
+    const std::pair<const char*, const char*> pulsanti[] = {
+        {"ToolButton_Iniz", "ToolButton_InizClick"},   {"ToolButton_PrecDiv", "ToolButton_PrecDivClick"},
+        {"ToolButton_Prec", "ToolButton_PrecClick"},   {"ToolButton_Succ", "ToolButton_SuccClick"},
+        {"ToolButton_SuccDiv", "ToolButton_SuccDivClick"}, {"ToolButton_Fine", "ToolButton_FineClick"},
+        {"ToolButton26", "ToolButton26Click"},         {"ToolButton27", "ToolButton27Click"},
+        {"ToolButton38", "ToolButton38Click"},         {"ToolButton39", "ToolButton39Click"},
+        {"ToolButton25", "Salvacome1Click"},           {"ToolButton88", "DXFdelsolodisegnovisualizzato1Click"},
+        {"ToolButton89", "EsportainDXF1Click"},        {"ToolButton33", "ToolButton33Click"},
+        {"ToolButton63", "ToolButton63Click"},         {"ToolButton54", "ToolButton54Click"},
+        {"ToolButton55", "ToolButton55Click"},         {"ToolButton8_CarMeno", "ToolButton8_CarMenoClick"},
+        {"ToolButton8_CarPiu", "ToolButton8_CarPiuClick"}, {"ToolButton71", "ToolButton71Click"},
+        {"ToolButton77", "ToolButton77Click"},         {"ToolButton_RidIngr", "ToolButton_RidIngrClick"},
+    };
+    for (const auto& [nome, comando] : pulsanti) {
+        auto* b = test::child<QToolButton>(*f, nome);
+        b->setEnabled(true);
+        r.chiamate.clear();
+        b->click();
+        EXPECT_EQ(r.chiamate, QStringList{QString::fromLatin1(comando) + QStringLiteral(":0")}) << nome;
+    }
+
+    const std::pair<const char*, const char*> tendine[] = {{"ToolButton99", "PopupMenu_TgRis"},
+                                                          {"ToolButton20_zoom", "PopupMenu_zoom"},
+                                                          {"ToolButton8_CarZoom", "PopupMenu_CarZoom"}};
+    for (const auto& [nome, menu] : tendine) {
+        auto* b = test::child<QToolButton>(*f, nome);
+        EXPECT_EQ(b->menu(), test::child<QMenu>(*f, menu)) << nome;
+        EXPECT_EQ(b->popupMode(), QToolButton::InstantPopup) << nome;
+    }
+    auto* barraTotali = test::child<QToolBar>(*f, "ToolBar5");
+    auto* tendina = qobject_cast<QToolButton*>(barraTotali->widgetForAction(test::child<QAction>(*f, "ToolButton29")));
+    ASSERT_NE(tendina, nullptr);
+    EXPECT_EQ(tendina->defaultAction()->menu(), test::child<QMenu>(*f, "PopupMenu_RisTot"));
+    EXPECT_EQ(tendina->popupMode(), QToolButton::InstantPopup);
+
+    // The plan tool bar in its order (ToolButton25, 33 and 63 stand beside
+    // the plan table).
+    QStringList ordine;
+    auto* barra = test::child<QToolBar>(*f, "ToolBar4");
+    for (QAction* a : barra->actions()) {
+        const QWidget* w = barra->widgetForAction(a);
+        const QString nome = w && !w->objectName().isEmpty() ? w->objectName() : a->objectName();
+        if (nome.startsWith(QLatin1String("ToolButton")) || nome == QLatin1String("Label3"))
+            ordine << nome;
+    }
+    EXPECT_EQ(ordine.join(u' '),
+              QStringLiteral("ToolButton99 ToolButton_Iniz ToolButton_PrecDiv ToolButton_Prec Label3 ToolButton_Succ "
+                             "ToolButton_SuccDiv ToolButton_Fine ToolButton26 ToolButton27 ToolButton91 ToolButton38 "
+                             "ToolButton39 ToolButton88 ToolButton89 ToolButton52 ToolButton53 ToolButton54 "
+                             "ToolButton55 ToolButton20_zoom ToolButton8_CarMeno ToolButton8_CarPiu "
+                             "ToolButton8_CarZoom ToolButton71 ToolButton77 ToolButton_RidIngr"));
+}
+
 TEST_F(ShellWindowTest, TheColourItemsShowFourteenDifferentColours)
 {
     QSet<QRgb> colori;
@@ -660,6 +720,28 @@ TEST_F(ShellWindowTest, TheColourItemsShowFourteenDifferentColours)
                           .toImage()
                           .pixel(8, 8));
     EXPECT_EQ(colori.size(), 14);
+}
+
+// The language item shows the language in force: six languages, six
+// pictures.
+TEST_F(ShellWindowTest, TheLanguageItemShowsTheLanguageInForce)
+{
+    const int prima = LinguaCorrente;
+    QSet<size_t> figure;
+    for (int lingua = 1; lingua <= 6; ++lingua) {
+        // Stored as the language window stores it, so that reading the
+        // dictionary keeps it.
+        p.MemorizzaLingua(lingua);
+        LinguaCorrente = lingua;
+        ImpostaDidascalie(*f);
+        const QImage immagine = f->Lingua1->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(immagine.isNull()) << lingua;
+        figure.insert(qHashBits(immagine.constBits(), size_t(immagine.sizeInBytes())));
+    }
+    p.MemorizzaLingua(prima);
+    LinguaCorrente = prima;
+    ImpostaDidascalie(*f);
+    EXPECT_EQ(figure.size(), 6);
 }
 
 TEST_F(ShellWindowTest, ADoubleClickOnThePreviousPercentageTakesTheCurrentOne)
@@ -698,6 +780,50 @@ TEST_F(ShellWindowTest, ADoubleClickOnTheOrderTotalsShowsTheOrderSummaryInTheVie
     EXPECT_TRUE(testoVisto.contains(DFT(QStringLiteral("Riepilogo:")))) << testoVisto.toStdString();
     EXPECT_TRUE(QFileInfo::exists(FileRiepilogoCommessa()));
     EXPECT_TRUE(f->VistaDati->RichEdit_ord->toPlainText().contains(DFT(QStringLiteral("Riepilogo:"))));
+}
+
+// A double click on a help pane opens the page it shows in the help viewer,
+// then the pane shows the help of the current column again; one on the file
+// name shows the table's name again.
+TEST_F(ShellWindowTest, ADoubleClickOnAHelpPaneOpensItsPageAndOneOnTheFileNameShowsTheName)
+{
+    Parametri.HelpCampi = true;
+    f->AttivaScheda(1);
+    f->StringGrid_pan.setCurrent(2, 1);
+    StringGrid_panClick(f->Tabelle);
+    const QString colonna = f->Tabelle.Pan.Pannello.FileMostrato;
+    p.home().writeBytes(QStringLiteral("pagina.rtf"), "{\\rtf1 Pagina di prova}");
+    f->Tabelle.Pan.Pannello.FileMostrato = p.percorso(QStringLiteral("pagina.rtf"));
+    QString vista;
+    test::whenOpen<QDialog>([&](QDialog& viewer) {
+        for (QTextEdit* e : viewer.findChildren<QTextEdit*>())
+            vista += e->toPlainText();
+        viewer.close();
+    });
+    QTest::mouseDClick(f->VistaDati->RichEdit_pan->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(vista.contains(QStringLiteral("Pagina di prova"))) << vista.toStdString();
+    EXPECT_EQ(f->Tabelle.Pan.Pannello.FileMostrato, colonna);
+
+    // Back on the Dati page, both panes show their table's general help
+    // (in maintenance mode a missing page shows its path).
+    ModoManutenzione = true;
+    for (rStatoTabella* s : {&f->Tabelle.Pan, &f->Tabelle.Ord})
+        s->Pannello.Testo.clear();
+    f->AttivaScheda(4);
+    f->AttivaScheda(1);
+    const rPannelloTesto pannelli = f->Tabelle.Pan.Pannello;
+    const rPannelloTesto commessa = f->Tabelle.Ord.Pannello;
+    HelpColonnaPannelli(f->Tabelle, 0);
+    HelpColonnaCommessa(f->Tabelle, 0);
+    ModoManutenzione = false;
+    EXPECT_FALSE(pannelli.Testo.isEmpty() && pannelli.FileMostrato.isEmpty());
+    EXPECT_FALSE(commessa.Testo.isEmpty() && commessa.FileMostrato.isEmpty());
+    EXPECT_EQ(pannelli.Testo + pannelli.FileMostrato, f->Tabelle.Pan.Pannello.Testo + f->Tabelle.Pan.Pannello.FileMostrato);
+    EXPECT_EQ(commessa.Testo + commessa.FileMostrato, f->Tabelle.Ord.Pannello.Testo + f->Tabelle.Ord.Pannello.FileMostrato);
+    f->Tabelle.Pan.NomeFile = QStringLiteral("Magazzino");
+    f->VistaDati->StaticText_nf_pan->clear();
+    QTest::mouseDClick(f->VistaDati->StaticText_nf_pan, Qt::LeftButton);
+    EXPECT_EQ(f->VistaDati->StaticText_nf_pan->text(), QStringLiteral("Magazzino"));
 }
 
 TEST_F(ShellWindowTest, ThePlanPanelShowsItsOptionsAndTableFrom124Pixels)

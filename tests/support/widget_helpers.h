@@ -4,11 +4,13 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 
@@ -76,6 +78,20 @@ T* child(QWidget& form, const char* name)
     auto* c = form.findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(c, nullptr) << name;
     return c;
+}
+
+// A tool button by name: one built by hand, or the button a tool bar shows
+// for its action of that name.
+inline QToolButton* toolButton(QWidget& form, const char* name)
+{
+    if (auto* b = form.findChild<QToolButton*>(QString::fromLatin1(name)))
+        return b;
+    for (QToolBar* bar : form.findChildren<QToolBar*>())
+        if (auto* a = bar->findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+            if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)))
+                return b;
+    ADD_FAILURE() << "no tool button " << name;
+    return nullptr;
 }
 
 inline void click(QWidget& form, const char* name)

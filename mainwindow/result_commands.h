@@ -1,0 +1,17 @@
+// The commands that only the tool bars and pop-up menus of the Tagli and
+// Totali pages reach: plan navigation, output of the plan shown, zoom and
+// text size, column widths of the two result tables, saving and printing
+// the totals table, labels of the plan shown or of a result table.
+#pragma once
+
+#include "command_table.h"
+
+#include <QHash>
+#include <QString>
+
+namespace bralvo {
+
+// The entries of these commands in the command table.
+void InstallaComandiRisultati(QHash<QString, rComando>& comandi);
+
+} // namespace bralvo
