@@ -20,6 +20,7 @@
 #include "table_view.h"
 #include "program_parameters.h"
 #include "ui/job_header_dialog.h"
+#include "ui/language_window.h"
 #include "working_mode.h"
 
 #include <tuple>
@@ -527,6 +528,7 @@ void InstallaComandiFinestra()
                                                  && (!GruppoParametriOfferto || GruppoParametriOfferto(g));
                                       }};
     c[QStringLiteral("Lingua1Click")] = semplice(&Lingua1Click);
+    c[QStringLiteral("PersonalizzaLingua1Click")] = {[](TForm1&, int) { ScegliLingua(true); }, {}};
     c[QStringLiteral("MettiinPausa1Click")] = semplice(&MettiInPausa);
     c[QStringLiteral("OttLineareRettangolare1Click")] = semplice(&OttLineareRettangolare1Click);
     c[QStringLiteral("ListaErrori1Click")] = {

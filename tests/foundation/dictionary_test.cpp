@@ -275,14 +275,15 @@ TEST_F(Dictionary, ReadingIntoTheWindowGrid)
     usaLingua(2);
     GrigliaDizionario g;
     CaricaDizionario(&g);
-    ASSERT_EQ(g.size(), CapienzaDizionario + 1);
-    EXPECT_EQ(g[0], QStringList({"N.", "Italiano", "Inglese", "Spagnolo", "Francese", "Tedesco", "Personalizzata"}));
-    EXPECT_EQ(g[1], QStringList({"1", "Larghezza", "width", "anchura", "largeur", "Breite", "Larg. mia"}));
-    EXPECT_EQ(g[2], QStringList({"2", "Imparata", "", "", "", "", ""})) << "a learned phrase has no separator";
-    EXPECT_EQ(g[3], QStringList({"3", "", "", "", "", "", ""}));
-    EXPECT_EQ(g[4], QStringList({"4", "Spazi", "con", "spazi", "", "", ""})) << "fields are trimmed";
-    EXPECT_EQ(g[5], QStringList({"5", "Corta", "short", "", "", "", ""})) << "missing fields are empty";
-    EXPECT_EQ(g[CapienzaDizionario][0], QString::number(CapienzaDizionario));
+    ASSERT_EQ(g.rowCount(), CapienzaDizionario + 1);
+    ASSERT_EQ(g.colCount(), ColonneDizionario);
+    EXPECT_EQ(g.rowTexts(0), QStringList({"N.", "Italiano", "Inglese", "Spagnolo", "Francese", "Tedesco", "Personalizzata"}));
+    EXPECT_EQ(g.rowTexts(1), QStringList({"1", "Larghezza", "width", "anchura", "largeur", "Breite", "Larg. mia"}));
+    EXPECT_EQ(g.rowTexts(2), QStringList({"2", "Imparata", "", "", "", "", ""})) << "a learned phrase has no separator";
+    EXPECT_EQ(g.rowTexts(3), QStringList({"3", "", "", "", "", "", ""}));
+    EXPECT_EQ(g.rowTexts(4), QStringList({"4", "Spazi", "con", "spazi", "", "", ""})) << "fields are trimmed";
+    EXPECT_EQ(g.rowTexts(5), QStringList({"5", "Corta", "short", "", "", "", ""})) << "missing fields are empty";
+    EXPECT_EQ(g.cell(0, CapienzaDizionario), QString::number(CapienzaDizionario));
     EXPECT_EQ(VociDizionario(), 5) << "every line used counts, blank ones too";
     EXPECT_EQ(UltimaRigaDizionario(g), 5);
     EXPECT_EQ(DFT("Spazi"), "Con");
@@ -387,7 +388,7 @@ TEST_F(Dictionary, SavingTheWindowGrid)
     usaLingua(2);
     GrigliaDizionario g;
     CaricaDizionario(&g);
-    g[3][6] = "con | barra";
+    g.setCell(6, 3, "con | barra");
 
     SalvaDizionario(g, false);
     EXPECT_EQ(righeDizionario(), QStringList({riga(larghezza), riga({"altezza", "height", "", "", "", ""}),
@@ -401,12 +402,12 @@ TEST_F(Dictionary, SavingTheWindowGrid)
                                riga({"Base", "base", "", "", "", "con   barra"}), riga(larghezza)};
     SalvaDizionario(g, true);
     EXPECT_EQ(righeDizionario(), ordinate) << "by upper-cased phrase, equal phrases in row order";
-    EXPECT_EQ(g[1][0], "") << "column 0 of written rows is emptied";
-    EXPECT_EQ(g[4][0], "4") << "a blank row keeps its number";
+    EXPECT_EQ(g.cell(0, 1), "") << "column 0 of written rows is emptied";
+    EXPECT_EQ(g.cell(0, 4), "4") << "a blank row keeps its number";
     SalvaDizionario(g, true);
     EXPECT_EQ(righeDizionario(), ordinate) << "a second sorted save writes the dictionary again";
 
-    GrigliaDizionario vuota(1, QStringList(7));
+    GrigliaDizionario vuota(ColonneDizionario, 1);
     EXPECT_EQ(UltimaRigaDizionario(vuota), 1);
 }
 
@@ -417,7 +418,7 @@ TEST_F(Dictionary, SortingTheFile)
     GrigliaDizionario g;
     OrdinaDizionarioSuDisco(&g);
     EXPECT_EQ(righeDizionario(), QStringList({"Alfa", riga({"alfa", "a"}), riga({"beta", "b"}), riga({"Gamma", "g"})}));
-    EXPECT_EQ(g[2][1], "alfa") << "the grid is read again from the sorted file";
+    EXPECT_EQ(g.cell(1, 2), "alfa") << "the grid is read again from the sorted file";
     EXPECT_EQ(DFT("Gamma"), "G");
 }
 
