@@ -76,6 +76,22 @@ QLabel* etichetta(QWidget* genitore, const char* nome, const QString& testo)
     return l;
 }
 
+// A grid page: its commands in a row ending with the row label, the grid
+// below; a click on a cell shows its row in the label.
+void impaginaGriglia(QWidget* pagina, std::initializer_list<QWidget*> comandi, QLabel* etichettaRiga, GridView* vista)
+{
+    auto* barra = new QHBoxLayout;
+    for (QWidget* w : comandi)
+        barra->addWidget(w);
+    barra->addStretch();
+    barra->addWidget(etichettaRiga);
+    auto* layout = new QVBoxLayout(pagina);
+    layout->addLayout(barra);
+    layout->addWidget(vista, 1);
+    QObject::connect(vista, &GridView::cellClicked, etichettaRiga,
+                     [etichettaRiga](int, int riga) { etichettaRiga->setText(TestoRigaDizionario(riga)); });
+}
+
 QString titoloMemo(const char* testo, const QPlainTextEdit* memo)
 {
     return u' ' + DFT(QString::fromLatin1(testo)) + QStringLiteral(" (")
@@ -152,18 +168,10 @@ QWidget* TFormInterprete::creaPaginaDizionario()
                                     "Copia la colonna Italiano nella colonna Personalizzata");
     auto* duplicati = bottone(pagina, "Button_Duplicati", "Duplicati", "Elimina le frasi duplicate");
 
-    auto* barra = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{ordina, salva, ordinaPrima, adatta, adattaTutti, cancella,
-                                                     trova, ToolButton_TrovaSucc, copiaPers, duplicati})
-        barra->addWidget(w);
-    barra->addStretch();
-    barra->addWidget(Label_RigaDiz);
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addLayout(barra);
-    layout->addWidget(StringGrid_Diz, 1);
-
-    connect(StringGrid_Diz, &GridView::cellClicked, this,
-            [this](int, int riga) { Label_RigaDiz->setText(TestoRigaDizionario(riga)); });
+    impaginaGriglia(pagina,
+                    {ordina, salva, ordinaPrima, adatta, adattaTutti, cancella, trova, ToolButton_TrovaSucc, copiaPers,
+                     duplicati},
+                    Label_RigaDiz, StringGrid_Diz);
     connect(salva, &QPushButton::clicked, this, [this, salva, ordinaPrima] {
         nascondendo(salva, [this, ordinaPrima] { SalvaDizionario(m_dizionario, ordinaPrima->isChecked()); });
     });
@@ -203,18 +211,8 @@ QWidget* TFormInterprete::creaPaginaPersonalizza()
     Button_Azzera = bottone(pagina, "Button_Azzera", "Azzera", "Cancella tutti i valori contenuti nella colonna di destra");
     auto* copia = bottone(pagina, "Button_Copy12", "Copy 1->2", "Copia la colonna di sinistra nella colonna di destra");
 
-    auto* barra = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{Button_SalvaPers, CheckBox_OrdinaPers, ToolButton_AdattaPers,
-                                                     Button_Azzera, copia})
-        barra->addWidget(w);
-    barra->addStretch();
-    barra->addWidget(Label_RigaPers);
-    auto* layout = new QVBoxLayout(pagina);
-    layout->addLayout(barra);
-    layout->addWidget(StringGrid_Pers, 1);
-
-    connect(StringGrid_Pers, &GridView::cellClicked, this,
-            [this](int, int riga) { Label_RigaPers->setText(TestoRigaDizionario(riga)); });
+    impaginaGriglia(pagina, {Button_SalvaPers, CheckBox_OrdinaPers, ToolButton_AdattaPers, Button_Azzera, copia},
+                    Label_RigaPers, StringGrid_Pers);
     connect(Button_SalvaPers, &QPushButton::clicked, this, [this] {
         nascondendo(Button_SalvaPers, [this] {
             RiportaPersonalizza(m_grigliaPers, m_dizionario, LinguaCorrente);

@@ -5,7 +5,9 @@
 #include "dictionary_tools.h"
 #include "file_system.h"
 #include "messages.h"
+#include "program_state.h"
 #include "random_generator.h"
+#include "dictionary_lines.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 #include "text_file.h"
@@ -17,16 +19,9 @@
 #include <QDir>
 
 using namespace bralvo;
+using test::RigaDizionario;
 
 namespace {
-
-QString riga(const QStringList& campi)
-{
-    QString r;
-    for (const QString& c : campi)
-        r += c + u'|';
-    return r;
-}
 
 class DictionaryTools : public ::testing::Test {
 protected:
@@ -34,14 +29,6 @@ protected:
     {
         ModoManutenzione = false;
         DizionarioDaRicaricare = true;
-        resetLastError();
-    }
-    void TearDown() override
-    {
-        LinguaCorrente = -1;
-        ModoManutenzione = false;
-        DizionarioDaRicaricare = true;
-        resetLastError();
     }
     void scriviFile(const QString& relativo, const QStringList& righe) const
     {
@@ -56,6 +43,7 @@ protected:
         CaricaDizionario(&diz);
     }
 
+    test::ProgramStateGuard guard;
     test::TempHome home;
     test::ScriptedDialogs dialoghi;
     GrigliaDizionario diz;
@@ -85,6 +73,30 @@ TEST_F(DictionaryTools, VisiblePagesByPersonaliseAndMaintenance)
     }
 }
 
+TEST_F(DictionaryTools, CellLookOfTheThreeGrids)
+{
+    StringGrid g(ColonneDizionario, 4);
+    g.setCell(1, 2, "Alfa");
+    struct Case {
+        bool seconda;
+        int colonna, riga;
+        int testo, sfondo;
+        bool centrato;
+    };
+    const Case cases[] = {
+        {false, 0, 1, 0, 16777215, true},         {false, 1, 0, 8388608, 15854571, true},
+        {false, 1, 1, 8388608, 16777215, false},  {false, 2, 2, 128, 15854571, false},
+        {false, 3, 3, 0, 16777215, false},        {true, 1, 2, 8388608, 16777215, false},
+        {true, 1, 3, 8388608, 15854571, false},   {true, 2, 1, 128, 15854571, false},
+    };
+    for (const Case& c : cases) {
+        const rStileCella s = StileCellaInterprete(g, c.colonna, c.riga, c.seconda);
+        EXPECT_EQ(s.ColoreTesto, c.testo) << c.seconda << c.colonna << c.riga;
+        EXPECT_EQ(s.ColoreSfondo, c.sfondo) << c.seconda << c.colonna << c.riga;
+        EXPECT_EQ(s.Centrato, c.centrato) << c.seconda << c.colonna << c.riga;
+    }
+}
+
 TEST_F(DictionaryTools, TheEditedColumnIsNeverTheItalianOne)
 {
     for (const auto& [lingua, colonna] : {std::pair{-1, 6}, {0, 6}, {1, 6}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}})
@@ -96,7 +108,7 @@ TEST_F(DictionaryTools, TheEditedColumnIsNeverTheItalianOne)
 // column equal to Italian.
 TEST_F(DictionaryTools, PersonalisingInItalian)
 {
-    carica(1, {riga({"Larghezza", "Width", "", "", "", "Larg"}), riga({"Altezza", "Height", "", "", "", ""})});
+    carica(1, {RigaDizionario({"Larghezza", "Width", "", "", "", "Larg"}), RigaDizionario({"Altezza", "Height", "", "", "", ""})});
     StringGrid pers;
     LegamePersonalizza legame(diz, pers);
     EXPECT_EQ(pers.rowTexts(0), QStringList({"N.", "Italiano", "Personalizzata"}));
@@ -105,17 +117,17 @@ TEST_F(DictionaryTools, PersonalisingInItalian)
     AzzeraPersonalizza(pers);
     ASSERT_TRUE(SalvaDizionario(diz, false));
     EXPECT_EQ(righeDizionario(),
-              QStringList({riga({"Larghezza", "Width", "", "", "", ""}), riga({"Altezza", "Height", "", "", "", ""})}));
+              QStringList({RigaDizionario({"Larghezza", "Width", "", "", "", ""}), RigaDizionario({"Altezza", "Height", "", "", "", ""})}));
 
     CopiaSinistraDestra(pers);
     ASSERT_TRUE(SalvaDizionario(diz, false));
-    EXPECT_EQ(righeDizionario(), QStringList({riga({"Larghezza", "Width", "", "", "", "Larghezza"}),
-                                              riga({"Altezza", "Height", "", "", "", "Altezza"})}));
+    EXPECT_EQ(righeDizionario(), QStringList({RigaDizionario({"Larghezza", "Width", "", "", "", "Larghezza"}),
+                                              RigaDizionario({"Altezza", "Height", "", "", "", "Altezza"})}));
 }
 
 TEST_F(DictionaryTools, PersonalisingEnglishEditsTheEnglishColumn)
 {
-    carica(2, {riga({"Larghezza", "Width"})});
+    carica(2, {RigaDizionario({"Larghezza", "Width"})});
     StringGrid pers;
     LegamePersonalizza legame(diz, pers);
     EXPECT_EQ(pers.cell(2, 0), "Inglese");
@@ -129,8 +141,8 @@ TEST_F(DictionaryTools, PersonalisingEnglishEditsTheEnglishColumn)
 // saves.
 TEST_F(DictionaryTools, PersonalisationFollowsTheDictionaryRows)
 {
-    carica(1, {riga({"Alfa", "", "", "", "", ""}), riga({"Beta", "", "", "", "", ""}),
-               riga({"Gamma", "", "", "", "", ""})});
+    carica(1, {RigaDizionario({"Alfa", "", "", "", "", ""}), RigaDizionario({"Beta", "", "", "", "", ""}),
+               RigaDizionario({"Gamma", "", "", "", "", ""})});
     StringGrid pers;
     LegamePersonalizza legame(diz, pers);
     pers.setCell(2, 3, "Gamma mia");
@@ -139,15 +151,15 @@ TEST_F(DictionaryTools, PersonalisationFollowsTheDictionaryRows)
     RiportaPersonalizza(pers, diz, LinguaCorrente);
     ASSERT_TRUE(SalvaDizionario(diz, false));
     EXPECT_EQ(righeDizionario(),
-              QStringList({riga({"Beta", "", "", "", "", ""}), riga({"Gamma", "", "", "", "", "Gamma mia"})}));
+              QStringList({RigaDizionario({"Beta", "", "", "", "", ""}), RigaDizionario({"Gamma", "", "", "", "", "Gamma mia"})}));
     EXPECT_EQ(diz.cell(0, 3), "3") << "column 0 keeps its numbers";
 }
 
 TEST_F(DictionaryTools, SavesThatCannotBeWrittenShowTheErrorBox)
 {
     // The Dati copy is read; a folder stands where the Altri copy is written.
-    carica(2, {riga({"Larghezza", "Width"})});
-    scriviFile("Dati/Dizionario.dat", {riga({"Larghezza", "Width"})});
+    carica(2, {RigaDizionario({"Larghezza", "Width"})});
+    scriviFile("Dati/Dizionario.dat", {RigaDizionario({"Larghezza", "Width"})});
     ASSERT_TRUE(removeFile(home.path() + "Altri/Dizionario.dat"));
     ASSERT_TRUE(QDir().mkpath(home.path() + "Altri/Dizionario.dat"));
     dialoghi.expectError("Dizionario.dat");
@@ -160,7 +172,7 @@ TEST_F(DictionaryTools, SavesThatCannotBeWrittenShowTheErrorBox)
 
 TEST_F(DictionaryTools, BackupSlotDrawnFromTheSeededGenerator)
 {
-    carica(2, {riga({"Larghezza", "Width"})});
+    carica(2, {RigaDizionario({"Larghezza", "Width"})});
     for (uint64_t seme : {1u, 7u, 11u}) {
         for (const QString& f : QDir(home.path() + "Altri").entryList({"Dizionario.Sv?"}, QDir::Files))
             removeFile(home.path() + "Altri/" + f);
@@ -178,8 +190,8 @@ TEST_F(DictionaryTools, BackupSlotDrawnFromTheSeededGenerator)
 // repeats to the rows below or the next run.
 TEST_F(DictionaryTools, DeletingDuplicates)
 {
-    carica(2, {riga({"Città", "City"}), riga({"Base", "Base"}), riga({"Città", "Town"}), riga({"Citta", "C"}),
-               riga({"città", "low"}), riga({"Altezza", "Height"}), riga({"Altezza", "H2"})});
+    carica(2, {RigaDizionario({"Città", "City"}), RigaDizionario({"Base", "Base"}), RigaDizionario({"Città", "Town"}), RigaDizionario({"Citta", "C"}),
+               RigaDizionario({"città", "low"}), RigaDizionario({"Altezza", "Height"}), RigaDizionario({"Altezza", "H2"})});
     dialoghi.expectConfirm("Città\nCitta", false)
         .expectConfirm("Citta\ncittà", true)
         .expectMessage("Eliminati 3 duplicati");
@@ -197,8 +209,8 @@ TEST_F(DictionaryTools, DeletingDuplicates)
 
 TEST_F(DictionaryTools, ReadingTheSecondDictionary)
 {
-    carica(2, {riga({"Larghezza", "Width"})});
-    scriviFile("Altri/Dizionario2.dat", {riga({"Alfa", "one"}), riga({"  Alfa  ", "two"}), "", riga({"Beta  nuova", "b"}),
+    carica(2, {RigaDizionario({"Larghezza", "Width"})});
+    scriviFile("Altri/Dizionario2.dat", {RigaDizionario({"Alfa", "one"}), RigaDizionario({"  Alfa  ", "two"}), "", RigaDizionario({"Beta  nuova", "b"}),
                                          "Sola"});
     StringGrid diz2;
     dialoghi.expectMessage("Lette 3 righe");
@@ -213,8 +225,8 @@ TEST_F(DictionaryTools, ReadingTheSecondDictionary)
 
 TEST_F(DictionaryTools, MergesBetweenTheTwoGrids)
 {
-    carica(2, {riga({"Larghezza", "Width", "Anchura", "", "", ""}), riga({"Profondità", "Depth", "", "", "", ""})});
-    scriviFile("Altri/Dizionario2.dat", {riga({"Larghezza", ""}), riga({"Profondita", ""}), riga({"Nuova", "New"})});
+    carica(2, {RigaDizionario({"Larghezza", "Width", "Anchura", "", "", ""}), RigaDizionario({"Profondità", "Depth", "", "", "", ""})});
+    scriviFile("Altri/Dizionario2.dat", {RigaDizionario({"Larghezza", ""}), RigaDizionario({"Profondita", ""}), RigaDizionario({"Nuova", "New"})});
     StringGrid diz2;
     dialoghi.expectMessage("Lette 3").expectMessage("Merge di 2 righe");
     LeggiDizionario2(diz2, diz, NomeDizionario2Predefinito());
@@ -246,7 +258,7 @@ TEST_F(DictionaryTools, MergeTwoInOneStopsAtTheCapacity)
 {
     QStringList righe;
     for (int i = 0; i < CapienzaDizionario - 1; ++i)
-        righe << riga({"Voce" + QString::number(i), ""});
+        righe << RigaDizionario({"Voce" + QString::number(i), ""});
     carica(2, righe);
     StringGrid diz2;
     scriviFile("Altri/Dizionario2.dat", {"Prima", "Seconda", "Terza"});
@@ -260,7 +272,7 @@ TEST_F(DictionaryTools, MergeTwoInOneStopsAtTheCapacity)
 
 TEST_F(DictionaryTools, SortingTheGridByAColumnAndTranslatingTheSecondGrid)
 {
-    carica(2, {riga({"Alfa", "b"}), riga({"Beta", "c"}), riga({"Gamma", "a"})});
+    carica(2, {RigaDizionario({"Alfa", "b"}), RigaDizionario({"Beta", "c"}), RigaDizionario({"Gamma", "a"})});
     EXPECT_TRUE(OrdinaDizionario(diz, 2));
     EXPECT_EQ(QStringList({diz.cell(1, 1), diz.cell(1, 2), diz.cell(1, 3)}), QStringList({"Beta", "Alfa", "Gamma"}));
     EXPECT_EQ(diz.cell(0, 1), "1") << "column 0 stays";

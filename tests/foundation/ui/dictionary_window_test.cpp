@@ -6,11 +6,13 @@
 
 #include "picture_checks.h"
 #include "program_state.h"
+#include "dictionary_lines.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 #include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
+#include "grid_edit.h"
 #include "ui/grid_view.h"
 #include "ui/language_window.h"
 
@@ -26,28 +28,21 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace bralvo;
 using namespace bralvo::test;
 
 namespace {
 
-QString riga(const QStringList& campi)
-{
-    QString r;
-    for (const QString& c : campi)
-        r += c + u'|';
-    return r;
-}
-
 class DictionaryWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
         home.writeBytes("Altri/Dizionario.dat",
-                        encodeWindows1252(QStringList({riga({"Alfa", "Alpha", "", "", "", ""}),
-                                                       riga({"Beta", "Beta", "", "", "", ""}),
-                                                       riga({"Gamma", "Gamma", "", "", "", ""})})
+                        encodeWindows1252(QStringList({RigaDizionario({"Alfa", "Alpha", "", "", "", ""}),
+                                                       RigaDizionario({"Beta", "Beta", "", "", "", ""}),
+                                                       RigaDizionario({"Gamma", "Gamma", "", "", "", ""})})
                                               .join("\r\n")
                                           + "\r\n"));
         home.writeBytes("Dati/Sys/Lingua.dat", "1\r\n");
@@ -122,16 +117,39 @@ TEST_F(DictionaryWindow, PersonalisationSavesThroughTheDictionaryRows)
 
     child<QTabWidget>(form, "PageControl1")->setCurrentIndex(1);
     click(form, "Button_SalvaPers");
-    EXPECT_EQ(righeDizionario(), QStringList({riga({"Beta", "Beta", "", "", "", ""}),
-                                              riga({"Gamma", "Gamma", "", "", "", "Gamma mia"})}));
+    EXPECT_EQ(righeDizionario(), QStringList({RigaDizionario({"Beta", "Beta", "", "", "", ""}),
+                                              RigaDizionario({"Gamma", "Gamma", "", "", "", "Gamma mia"})}));
 
     // "Azzera" asks, then "Salva" keeps every Italian phrase.
     dialoghi.expectQuestion("Confermi l’azzeramento", 1);
     click(form, "Button_Azzera");
     click(form, "Button_SalvaPers");
-    EXPECT_EQ(righeDizionario(), QStringList({riga({"Beta", "Beta", "", "", "", ""}),
-                                              riga({"Gamma", "Gamma", "", "", "", ""})}));
+    EXPECT_EQ(righeDizionario(), QStringList({RigaDizionario({"Beta", "Beta", "", "", "", ""}),
+                                              RigaDizionario({"Gamma", "Gamma", "", "", "", ""})}));
     EXPECT_TRUE(dialoghi.allAnswered());
+}
+
+// Find asks for the phrase, find next reuses it and is enabled only while
+// the last search found something; the row label follows.
+TEST_F(DictionaryWindow, FindAndFindNextOnTheDictionaryPage)
+{
+    ModoManutenzione = true;
+    TFormInterprete form(true);
+    FinestraLeggiStringa = [](rFinestraLeggiStringa& f) {
+        f.Testo = "mm";
+        return true;
+    };
+    auto* successivo = child<QToolButton>(form, "ToolButton_TrovaSucc");
+    EXPECT_FALSE(successivo->isEnabled());
+    click(form, "ToolButton_Trova");
+    EXPECT_EQ(form.grigliaDizionario().row(), 3) << "Gamma";
+    EXPECT_TRUE(successivo->isEnabled());
+    EXPECT_TRUE(child<QLabel>(form, "Label_RigaDiz")->text().startsWith("Riga 3 / "));
+    click(form, "ToolButton_TrovaSucc");
+    EXPECT_EQ(form.grigliaDizionario().col(), 2) << "the English Gamma";
+    click(form, "ToolButton_TrovaSucc");
+    EXPECT_FALSE(successivo->isEnabled());
+    FinestraLeggiStringa = {};
 }
 
 TEST_F(DictionaryWindow, MemoPageImportsARangeAndExportsTheTranslations)
