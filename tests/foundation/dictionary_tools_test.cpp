@@ -134,6 +134,10 @@ TEST_F(DictionaryTools, PersonalisingEnglishEditsTheEnglishColumn)
     pers.setCell(2, 1, "Breadth");
     EXPECT_EQ(diz.cell(2, 1), "Breadth");
     EXPECT_EQ(diz.cell(1, 1), "Larghezza");
+    // The Italian phrase is shown, never edited from this page.
+    pers.setCell(1, 1, "Altro");
+    EXPECT_EQ(pers.cell(1, 1), "Larghezza");
+    EXPECT_EQ(diz.cell(1, 1), "Larghezza");
 }
 
 // A custom phrase edited, then a row above it deleted on the dictionary page:

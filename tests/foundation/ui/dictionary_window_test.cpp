@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <tuple>
+
 using namespace bralvo;
 using namespace bralvo::test;
 
@@ -150,6 +152,22 @@ TEST_F(DictionaryWindow, FindAndFindNextOnTheDictionaryPage)
     click(form, "ToolButton_TrovaSucc");
     EXPECT_FALSE(successivo->isEnabled());
     FinestraLeggiStringa = {};
+}
+
+// The personalisation page's buttons read in the current language, and in
+// their own Italian texts for Italian and the custom language.
+TEST_F(DictionaryWindow, PersonalisationCaptionsByLanguage)
+{
+    home.writeBytes("Altri/Dizionario.dat", "Salva|Save|Guardar||||\r\nAzzera|Clear|||||\r\n");
+    for (const auto& [lingua, salva, azzera] : {std::tuple{2, "Save", "Clear"}, {6, "Salva", "Azzera"}}) {
+        home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(lingua) + "\r\n");
+        LinguaCorrente = lingua;
+        DizionarioDaRicaricare = true;
+        TFormInterprete form(true);
+        EXPECT_EQ(child<QPushButton>(form, "Button_SalvaPers")->text(), salva) << lingua;
+        EXPECT_EQ(child<QPushButton>(form, "Button_Azzera")->text(), azzera) << lingua;
+        EXPECT_EQ(form.grigliaPersonalizza().cell(2, 0), lingua == 2 ? "Inglese" : "Personalizzata");
+    }
 }
 
 TEST_F(DictionaryWindow, MemoPageImportsARangeAndExportsTheTranslations)
