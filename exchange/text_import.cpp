@@ -512,10 +512,21 @@ int ContaRecord(const rParametriImport& p)
 
 // ---- The run ----
 
+QString TestoLetture(int letti)
+{
+    return DFT(QStringLiteral("Lette N. di righe")) + QStringLiteral(": ") + QString::number(letti);
+}
+
 rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, const QString& didascalia,
-                                      bool automatico)
+                                      bool automatico, const rOsservaImportazione& osserva)
 {
     rEsitoImportazione esito;
+    const auto risultato = [&](const QString& riga) {
+        esito.Risultati << riga;
+        if (osserva.Risultato)
+            osserva.Risultato(riga);
+    };
+    const bool monitora = !automatico && (p.Conferma || p.Monitorare) && osserva.Record;
     const bool pannelli = g.TipoGriglia == StringGrid::TipoPannelli;
     rImportazione imp(p, CampiImportazione(pannelli), automatico);
     if (p.FileTesto.trimmed().isEmpty())
@@ -536,7 +547,7 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
     const int rigaRif = imp.RigaRuolo(RuoloCampo::Riferimento);
     const int rigaMat = imp.RigaRuolo(RuoloCampo::Materiale);
     const int lunghezzaIntervallo = p.IntervalloA - p.IntervalloDa + 1;
-    esito.Risultati << DFT(QStringLiteral("Inizio")) + QStringLiteral(" - ") + didascalia;
+    risultato(DFT(QStringLiteral("Inizio")) + QStringLiteral(" - ") + didascalia);
 
     QString riga;
     int daSaltare = p.Salta ? p.RigheDaSaltare : 0;
@@ -562,6 +573,8 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
             break;
         imp.Record = TogliQualificatori(record, p.Qualificatore);
         ++esito.Letti;
+        if (monitora)
+            osserva.Record(imp.Record, esito.Letti);
         if (!Vuoto(imp.Record)) {
             const QString rif = imp.ValoreCampo(rigaRif);
             const QString mat = imp.ValoreCampo(rigaMat);
@@ -577,9 +590,9 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
                     g.setRowCount(g.rowCount() + kAggiuntaRighe);
                 ++esito.Righe;
                 ++esito.Importati;
-                esito.Risultati << QStringLiteral("%1 - %2: ").arg(esito.Letti, 2, 10, QChar(u'0'))
-                                           .arg(esito.Importati, 2, 10, QChar(u'0'))
-                        + rif + QStringLiteral(" - ") + mat;
+                risultato(QStringLiteral("%1 - %2: ").arg(esito.Letti, 2, 10, QChar(u'0'))
+                              .arg(esito.Importati, 2, 10, QChar(u'0'))
+                          + rif + QStringLiteral(" - ") + mat);
                 for (int k = 0; k < campi; ++k) {
                     const QString v = imp.ValoreCampo(k);
                     if (imp.StopNumerico || imp.Stop)
@@ -617,7 +630,9 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
     }
     esito.Aperto = true;
     MaiuscoloColonna(g, 2);
-    esito.Risultati << DFT(QStringLiteral("Fine")) + QStringLiteral(" - ") + didascalia;
+    risultato(DFT(QStringLiteral("Fine")) + QStringLiteral(" - ") + didascalia);
+    if (osserva.Fine)
+        osserva.Fine();
     if (!automatico) {
         const QString messaggio = esito.Importati == 1
             ? DFT(QStringLiteral("Importato un articolo"))

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace bralvo {
@@ -168,10 +169,23 @@ struct rEsitoImportazione {
     bool Aperto = false;    // the text file was opened and read to its end or stop
     QStringList Risultati;  // the results list
 };
+// What a window shows of a run while it goes: the monitor line (each record
+// read, with the count), the results list line by line, and the end of the
+// reading, before the final notice.
+struct rOsservaImportazione {
+    std::function<void(const QString& record, int letti)> Record;
+    std::function<void(const QString& riga)> Risultato;
+    std::function<void()> Fine;
+};
+// The counter beside the monitor line: "Lette N. di righe: " and the count.
+QString TestoLetture(int letti);
+
 // Appends the file's records to the grid after its last row with a quantity.
 // Asks per row when the set says so (not automatic); reports as the run
-// requires; upper-cases the material column and compacts the grid.
+// requires; upper-cases the material column and compacts the grid. The
+// observer hears of every record only while the set monitors or confirms
+// (never for an automatic call), and of every line of the results list.
 rEsitoImportazione EseguiImportazione(StringGrid& griglia, const rParametriImport& p, const QString& didascalia,
-                                      bool automatico);
+                                      bool automatico, const rOsservaImportazione& osserva = {});
 
 } // namespace bralvo

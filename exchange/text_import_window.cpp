@@ -327,6 +327,15 @@ void TFormImpTxt::costruisci()
     PageControl1->addTab(RichEdit_Help, DFT(QStringLiteral("Help")));
 
     auto* basso = new QHBoxLayout;
+    Edit_Monitor = new QLineEdit(this);
+    Edit_Monitor->setObjectName(QStringLiteral("Edit_Monitor"));
+    Edit_Monitor->setReadOnly(true);
+    Edit_Monitor->setVisible(false);
+    Label_Lette = new QLabel(this);
+    Label_Lette->setObjectName(QStringLiteral("Label_Lette"));
+    Label_Lette->setVisible(false);
+    basso->addWidget(Edit_Monitor, 1);
+    basso->addWidget(Label_Lette);
     basso->addStretch(1);
     BitBtn_Importa = bottone(this, "BitBtn_Importa", "Importa");
     BitBtn_Chiudi = bottone(this, "BitBtn_Chiudi", "Chiudi");
@@ -335,12 +344,7 @@ void TFormImpTxt::costruisci()
     principale->addLayout(basso);
 
     // ---- Behaviour ----
-    connect(BitBtn_Importa, &QPushButton::clicked, this, [this] {
-        m_confermato = true;
-        if (!NomeParametri().isEmpty())
-            SalvaParametriImport(NomeParametri(), Leggi());
-        accept();
-    });
+    connect(BitBtn_Importa, &QPushButton::clicked, this, &TFormImpTxt::importa);
     connect(BitBtn_Chiudi, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn_Salva, &QPushButton::clicked, this, [this] { SalvaParametriImport(NomeParametri(), Leggi()); });
     connect(BitBtn_Leggi, &QPushButton::clicked, this, [this] {
@@ -482,6 +486,52 @@ bool TFormImpTxt::CaricaParametri()
     Mostra(p);
     Aggiorna();
     return true;
+}
+
+// ---- The run ----
+
+void TFormImpTxt::ImpostaDestinazione(StringGrid* griglia, const QString& didascalia)
+{
+    m_griglia = griglia;
+    m_didascalia = didascalia;
+}
+
+void TFormImpTxt::importa()
+{
+    m_confermato = true;
+    const rParametriImport p = Leggi();
+    if (!NomeParametri().isEmpty())
+        SalvaParametriImport(NomeParametri(), p);
+    if (m_griglia) {
+        Edit_Monitor->clear();
+        Label_Lette->clear();
+        Edit_Monitor->setVisible(p.Conferma);
+        Label_Lette->setVisible(p.Conferma || p.Monitorare);
+        rOsservaImportazione osserva;
+        osserva.Record = [this](const QString& record, int letti) {
+            Edit_Monitor->setText(record);
+            Label_Lette->setText(TestoLetture(letti));
+            repaint();
+        };
+        // The preview area becomes the results list once the file is open.
+        osserva.Risultato = [this, primo = true](const QString& riga) mutable {
+            if (primo) {
+                primo = false;
+                Memo1->clear();
+                GroupBox_Anteprima->setTitle(DFTSpaziato(QStringLiteral("Risultati")));
+                Memo1->setVisible(true);
+            }
+            Memo1->appendPlainText(riga);
+        };
+        osserva.Fine = [this] {
+            PageControl1->setCurrentIndex(1);
+            repaint();
+        };
+        // The results list is shown on the "Parametri" page while reading.
+        PageControl1->setCurrentIndex(0);
+        m_esito = EseguiImportazione(*m_griglia, p, m_didascalia, false, osserva);
+    }
+    accept();
 }
 
 // ---- Preview, count and visibility ----
@@ -724,6 +774,7 @@ bool ImportaTesto(StringGrid& griglia, QString& nome, bool automatico)
 
     TFormImpTxt w(pannelli);
     w.setWindowTitle(didascalia);
+    w.ImpostaDestinazione(&griglia, didascalia);
     w.ImpostaNomeParametri(nomeDato);
     if (!nomeDato.isEmpty()) {
         w.CheckBox8->setChecked(true);
@@ -742,9 +793,7 @@ bool ImportaTesto(StringGrid& griglia, QString& nome, bool automatico)
     w.PageControl1->setCurrentIndex(conHelp && !w.Edit_File->text().trimmed().isEmpty() ? 3 : 0);
     w.exec();
 
-    bool importato = false;
-    if (w.Confermato())
-        importato = EseguiImportazione(griglia, w.Leggi(), didascalia, false).Righe > 0;
+    const bool importato = w.Confermato() && w.Esito().Righe > 0;
     nome = (w.CheckBox8->isChecked() || w.CheckBox6->isChecked()) ? w.NomeParametri() : QString();
     // Hidden boxes store false: a setting is on only when it was offered.
     avvio = w.CheckBox6->isChecked();

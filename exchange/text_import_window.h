@@ -49,6 +49,11 @@ public:
     QString NomeParametri() const;
     void ImpostaNomeParametri(const QString& nome);
     bool Confermato() const { return m_confermato; }
+    // The table "Importa" fills, with the caption of the results list. The run
+    // goes while the window is still shown, so the monitor line and the
+    // results list are seen as it reads.
+    void ImpostaDestinazione(StringGrid* griglia, const QString& didascalia);
+    const rEsitoImportazione& Esito() const { return m_esito; }
 
     // Controls, named as the tests find them.
     QTabWidget* PageControl1;
@@ -97,6 +102,8 @@ public:
     QPushButton* BitBtn_Rileggi;
     QPushButton* BitBtn_VisTabella;
     QPushButton* BitBtn_HelpAuto;
+    QLineEdit* Edit_Monitor;    // the monitor line: the record being read
+    QLabel* Label_Lette;        // "Lette N. di righe: " and the count
 
     // Preview, record count, position grid and visibility, after a change.
     void Aggiorna();
@@ -121,6 +128,11 @@ private:
     bool m_pannelli;
     std::vector<rCampoImport> m_campi;
     bool m_confermato = false;
+    StringGrid* m_griglia = nullptr;
+    QString m_didascalia;
+    rEsitoImportazione m_esito;
+    // "Importa": the run with the monitor line and the results list.
+    void importa();
     bool m_aggiornando = false;
     QLabel* m_label9 = nullptr;
     QLabel* m_labelBordi = nullptr;

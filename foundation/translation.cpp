@@ -10,15 +10,17 @@
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
+#include "random_generator.h"
 #include "settings_startup.h"
 #include "text_file.h"
 #include "text_utils.h"
 
+#include <QDateTime>
 #include <QHash>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <vector>
 
 namespace bralvo {
@@ -121,13 +123,19 @@ QString pulisciAcceleratori(const QString& frase)
 void leggiTabelle(GrigliaDizionario* griglia)
 {
     GuardiaLettura guardia;
+    std::optional<StringGrid::Batch> lotto;
     if (griglia) {
-        *griglia = GrigliaDizionario(CapienzaDizionario + 1, QStringList(kLingue + 1));
-        (*griglia)[0] = {QStringLiteral("N."),       QStringLiteral("Italiano"), QStringLiteral("Inglese"),
-                         QStringLiteral("Spagnolo"), QStringLiteral("Francese"), QStringLiteral("Tedesco"),
-                         QStringLiteral("Personalizzata")};
+        lotto.emplace(*griglia);
+        griglia->setColCount(ColonneDizionario);
+        griglia->setRowCount(CapienzaDizionario + 1);
+        for (int r = 0; r <= CapienzaDizionario; ++r)
+            griglia->clearRow(r);
+        const char* const intestazioni[] = {"N.",       "Italiano", "Inglese",       "Spagnolo",
+                                            "Francese", "Tedesco",  "Personalizzata"};
+        for (int k = 0; k < ColonneDizionario; ++k)
+            griglia->setCell(k, 0, QString::fromLatin1(intestazioni[k]));
         for (int r = 1; r <= CapienzaDizionario; ++r)
-            (*griglia)[r][0] = QString::number(r);
+            griglia->setCell(0, r, QString::number(r));
     }
     g_tabelle.svuota();
     DizionarioDaRicaricare = false;
@@ -144,7 +152,7 @@ void leggiTabelle(GrigliaDizionario* griglia)
             if (k == LinguaCorrente)
                 traduzione = campo;
             if (griglia)
-                (*griglia)[i + 1][k] = campo;
+                griglia->setCell(k, i + 1, campo);
         }
         g_tabelle.aggiungi(italiano, traduzione);
     }
@@ -162,6 +170,16 @@ void apprendi(const QString& nucleo)
         g_tabelle.aggiungi(nucleo, QString());
     }
     AggiungiAlDizionario(nucleo);
+}
+
+// The window's saves: the atomic write keeps the old file whole when the new
+// one cannot be written, and the user is told.
+bool scriviDizionario(const QString& file, const QStringList& righe)
+{
+    if (writeTextFile(file, righe))
+        return true;
+    MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
+    return false;
 }
 
 bool contieneParolaUtente(const QString& t, const QString& parola)
@@ -331,26 +349,33 @@ void AggiungiAlDizionario(const QString& frase) { appendTextLine(FileDizionario(
 
 int UltimaRigaDizionario(const GrigliaDizionario& griglia)
 {
-    for (int r = int(griglia.size()) - 1; r > 1; --r)
-        if (griglia[r].size() > 1 && !Vuoto(griglia[r][1]))
+    for (int r = griglia.lastRow(); r > 1; --r)
+        if (!Vuoto(griglia.cell(1, r)))
             return r;
     return 1;
 }
 
-void SalvaDizionario(GrigliaDizionario& griglia, bool ordinato)
+GeneratoreCasuale& CasualeDizionario()
+{
+    static uint64_t seme = uint64_t(QDateTime::currentMSecsSinceEpoch());
+    static GeneratoreCasuale generatore(SplitMix64(seme));
+    return generatore;
+}
+
+bool SalvaDizionario(GrigliaDizionario& griglia, bool ordinato)
 {
     const QString file = FileDizionario(true);
     // One of ten backups, "Sv0" to "Sv9", chosen at random, so several
     // earlier versions survive without a new file for every save.
     if (fileExists(file)) {
-        const QString estensione = QStringLiteral("Sv") + QString::number(QRandomGenerator::global()->bounded(10));
+        const QString estensione = QStringLiteral("Sv") + QString::number(CasualeDizionario().Intero(10));
         CopiaFile(file, CambiaEstensione(file, estensione));
     }
 
-    const int n = std::min<int>(UltimaRigaDizionario(griglia), int(griglia.size()) - 1);
+    const int n = std::min<int>(UltimaRigaDizionario(griglia), griglia.lastRow());
     std::vector<int> ordine;
     for (int r = 1; r <= n; ++r)
-        if (griglia[r].size() > 1 && !Vuoto(griglia[r][1]))
+        if (!Vuoto(griglia.cell(1, r)))
             ordine.push_back(r);
     // The order goes by the Italian phrase, equal phrases keeping their rows'
     // order. Every row with a phrase is written, whatever its column 0 holds,
@@ -358,31 +383,34 @@ void SalvaDizionario(GrigliaDizionario& griglia, bool ordinato)
     // the dictionary again instead of an empty file.
     if (ordinato) {
         std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-            return PulisciMaiuscolo(griglia[a][1]).compare(PulisciMaiuscolo(griglia[b][1])) < 0;
+            return PulisciMaiuscolo(griglia.cell(1, a)).compare(PulisciMaiuscolo(griglia.cell(1, b))) < 0;
         });
     }
     QStringList righe;
+    StringGrid::Batch lotto(griglia);
     for (int r : ordine) {
         QString riga;
         for (int k = 1; k <= kLingue; ++k)
-            riga += FormaCampo(k < griglia[r].size() ? griglia[r][k] : QString());
+            riga += FormaCampo(griglia.cell(k, r));
         righe << riga;
         if (ordinato)
-            griglia[r][0].clear();
+            griglia.setCell(0, r, QString());
     }
-    writeTextFile(file, righe);
+    return scriviDizionario(file, righe);
 }
 
-void OrdinaDizionarioSuDisco(GrigliaDizionario* griglia)
+bool OrdinaDizionarioSuDisco(GrigliaDizionario* griglia)
 {
     bool aperto = false;
+    bool scritto = true;
     QStringList righe = readTextLines(FileDizionario(false), &aperto);
     if (aperto) {
         std::stable_sort(righe.begin(), righe.end(),
                          [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        writeTextFile(FileDizionario(true), righe);
+        scritto = scriviDizionario(FileDizionario(true), righe);
     }
     CaricaDizionario(griglia);
+    return scritto;
 }
 
 } // namespace bralvo

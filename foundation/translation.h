@@ -7,6 +7,8 @@
 // appended to the file, so whoever maintains the dictionary can translate them.
 #pragma once
 
+#include "string_grid.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -65,10 +67,13 @@ bool FraseApprendibile(const QString& frase);
 void LeggiLingua();
 bool SalvaLingua();
 
+class GeneratoreCasuale;
+
 // The dictionary grid of the dictionary window, kept apart from any widget:
-// rows of 7 cells, row 0 the headers ("N." and the six languages), column 0
-// the row number, columns 1 to 6 the fields of one line of the file.
-using GrigliaDizionario = QList<QStringList>;
+// 7 columns, row 0 the headers ("N." and the six languages), column 0 the row
+// number, columns 1 to 6 the fields of one line of the file.
+using GrigliaDizionario = StringGrid;
+constexpr int ColonneDizionario = 7;
 
 // Path of "Dizionario.dat": the Altri copy when writing or when it exists,
 // else the Dati copy.
@@ -83,12 +88,18 @@ int VociDizionario();
 void AggiungiAlDizionario(const QString& frase);
 // The last grid row whose Italian cell is not blank; 1 at least.
 int UltimaRigaDizionario(const GrigliaDizionario& griglia);
-// Writes the grid back to the Altri copy after a backup copy "Sv0".."Sv9".
-// Sorted: by Italian phrase (trimmed, upper case), and column 0 of the
-// written rows is emptied. The tables DFT uses are not read again.
-void SalvaDizionario(GrigliaDizionario& griglia, bool ordinato);
+// Writes the grid back to the Altri copy after a backup copy "Sv0".."Sv9"
+// (the digit drawn from CasualeDizionario). Sorted: by Italian phrase
+// (trimmed, upper case), and column 0 of the written rows is emptied. The
+// tables DFT uses are not read again. A file that cannot be written shows the
+// error box and keeps the old file whole; false then.
+bool SalvaDizionario(GrigliaDizionario& griglia, bool ordinato);
 // Sorts the lines of the file (case-insensitive) into the Altri copy, then
-// reads the dictionary again, into the grid when one is given.
-void OrdinaDizionarioSuDisco(GrigliaDizionario* griglia = nullptr);
+// reads the dictionary again, into the grid when one is given. A file that
+// cannot be written shows the error box; false then.
+bool OrdinaDizionarioSuDisco(GrigliaDizionario* griglia = nullptr);
+// The generator of the backup slots of the dictionary saves; seeded from the
+// clock, tests seed it.
+GeneratoreCasuale& CasualeDizionario();
 
 } // namespace bralvo

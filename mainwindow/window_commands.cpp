@@ -23,6 +23,7 @@
 #include "ui/job_header_dialog.h"
 #include "ui/access_window.h"
 #include "ui/help_viewer.h"
+#include "ui/language_window.h"
 #include "working_mode.h"
 
 #include <tuple>
@@ -525,6 +526,7 @@ void InstallaComandiFinestra()
                                                  && (!GruppoParametriOfferto || GruppoParametriOfferto(g));
                                       }};
     c[QStringLiteral("Lingua1Click")] = semplice(&Lingua1Click);
+    c[QStringLiteral("PersonalizzaLingua1Click")] = {[](TForm1&, int) { ScegliLingua(true); }, {}};
     c[QStringLiteral("MettiinPausa1Click")] = semplice(&MettiInPausa);
     c[QStringLiteral("ControlloAccessi1Click")] = {[](TForm1& f, int) {
                                                        GestioneAccessi();

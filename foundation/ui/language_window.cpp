@@ -5,18 +5,21 @@
 #include "language_window.h"
 
 #include "dialog_service.h"
+#include "file_system.h"
 #include "messages.h"
 #include "paths.h"
 #include "translation.h"
 #include "wait_window.h"
 #include "window_placement.h"
 
+#include <QCheckBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace bralvo {
 
@@ -173,16 +176,28 @@ QPixmap BandieraLingua(int lingua, int larghezza, int altezza)
     return bandiera;
 }
 
-TFormInterprete::TFormInterprete(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TFormInterprete::TFormInterprete(bool personalizza, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | (personalizza ? Qt::WindowMaximizeButtonHint : Qt::WindowType(0)))
+    , m_personalizza(personalizza)
+    , m_pagine(PagineInterprete(personalizza, ModoManutenzione))
 {
     setObjectName(QStringLiteral("FormInterprete"));
     setModal(true);
-    resize(kWidth, kHeight);
+    if (personalizza)
+        resize(kWidthPersonalizza, kHeightPersonalizza);
+    else
+        resize(kWidth, kHeight);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(0, 0, kWidth, kHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(PageControl1);
+    if (!m_pagine.Lingua) {
+        creaPagineDizionario(m_pagine);
+        return;
+    }
     TabSheet_Lingua = new QWidget;
     TabSheet_Lingua->setObjectName(QStringLiteral("TabSheet_Lingua"));
     PageControl1->addTab(TabSheet_Lingua, QString());
@@ -239,11 +254,24 @@ void TFormInterprete::ImpostaDidascalieLingua(int lingua)
 {
     const DidascalieLingua d = DidascalieLinguaPer(lingua);
     setWindowTitle(d.finestra);
-    PageControl1->setTabText(PageControl1->indexOf(TabSheet_Lingua), d.pagina);
-    for (int i = 0; i < NumeroLingue; ++i)
-        m_radio[size_t(i)]->setText(d.lingue[size_t(i)]);
-    Button_OK->setText(d.ok);
-    Button_Annulla->setText(d.annulla);
+    if (TabSheet_Lingua) {
+        PageControl1->setTabText(PageControl1->indexOf(TabSheet_Lingua), d.pagina);
+        for (int i = 0; i < NumeroLingue; ++i)
+            m_radio[size_t(i)]->setText(d.lingue[size_t(i)]);
+        Button_OK->setText(d.ok);
+        Button_Annulla->setText(d.annulla);
+    }
+    // The personalisation page's own Italian texts, for the languages that
+    // read them in Italian.
+    if (Button_SalvaPers && (lingua == 1 || lingua == 6)) {
+        Button_SalvaPers->setText(QStringLiteral("Salva"));
+        Button_Azzera->setText(QStringLiteral("Azzera"));
+        CheckBox_OrdinaPers->setToolTip(QStringLiteral("Indica se si vuole ‘ordinamento prima del salvataggio"));
+        ToolButton_AdattaPers->setToolTip(
+            QStringLiteral("Consente di ottimizzare la larghezza delle colonne in base al loro contenuto"));
+        Button_SalvaPers->setToolTip(QStringLiteral("Salva tutti i valori contenuti nella colonna di destra"));
+        Button_Azzera->setToolTip(QStringLiteral("Cancella tutti i valori contenuti nella colonna di destra"));
+    }
 }
 
 void TFormInterprete::conferma()
@@ -262,24 +290,46 @@ void TFormInterprete::conferma()
 void TFormInterprete::showEvent(QShowEvent* event)
 {
     // The language page has a size of its own; only the stored position is
-    // taken.
+    // taken. Personalising takes the stored size too (a usable one before
+    // any is stored).
     if (!m_geometriaApplicata) {
         m_geometriaApplicata = true;
         rPosForm pos;
+        const bool memorizzata = fileExists(NomeFilePos(false, objectName()));
         LeggiPosForm(objectName(), LeggiMetricheSchermo(), false, pos);
-        pos.Larghezza = kWidth;
-        pos.Altezza = kHeight;
+        if (!m_personalizza) {
+            pos.Larghezza = kWidth;
+            pos.Altezza = kHeight;
+        } else if (!memorizzata) {
+            pos.Larghezza = kWidthPersonalizza;
+            pos.Altezza = kHeightPersonalizza;
+        }
         ApplicaGeometria(this, pos);
-        ScalaFinestra(this);
+        m_posForm.GeometriaApplicata = pos;
+        m_posForm.FattoriScala = ScalaConFattori(this);
     }
     ApplicaColoreFinestra(this);
     QDialog::showEvent(event);
+    AdattaColonneInterprete(1);
 }
 
-bool ScegliLingua()
+void TFormInterprete::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    AdattaColonneInterprete(1);
+}
+
+void TFormInterprete::done(int risultato)
+{
+    if (m_personalizza && m_geometriaApplicata)
+        MemorizzaPosForm(this, objectName(), m_posForm);
+    QDialog::done(risultato);
+}
+
+bool ScegliLingua(bool personalizza)
 {
     const int entrata = LinguaCorrente;
-    TFormInterprete form;
+    TFormInterprete form(personalizza);
     form.exec();
     if (form.confermato() && entrata > 1 && LinguaCorrente != entrata)
         Messaggio(QStringLiteral("Uscire e rientrare nel programma per consentire la traduzione dei componenti."));

@@ -425,6 +425,47 @@ TEST_F(TextImport, ZeroQuantitiesAreListedButNotAppended)
     EXPECT_EQ(righe(g), QStringList{"B|M|2|100|100|||"});
 }
 
+// The monitor line hears of each record only while the set monitors or
+// confirms, never in an automatic call; the results list fills line by line
+// and the end of the reading comes before the final notice.
+TEST_F(TextImport, MonitorLineAndResultsListWhileRunning)
+{
+    testo("m.csv", {"A;m1;1", "", "B;m2;1"});
+    struct Case {
+        bool monitorare, conferma, automatico;
+        QStringList records;
+    };
+    const Case cases[] = {
+        {false, false, false, {}},
+        {true, false, false, {"1 A;m1;1", "2 ", "3 B;m2;1"}},
+        {false, true, false, {"1 A;m1;1", "2 ", "3 B;m2;1"}},
+        {true, false, true, {}},
+    };
+    for (const Case& c : cases) {
+        rParametriImport p = parametri(false, {"1", "2", "3"});
+        p.FileTesto = "m.csv";
+        p.Monitorare = c.monitorare;
+        p.Conferma = c.conferma;
+        if (c.conferma)
+            dialogs.expectConfirmOkNoCancel("A - m1", 1).expectConfirmOkNoCancel("B - m2", 1);
+        if (!c.automatico)
+            dialogs.expectNotice("Importati 2 articoli");
+        QStringList visti, lista;
+        rOsservaImportazione osserva;
+        osserva.Record = [&](const QString& record, int letti) { visti << QString::number(letti) + " " + record; };
+        osserva.Risultato = [&](const QString& riga) { lista << riga; };
+        osserva.Fine = [&] { lista << "<fine>"; };
+        StringGrid g = griglia(false);
+        const rEsitoImportazione e = EseguiImportazione(g, p, "Importa dati commessa", c.automatico, osserva);
+        EXPECT_EQ(visti, c.records) << c.monitorare << c.conferma << c.automatico;
+        EXPECT_EQ(lista, e.Risultati + QStringList{"<fine>"});
+        EXPECT_EQ(lista.value(0), "Inizio - Importa dati commessa");
+        EXPECT_EQ(lista.value(2), "03 - 02: B - m2");
+        EXPECT_TRUE(dialogs.allAnswered());
+    }
+    EXPECT_EQ(TestoLetture(12), "Lette N. di righe: 12");
+}
+
 TEST_F(TextImport, PerRowQuestionAndNumericStop)
 {
     testo("c.csv", {"A;m1;1", "B;m2;1", "C;m3;1"});

@@ -8,6 +8,7 @@
 
 #include "grid_ops.h"
 #include "main_window.h"
+#include "picture_checks.h"
 #include "scripted_dialogs.h"
 #include "services.h"
 #include "settings_files.h"
@@ -17,6 +18,7 @@
 #include "working_mode.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -117,6 +119,52 @@ TEST_F(TextImportWindow, ImportsASupplierFileIntoTheOrderAndKeepsItsSettings)
     });
     QString vuoto;
     EXPECT_FALSE(ImportaDatiTesto(*f, false, vuoto, true));
+    ProgramStart::Chiudi(*f);
+}
+
+// While "Importa" runs the window stays up: the counter beside the monitor
+// line while monitoring, the record itself too while confirming each row, and
+// the preview area turned into the results list; the "Campi" page comes
+// forward at the end.
+TEST_F(TextImportWindow, MonitorLineAndResultsListWhileImporting)
+{
+    testo("fornitore.csv", {"Q.TA;DESCRIZIONE;MATERIALE", "2;Anta;mdf", "3;Fianco;abete"});
+    auto f = ProgramStart::Avvia();
+    for (const bool conferma : {false, true}) {
+        if (conferma)
+            d.expectConfirmOkNoCancel("Anta - mdf", 1).expectConfirmOkNoCancel("Fianco - abete", 2);
+        d.expectNotice(conferma ? "Importato un articolo" : "Importati 2 articoli");
+        whenOpen<TFormImpTxt>([conferma](TFormImpTxt& w) {
+            w.Edit_File->setText("fornitore.csv");
+            w.Edit_File->editingFinished();
+            test::clickBox(w, "RadioGroup_Delim_3");
+            w.CheckBox3->setChecked(true);
+            w.SpinEdit1->setValue(1);
+            w.SpinEdit_Riga->setValue(1);
+            test::click(w, "BitBtn_Ricava");
+            w.CheckBox9->setChecked(true);
+            w.CheckBox2->setChecked(conferma);
+            EXPECT_TRUE(w.Label_Lette->isHidden());
+            EXPECT_TRUE(w.Edit_Monitor->isHidden());
+            test::click(w, "BitBtn_Importa");
+            EXPECT_FALSE(w.Label_Lette->isHidden());
+            EXPECT_EQ(w.Label_Lette->text(), "Lette N. di righe: 2");
+            EXPECT_EQ(w.Edit_Monitor->isHidden(), !conferma);
+            EXPECT_EQ(w.Edit_Monitor->text(), "3;Fianco;abete");
+            EXPECT_EQ(w.GroupBox_Anteprima->title(), " Risultati ");
+            const QStringList lista = w.Memo1->toPlainText().split(u'\n');
+            EXPECT_EQ(lista.value(0), "Inizio - Importa dati commessa");
+            EXPECT_EQ(lista.value(1), "01 - 01: Anta - mdf");
+            EXPECT_EQ(lista.last(), "Fine - Importa dati commessa");
+            EXPECT_EQ(lista.size(), conferma ? 3 : 4);
+            EXPECT_EQ(w.PageControl1->currentIndex(), 1);
+            w.PageControl1->setCurrentIndex(0);
+            test::SalvaPerVedere(w.grab().toImage(), QStringLiteral("importa_risultati_%1.png").arg(conferma));
+        });
+        QString nome;
+        EXPECT_TRUE(ImportaDatiTesto(*f, false, nome, true));
+    }
+    EXPECT_TRUE(d.allAnswered());
     ProgramStart::Chiudi(*f);
 }
 

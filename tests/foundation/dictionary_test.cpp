@@ -5,6 +5,7 @@
 #include "file_system.h"
 #include "messages.h"
 #include "program_parameters.h"
+#include "dictionary_lines.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 #include "text_utils.h"
@@ -17,17 +18,9 @@
 #include <QSet>
 
 using namespace bralvo;
+using test::RigaDizionario;
 
 namespace {
-
-// One line of the dictionary file from its six fields.
-QString riga(const QStringList& campi)
-{
-    QString r;
-    for (const QString& c : campi)
-        r += c + u'|';
-    return r;
-}
 
 class Dictionary : public ::testing::Test {
 protected:
@@ -74,7 +67,7 @@ protected:
 
 TEST_F(Dictionary, EachLanguageGivesItsFieldAndYesLetter)
 {
-    scriviDizionario({riga(larghezza)});
+    scriviDizionario({RigaDizionario(larghezza)});
     // A phrase in capitals gets a capital back; one in lower case takes the
     // field as it is.
     struct Case {
@@ -112,8 +105,8 @@ TEST_F(Dictionary, EachLanguageGivesItsFieldAndYesLetter)
 
 TEST_F(Dictionary, LookupCleansSplitsAndRestores)
 {
-    scriviDizionario({riga(larghezza), riga({"Taglia Cuci", "cut and sew"}), riga({"Perché", "why"}),
-                      riga({"àncora", "anchor"}), riga({"Vuota", ""}), riga({"Dati", "Data"})});
+    scriviDizionario({RigaDizionario(larghezza), RigaDizionario({"Taglia Cuci", "cut and sew"}), RigaDizionario({"Perché", "why"}),
+                      RigaDizionario({"àncora", "anchor"}), RigaDizionario({"Vuota", ""}), RigaDizionario({"Dati", "Data"})});
     usaLingua(2);
     struct Case {
         QString frase;
@@ -182,7 +175,7 @@ TEST_F(Dictionary, SplittingAroundTheCore)
 
 TEST_F(Dictionary, FirstEntryWinsExactBeforeKey)
 {
-    scriviDizionario({riga({"Perche", "first"}), riga({"Perché", "second"}), riga({"Perché", "third"})});
+    scriviDizionario({RigaDizionario({"Perche", "first"}), RigaDizionario({"Perché", "second"}), RigaDizionario({"Perché", "third"})});
     usaLingua(2);
     EXPECT_EQ(DFT("Perché"), "Second") << "the exact phrase wins over an earlier key match";
     EXPECT_EQ(DFT("PERCHE"), "First") << "by key, the first entry";
@@ -193,12 +186,12 @@ TEST_F(Dictionary, FilesAndLazyReading)
     // Read from Dati while Altri has no copy; writes always go to Altri.
     EXPECT_EQ(FileDizionario(false), QDir::toNativeSeparators(home.path() + "Dati/Dizionario.dat"));
     EXPECT_EQ(FileDizionario(true), QDir::toNativeSeparators(home.path() + "Altri/Dizionario.dat"));
-    scriviDizionario({riga(larghezza)}, "Dati");
+    scriviDizionario({RigaDizionario(larghezza)}, "Dati");
     usaLingua(2);
     EXPECT_EQ(DFT("Larghezza"), "Width");
 
     // A copy in Altri takes over, but only once the tables are read again.
-    scriviDizionario({riga({"Larghezza", "breadth"})});
+    scriviDizionario({RigaDizionario({"Larghezza", "breadth"})});
     EXPECT_EQ(FileDizionario(false), FileDizionario(true));
     EXPECT_EQ(DFT("Larghezza"), "Width");
     DizionarioDaRicaricare = true;
@@ -215,7 +208,7 @@ TEST_F(Dictionary, FilesAndLazyReading)
 
 TEST_F(Dictionary, LanguageFileAndTheLanguageWindow)
 {
-    scriviDizionario({riga(larghezza)});
+    scriviDizionario({RigaDizionario(larghezza)});
     struct Case {
         const char* nome;
         QString sys;  // empty: no file
@@ -271,18 +264,19 @@ TEST_F(Dictionary, LanguageFileAndTheLanguageWindow)
 
 TEST_F(Dictionary, ReadingIntoTheWindowGrid)
 {
-    scriviDizionario({riga(larghezza), "Imparata", "", "  Spazi  | con |spazi|", "Corta|short"});
+    scriviDizionario({RigaDizionario(larghezza), "Imparata", "", "  Spazi  | con |spazi|", "Corta|short"});
     usaLingua(2);
     GrigliaDizionario g;
     CaricaDizionario(&g);
-    ASSERT_EQ(g.size(), CapienzaDizionario + 1);
-    EXPECT_EQ(g[0], QStringList({"N.", "Italiano", "Inglese", "Spagnolo", "Francese", "Tedesco", "Personalizzata"}));
-    EXPECT_EQ(g[1], QStringList({"1", "Larghezza", "width", "anchura", "largeur", "Breite", "Larg. mia"}));
-    EXPECT_EQ(g[2], QStringList({"2", "Imparata", "", "", "", "", ""})) << "a learned phrase has no separator";
-    EXPECT_EQ(g[3], QStringList({"3", "", "", "", "", "", ""}));
-    EXPECT_EQ(g[4], QStringList({"4", "Spazi", "con", "spazi", "", "", ""})) << "fields are trimmed";
-    EXPECT_EQ(g[5], QStringList({"5", "Corta", "short", "", "", "", ""})) << "missing fields are empty";
-    EXPECT_EQ(g[CapienzaDizionario][0], QString::number(CapienzaDizionario));
+    ASSERT_EQ(g.rowCount(), CapienzaDizionario + 1);
+    ASSERT_EQ(g.colCount(), ColonneDizionario);
+    EXPECT_EQ(g.rowTexts(0), QStringList({"N.", "Italiano", "Inglese", "Spagnolo", "Francese", "Tedesco", "Personalizzata"}));
+    EXPECT_EQ(g.rowTexts(1), QStringList({"1", "Larghezza", "width", "anchura", "largeur", "Breite", "Larg. mia"}));
+    EXPECT_EQ(g.rowTexts(2), QStringList({"2", "Imparata", "", "", "", "", ""})) << "a learned phrase has no separator";
+    EXPECT_EQ(g.rowTexts(3), QStringList({"3", "", "", "", "", "", ""}));
+    EXPECT_EQ(g.rowTexts(4), QStringList({"4", "Spazi", "con", "spazi", "", "", ""})) << "fields are trimmed";
+    EXPECT_EQ(g.rowTexts(5), QStringList({"5", "Corta", "short", "", "", "", ""})) << "missing fields are empty";
+    EXPECT_EQ(g.cell(0, CapienzaDizionario), QString::number(CapienzaDizionario));
     EXPECT_EQ(VociDizionario(), 5) << "every line used counts, blank ones too";
     EXPECT_EQ(UltimaRigaDizionario(g), 5);
     EXPECT_EQ(DFT("Spazi"), "Con");
@@ -290,7 +284,7 @@ TEST_F(Dictionary, ReadingIntoTheWindowGrid)
 
 TEST_F(Dictionary, LearningInMaintenanceMode)
 {
-    scriviDizionario({riga(larghezza)});
+    scriviDizionario({RigaDizionario(larghezza)});
     usaLingua(2);
     ModoManutenzione = true;
     Parametri.NomeSingolare = " lastra ";
@@ -301,7 +295,7 @@ TEST_F(Dictionary, LearningInMaintenanceMode)
     for (const char* scartata : {"Credito", "Label12", "TabSheet3", "Pezzi per lastra", "%", "  "})
         EXPECT_EQ(DFT(scartata).trimmed(), QString(scartata).trimmed());
     // Learned once, as a line of its own without separators; found afterwards.
-    EXPECT_EQ(righeDizionario(), QStringList({riga(larghezza), "Altezza"}));
+    EXPECT_EQ(righeDizionario(), QStringList({RigaDizionario(larghezza), "Altezza"}));
     EXPECT_EQ(VociDizionario(), 2);
 
     // The file is made when missing.
@@ -335,10 +329,10 @@ TEST_F(Dictionary, CapacityAndTheLinesBeyondIt)
     // 4199 phrases, then one line beyond the capacity.
     QStringList righe;
     for (int i = 0; i < CapienzaDizionario - 1; ++i)
-        righe << riga({"Frase" + QString(QChar(u'a' + i % 26)) + QString(QChar(u'a' + i / 26 % 26))
+        righe << RigaDizionario({"Frase" + QString(QChar(u'a' + i % 26)) + QString(QChar(u'a' + i / 26 % 26))
                            + QString(QChar(u'a' + i / 676)),
                        "phrase"});
-    righe << riga({"Penultima", "last but one"}) << riga({"Oltre", "beyond"});
+    righe << RigaDizionario({"Penultima", "last but one"}) << RigaDizionario({"Oltre", "beyond"});
     scriviDizionario(righe);
     usaLingua(2);
     EXPECT_EQ(DFT("Penultima"), "Last but one");
@@ -365,7 +359,7 @@ TEST_F(Dictionary, LearningFillsTheTablesUpToTheCapacity)
 {
     QStringList righe;
     for (int i = 0; i < CapienzaDizionario - 2; ++i)
-        righe << riga({"Voce" + QString(QChar(u'a' + i % 26)) + QString(QChar(u'a' + i / 26 % 26))
+        righe << RigaDizionario({"Voce" + QString(QChar(u'a' + i % 26)) + QString(QChar(u'a' + i / 26 % 26))
                            + QString(QChar(u'a' + i / 676)),
                        ""});
     scriviDizionario(righe);
@@ -382,42 +376,42 @@ TEST_F(Dictionary, LearningFillsTheTablesUpToTheCapacity)
 
 TEST_F(Dictionary, SavingTheWindowGrid)
 {
-    scriviDizionario({riga(larghezza), riga({"altezza", "height"}), riga({"Base", "base"}), "",
-                      riga({"Altezza", "Height 2"})});
+    scriviDizionario({RigaDizionario(larghezza), RigaDizionario({"altezza", "height"}), RigaDizionario({"Base", "base"}), "",
+                      RigaDizionario({"Altezza", "Height 2"})});
     usaLingua(2);
     GrigliaDizionario g;
     CaricaDizionario(&g);
-    g[3][6] = "con | barra";
+    g.setCell(6, 3, "con | barra");
 
     SalvaDizionario(g, false);
-    EXPECT_EQ(righeDizionario(), QStringList({riga(larghezza), riga({"altezza", "height", "", "", "", ""}),
-                                              riga({"Base", "base", "", "", "", "con   barra"}),
-                                              riga({"Altezza", "Height 2", "", "", "", ""})}))
+    EXPECT_EQ(righeDizionario(), QStringList({RigaDizionario(larghezza), RigaDizionario({"altezza", "height", "", "", "", ""}),
+                                              RigaDizionario({"Base", "base", "", "", "", "con   barra"}),
+                                              RigaDizionario({"Altezza", "Height 2", "", "", "", ""})}))
         << "blank rows are dropped, a \"|\" inside a phrase becomes a blank";
     const QStringList copie = QDir(home.path() + "Altri").entryList({"Dizionario.Sv?"}, QDir::Files);
     EXPECT_EQ(copie.size(), 1) << "a backup copy before the save";
 
-    const QStringList ordinate{riga({"altezza", "height", "", "", "", ""}), riga({"Altezza", "Height 2", "", "", "", ""}),
-                               riga({"Base", "base", "", "", "", "con   barra"}), riga(larghezza)};
+    const QStringList ordinate{RigaDizionario({"altezza", "height", "", "", "", ""}), RigaDizionario({"Altezza", "Height 2", "", "", "", ""}),
+                               RigaDizionario({"Base", "base", "", "", "", "con   barra"}), RigaDizionario(larghezza)};
     SalvaDizionario(g, true);
     EXPECT_EQ(righeDizionario(), ordinate) << "by upper-cased phrase, equal phrases in row order";
-    EXPECT_EQ(g[1][0], "") << "column 0 of written rows is emptied";
-    EXPECT_EQ(g[4][0], "4") << "a blank row keeps its number";
+    EXPECT_EQ(g.cell(0, 1), "") << "column 0 of written rows is emptied";
+    EXPECT_EQ(g.cell(0, 4), "4") << "a blank row keeps its number";
     SalvaDizionario(g, true);
     EXPECT_EQ(righeDizionario(), ordinate) << "a second sorted save writes the dictionary again";
 
-    GrigliaDizionario vuota(1, QStringList(7));
+    GrigliaDizionario vuota(ColonneDizionario, 1);
     EXPECT_EQ(UltimaRigaDizionario(vuota), 1);
 }
 
 TEST_F(Dictionary, SortingTheFile)
 {
-    scriviDizionario({riga({"beta", "b"}), "Alfa", riga({"Gamma", "g"}), riga({"alfa", "a"})}, "Dati");
+    scriviDizionario({RigaDizionario({"beta", "b"}), "Alfa", RigaDizionario({"Gamma", "g"}), RigaDizionario({"alfa", "a"})}, "Dati");
     usaLingua(2);
     GrigliaDizionario g;
     OrdinaDizionarioSuDisco(&g);
-    EXPECT_EQ(righeDizionario(), QStringList({"Alfa", riga({"alfa", "a"}), riga({"beta", "b"}), riga({"Gamma", "g"})}));
-    EXPECT_EQ(g[2][1], "alfa") << "the grid is read again from the sorted file";
+    EXPECT_EQ(righeDizionario(), QStringList({"Alfa", RigaDizionario({"alfa", "a"}), RigaDizionario({"beta", "b"}), RigaDizionario({"Gamma", "g"})}));
+    EXPECT_EQ(g.cell(1, 2), "alfa") << "the grid is read again from the sorted file";
     EXPECT_EQ(DFT("Gamma"), "G");
 }
 

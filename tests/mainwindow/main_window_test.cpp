@@ -11,6 +11,7 @@
 #include "settings_files.h"
 #include "startup.h"
 #include "text_file.h"
+#include "ui/language_window.h"
 #include "working_mode.h"
 
 #include <QAction>
@@ -132,6 +133,30 @@ TEST_F(MainWindowTest, CaptionsAreTranslatedFromTheirItalianSourceAtEveryLanguag
         EXPECT_EQ(f->PageControl1->tabText(0), lingua == 1 ? QLatin1String("Dati") : QLatin1String("Data"));
     }
     EXPECT_EQ(p.leggi(p.sysRelativo(QStringLiteral("Lingua.dat"))), "2\r\n");
+    ProgramStart::Chiudi(*f);
+}
+
+// "Personalizza Lingua" (offered outside Italian) opens the dictionary window
+// on its personalising pages, which edit the current language's column.
+TEST_F(MainWindowTest, PersonaliseLanguageOpensTheDictionaryPages)
+{
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")), {QStringLiteral("Tagli|Cuts|||||")}));
+    p.MemorizzaLingua(2);
+    auto f = ProgramStart::Avvia();
+    auto* voce = f->findChild<QAction*>(QStringLiteral("PersonalizzaLingua1"));
+    ASSERT_TRUE(voce);
+    EXPECT_TRUE(voce->isVisible());
+    EXPECT_TRUE(voce->isEnabled());
+    bool aperta = false;
+    test::whenOpen<TFormInterprete>([&aperta](TFormInterprete& form) {
+        aperta = true;
+        auto* schede = test::child<QTabWidget>(form, "PageControl1");
+        EXPECT_EQ(schede->count(), 2) << "personalisation and memo, no maintenance pages";
+        EXPECT_EQ(form.grigliaPersonalizza().rowTexts(1), (QStringList{"1", "Tagli", "Cuts"}));
+        form.reject();
+    });
+    voce->trigger();
+    EXPECT_TRUE(aperta);
     ProgramStart::Chiudi(*f);
 }
 
