@@ -50,6 +50,9 @@ protected:
         ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         InstallaCalcolatrice();
         TabellaMateriali.Azzera();
+        // A plan left in memory by an earlier test of the same process
+        // would look like a plan this test made.
+        ListePiano = rListePiano{};
     }
     void TearDown() override
     {
