@@ -214,7 +214,7 @@ protected:
         }
         const QString file = dir.filePath(nome + QStringLiteral(".png"));
         EXPECT_TRUE(image.save(file));
-        const QString look = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+        const QString look = qEnvironmentVariable("BRALVO_SCREENSHOTS");
         if (!look.isEmpty())
             image.save(QDir(look).filePath(nome + QStringLiteral(".png")));
         QProcess p;

@@ -2,7 +2,7 @@
 // a Code 128 header field and an EAN per row, with 25 rows, rendered to a
 // PDF file and through QPrinter in its PDF mode, read back with poppler and
 // zbar; the "_PDF" twin of the template; a failure on page 2 that leaves an
-// older PDF as it was. BRALVO_PICTURE_DIR names a folder where the preview
+// older PDF as it was. BRALVO_SCREENSHOTS names a folder where the preview
 // bitmap and the first PDF page are kept for a look.
 #include "template_fixture.h"
 
@@ -126,7 +126,7 @@ struct Stampa : TemplateHome {
 
 void Conserva(const QString& file, const QString& nome)
 {
-    const QString look = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    const QString look = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!look.isEmpty()) {
         QFile::remove(QDir(look).filePath(nome));
         QFile::copy(file, QDir(look).filePath(nome));

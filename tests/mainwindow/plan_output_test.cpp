@@ -401,7 +401,7 @@ TEST_F(PlanOutputTest, TheCutNumberBoxFollowsTheNumberingAndTheCutsBox)
     EXPECT_EQ(n->text(), QStringLiteral("N. 2"));
     EXPECT_TRUE(NumeriTagliVisibili);
     const QImage numerato = Disegno();
-    if (const QString vedere = qEnvironmentVariable("BRALVO_PICTURE_DIR"); !vedere.isEmpty())
+    if (const QString vedere = qEnvironmentVariable("BRALVO_SCREENSHOTS"); !vedere.isEmpty())
         f->TabSheet2_Tagl->grab().toImage().save(vedere + QStringLiteral("/tagli_numeri.png"));
 
     test::clickBox(*f, "CheckBox_NumVisTgl");

@@ -1,6 +1,6 @@
 // Real pictures of the plan renderer through the painter targets: the preview
 // bitmap against a golden picture (with a tolerance for font rasterising),
-// and a PDF page of the right device size. BRALVO_PICTURE_DIR names a folder
+// and a PDF page of the right device size. BRALVO_SCREENSHOTS names a folder
 // where the pictures are also saved for a look; BRALVO_UPDATE_GOLDEN=1
 // rewrites the golden picture.
 #include "drawing_fixture.h"
@@ -61,7 +61,7 @@ QImage RenderPreview(void (*fixture)(PlanBuilder&), int64_t w, int64_t h)
 
 void SaveForLook(const QImage& image, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    const QString dir = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!dir.isEmpty())
         image.save(QDir(dir).filePath(name));
 }
@@ -157,7 +157,7 @@ TEST(PlanPicture, APdfPageMeasuresItsPointsTimesThePdfFactor)
         ImpostaDestinazione(TipoDestinazione::Pdf, nullptr);
     }
     EXPECT_GT(QFile(file).size(), 1000);
-    const QString look = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    const QString look = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!look.isEmpty())
         QFile::copy(file, QDir(look).filePath(QStringLiteral("plan_page.pdf")));
 }

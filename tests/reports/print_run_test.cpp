@@ -2,7 +2,7 @@
 // and by QPrinter in its PDF mode, read back with poppler's pdfinfo,
 // pdftotext and pdftoppm and zbar's zbarimg; the PDF and print commands with
 // their names, dialogs and the automatic PDF. A test that needs one of those
-// programs skips when it is not installed. BRALVO_PICTURE_DIR names a folder
+// programs skips when it is not installed. BRALVO_SCREENSHOTS names a folder
 // where the first page is also kept for a look.
 #include "print_fixture.h"
 
@@ -59,7 +59,7 @@ TEST(PrintRun, APdfHasOneSheetPerOneTwoOrThreePlansWithTheTextsOfItsLayout)
         const QString pdf = d.file(QStringLiteral("piani.pdf"));
         ASSERT_TRUE(CreaPdfPiani(pdf, job.tutti(), {}, 0, 1000, 700));
         EXPECT_EQ(Pagine(pdf), c.pagine) << c.perFoglio;
-        const QString look = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+        const QString look = qEnvironmentVariable("BRALVO_SCREENSHOTS");
         if (!look.isEmpty())
             QFile::copy(pdf, QDir(look).filePath(QStringLiteral("piani-%1.pdf").arg(c.perFoglio + 1)));
         const QString testo = Testo(pdf);
@@ -108,7 +108,7 @@ TEST(PrintRun, TheBarcodeLineOfAPdfPageDecodes)
                                         QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, d.file("pagina")});
     const QString png = d.file(QStringLiteral("pagina.png"));
     ASSERT_TRUE(QFileInfo::exists(png));
-    const QString look = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    const QString look = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!look.isEmpty())
         QFile::copy(png, QDir(look).filePath(QStringLiteral("plan_pdf_page.png")));
     const QString letto = Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).value_or(QString());

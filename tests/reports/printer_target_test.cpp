@@ -1,6 +1,6 @@
 // The printer page as a drawing target: a plan drawn through QPrinter (in its
 // PDF output mode, so no printer is needed) and read back as a picture.
-// BRALVO_PICTURE_DIR names a folder where the page is also kept for a look.
+// BRALVO_SCREENSHOTS names a folder where the page is also kept for a look.
 #include "drawing_fixture.h"
 
 #include "plan_renderer.h"
@@ -66,7 +66,7 @@ TEST(PrinterTarget, APlanDrawnOnThePrinterPageFillsItsWidth)
     ASSERT_TRUE(p.waitForFinished(30000));
     const QImage pagina(dir.filePath(QStringLiteral("pagina.png")));
     ASSERT_FALSE(pagina.isNull());
-    const QString look = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    const QString look = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!look.isEmpty())
         pagina.save(QDir(look).filePath(QStringLiteral("plan_printer.png")));
     // Not blank: the full-length cut is green, the inner cut red (colours in

@@ -41,10 +41,10 @@ inline bool Uguali(const QImage& a, const QImage& b)
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
 
-// A picture saved for a look, when BRALVO_PICTURE_DIR names a folder.
+// A picture saved for a look, when BRALVO_SCREENSHOTS names a folder.
 inline void SalvaPerVedere(const QImage& immagine, const QString& nome)
 {
-    const QString cartella = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!cartella.isEmpty())
         immagine.save(cartella + u'/' + nome);
 }

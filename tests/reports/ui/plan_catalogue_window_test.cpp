@@ -154,7 +154,7 @@ TEST_F(CatalogueWindow, BarModePrintsWithOneColumn)
     EXPECT_EQ(w.Label4->text(), "Stampa effettuata");
     EXPECT_GT(attese, 0);
     EXPECT_EQ(Pagine(pdf), attese);
-    const QString foto = qEnvironmentVariable("BRALVO_PICTURE_DIR");
+    const QString foto = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!foto.isEmpty()) {
         Esegui("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", pdf, foto + "/catalogo_barre_stampa"});
         w.resize(1000, 700);
