@@ -308,7 +308,9 @@ TEST_F(ResultBarsTest, PicturesOfThePagesAndPopUps)
         f->AttivaScheda(scheda);
         salva(f.get(), nome);
     }
-    for (const char* menu : {"PopupMenu_RisTot", "PopupMenu_TgRis", "PopupMenu_col", "PopupMenu_ord", "PopupMenu_pan"}) {
+    f->AttivaScheda(2);
+    for (const char* menu : {"PopupMenu_RisTot", "PopupMenu_TgRis", "PopupMenu_col", "PopupMenu_ord", "PopupMenu_pan",
+                             "PopupMenu_zoom", "PopupMenu_CarZoom"}) {
         QMenu* m = test::child<QMenu>(*f, menu);
         m->popup(f->mapToGlobal(QPoint(200, 200)));
         salva(m, menu);

@@ -185,6 +185,9 @@ TEST_F(ShellWindowTest, ShiftF12ReachesTheCutOffSawExportOnlyInLinearMode)
     ImpostaModoBarre(false);
 }
 
+// Every row of the command table: the menu items and pop-up items of every
+// menu, the buttons of the five tool bars and beside the plan table, and the
+// drop-down buttons with their pop-ups.
 TEST_F(ShellWindowTest, EveryMenuItemAndToolButtonReachesItsCommandWithItsTag)
 {
     Registratore r;
