@@ -1,6 +1,5 @@
 #include "command_table.h"
 
-#include <QAbstractButton>
 
 namespace bralvo {
 
@@ -371,11 +370,38 @@ const std::vector<rVoceComando> kTabella = {
     {Luogo::MenuColori, Tipo::Voce, "Venaturaorizzontalesututti1", 1, "Ins. Venatura Orizzontale su tutti", "", "", 15, "Venaturaorizzontalesututti3Click", Stile::Normale},
     {Luogo::MenuColori, Tipo::Voce, "Venaturaverticalesututti1", 1, "Ins. Venatura Verticale su tutti", "", "", 16, "Venaturaorizzontalesututti3Click", Stile::Normale},
     {Luogo::MenuColori, Tipo::Voce, "oglidatutti1", 1, "Togli da tutti", "", "", 0, "oglidatutti1Click", Stile::Normale},
-    // The plan tool bar's buttons that are rows of this table; the window
-    // places them among its navigation, output and zoom buttons.
+    // The plan tool bar in its order; the window puts the plan position
+    // after ToolButton_Prec. Hints left empty are composed with the item words
+    // or carry the current zoom, and are set by the window.
+    {Luogo::BarraTagli, Tipo::Tendina, "ToolButton99", 1, "", "", "", 0, "PopupMenu_TgRis", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton_Iniz", 1, "", "", "", 0, "ToolButton_InizClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton_PrecDiv", 1, "", "", "", 0, "ToolButton_PrecDivClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton_Prec", 1, "", "", "", 0, "ToolButton_PrecClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton_Succ", 1, "", "", "", 0, "ToolButton_SuccClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton_SuccDiv", 1, "", "", "", 0, "ToolButton_SuccDivClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton_Fine", 1, "", "", "", 0, "ToolButton_FineClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton26", 1, "", "", "", 0, "ToolButton26Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton27", 1, "", "", "", 0, "ToolButton27Click", Stile::Normale},
     {Luogo::BarraTagli, Tipo::Voce, "ToolButton91", 1, "Riepilogo", "Consente la stampa del Riepilogo del Piano di Taglio", "", 0, "StampaRiepilogo1Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton38", 1, "", "", "", 0, "ToolButton38Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton39", 1, "", "", "", 0, "ToolButton39Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton88", 1, "", "", "", 0, "DXFdelsolodisegnovisualizzato1Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton89", 1, "", "", "", 0, "EsportainDXF1Click", Stile::Normale},
     {Luogo::BarraTagli, Tipo::Voce, "ToolButton52", 1, "Etichette", "", "", 0, "ToolButton52Click", Stile::Normale},
     {Luogo::BarraTagli, Tipo::Voce, "ToolButton53", 1, "Etichette tabella", "Stampa le etichette per i pezzi contenuti in tabella", "", 0, "ToolButton53Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton54", 1, "", "", "", 0, "ToolButton54Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton55", 1, "", "", "", 0, "ToolButton55Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Tendina, "ToolButton20_zoom", 1, "", "", "", 0, "PopupMenu_zoom", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton8_CarMeno", 1, "", "", "", 0, "ToolButton8_CarMenoClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton8_CarPiu", 1, "", "", "", 0, "ToolButton8_CarPiuClick", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Tendina, "ToolButton8_CarZoom", 1, "", "", "", 0, "PopupMenu_CarZoom", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton71", 1, "", "Anteprima", "", 0, "ToolButton71Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton77", 1, "", "Visualizza le anteprime dei diversi piani di taglio", "", 0, "ToolButton77Click", Stile::Normale},
+    {Luogo::BarraTagli, Tipo::Voce, "ToolButton_RidIngr", 1, "", "", "", 0, "ToolButton_RidIngrClick", Stile::Calcolata},
+    // Beside the plan table; their hints name the type the table shows.
+    {Luogo::PulsantiTagli, Tipo::Voce, "ToolButton25", 1, "", "", "", 0, "Salvacome1Click", Stile::Normale},
+    {Luogo::PulsantiTagli, Tipo::Voce, "ToolButton33", 1, "", "", "", 0, "ToolButton33Click", Stile::Normale},
+    {Luogo::PulsantiTagli, Tipo::Voce, "ToolButton63", 1, "", "Stampa le etichette di tutti i pezzi prodotti", "", 0, "ToolButton63Click", Stile::Normale},
     {Luogo::BarraTotali, Tipo::Tendina, "ToolButton29", 1, "Menu", "", "", 0, "PopupMenu_RisTot", Stile::Normale},
     {Luogo::BarraTotali, Tipo::Voce, "ToolButton32", 1, "Salva come", "Consente di salvare i dati visualizzati in tabella", "", 0, "ToolButton32Click", Stile::Normale},
     {Luogo::BarraTotali, Tipo::Voce, "ToolButton37", 1, "Stampa Tabella", "Consente la stampa dei dati visualizzati in tabella", "", 0, "ToolButton37Click", Stile::Normale},
@@ -453,6 +479,30 @@ const std::vector<rVoceComando> kTabella = {
     {Luogo::MenuTotali, Tipo::Voce, "CopiatabellaTotalinegliappunti_RisTot", 1, "Copia tabella Totali negli appunti", "", "", 0, "CopiatabellaTotaliinappunti1Click", Stile::Normale},
     {Luogo::MenuTotali, Tipo::Voce, "EsportaxTroncatriceCURSAL_RisTot", 1, "Esporta per Troncatrice CURSAL", "", "", 0, "EsportaperCURSAL1Click", Stile::Normale},
     {Luogo::MenuTotali, Tipo::Voce, "EsportaperMacchinaAutXSMART_RisTot", 1, "Esporta per Macchina Aut. XSMART", "", "", 0, "EsportaperXSMART1Click", Stile::Normale},
+    // The first item shows the current value and does nothing.
+    {Luogo::MenuZoom, Tipo::Menu, "PopupMenu_zoom", 0, "", "", "", 0, "", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "Attuale1_Dis", 1, "Attuale", "", "", 0, "", Stile::Calcolata},
+    {Luogo::MenuZoom, Tipo::Voce, "N1001", 1, "100%", "", "", 100, "N1001Click", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "N1501", 1, "150%", "", "", 150, "N1001Click", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "N1502", 1, "200%", "", "", 200, "N1001Click", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "N3001", 1, "300%", "", "", 300, "N1001Click", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "N3002", 1, "400%", "", "", 400, "N1001Click", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "N5001", 1, "500%", "", "", 500, "N1001Click", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "N8001", 1, "800%", "", "", 800, "N1001Click", Stile::Normale},
+    {Luogo::MenuZoom, Tipo::Voce, "N10001", 1, "1000%", "", "", 1000, "N1001Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Menu, "PopupMenu_CarZoom", 0, "", "", "", 0, "", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "Attuale1_Car", 1, "Attuale", "", "", 0, "", Stile::Calcolata},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N101", 1, "10%", "", "", 10, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N102", 1, "25%", "", "", 25, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N501", 1, "50%", "", "", 50, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N502", 1, "75%", "", "", 75, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N1002", 1, "100%", "", "", 100, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N1003", 1, "125%", "", "", 125, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N1503", 1, "150%", "", "", 150, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N1504", 1, "200%", "", "", 200, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N3003", 1, "300%", "", "", 300, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N3004", 1, "400%", "", "", 400, "N1002Click", Stile::Normale},
+    {Luogo::MenuCarZoom, Tipo::Voce, "N6001", 1, "600%", "", "", 600, "N1002Click", Stile::Normale},
 };
 } // namespace
 
@@ -484,10 +534,5 @@ void EseguiComando(TForm1& f, const QString& comando, int etichetta)
         ComandiFinestra().value(comando).Esegui(f, etichetta);
 }
 
-void CollegaComando(TForm1& f, QAbstractButton* pulsante, const QString& comando)
-{
-    pulsante->setProperty("comando", comando);
-    QObject::connect(pulsante, &QAbstractButton::clicked, pulsante, [&f, comando] { EseguiComando(f, comando, 0); });
-}
 
 } // namespace bralvo

@@ -11,16 +11,15 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
-
 namespace bralvo {
 
 class TForm1;
 
 struct rVoceComando {
     // The main menu and tool bar; the tool bars of the stock and order tables;
-    // their pop-up menus and the colour pop-up; the buttons of the plan tool
-    // bar, the totals tool bar and the pop-up menus of the two result tables.
+    // their pop-up menus and the colour pop-up; the plan tool bar, the buttons
+    // beside the plan table, the totals tool bar, the pop-up menus of the two
+    // result tables and the zoom and text-size pop-ups of the drawing.
     enum class Luogo {
         MenuPrincipale,
         BarraPrincipale,
@@ -30,16 +29,21 @@ struct rVoceComando {
         MenuCommessa,
         MenuColori,
         BarraTagli,
+        PulsantiTagli,
         BarraTotali,
         MenuTagli,
         MenuTotali,
+        MenuZoom,
+        MenuCarZoom,
     };
     // A drop-down button (Tendina) names the pop-up menu it opens in Comando.
     enum class Tipo { Menu, Sottomenu, Voce, Separatore, Tendina };
     // How the caption is made from the Italian text: as it is; framed by a
     // blank on each side; with the indent of the optimisation kinds or of
-    // the two result views; composed with the item words.
-    enum class Stile { Normale, Spaziata, RientroTipi, RientroViste, Parole };
+    // the two result views; composed with the item words; computed by the
+    // window (the current zoom, what the next click does), which the
+    // translation of the fixed captions leaves alone.
+    enum class Stile { Normale, Spaziata, RientroTipi, RientroViste, Parole, Calcolata };
 
     Luogo Dove;
     Tipo Genere;
@@ -49,12 +53,13 @@ struct rVoceComando {
     const char* Suggerimento; // Italian hint, empty when none
     const char* Tasto;       // key in QKeySequence's portable form, empty when none
     int Etichetta;           // tag handed to the command
-    const char* Comando;     // command id, empty for menus
+    const char* Comando;     // command id, empty for menus and for an item that only shows a value
     Stile Aspetto;
 };
 
 // Every row: the main menu in menu order, the main tool bar, the tool bars of
-// the two input tables and the pop-up menus, each in order. A row of a pop-up
+// the two input tables and of the result pages and the pop-up menus, each in
+// order. A row of a pop-up
 // menu that repeats a key of the main menu shows the key without owning it.
 const std::vector<rVoceComando>& TabellaComandi();
 // The row of a component; nullptr when there is none.
@@ -74,8 +79,5 @@ QHash<QString, rComando>& ComandiFinestra();
 bool ComandoDisponibile(const QString& comando);
 // Runs a command with a tag; nothing when it is unavailable.
 void EseguiComando(TForm1& f, const QString& comando, int etichetta);
-// A button built by hand on a page runs its command by id, as the rows of
-// the table do.
-void CollegaComando(TForm1& f, QAbstractButton* pulsante, const QString& comando);
 
 } // namespace bralvo

@@ -152,7 +152,8 @@ QString prefissoStile(rVoceComando::Stile stile)
 void proprieta(QObject* o, const rVoceComando& v)
 {
     o->setObjectName(QString::fromLatin1(v.Nome));
-    o->setProperty(ProprietaDidascalia, QString::fromUtf8(v.Didascalia));
+    if (v.Aspetto != rVoceComando::Stile::Calcolata)
+        o->setProperty(ProprietaDidascalia, QString::fromUtf8(v.Didascalia));
     o->setProperty(ProprietaPrefisso, prefissoStile(v.Aspetto));
     o->setProperty(ProprietaSpaziata, v.Aspetto == rVoceComando::Stile::Spaziata);
     if (*v.Suggerimento)
@@ -191,7 +192,7 @@ void TForm1::creaMenu()
     InstallaComandiFinestra();
     using Luogo = rVoceComando::Luogo;
     for (const Luogo dove : {Luogo::MenuPrincipale, Luogo::MenuPannelli, Luogo::MenuCommessa, Luogo::MenuColori,
-                             Luogo::MenuTagli, Luogo::MenuTotali})
+                             Luogo::MenuTagli, Luogo::MenuTotali, Luogo::MenuZoom, Luogo::MenuCarZoom})
         creaMenuComandi(dove);
     // The colour items show their palette colour.
     if (QMenu* colori = findChild<QMenu*>(QStringLiteral("PopupMenu_col")))
@@ -415,19 +416,25 @@ void TForm1::creaBarra(QToolBar* barra, rVoceComando::Luogo dove)
     for (const rVoceComando& v : TabellaComandi()) {
         if (v.Dove != dove)
             continue;
+        QAction* a = nullptr;
         if (v.Genere != rVoceComando::Tipo::Tendina) {
-            creaVoce(barra, v);
-            continue;
+            a = creaVoce(barra, v);
+        } else {
+            // A drop-down button opens its pop-up menu under it.
+            a = new QAction(QString::fromUtf8(v.Didascalia), barra);
+            proprieta(a, v);
+            a->setIcon(FiguraComponente(a->objectName()));
+            a->setProperty(ProprietaComando, QString());
+            a->setMenu(findChild<QMenu*>(QString::fromLatin1(v.Comando)));
+            barra->addAction(a);
         }
-        // A drop-down button opens its pop-up menu under it.
-        auto* a = new QAction(QString::fromUtf8(v.Didascalia), barra);
-        proprieta(a, v);
-        a->setIcon(FiguraComponente(a->objectName()));
-        a->setProperty(ProprietaComando, QString());
-        a->setMenu(findChild<QMenu*>(QString::fromLatin1(v.Comando)));
-        barra->addAction(a);
-        if (auto* pulsante = qobject_cast<QToolButton*>(barra->widgetForAction(a)))
-            pulsante->setPopupMode(QToolButton::InstantPopup);
+        // The button keeps the component's name, so that the page can reach
+        // it as the widget it lays out.
+        if (auto* pulsante = qobject_cast<QToolButton*>(barra->widgetForAction(a))) {
+            pulsante->setObjectName(a->objectName());
+            if (v.Genere == rVoceComando::Tipo::Tendina)
+                pulsante->setPopupMode(QToolButton::InstantPopup);
+        }
     }
 }
 

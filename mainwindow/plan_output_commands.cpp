@@ -1,6 +1,5 @@
 // The output commands of the Tagli and Totali pages (see
 // plan_output_commands.h).
-#include "command_pictures.h"
 #include "plan_output_commands.h"
 #include "command_table.h"
 #include "composed_captions.h"
@@ -38,55 +37,16 @@ namespace {
 
 constexpr int kSchedaTagli = 2;
 
-QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
 
-QToolButton* pulsante(QWidget* padre, const char* nome)
-{
-    auto* b = new QToolButton(padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(FiguraComponente(b->objectName()));
-    return b;
-}
-
-// The pop-up menu of a result table, a row of the command table: its
-// drop-down button and a right click in the table open it.
-QMenu* menuTabella(TForm1& f, const char* nome, GridView* tabella, QToolButton* apre)
+// The pop-up menu of a result table, a row of the command table: a right
+// click in the table opens it (its drop-down button is a row too).
+QMenu* menuTabella(TForm1& f, const char* nome, GridView* tabella)
 {
     QMenu* m = f.findChild<QMenu*>(QString::fromLatin1(nome));
-    if (apre) {
-        apre->setMenu(m);
-        apre->setPopupMode(QToolButton::InstantPopup);
-    }
     tabella->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(tabella, &QWidget::customContextMenuRequested, m,
                      [m, tabella](const QPoint& punto) { m->popup(tabella->viewport()->mapToGlobal(punto)); });
     return m;
-}
-
-// Moves a button of the command table to its place on a tool bar: right
-// after the widget `dopo`.
-void spostaDopo(QToolBar* barra, QAction* azione, QWidget* dopo)
-{
-    if (!azione)
-        return;
-    barra->removeAction(azione);
-    const QList<QAction*> azioni = barra->actions();
-    for (qsizetype i = 0; i < azioni.size(); ++i)
-        if (barra->widgetForAction(azioni.at(i)) == dopo) {
-            barra->insertAction(azioni.value(i + 1, nullptr), azione);
-            return;
-        }
-    barra->addAction(azione);
-}
-
-// A hint set on a button that shows an action goes to the action, which
-// would otherwise give the button its own again.
-void suggerimento(QToolButton* b, const QString& testo)
-{
-    if (QAction* a = b->defaultAction())
-        a->setToolTip(testo);
-    else
-        b->setToolTip(testo);
 }
 
 // What the print and PDF runs are to draw, as the window shows it now.
@@ -109,33 +69,17 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
     VistaPianoTagli& p = *f.VistaPiano;
     const auto voce = [&f](const char* nome) { return f.findChild<QAction*>(QString::fromLatin1(nome)); };
 
-    // ---- Tagli page: on the plan tool bar, in its order ----
-    QWidget* tagli = f.TabSheet2_Tagl;
-    ToolButton99 = pulsante(tagli, "ToolButton99");
-    ToolButton26 = pulsante(tagli, "ToolButton26");
-    ToolButton27 = pulsante(tagli, "ToolButton27");
-    ToolButton38 = pulsante(tagli, "ToolButton38");
-    ToolButton39 = pulsante(tagli, "ToolButton39");
-    ToolButton77 = pulsante(tagli, "ToolButton77");
-    ToolButton88 = pulsante(tagli, "ToolButton88");
-    ToolButton89 = pulsante(tagli, "ToolButton89");
-    InserisciInBarra(v.ToolBar4, nullptr, {ToolButton99});
-    InserisciInBarra(v.ToolBar4, v.ToolButton_Fine,
-                     {ToolButton26, ToolButton27, ToolButton38, ToolButton39, ToolButton88, ToolButton89});
-    InserisciInBarra(v.ToolBar4, p.ToolButton71, {ToolButton77});
-    for (const auto& [b, comando] :
-         {std::pair{ToolButton26, "ToolButton26Click"}, {ToolButton27, "ToolButton27Click"},
-          {ToolButton38, "ToolButton38Click"}, {ToolButton39, "ToolButton39Click"},
-          {ToolButton77, "ToolButton77Click"}, {ToolButton88, "DXFdelsolodisegnovisualizzato1Click"},
-          {ToolButton89, "EsportainDXF1Click"}})
-        CollegaComando(f, b, QString::fromLatin1(comando));
-    // The summary and label buttons are rows of the command table.
-    f.CreaBarraComandi(v.ToolBar4, rVoceComando::Luogo::BarraTagli);
-    spostaDopo(v.ToolBar4, voce("ToolButton91"), ToolButton27);
-    spostaDopo(v.ToolBar4, voce("ToolButton53"), ToolButton89);
-    spostaDopo(v.ToolBar4, voce("ToolButton52"), ToolButton89);
-
-    PopupMenu_TgRis = menuTabella(f, "PopupMenu_TgRis", v.StringGrid_TgRis, ToolButton99);
+    // ---- Tagli page: the plan tool bar's buttons are rows of the command
+    // table ----
+    ToolButton99 = PulsanteBarra(v.ToolBar4, "ToolButton99");
+    ToolButton26 = PulsanteBarra(v.ToolBar4, "ToolButton26");
+    ToolButton27 = PulsanteBarra(v.ToolBar4, "ToolButton27");
+    ToolButton38 = PulsanteBarra(v.ToolBar4, "ToolButton38");
+    ToolButton39 = PulsanteBarra(v.ToolBar4, "ToolButton39");
+    ToolButton77 = PulsanteBarra(v.ToolBar4, "ToolButton77");
+    ToolButton88 = PulsanteBarra(v.ToolBar4, "ToolButton88");
+    ToolButton89 = PulsanteBarra(v.ToolBar4, "ToolButton89");
+    PopupMenu_TgRis = menuTabella(f, "PopupMenu_TgRis", v.StringGrid_TgRis);
     Visualizza1 = f.findChild<QMenu*>(QStringLiteral("Visualizza1"));
     // The navigation items are enabled as their buttons are.
     for (const auto& [nome, pulsantePiano] :
@@ -180,12 +124,9 @@ ComandiUscitaPiani::ComandiUscitaPiani(TForm1& f)
     f.CreaBarraComandi(barraTotali, rVoceComando::Luogo::BarraTotali);
     if (auto* l = qobject_cast<QVBoxLayout*>(totali->layout()))
         l->insertWidget(0, barraTotali);
-    const auto pulsanteTotali = [&](const char* nome) {
-        return qobject_cast<QToolButton*>(barraTotali->widgetForAction(voce(nome)));
-    };
-    ToolButton29 = pulsanteTotali("ToolButton29");
-    ToolButton94 = pulsanteTotali("ToolButton94");
-    PopupMenu_RisTot = menuTabella(f, "PopupMenu_RisTot", v.StringGrid_RisTot, nullptr);
+    ToolButton29 = PulsanteBarra(barraTotali, "ToolButton29");
+    ToolButton94 = PulsanteBarra(barraTotali, "ToolButton94");
+    PopupMenu_RisTot = menuTabella(f, "PopupMenu_RisTot", v.StringGrid_RisTot);
     Salvacome_RisTot = voce("Salvacome_RisTot");
     PDFdituttiidisegni_RisTot = voce("PDFdituttiidisegni_RisTot");
     Stampariepilogopianoditaglio_RisTot = voce("Stampariepilogopianoditaglio_RisTot");
@@ -217,18 +158,14 @@ void AbilitaComandiTuttiPiani(TForm1& f, bool tutti)
     if (!f.VistaPiano || !f.VistaPiano->Comandi)
         return;
     ComandiUscitaPiani& c = Comandi(f);
-    // A widget on a tool bar is shown and hidden through its action, which
-    // also gives it the action's enabled state: the buttons are enabled
-    // after it.
+    // The buttons are rows of the command table: shown, hidden and enabled
+    // through their actions.
     const bool catalogo = bool(MostraElencoPdT);
-    QToolBar* barra = f.VistaRis->ToolBar4;
-    for (QAction* a : barra->actions())
-        if (barra->widgetForAction(a) == c.ToolButton77)
-            a->setVisible(catalogo);
+    c.ToolButton77->defaultAction()->setVisible(catalogo);
     c.Anteprima1->setVisible(catalogo);
     c.Anteprimamultipla1->setVisible(catalogo);
     for (QToolButton* b : {c.ToolButton27, c.ToolButton39, c.ToolButton77, c.ToolButton89})
-        b->setEnabled(tutti);
+        b->defaultAction()->setEnabled(tutti);
     if (f.SchedaVisibile(kSchedaTagli)) {
         c.Anteprima1->setEnabled(tutti);
         c.Anteprimamultipla1->setEnabled(tutti);
@@ -242,10 +179,8 @@ void AggiornaSuggerimentiComandi(TForm1& f, const QString& salvaCome, bool salva
     ComandiUscitaPiani& c = Comandi(f);
     const QHash<QString, rTestoComposto> composte = DidascalieComposte();
     for (QToolButton* b : {c.ToolButton26, c.ToolButton27, c.ToolButton38, c.ToolButton39, c.ToolButton88,
-                           c.ToolButton89})
-        b->setToolTip(composte.value(b->objectName()).Suggerimento);
-    suggerimento(c.ToolButton94, composte.value(QStringLiteral("ToolButton94")).Suggerimento);
-    c.ToolButton77->setToolTip(tra("Visualizza le anteprime dei diversi piani di taglio"));
+                           c.ToolButton89, c.ToolButton94})
+        b->defaultAction()->setToolTip(composte.value(b->objectName()).Suggerimento);
     c.Visualizza1->setTitle(composte.value(QStringLiteral("Visualizza1")).Didascalia);
     c.Salvacome1->setText(salvaCome);
     c.Salvacome1->setEnabled(salvabile);

@@ -1,7 +1,5 @@
 // The drawing of the Tagli page (see plan_view_glue.h).
-#include "command_pictures.h"
 #include "plan_view_glue.h"
-#include "command_table.h"
 
 #include "main_window.h"
 #include "plan_navigation.h"
@@ -24,19 +22,19 @@
 #include "wait.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <initializer_list>
 
 namespace bralvo {
 
@@ -49,30 +47,6 @@ QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
 QString Percentuale(double fattore)
 {
     return QStringLiteral(" (") + FormattaNumero(0, false, fattore * 100) + QStringLiteral("%)");
-}
-
-QToolButton* pulsante(QWidget* padre, const char* nome)
-{
-    auto* b = new QToolButton(padre);
-    b->setObjectName(QString::fromLatin1(nome));
-    b->setIcon(FiguraComponente(b->objectName()));
-    return b;
-}
-
-// A drop-down menu whose first item shows the current value and does
-// nothing, then one item per percentage.
-QMenu* menuPercentuali(QWidget* padre, const char* nome, const char* nomeAttuale, QAction*& attuale,
-                       std::initializer_list<int> tag, std::function<void(double)> applica)
-{
-    auto* m = new QMenu(padre);
-    m->setObjectName(QString::fromLatin1(nome));
-    attuale = m->addAction(tra("Attuale"));
-    attuale->setObjectName(QString::fromLatin1(nomeAttuale));
-    for (int t : tag) {
-        QAction* a = m->addAction(QString::number(t) + u'%');
-        QObject::connect(a, &QAction::triggered, m, [applica, t] { applica(t / 100.0); });
-    }
-    return m;
 }
 
 // The drawing needs the page shown at least once and the plan lists at rest.
@@ -130,36 +104,23 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
         l->insertWidget(1, ScrollBox_Tg, 1);
     }
 
-    ToolButton54 = pulsante(pagina, "ToolButton54");
-    ToolButton55 = pulsante(pagina, "ToolButton55");
-    ToolButton20_zoom = pulsante(pagina, "ToolButton20_zoom");
-    ToolButton8_CarMeno = pulsante(pagina, "ToolButton8_CarMeno");
-    ToolButton8_CarPiu = pulsante(pagina, "ToolButton8_CarPiu");
-    ToolButton8_CarZoom = pulsante(pagina, "ToolButton8_CarZoom");
-    ToolButton71 = pulsante(pagina, "ToolButton71");
-    PopupMenu_zoom = menuPercentuali(pagina, "PopupMenu_zoom", "Attuale1_Dis", Attuale1_Dis,
-                                     {100, 150, 200, 300, 400, 500, 800, 1000},
-                                     [&f](double z) { ApplicaZoom(f, z); });
-    PopupMenu_CarZoom = menuPercentuali(pagina, "PopupMenu_CarZoom", "Attuale1_Car", Attuale1_Car,
-                                        {10, 25, 50, 75, 100, 125, 150, 200, 300, 400, 600},
-                                        [&f](double t) { ApplicaCarattere(f, t); });
-    ToolButton20_zoom->setMenu(PopupMenu_zoom);
-    ToolButton20_zoom->setPopupMode(QToolButton::InstantPopup);
-    ToolButton8_CarZoom->setMenu(PopupMenu_CarZoom);
-    ToolButton8_CarZoom->setPopupMode(QToolButton::InstantPopup);
-    ToolButton71->setToolTip(tra("Anteprima"));
-    // On the plan tool bar, after the last navigation button.
-    InserisciInBarra(v.ToolBar4, v.ToolButton_Fine,
-                     {ToolButton54, ToolButton55, ToolButton20_zoom, ToolButton8_CarMeno, ToolButton8_CarPiu,
-                      ToolButton8_CarZoom, ToolButton71});
-
-    ToolButton_RidIngr = pulsante(pagina, "ToolButton_RidIngr");
-    InserisciInBarra(v.ToolBar4, ToolButton71, {ToolButton_RidIngr});
-    for (const auto& [b, comando] :
-         {std::pair{ToolButton54, "ToolButton54Click"}, {ToolButton55, "ToolButton55Click"},
-          {ToolButton8_CarMeno, "ToolButton8_CarMenoClick"}, {ToolButton8_CarPiu, "ToolButton8_CarPiuClick"},
-          {ToolButton71, "ToolButton71Click"}, {ToolButton_RidIngr, "ToolButton_RidIngrClick"}})
-        CollegaComando(f, b, QString::fromLatin1(comando));
+    // The zoom, text-size, preview and table buttons are rows of the command
+    // table on the plan tool bar.
+    ToolButton54 = PulsanteBarra(v.ToolBar4, "ToolButton54");
+    ToolButton55 = PulsanteBarra(v.ToolBar4, "ToolButton55");
+    ToolButton20_zoom = PulsanteBarra(v.ToolBar4, "ToolButton20_zoom");
+    ToolButton8_CarMeno = PulsanteBarra(v.ToolBar4, "ToolButton8_CarMeno");
+    ToolButton8_CarPiu = PulsanteBarra(v.ToolBar4, "ToolButton8_CarPiu");
+    ToolButton8_CarZoom = PulsanteBarra(v.ToolBar4, "ToolButton8_CarZoom");
+    ToolButton71 = PulsanteBarra(v.ToolBar4, "ToolButton71");
+    ToolButton_RidIngr = PulsanteBarra(v.ToolBar4, "ToolButton_RidIngr");
+    PopupMenu_zoom = f.findChild<QMenu*>(QStringLiteral("PopupMenu_zoom"));
+    PopupMenu_CarZoom = f.findChild<QMenu*>(QStringLiteral("PopupMenu_CarZoom"));
+    Attuale1_Dis = f.findChild<QAction*>(QStringLiteral("Attuale1_Dis"));
+    Attuale1_Car = f.findChild<QAction*>(QStringLiteral("Attuale1_Car"));
+    // "Attuale" shows the value of the moment it opens.
+    for (QMenu* m : {PopupMenu_zoom, PopupMenu_CarZoom})
+        connect(m, &QMenu::aboutToShow, this, [&f] { AggiornaDidascalieZoom(f); });
     // The pop-up item of the plan table, a row of the command table.
     IngrandisciRiduci1 = f.findChild<QAction*>(QStringLiteral("IngrandisciRiduci1"));
     connect(ScrollBox_Tg->Picture(), &ImmaginePiano::cliccata, this, [&f] { AnteprimaPianoCorrente(f); });
@@ -270,13 +231,13 @@ void AggiornaDidascalieZoom(TForm1& f)
     if (!p)
         return;
     const QString zoom = Percentuale(Zoom.Disegno), testo = Percentuale(Zoom.Testo);
-    p->ToolButton54->setToolTip(tra("Zoom -") + zoom);
-    p->ToolButton55->setToolTip(tra("Zoom +") + zoom);
-    p->ToolButton20_zoom->setToolTip(tra("Zoom") + zoom);
+    p->ToolButton54->defaultAction()->setToolTip(tra("Zoom -") + zoom);
+    p->ToolButton55->defaultAction()->setToolTip(tra("Zoom +") + zoom);
+    p->ToolButton20_zoom->defaultAction()->setToolTip(tra("Zoom") + zoom);
     p->Attuale1_Dis->setText(tra("Attuale") + QStringLiteral("  ") + zoom);
-    p->ToolButton8_CarMeno->setToolTip(tra("Diminuisce il carattere delle scritte") + testo);
-    p->ToolButton8_CarPiu->setToolTip(tra("Aumenta il carattere delle scritte") + testo);
-    p->ToolButton8_CarZoom->setToolTip(tra("Zoom carattere scritte") + testo);
+    p->ToolButton8_CarMeno->defaultAction()->setToolTip(tra("Diminuisce il carattere delle scritte") + testo);
+    p->ToolButton8_CarPiu->defaultAction()->setToolTip(tra("Aumenta il carattere delle scritte") + testo);
+    p->ToolButton8_CarZoom->defaultAction()->setToolTip(tra("Zoom carattere scritte") + testo);
     p->Attuale1_Car->setText(tra("Attuale") + QStringLiteral("  ") + testo);
 }
 
@@ -286,7 +247,7 @@ void RidisegnaPianoTagli(TForm1& f)
         return;
     VistaPianoTagli& p = *f.VistaPiano;
     p.Disegnato();
-    p.ToolButton71->setEnabled(NumeroPiani > 0);
+    p.ToolButton71->defaultAction()->setEnabled(NumeroPiani > 0);
     if (NumeroPiani <= 0 || NumeroPianoCorrente <= 0) {
         p.ScrollBox_Tg->Svuota();
         return;
@@ -378,11 +339,11 @@ void RiduciIngrandisciDisegno(TForm1& f, bool azzera)
         }
     }
     p->TabellaNascosta = nascondi;
-    p->ToolButton_RidIngr->setText(nascondi ? tra("Visualizza tabella") : tra("Nascondi tabella"));
-    p->ToolButton_RidIngr->setToolTip(
-        nascondi ? tra("Riduce il disegno visualizzando in basso la tabella con l'elenco dei pezzi")
-                 : tra("Ingrandisce il disegno nascondendo la tabella con l'elenco dei pezzi"));
-    p->IngrandisciRiduci1->setToolTip(p->ToolButton_RidIngr->toolTip());
+    QAction* riduci = p->ToolButton_RidIngr->defaultAction();
+    riduci->setText(nascondi ? tra("Visualizza tabella") : tra("Nascondi tabella"));
+    riduci->setToolTip(nascondi ? tra("Riduce il disegno visualizzando in basso la tabella con l'elenco dei pezzi")
+                                : tra("Ingrandisce il disegno nascondendo la tabella con l'elenco dei pezzi"));
+    p->IngrandisciRiduci1->setToolTip(riduci->toolTip());
     if (!azzera)
         p->ridisegnaPoi();
 }

@@ -74,6 +74,9 @@ void InstallaComandiRisultati(QHash<QString, rComando>& c)
     c[QStringLiteral("ToolButton54Click")] = {[](TForm1& f, int) { ApplicaZoom(f, Zoom.Disegno / 1.5); }, {}};
     c[QStringLiteral("ToolButton55Click")] = {[](TForm1& f, int) { ApplicaZoom(f, Zoom.Disegno * 1.5); }, {}};
     c[QStringLiteral("Zoom1001Click")] = semplice(&Zoom1001Click);
+    // The percentages of the two zoom pop-ups: the tag is the percentage.
+    c[QStringLiteral("N1001Click")] = {[](TForm1& f, int percento) { ApplicaZoom(f, percento / 100.0); }, {}};
+    c[QStringLiteral("N1002Click")] = {[](TForm1& f, int percento) { ApplicaCarattere(f, percento / 100.0); }, {}};
     c[QStringLiteral("ToolButton8_CarMenoClick")] = {[](TForm1& f, int) { ApplicaCarattere(f, Zoom.Testo / 1.5); },
                                                      {}};
     c[QStringLiteral("ToolButton8_CarPiuClick")] = {[](TForm1& f, int) { ApplicaCarattere(f, Zoom.Testo * 1.5); },

@@ -70,14 +70,6 @@ QCheckBox* casella(QWidget* padre, const char* n, const char* testo)
     return nome(new QCheckBox(tra(testo), padre), n);
 }
 
-QToolButton* pulsante(QWidget* padre, const char* n, const char* suggerimento)
-{
-    auto* b = nome(new QToolButton(padre), n);
-    b->setIcon(FiguraComponente(b->objectName()));
-    b->setToolTip(tra(suggerimento));
-    return b;
-}
-
 std::array<QRadioButton*, 6> gruppoTipi(QGroupBox* gruppo, QButtonGroup*& pulsanti)
 {
     std::array<QRadioButton*, 6> voci{};
@@ -165,17 +157,16 @@ void CreaVistaRisultati(TForm1& f)
     // The plan tool bar: what does not fit goes to its overflow menu rather
     // than widening the window.
     v->ToolBar4 = nome(new QToolBar(tagli), "ToolBar4");
-    v->ToolButton_Iniz = pulsante(tagli, "ToolButton_Iniz", "Visualizza primo pannello");
-    v->ToolButton_PrecDiv = pulsante(tagli, "ToolButton_PrecDiv", "Precedente diverso");
-    v->ToolButton_Prec = pulsante(tagli, "ToolButton_Prec", "Visualizza pannello precedente");
+    f.CreaBarraComandi(v->ToolBar4, rVoceComando::Luogo::BarraTagli);
+    v->ToolButton_Iniz = PulsanteBarra(v->ToolBar4, "ToolButton_Iniz");
+    v->ToolButton_PrecDiv = PulsanteBarra(v->ToolBar4, "ToolButton_PrecDiv");
+    v->ToolButton_Prec = PulsanteBarra(v->ToolBar4, "ToolButton_Prec");
+    v->ToolButton_Succ = PulsanteBarra(v->ToolBar4, "ToolButton_Succ");
+    v->ToolButton_SuccDiv = PulsanteBarra(v->ToolBar4, "ToolButton_SuccDiv");
+    v->ToolButton_Fine = PulsanteBarra(v->ToolBar4, "ToolButton_Fine");
+    // The plan position stands between the backward and forward buttons.
     v->Label3 = etichetta(tagli, "Label3", QStringLiteral("0/0"));
-    v->ToolButton_Succ = pulsante(tagli, "ToolButton_Succ", "Visualizza pannello successivo");
-    v->ToolButton_SuccDiv = pulsante(tagli, "ToolButton_SuccDiv", "Successivo diverso");
-    v->ToolButton_Fine = pulsante(tagli, "ToolButton_Fine", "Visualizza ultimo pannello");
-    for (QWidget* w : std::initializer_list<QWidget*>{v->ToolButton_Iniz, v->ToolButton_PrecDiv, v->ToolButton_Prec,
-                                                      v->Label3, v->ToolButton_Succ, v->ToolButton_SuccDiv,
-                                                      v->ToolButton_Fine})
-        v->ToolBar4->addWidget(w);
+    v->ToolBar4->insertWidget(v->ToolButton_Succ->defaultAction(), v->Label3);
     auto* spazio = new QWidget(v->ToolBar4);
     spazio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     v->ToolBar4->addWidget(spazio);
@@ -208,14 +199,16 @@ void CreaVistaRisultati(TForm1& f)
     v->StringGrid_TgRis->setCellStyle([&f](const StringGrid&, int c, int r) {
         return StileCellaTabella(f.Tabelle, TabTagli, c, r);
     });
-    auto* comandiTabella = new QVBoxLayout;
-    v->ToolButton25 = pulsante(pannello, "ToolButton25", "Salva come commessa i dati visualizzati in tabella");
-    v->ToolButton33 = pulsante(pannello, "ToolButton33", "Consente la stampa dei dati visualizzati in tabella");
-    v->ToolButton63 = pulsante(pannello, "ToolButton63", "Stampa le etichette di tutti i pezzi prodotti");
-    for (QToolButton* b : {v->ToolButton25, v->ToolButton33, v->ToolButton63})
-        comandiTabella->addWidget(b);
-    comandiTabella->addStretch();
-    lg->addLayout(comandiTabella);
+    auto* comandiTabella = nome(new QToolBar(gruppoTabella), "ToolBar_TgRis");
+    comandiTabella->setOrientation(Qt::Vertical);
+    f.CreaBarraComandi(comandiTabella, rVoceComando::Luogo::PulsantiTagli);
+    v->ToolButton25 = PulsanteBarra(comandiTabella, "ToolButton25");
+    v->ToolButton33 = PulsanteBarra(comandiTabella, "ToolButton33");
+    v->ToolButton63 = PulsanteBarra(comandiTabella, "ToolButton63");
+    // Until the table shows a type, whose name the hints then take.
+    v->ToolButton25->defaultAction()->setToolTip(tra("Salva come commessa i dati visualizzati in tabella"));
+    v->ToolButton33->defaultAction()->setToolTip(tra("Consente la stampa dei dati visualizzati in tabella"));
+    lg->addWidget(comandiTabella, 0, Qt::AlignTop);
     lg->addWidget(v->StringGrid_TgRis, 1);
     lp->addWidget(gruppoTabella, 1);
     // The option boxes scroll rather than make the window taller.
@@ -367,13 +360,6 @@ void CreaVistaRisultati(TForm1& f)
     });
 
     // ---- Commands ----
-    for (const auto& [pulsante, comando] :
-         {std::pair{v->ToolButton_Iniz, "ToolButton_InizClick"}, {v->ToolButton_Prec, "ToolButton_PrecClick"},
-          {v->ToolButton_Succ, "ToolButton_SuccClick"}, {v->ToolButton_Fine, "ToolButton_FineClick"},
-          {v->ToolButton_SuccDiv, "ToolButton_SuccDivClick"}, {v->ToolButton_PrecDiv, "ToolButton_PrecDivClick"},
-          {v->ToolButton25, "Salvacome1Click"}, {v->ToolButton33, "ToolButton33Click"},
-          {v->ToolButton63, "ToolButton63Click"}})
-        CollegaComando(f, pulsante, QString::fromLatin1(comando));
     // A click in the totals table names its column in the sort buttons'
     // hints and forgets the cell found.
     QObject::connect(v->StringGrid_RisTot, &GridView::cellClicked, &f, [&f] {
@@ -439,22 +425,10 @@ void CreaVistaRisultati(TForm1& f)
     MostraStatoRisultati(f);
 }
 
-void InserisciInBarra(QToolBar* barra, QWidget* dopo, std::initializer_list<QWidget*> nuovi)
+QToolButton* PulsanteBarra(const QToolBar* barra, const char* nome)
 {
-    const QList<QAction*> azioni = barra->actions();
-    qsizetype indice = -1;
-    for (qsizetype i = 0; dopo && i < azioni.size(); ++i)
-        if (barra->widgetForAction(azioni.at(i)) == dopo)
-            indice = i;
-    if (dopo && indice < 0)
-        indice = azioni.size() - 1;
-    QAction* prima = azioni.value(indice + 1, nullptr);
-    for (QWidget* w : nuovi) {
-        if (prima)
-            barra->insertWidget(prima, w);
-        else
-            barra->addWidget(w);
-    }
+    // The tool bar names each button after its row.
+    return barra->findChild<QToolButton*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
 }
 
 void MostraStatoRisultati(TForm1& f)
@@ -541,13 +515,14 @@ void VisualizzaPianoDiTaglio(TForm1& f, bool forza, int64_t posizione)
         return;
     VistaRisultati& v = *f.VistaRis;
     const rComandiNavigazione c = ComandiNavigazione(PosizionePianoCorrente, NumeroPiani);
-    v.ToolButton_Iniz->setEnabled(c.Iniziale);
-    v.ToolButton_Prec->setEnabled(c.Precedente);
-    v.ToolButton_PrecDiv->setEnabled(c.PrecedenteDiverso);
-    v.ToolButton_Succ->setEnabled(c.Successivo);
-    v.ToolButton_SuccDiv->setEnabled(c.SuccessivoDiverso);
-    v.ToolButton_Fine->setEnabled(c.Finale);
-    v.ToolButton63->setEnabled(c.TuttiPiani);
+    // A button of a command row follows its action.
+    v.ToolButton_Iniz->defaultAction()->setEnabled(c.Iniziale);
+    v.ToolButton_Prec->defaultAction()->setEnabled(c.Precedente);
+    v.ToolButton_PrecDiv->defaultAction()->setEnabled(c.PrecedenteDiverso);
+    v.ToolButton_Succ->defaultAction()->setEnabled(c.Successivo);
+    v.ToolButton_SuccDiv->defaultAction()->setEnabled(c.SuccessivoDiverso);
+    v.ToolButton_Fine->defaultAction()->setEnabled(c.Finale);
+    v.ToolButton63->defaultAction()->setEnabled(c.TuttiPiani);
     AbilitaComandiTuttiPiani(f, c.TuttiPiani);
     if (v.MostreTagli > 0)
         AggiornaSchedaTagli(f, true, -1);
@@ -581,9 +556,9 @@ void AggiornaSuggerimentiTabella(TForm1& f)
     VistaRisultati& v = *f.VistaRis;
     const int64_t tipo = Risultati.TipoTagli;
     const rSuggerimentiTabella h = SuggerimentiTabella(tipo, v.RadioGroup1[size_t(tipo)]->text());
-    v.ToolButton33->setToolTip(h.Stampa);
-    v.ToolButton25->setToolTip(h.Salva);
-    v.ToolButton25->setEnabled(TipoSalvabile(tipo));
+    v.ToolButton33->defaultAction()->setToolTip(h.Stampa);
+    v.ToolButton25->defaultAction()->setToolTip(h.Salva);
+    v.ToolButton25->defaultAction()->setEnabled(TipoSalvabile(tipo));
     f.SalvaComeTagli->setEnabled(TipoSalvabile(tipo));
     f.SalvaComeTagli->setText(h.SalvaMenu);
     f.SalvaComeTotali->setText(h.SalvaMenu);

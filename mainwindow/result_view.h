@@ -11,7 +11,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 
 class QCheckBox;
 class QComboBox;
@@ -91,9 +90,9 @@ struct VistaRisultati {
 
 // Builds both pages into the window's Tagli and Totali tabs.
 void CreaVistaRisultati(TForm1& f);
-// Puts widgets on a page's tool bar right after `dopo` (at its start when
-// null, at its end when `dopo` is not on it), in the order given.
-void InserisciInBarra(QToolBar* barra, QWidget* dopo, std::initializer_list<QWidget*> nuovi);
+// The button of a command-table row on a page's tool bar; nullptr when the
+// row is not on it.
+QToolButton* PulsanteBarra(const QToolBar* barra, const char* nome);
 
 // The plan table: a negative type keeps the selected one.
 void AggiornaSchedaTagli(TForm1& f, bool ridisegna, int64_t tipo);

@@ -301,12 +301,6 @@ void ApplicaStatoComandi(TForm1& f, const QHash<QString, rStatoComando>& stato, 
     }
     if (!visibilita)
         return;
-    // A button built by hand beside a table goes the same way as the items.
-    for (QAbstractButton* b : f.findChildren<QAbstractButton*>()) {
-        const QString comando = b->property(ProprietaComando).toString();
-        if (!comando.isEmpty() && !qobject_cast<QToolBar*>(b->parentWidget()))
-            b->setVisible(ComandoDisponibile(comando));
-    }
     // The option boxes the settings show or hide.
     for (const char* nome : {"CheckBox_VisFto", "CheckBox_NoRst", "CheckBox_ppp"}) {
         const auto it = stato.constFind(QString::fromLatin1(nome));

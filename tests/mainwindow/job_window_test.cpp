@@ -546,6 +546,8 @@ TEST_F(JobWindowWithPlan, ThePlanTablePrintsThroughItsSlot)
 {
     TFormAnteprimaSt testo;
     InstallaStampaTesto();
+    // With the grid printer in the program the button shows and acts.
+    ApplicaParametriInterfaccia(*f);
     QString configurazione;
     FinestraStampaTabellare = [&](const StringGrid&, int, int, int, int, int, const InsiemeColonne&,
                                   const InsiemeColonne&, const InsiemeColonne&, bool, QString&, const QString& c,

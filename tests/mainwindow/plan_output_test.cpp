@@ -27,6 +27,7 @@
 #include "plan_view_glue.h"
 #include "result_tables.h"
 #include "result_view.h"
+#include "services.h"
 #include "startup.h"
 #include "ui/grid_view.h"
 
@@ -355,6 +356,8 @@ TEST_F(PlanOutputTest, ThePlanTablePrintOpensTheReportWindowOfSlotFive)
     // grid printer, whose slots print as tabular reports until set to text.
     InstallaStampaTabellare({});
     InstallaStampaTesto();
+    // With the grid printer in the program the button shows and acts.
+    ApplicaParametriInterfaccia(*f);
     QString configurazione, titolo;
     int righe = 0;
     test::whenOpen<TFormAntStGrf>([&](TFormAntStGrf& w) {

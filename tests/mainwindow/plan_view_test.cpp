@@ -28,6 +28,7 @@
 #include "plan_output_commands.h"
 #include "plan_navigation.h"
 #include "result_view.h"
+#include "services.h"
 #include "startup.h"
 
 #include "plan_preview_window.h"
@@ -42,6 +43,7 @@
 #include "wait.h"
 #include "working_mode.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,6 +154,19 @@ TEST_F(PlanViewTest, ZoomAndTextSizeRedrawAndStayInTheirRanges)
     EXPECT_EQ(Disegno().size(), testi.size());
     EXPECT_FALSE(Uguali(Disegno(), testi));
     EXPECT_TRUE(f->VistaPiano->Attuale1_Car->text().endsWith(QStringLiteral(" (150%)")));
+
+    // The percentages of the two pop-ups; their first item shows the value
+    // whenever the menu opens, even after the captions were set again.
+    test::child<QAction>(*f, "N3001")->trigger();
+    EXPECT_EQ(Zoom.Disegno, 3.0);
+    test::child<QAction>(*f, "N502")->trigger();
+    EXPECT_EQ(Zoom.Testo, 0.75);
+    ImpostaDidascalie(*f);
+    VistaPianoTagli& p = *f->VistaPiano;
+    emit p.PopupMenu_zoom->aboutToShow();
+    emit p.PopupMenu_CarZoom->aboutToShow();
+    EXPECT_EQ(p.Attuale1_Dis->text(), QStringLiteral("Attuale   (300%)"));
+    EXPECT_EQ(p.Attuale1_Car->text(), QStringLiteral("Attuale   (75%)"));
 }
 
 // Zooming the plans of a large order takes a while: the wait window says so

@@ -9,6 +9,7 @@
 //   |  7  |  7  |  7  |           |     8     |              |    9     |
 //   +-----+-----+-----+           +-----------+              +----------+
 #include "plan_page_fixture.h"
+#include "results_fixture.h"
 #include "widget_helpers.h"
 
 #include "plan_builder.h"
@@ -71,6 +72,15 @@ protected:
         QApplication::processEvents();
     }
 
+    // The plan of tests/mainwindow/results_fixture.h as a run's result.
+    void MostraPianoDiProva()
+    {
+        ImpostaModoBarre(false);
+        test::CostruisciPianoDiProva(b);
+        MostraRisultati(*f);
+        QApplication::processEvents();
+    }
+
     QAction* voce(const char* nome) { return test::child<QAction>(*f, nome); }
 
     PlanBuilder b{4};
@@ -90,7 +100,7 @@ QStringList Quantita(const StringGrid& g)
 // type and grouping the plan table shows; then the table shows them again.
 TEST_F(ResultBarsTest, LabelsOfThePlanShownGetItsPiecesOneRowEachAndTheTableComesBack)
 {
-    MostraPiani();
+    MostraPianoDiProva();
     VistaRisultati& v = *f->VistaRis;
     f->AttivaScheda(2);
     if (!v.CheckBox1_TgRis->isChecked())
@@ -102,17 +112,21 @@ TEST_F(ResultBarsTest, LabelsOfThePlanShownGetItsPiecesOneRowEachAndTheTableCome
         consegnate << Quantita(g);
     };
     ApplicaParametriInterfaccia(*f);
-    for (int64_t posizione = 1; posizione <= 3; ++posizione) {
+    ASSERT_EQ(NumeroPiani, 4);
+    for (int64_t posizione = 1; posizione <= NumeroPiani; ++posizione) {
         VisualizzaPianoDiTaglio(*f, true, posizione);
         voce(posizione == 2 ? "Etichettesolodisegnovisualizzato1" : "ToolButton52")->trigger();
     }
-    ASSERT_EQ(consegnate.size(), 3);
+    ASSERT_EQ(consegnate.size(), 4);
     std::sort(consegnate.begin(), consegnate.end(), [](const QStringList& a, const QStringList& b) {
         return a.size() < b.size();
     });
+    // Plan 3 has one piece, plan 4 two; plans 1 and 2 four equal pieces
+    // each, not grouped.
     EXPECT_EQ(consegnate.at(0), QStringList{"1"});
-    EXPECT_EQ(consegnate.at(1), QStringList{"1"});
-    EXPECT_EQ(consegnate.at(2), (QStringList{"1", "1", "1"})) << "the three equal pieces are not grouped";
+    EXPECT_EQ(consegnate.at(1), (QStringList{"1", "1"}));
+    EXPECT_EQ(consegnate.at(2), (QStringList{"1", "1", "1", "1"}));
+    EXPECT_EQ(consegnate.at(3), (QStringList{"1", "1", "1", "1"}));
 
     EXPECT_TRUE(v.RadioGroup1[RisultatoUtilizzati]->isChecked());
     EXPECT_EQ(f->Opzioni.TabellaPiano, RisultatoUtilizzati);
@@ -294,7 +308,9 @@ TEST_F(ResultBarsTest, PicturesOfThePagesAndPopUps)
         f->AttivaScheda(scheda);
         salva(f.get(), nome);
     }
-    for (const char* menu : {"PopupMenu_RisTot", "PopupMenu_TgRis", "PopupMenu_col", "PopupMenu_ord", "PopupMenu_pan"}) {
+    f->AttivaScheda(2);
+    for (const char* menu : {"PopupMenu_RisTot", "PopupMenu_TgRis", "PopupMenu_col", "PopupMenu_ord", "PopupMenu_pan",
+                             "PopupMenu_zoom", "PopupMenu_CarZoom"}) {
         QMenu* m = test::child<QMenu>(*f, menu);
         m->popup(f->mapToGlobal(QPoint(200, 200)));
         salva(m, menu);

@@ -185,21 +185,43 @@ TEST_F(ShellWindowTest, ShiftF12ReachesTheCutOffSawExportOnlyInLinearMode)
     ImpostaModoBarre(false);
 }
 
+// Every row of the command table: the menu items and pop-up items of every
+// menu, the buttons of the five tool bars and beside the plan table, and the
+// drop-down buttons with their pop-ups.
 TEST_F(ShellWindowTest, EveryMenuItemAndToolButtonReachesItsCommandWithItsTag)
 {
     Registratore r;
     for (const rVoceComando& v : TabellaComandi()) {
-        if (v.Genere != rVoceComando::Tipo::Voce)
+        if (v.Genere != rVoceComando::Tipo::Voce && v.Genere != rVoceComando::Tipo::Tendina)
             continue;
         SCOPED_TRACE(v.Nome);
         QObject* cerca = v.Dove == rVoceComando::Luogo::BarraPrincipale ? static_cast<QObject*>(f->ToolBar1)
                                                                          : static_cast<QObject*>(f.get());
         auto* a = cerca->findChild<QAction*>(QString::fromLatin1(v.Nome));
         ASSERT_NE(a, nullptr);
+        if (v.Genere == rVoceComando::Tipo::Tendina) {
+            // A drop-down button opens its pop-up under it.
+            auto* barra = qobject_cast<QToolBar*>(a->parent());
+            ASSERT_NE(barra, nullptr);
+            auto* pulsante = qobject_cast<QToolButton*>(barra->widgetForAction(a));
+            ASSERT_NE(pulsante, nullptr);
+            EXPECT_EQ(pulsante->defaultAction()->menu(), test::child<QMenu>(*f, v.Comando));
+            EXPECT_EQ(pulsante->popupMode(), QToolButton::InstantPopup);
+            continue;
+        }
         attiva(a);
         r.chiamate.clear();
-        a->trigger();
-        EXPECT_EQ(r.chiamate, QStringList{QString::fromLatin1(v.Comando) + u':' + QString::number(v.Etichetta)});
+        // A tool button is clicked as the user does; an item triggered.
+        auto* barra = qobject_cast<QToolBar*>(a->parent());
+        if (auto* pulsante = barra ? qobject_cast<QToolButton*>(barra->widgetForAction(a)) : nullptr)
+            pulsante->click();
+        else
+            a->trigger();
+        // An item that only shows a value runs nothing.
+        const QStringList attese = *v.Comando ? QStringList{QString::fromLatin1(v.Comando) + u':'
+                                                            + QString::number(v.Etichetta)}
+                                              : QStringList{};
+        EXPECT_EQ(r.chiamate, attese);
     }
 }
 
@@ -651,47 +673,10 @@ TEST_F(ShellWindowTest, DropDownButtonsAndRightClicksOpenTheTablesPopUps)
     EXPECT_TRUE(gemella->text().endsWith(QKeySequence(QStringLiteral("Shift+F3")).toString(QKeySequence::NativeText)));
 }
 
-// The buttons of the plan page built beside the command table run their
-// commands by id as its rows do; the drop-down buttons of the plan and totals
-// tool bars open their pop-ups, and the plan tool bar keeps its order.
-TEST_F(ShellWindowTest, ThePlanPageButtonsReachTheirCommandsAndTheDropDownsTheirPopUps)
+// The plan tool bar keeps its order, with the plan position between the
+// backward and forward buttons.
+TEST_F(ShellWindowTest, ThePlanToolBarKeepsItsOrderWithThePositionAmongTheButtons)
 {
-    Registratore r;
-    const std::pair<const char*, const char*> pulsanti[] = {
-        {"ToolButton_Iniz", "ToolButton_InizClick"},   {"ToolButton_PrecDiv", "ToolButton_PrecDivClick"},
-        {"ToolButton_Prec", "ToolButton_PrecClick"},   {"ToolButton_Succ", "ToolButton_SuccClick"},
-        {"ToolButton_SuccDiv", "ToolButton_SuccDivClick"}, {"ToolButton_Fine", "ToolButton_FineClick"},
-        {"ToolButton26", "ToolButton26Click"},         {"ToolButton27", "ToolButton27Click"},
-        {"ToolButton38", "ToolButton38Click"},         {"ToolButton39", "ToolButton39Click"},
-        {"ToolButton25", "Salvacome1Click"},           {"ToolButton88", "DXFdelsolodisegnovisualizzato1Click"},
-        {"ToolButton89", "EsportainDXF1Click"},        {"ToolButton33", "ToolButton33Click"},
-        {"ToolButton63", "ToolButton63Click"},         {"ToolButton54", "ToolButton54Click"},
-        {"ToolButton55", "ToolButton55Click"},         {"ToolButton8_CarMeno", "ToolButton8_CarMenoClick"},
-        {"ToolButton8_CarPiu", "ToolButton8_CarPiuClick"}, {"ToolButton71", "ToolButton71Click"},
-        {"ToolButton77", "ToolButton77Click"},         {"ToolButton_RidIngr", "ToolButton_RidIngrClick"},
-    };
-    for (const auto& [nome, comando] : pulsanti) {
-        auto* b = test::child<QToolButton>(*f, nome);
-        b->setEnabled(true);
-        r.chiamate.clear();
-        b->click();
-        EXPECT_EQ(r.chiamate, QStringList{QString::fromLatin1(comando) + QStringLiteral(":0")}) << nome;
-    }
-
-    const std::pair<const char*, const char*> tendine[] = {{"ToolButton99", "PopupMenu_TgRis"},
-                                                          {"ToolButton20_zoom", "PopupMenu_zoom"},
-                                                          {"ToolButton8_CarZoom", "PopupMenu_CarZoom"}};
-    for (const auto& [nome, menu] : tendine) {
-        auto* b = test::child<QToolButton>(*f, nome);
-        EXPECT_EQ(b->menu(), test::child<QMenu>(*f, menu)) << nome;
-        EXPECT_EQ(b->popupMode(), QToolButton::InstantPopup) << nome;
-    }
-    auto* barraTotali = test::child<QToolBar>(*f, "ToolBar5");
-    auto* tendina = qobject_cast<QToolButton*>(barraTotali->widgetForAction(test::child<QAction>(*f, "ToolButton29")));
-    ASSERT_NE(tendina, nullptr);
-    EXPECT_EQ(tendina->defaultAction()->menu(), test::child<QMenu>(*f, "PopupMenu_RisTot"));
-    EXPECT_EQ(tendina->popupMode(), QToolButton::InstantPopup);
-
     // The plan tool bar in its order (ToolButton25, 33 and 63 stand beside
     // the plan table).
     QStringList ordine;
