@@ -154,24 +154,22 @@ void TFormTabMat::costruisciControlli()
     riga->addWidget(JvXPButton_Ric);
     riga->addSpacing(12);
 
-    RadioGroup_Rot = new QGroupBox(this);
-    RadioGroup_Rot->setObjectName(QStringLiteral("RadioGroup_Rot"));
-    auto* lr = new QHBoxLayout(RadioGroup_Rot);
-    for (int i = 0; i < 2; ++i) {
-        Rot[i] = new QRadioButton(RadioGroup_Rot);
-        Rot[i]->setObjectName(QStringLiteral("Rot%1").arg(i));
-        lr->addWidget(Rot[i]);
-        connect(Rot[i], &QRadioButton::clicked, this, [this] { scriviRadio(); });
-    }
-    RadioGroup_Vena = new QGroupBox(this);
-    RadioGroup_Vena->setObjectName(QStringLiteral("RadioGroup_Vena"));
-    auto* lv = new QHBoxLayout(RadioGroup_Vena);
-    for (int i = 0; i < 3; ++i) {
-        Vena[i] = new QRadioButton(RadioGroup_Vena);
-        Vena[i]->setObjectName(QStringLiteral("Vena%1").arg(i));
-        lv->addWidget(Vena[i]);
-        connect(Vena[i], &QRadioButton::clicked, this, [this] { scriviRadio(); });
-    }
+    // The rotation and grain groups: a row of radio buttons each, any click
+    // writing both cells of the current row.
+    const auto gruppo = [this](const char* nome, const QString& prefisso, QRadioButton** pulsanti, int quanti) {
+        auto* g = new QGroupBox(this);
+        g->setObjectName(QString::fromLatin1(nome));
+        auto* l = new QHBoxLayout(g);
+        for (int i = 0; i < quanti; ++i) {
+            pulsanti[i] = new QRadioButton(g);
+            pulsanti[i]->setObjectName(prefisso + QString::number(i));
+            l->addWidget(pulsanti[i]);
+            connect(pulsanti[i], &QRadioButton::clicked, this, [this] { scriviRadio(); });
+        }
+        return g;
+    };
+    RadioGroup_Rot = gruppo("RadioGroup_Rot", QStringLiteral("Rot"), Rot, 2);
+    RadioGroup_Vena = gruppo("RadioGroup_Vena", QStringLiteral("Vena"), Vena, 3);
     riga->addWidget(RadioGroup_Rot);
     riga->addWidget(RadioGroup_Vena);
     riga->addStretch(1);
@@ -617,16 +615,7 @@ bool TFormTabMat::Apri(const QString& titolo, bool gestione, bool tutti)
     m_mostrando = false;
 
     const QString testo = ComboBox_Ric->currentText();
-    if (!testo.isEmpty() && ComboBox_Ric->findText(testo) < 0) {
-        QStringList storia;
-        for (int i = 0; i < ComboBox_Ric->count(); ++i)
-            storia << ComboBox_Ric->itemText(i);
-        AggiungiStoria(storia, testo);
-        const QSignalBlocker blocco(ComboBox_Ric);
-        ComboBox_Ric->clear();
-        ComboBox_Ric->addItems(storia);
-        ComboBox_Ric->setEditText(testo);
-    }
+    ricordaRicerca(testo);
     // Closed without a save, the grid may hold what the file does not:
     // every later lookup reads the file again.
     if (!m_salvata && m_toccata)
@@ -862,21 +851,27 @@ void TFormTabMat::cerca()
     }
 }
 
+// A searched text not yet in the search box's history joins it.
+void TFormTabMat::ricordaRicerca(const QString& testo)
+{
+    if (testo.isEmpty() || ComboBox_Ric->findText(testo) >= 0)
+        return;
+    QStringList storia;
+    for (int i = 0; i < ComboBox_Ric->count(); ++i)
+        storia << ComboBox_Ric->itemText(i);
+    AggiungiStoria(storia, testo);
+    const QSignalBlocker blocco(ComboBox_Ric);
+    ComboBox_Ric->clear();
+    ComboBox_Ric->addItems(storia);
+    ComboBox_Ric->setEditText(testo);
+}
+
 void TFormTabMat::continua()
 {
     StringGrid& g = TabellaMateriali.Griglia;
     const QString testo = ComboBox_Ric->currentText();
     ComboBox_Ric->setStyleSheet(QString());
-    if (ComboBox_Ric->findText(testo) < 0 && !testo.isEmpty()) {
-        QStringList storia;
-        for (int i = 0; i < ComboBox_Ric->count(); ++i)
-            storia << ComboBox_Ric->itemText(i);
-        AggiungiStoria(storia, testo);
-        const QSignalBlocker blocco(ComboBox_Ric);
-        ComboBox_Ric->clear();
-        ComboBox_Ric->addItems(storia);
-        ComboBox_Ric->setEditText(testo);
-    }
+    ricordaRicerca(testo);
     const int r = m_ricerca.Continua(g, testo, g.row());
     if (r > 0) {
         g.setCurrent(std::max(1, g.col()), r);

@@ -99,6 +99,7 @@ private:
     void cellaConfermata(bool invio);
     void cerca();
     void continua();
+    void ricordaRicerca(const QString& testo);
     void chiudi(bool confermato, bool tutti);
     void salva();
     void sposta(int verso);
