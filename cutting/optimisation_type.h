@@ -17,9 +17,9 @@
 namespace bralvo {
 
 // ---- Run values the choice sets or reads ----
-// The run control owns the run state (StatoOttimizzazione); until it exists,
-// the least of it that this choice needs lives here. The algorithm mode of
-// the run is the program-wide AlgoritmoCorrente (working_mode.h).
+// The two run values this choice owns; the rest of the run state is the run
+// control's StatoOttimizzazione (run_control.h). The algorithm mode of the
+// run is the program-wide AlgoritmoCorrente (working_mode.h).
 
 // "Mettere in pausa a fine ottimizzazione" as last chosen: the run asks for a
 // login after it ends. Off at start.
