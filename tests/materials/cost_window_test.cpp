@@ -135,9 +135,36 @@ TEST_F(CostWindow, TheFirstTabShowsOnlyWhatCounts)
     EXPECT_FALSE(f.Label_Brd->isVisible());
     f.CheckBox_Brd->setChecked(true);
     EXPECT_TRUE(f.Label_Brd->isVisible());
+    // Taxable and tax show and hide with their captions.
+    for (QWidget* c : std::initializer_list<QWidget*>{f.Edit_Imp, f.Edit_Tax, f.Label_Imp, f.Label_Tax})
+        EXPECT_TRUE(c->isHidden());
     f.CheckBox_Iva->setChecked(true);
     EXPECT_TRUE(f.Edit_Iva->isVisible());
-    EXPECT_TRUE(f.Edit_Imp->isVisible());
+    for (QWidget* c : std::initializer_list<QWidget*>{f.Edit_Imp, f.Edit_Tax, f.Label_Imp, f.Label_Tax})
+        EXPECT_FALSE(c->isHidden());
+    EXPECT_EQ(f.Label_Imp->text(), "Imponibile");
+    EXPECT_EQ(f.Label_Tax->text(), "Imposta");
+}
+
+// The cut-per-metre caption names the length unit's word; the help box tells
+// how to enlarge it.
+TEST_F(CostWindow, TheCutPerLengthCaptionAndTheHelpHint)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    {
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        EXPECT_EQ(f.CheckBox_TglMetro->text(), "parte a m");
+        EXPECT_EQ(f.Memo_Aiuto->toolTip(), "Fare doppio clic per ingrandire l'help");
+    }
+    const rParametriProgramma prima = Parametri;
+    Parametri.CodiceUnitaMisura = 3;
+    Parametri.UmLunghezze = "ft";
+    {
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        EXPECT_EQ(f.CheckBox_TglMetro->text(), "parte a ft");
+    }
+    Parametri = prima;
 }
 
 TEST_F(CostWindow, LinearModeRules)
