@@ -296,6 +296,10 @@ void TFormPrezzo::costruisci()
         Schede->addTab(schedaStampa(), Tr("Stampa"));
     }
     la->addWidget(Schede, 1);
+    // A grid on a tab not shown has no width of its own yet: its columns are
+    // fitted again when its tab comes up, or they stay cut to a fraction of
+    // a hidden page's width.
+    connect(Schede, &QTabWidget::currentChanged, this, [this] { adattaGriglie(); });
     Memo_Aiuto = new QTextEdit(alto);
     Memo_Aiuto->setObjectName(QStringLiteral("RichEdit_Help"));
     Memo_Aiuto->setReadOnly(true);

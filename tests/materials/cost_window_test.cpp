@@ -11,6 +11,7 @@
 #include "cost_window.h"
 #include "translation.h"
 #include "grid_file.h"
+#include "grid_ops.h"
 
 #include "ui/calculator_window.h"
 #include "ui/grid_view.h"
@@ -487,6 +488,29 @@ TEST_F(CostWindow, CancellaRigaDeletesTheCurrentMaterialsParameters)
     f.AzioneCancellaRiga->trigger();
     EXPECT_FALSE(esiste("MDF.~04"));
     EXPECT_FALSE(f.isVisible());
+}
+
+// The material grid sits on a tab that is not shown when the window opens;
+// when its tab comes up its cells show whole.
+TEST_F(CostWindow, TheMaterialsTabShowsItsCellsWhole)
+{
+    if (!MisuraTestoGriglia)
+        GTEST_SKIP() << "no text measure installed";
+    PlanBuilder b(4);
+    b.stock(1, 2800, 2070, 1, "TRUCIOLARE NOBILITATO");
+    b.order(2, 715, 396, 1, false, "TRUCIOLARE NOBILITATO");
+    b.place(b.open(1), 2, 0, 0);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    f.resize(1000, 700);
+    f.show();
+    QTest::qWait(10);
+    f.Schede->setCurrentIndex(2);
+    QTest::qWait(10);
+    const StringGrid& g = f.sessione().Modulo.GrigliaMateriali;
+    ASSERT_FALSE(g.cell(2, 1).isEmpty());
+    for (int c = 0; c < g.colCount(); ++c)
+        for (int r : {0, 1})
+            EXPECT_GE(g.colWidth(c), MisuraTestoGriglia(g, g.cell(c, r))) << g.cell(c, r).toStdString();
 }
 
 // Every tab of both modes, in Italian and in English, saved where

@@ -20,7 +20,9 @@
 #include "recording_target.h"
 #include "widget_helpers.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QFile>
 #include <QRadioButton>
 #include <QLineEdit>
@@ -147,6 +149,29 @@ TEST_F(QuotationPrint, AFailedRenderingLeavesTheOlderPdfAndOffersNothing)
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), "older document");
+}
+
+// "Anteprima" with a template that cannot be read says why and opens no
+// preview.
+TEST_F(QuotationPrint, APreviewWithoutATemplateSaysWhy)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    rModuloPreventivo m = modulo();
+    calcola(m, b.lists());
+    m.Modulo = "Manca";
+    bool aperta = false;
+    QTimer::singleShot(0, [&aperta] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            aperta = true;
+            w->close();
+        }
+    });
+    dialogs.expectError("Parametri foglio non definiti (Manca.MsR)");
+    AnteprimaPreventivo(m);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_FALSE(aperta);
 }
 
 TEST_F(QuotationPrint, WithNeitherJobNorClientTheNameIsStPreventivo)
