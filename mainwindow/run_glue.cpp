@@ -19,6 +19,7 @@
 #include "grid_ops.h"
 #include "materials_table.h"
 #include "messages.h"
+#include "number_format.h"
 #include "paths.h"
 #include "translation.h"
 #include "working_mode.h"
@@ -132,6 +133,16 @@ void AmbienteFinestra::AbilitaComandiTest(bool attivi)
 }
 
 void AmbienteFinestra::AzzeraPercentualePrecedente() { bralvo::AzzeraPercentualePrecedente(m_finestra); }
+
+bool AmbienteFinestra::MaterialeTestDisponibile()
+{
+    bralvo::rTabellaMateriali& t = bralvo::TabellaMateriali;
+    t.PreparaTabellaMateriali();
+    for (int r = 1; r <= t.RigheUsate; ++r)
+        if (!t.Griglia.cell(1, r).trimmed().isEmpty() && bralvo::TestoInt64(t.Griglia.cell(4, r)) > 0)
+            return true;
+    return false;
+}
 
 void AmbienteFinestra::NuovoPiano()
 {
