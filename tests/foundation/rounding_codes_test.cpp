@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "number_format.h"
 #include "scripted_dialogs.h"
+#include "temp_home.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
     }
     void TearDown() override { SeparatoreMigliaia = m_salvato; }
     int m_salvato = SeparatoreMigliaia;
+    test::TempHome home; // the error log goes into the test's own folder
 };
 
 } // namespace
