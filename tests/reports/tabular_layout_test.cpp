@@ -4,6 +4,7 @@
 #include "tabular_report.h"
 
 #include "print_fixture.h"
+#include "messages.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
@@ -107,6 +108,7 @@ TEST(LayoutTabellare, TotalsThatDoNotReadAreReportedOncePerRun)
         EXPECT_EQ(dialoghi.shown().size(), 1);
         EXPECT_EQ(r.Griglia.cell(2, 5), QStringLiteral("50"));
     }
+    resetLastError(); // the same message twice in a row is shown once
     {
         ScriptedDialogs dialoghi;
         dialoghi.expectError(QStringLiteral("Dati numerici errati"));
