@@ -287,6 +287,25 @@ TEST_F(ResultBarsTest, ShowingTheTotalsPageRefillsItsTableButNotDuringARun)
     }
 }
 
+// On the plan page the plan's name and the percentages after it stay apart.
+TEST_F(ResultBarsTest, ThePlanNameKeepsApartFromThePercentages)
+{
+    MostraPiani();
+    f->resize(1366, 740);
+    f->AttivaScheda(2);
+    f->show();
+    VistaRisultati& v = *f->VistaRis;
+    v.Label_nf_Ord->setText(QStringLiteral("Piano di Taglio: Cucina Rossi"));
+    QApplication::processEvents();
+    auto* tagli = test::child<QLabel>(*f, "Label30");
+    ASSERT_NE(tagli, nullptr);
+    ASSERT_TRUE(tagli->isVisible() && v.Label_nf_Ord->isVisible());
+    // Where the name's text may reach: the label's area less its margins.
+    const int fineNome = v.Label_nf_Ord->mapTo(f.get(), v.Label_nf_Ord->contentsRect().topRight()).x();
+    EXPECT_GE(tagli->mapTo(f.get(), QPoint(0, 0)).x() - fineNome, 8)
+        << v.Label_nf_Ord->geometry().x() << "+" << v.Label_nf_Ord->width() << " " << tagli->geometry().x();
+}
+
 // Each page shows the buttons of its tool bars and each pop-up menu its
 // items, as the command table lists them (those whose work is in the
 // program). Pictures of the pages and menus are kept for a look when
