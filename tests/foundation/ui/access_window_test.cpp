@@ -143,6 +143,8 @@ TEST_F(AccessWindow, ChangingOneModuleKeepsTheOthersBlocked)
         emit w.StringGrid_Moduli->cellClicked(0, c.modulo);
         test::clickBox(*w.RadioGroup_Stato, c.nomeStato);
         EXPECT_EQ(w.StringGrid_Utenti->grid().cell(ColAccessi, 1), QLatin1String(c.atteso));
+        if (c.modulo == 1 && c.accessi == std::string("LP"))
+            test::saveScreenshot(w, "access_module_blocked");
         test::click(w, "Button_Ok");
         LeggiFileUtenti();
         EXPECT_EQ(TabellaUtenti.Utenti[0].Accessi, QLatin1String(c.atteso));
