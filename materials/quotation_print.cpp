@@ -26,7 +26,11 @@ QString NoteFinaliPreventivo(const rModuloPreventivo& m)
     QStringList righe{QString(), u'-' + DFT(QStringLiteral("Parametri")) + u'-'};
     if (m.Materiale) {
         QString sfrido;
-        if (m.SfridoNessuno)
+        // The whole stock item hides the waste group: its choice, kept for
+        // later, is not what is charged.
+        if (m.InteroPannello && !vis.GruppoSfrido)
+            sfrido = DFT(QStringLiteral("intero")) + u' ' + ParoleArticolo.SingolareTradotto;
+        else if (m.SfridoNessuno)
             sfrido = DFT(QStringLiteral("nessuno"));
         else if (m.SfridoTutto)
             sfrido = DFT(QStringLiteral("tutto"));

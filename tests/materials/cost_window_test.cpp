@@ -35,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace bralvo::test {
 namespace {
 
@@ -166,6 +168,53 @@ TEST_F(CostWindow, TheCutPerLengthCaptionAndTheHelpHint)
         EXPECT_EQ(f.CheckBox_TglMetro->text(), "parte a ft");
     }
     Parametri = prima;
+}
+
+// An option that another choice hides keeps its state through "Salva":
+// unticking "Costo del Taglio" hides "parte a m" and "parte fissa", the whole
+// stock item hides the waste group, and each comes back as it was ticked
+// when the choice that hid it is undone in a later quotation.
+TEST_F(CostWindow, HiddenOptionsKeepTheirStateThroughSalva)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    const auto salva = [&b](const std::function<void(TFormPrezzo&)>& scelte) {
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        f.show();
+        scelte(f);
+        f.Btn_Salva->click();
+        EXPECT_TRUE(f.salvato());
+    };
+    salva([](TFormPrezzo& f) {
+        f.CheckBox_Tgl->setChecked(true);
+        f.CheckBox_TglMetro->setChecked(true);
+        f.CheckBox_TglFisso->setChecked(true);
+        scrivi(f.Edit_Tgl_pam, "2,00");
+        f.Radio_Tutto->setChecked(true);
+        f.CheckBox_AreaTaglio->setChecked(true);
+    });
+    salva([](TFormPrezzo& f) {
+        EXPECT_TRUE(f.CheckBox_TglMetro->isChecked());
+        EXPECT_TRUE(f.CheckBox_AreaTaglio->isChecked());
+        f.CheckBox_Tgl->setChecked(false);
+        f.CheckBox_Intero->setChecked(true);
+        EXPECT_TRUE(f.CheckBox_TglMetro->isHidden());
+        EXPECT_TRUE(f.Gruppo_Sfrido->isHidden());
+    });
+    EXPECT_FALSE(Parametri.CostoTaglio);
+    EXPECT_TRUE(Parametri.CostoInteroPannello);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    f.show();
+    f.CheckBox_Tgl->setChecked(true);
+    f.CheckBox_Intero->setChecked(false);
+    EXPECT_TRUE(f.CheckBox_TglMetro->isChecked()) << "parte a m";
+    EXPECT_TRUE(f.CheckBox_TglFisso->isChecked()) << "parte fissa";
+    EXPECT_EQ(f.Edit_Tgl_pam->text(), "2");
+    EXPECT_TRUE(f.Edit_Tgl_pam->isVisibleTo(&f));
+    EXPECT_TRUE(f.Radio_Tutto->isChecked());
+    EXPECT_TRUE(f.CheckBox_AreaTaglio->isChecked());
+    EXPECT_TRUE(f.CheckBox_AreaTaglio->isVisibleTo(&f));
+    f.reject();
 }
 
 TEST_F(CostWindow, LinearModeRules)

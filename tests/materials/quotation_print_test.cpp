@@ -98,6 +98,15 @@ TEST_F(QuotationPrint, TheEndNotesSumUpTheOptions)
     sfrido(m, false, true, false);
     m.PercentualeSfrido = "10";
     EXPECT_TRUE(NoteFinaliPreventivo(m).contains("|Costo del Materiale (sfrido: pari al 10%)|"));
+    // the whole stock item hides the waste choice, which stays ticked
+    for (const bool tutto : {false, true}) {
+        sfrido(m, tutto, !tutto, true);
+        EXPECT_TRUE(NoteFinaliPreventivo(m).contains("|Costo del Materiale (sfrido: intero " +
+                                                     ParoleArticolo.SingolareTradotto + ")|"))
+            << tutto;
+    }
+    sfrido(m, false, false, true);
+    EXPECT_TRUE(NoteFinaliPreventivo(m).contains("(sfrido: intero ")) << "nor does a hidden \"nessuno\"";
     m.StampaParametri = false;
     EXPECT_EQ(NoteFinaliPreventivo(m), "");
 }
