@@ -223,6 +223,28 @@ TEST(LabelWindow, EditSaveReopenAndCloseWithoutSaving)
     }
 }
 
+// Ticking "Ordina le etichette rispetto ai pannelli" sorts the labels by
+// their stock item, whether or not the window is on screen yet.
+TEST(LabelWindow, TickingTheStockOrderSortsTheLabels)
+{
+    Finestra f;
+    Ultimo.OrdinaEtichettePannelli = false;
+    StringGrid t = Totali();
+    t.setCell(6, 1, "2");
+    t.setCell(6, 2, "2");
+    t.setCell(6, 3, "1");
+    TFormStEtic w(t, true);
+    const auto riferimenti = [] {
+        QStringList r;
+        for (int riga = 1; riga <= 3; ++riga)
+            r << DatiEtichette.Tabella.cell(ColonnaRiferimentoEtichette, riga);
+        return r;
+    };
+    EXPECT_EQ(riferimenti(), (QStringList{"RA-10", "RB-04", "RC-02"}));
+    w.CheckBox_OrdinaPannelli->setChecked(true);
+    EXPECT_EQ(riferimenti(), (QStringList{"RC-02", "RA-10", "RB-04"}));
+}
+
 TEST(LabelWindow, PreviewShowsTheSheetWithMillimetres)
 {
     Finestra f;
