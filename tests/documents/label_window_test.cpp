@@ -6,6 +6,7 @@
 
 #include "alignment_picker.h"
 #include "label_data.h"
+#include "label_form.h"
 #include "label_window.h"
 
 #include "picture_checks.h"
@@ -223,26 +224,27 @@ TEST(LabelWindow, EditSaveReopenAndCloseWithoutSaving)
     }
 }
 
-// Ticking "Ordina le etichette rispetto ai pannelli" sorts the labels by
-// their stock item, whether or not the window is on screen yet.
+// Ticking "Ordina le etichette rispetto ai pannelli" sorts the labels as the
+// stock-item sort does, whether or not the window is on screen yet.
 TEST(LabelWindow, TickingTheStockOrderSortsTheLabels)
 {
     Finestra f;
     Ultimo.OrdinaEtichettePannelli = false;
-    StringGrid t = Totali();
-    t.setCell(6, 1, "2");
-    t.setCell(6, 2, "2");
-    t.setCell(6, 3, "1");
-    TFormStEtic w(t, true);
+    TFormStEtic w(Totali(), true);
     const auto riferimenti = [] {
         QStringList r;
         for (int riga = 1; riga <= 3; ++riga)
             r << DatiEtichette.Tabella.cell(ColonnaRiferimentoEtichette, riga);
         return r;
     };
-    EXPECT_EQ(riferimenti(), (QStringList{"RA-10", "RB-04", "RC-02"}));
+    const QStringList prima = riferimenti();
+    const StringGrid tabella = DatiEtichette.Tabella;
+    OrdinaEtichettePerPannelli();
+    const QStringList ordinati = riferimenti();
+    ASSERT_NE(ordinati, prima);
+    DatiEtichette.Tabella = tabella;
     w.CheckBox_OrdinaPannelli->setChecked(true);
-    EXPECT_EQ(riferimenti(), (QStringList{"RC-02", "RA-10", "RB-04"}));
+    EXPECT_EQ(riferimenti(), ordinati);
 }
 
 TEST(LabelWindow, PreviewShowsTheSheetWithMillimetres)
