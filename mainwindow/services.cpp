@@ -415,7 +415,9 @@ void AggiornaIndicatoreModo(TForm1& f)
     // Qt resizes the window while building it: the width rule starts once
     // the first showing has restored the stored geometry.
     if (f.MisuraAttiva()) {
-        const rIndicatoreModo m = IndicatoreModo({f.Label28->isVisible(), f.Image2->isVisible()}, f.width());
+        // The indicator's own state: a window hidden for a moment must not
+        // read as an indicator that was hidden.
+        const rIndicatoreModo m = IndicatoreModo({!f.Label28->isHidden(), !f.Image2->isHidden()}, f.width());
         f.Label28->setVisible(m.Lettera);
         f.Image2->setVisible(m.Immagine);
     }

@@ -223,20 +223,20 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
                             "Indica se Raggruppare in modo automatico i Piani di Taglio ogni volta che si entra in "
                             "questa finestra",
                             p.Automatico, parametri, [this](bool v) { Dati.Parametri.Automatico = v; });
+    // A click on a measure choice rebuilds the summary, the window on screen
+    // or not (clicks come only after the constructor has built it once).
     const QStringList margini{DFT(QStringLiteral("con margini")), DFT(QStringLiteral("senza margini")),
                               DFT(QStringLiteral("entrambi"))};
     RadioGroup_Pan = gruppo(QStringLiteral(" ") + DFT(QStringLiteral("Misure")) + u' ' + ParoleArticolo.PluraleTradotto
                                 + u' ',
                             margini, p.MisurePannelli, parametri, [this](int i) {
                                 Dati.Parametri.MisurePannelli = i;
-                                if (isVisible())
-                                    CreaRiepilogo(false);
+                                CreaRiepilogo(false);
                             });
     RadioGroup_Pez = gruppo(QStringLiteral(" ") + DFT(QStringLiteral("Misure Pezzi")) + u' ', margini, p.MisurePezzi,
                             parametri, [this](int i) {
                                 Dati.Parametri.MisurePezzi = i;
-                                if (isVisible())
-                                    CreaRiepilogo(false);
+                                CreaRiepilogo(false);
                             });
     RadioGroup_Sep = gruppo(DFT(QStringLiteral("Separatore")), {QStringLiteral("+"), QStringLiteral("|"), QStringLiteral("-")},
                             p.Separatore, parametri, [this](int i) { Dati.Parametri.Separatore = i; });
