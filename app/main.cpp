@@ -1,8 +1,5 @@
-// Program entry: creates the application, links the subsystems (links.h),
-// then creates the long-lived windows in their order (the main window, whose
-// creation reads the settings, then the materials window, the text-report
-// window, the availability summary and the print-template editor), then runs
-// the message loop until the main window closes.
+// Program entry: creates the application, chooses the dialog service and
+// runs the program (program.h) until the main window closes.
 //
 // BRALVO_NO_DIALOGS: when this environment variable is set and not empty,
 // nothing that waits for a person is shown. Any question, notice, message,
@@ -10,12 +7,7 @@
 // with exit status 3 and one line on the standard error naming it. Tests of
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
-#include "availability_window.h"
-#include "links.h"
-#include "main_window.h"
-#include "materials_window.h"
-#include "template_editor_window.h"
-#include "text_report_window.h"
+#include "program.h"
 #include "ui/qt_dialog_service.h"
 
 #include <QApplication>
@@ -96,18 +88,7 @@ int main(int argc, char* argv[])
     bralvo::setDialogService(nessunDialogo ? static_cast<bralvo::DialogService*>(&senzaDialoghi) : &dialogs);
     if (nessunDialogo)
         app.installEventFilter(&modaliVietate);
-    bralvo::InstallaCollegamenti();
-
-    int rc = 0;
-    {
-        bralvo::TForm1 form1(app.arguments().mid(1));
-        bralvo::TFormTabMat formTabMat;
-        bralvo::TFormAnteprimaSt formAnteprimaSt;
-        bralvo::TFormRiepil formRiepil;
-        bralvo::TFormModPdP formModPdP;
-        form1.show();
-        rc = app.exec();
-    }
+    const int rc = bralvo::EseguiProgramma({app.arguments().mid(1), {}});
     bralvo::setDialogService(nullptr);
     return rc;
 }
