@@ -259,10 +259,14 @@ TEST(Startup, MissingWorkingFolderClosesTheWindowUnlessTheUserGoesOn)
     for (const int risposta : {1, 2}) {
         SCOPED_TRACE(risposta);
         ProgramStart p;
-        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        p.MemorizzaLingua(1);
         QDir(p.dati(QStringLiteral("Archivi/Dxf"))).removeRecursively();
         ScriptedDialogs d;
         d.expectQuestion("Cartella di lavoro non trovata", risposta);
+        // Going on, the start reaches the update notes, which this
+        // installation lacks.
+        if (risposta == 1)
+            d.expectError(QStringLiteral("TgAggior.rtf non trovato"));
         auto f = ProgramStart::Avvia();
         EXPECT_EQ(f->isVisible(), risposta == 1);
         EXPECT_EQ(f->Chiusa(), risposta == 2);
@@ -350,8 +354,9 @@ TEST(Startup, StartupImportAndRunNeedRowsAndNoStopAutoFile)
 TEST(Startup, ClosingDuringARunStopsItFirstAndClosesWhenItHasEnded)
 {
     ProgramStart p;
-    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+    p.MemorizzaLingua(1);
     ScriptedDialogs d;
+    d.expectError(QStringLiteral("TgAggior.rtf non trovato"));
     auto f = ProgramStart::Avvia();
     OttimizzazioneInCorso = true;
     ProgramStart::Chiudi(*f);
