@@ -552,10 +552,12 @@ void InstallaComandiFinestra()
     c[QStringLiteral("ApriCartellaPdf1Click")] = cartella(&rCartelle::Pdf);
     c[QStringLiteral("DisegniDXF1Click")] = cartella(&rCartelle::Dxf);
     c[QStringLiteral("FileEsportati1Click")] = cartella(&rCartelle::Export);
-    c[QStringLiteral("CartelladiLavoro1Click")] = {[](TForm1&, int) {
+    c[QStringLiteral("CartelladiLavoro1Click")] = {[](TForm1& f, int) {
                                                        // The file dialogs start at the archive folder each time.
-                                                       if (ScegliCartelleLavoro())
+                                                       if (ScegliCartelleLavoro()) {
                                                            CaricaTabellaMateriali();
+                                                           TitoliDimensioni(f.Tabelle);
+                                                       }
                                                    },
                                                    installato(ScegliCartelleLavoro)};
     c[QStringLiteral("ImportaDatidallaVersionePrecedente1Click")] = {[](TForm1&, int) { ImportaVersionePrecedente(); },

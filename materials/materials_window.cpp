@@ -121,6 +121,16 @@ TFormTabMat::~TFormTabMat()
         FormTabMat = nullptr;
 }
 
+void InstallaFinestraMateriali(std::function<bool(const QString&, bool, bool)>& apri)
+{
+    apri = [](const QString& titolo, bool gestione, bool tutti) {
+        if (FormTabMat)
+            return FormTabMat->Apri(titolo, gestione, tutti);
+        TFormTabMat finestra;
+        return finestra.Apri(titolo, gestione, tutti);
+    };
+}
+
 // ---- Controls ----
 
 void TFormTabMat::costruisciControlli()

@@ -165,4 +165,11 @@ private:
 // The window of the program, while it exists.
 extern TFormTabMat* FormTabMat;
 
+// Installs `apri` (the main window's ApriTabellaMateriali) as the opening of
+// the program's materials window, or, while none exists, of a window made for
+// that one opening. Installed with the program's other links before any
+// window is created, so the commands that depend on it are offered from the
+// first showing.
+void InstallaFinestraMateriali(std::function<bool(const QString& titolo, bool gestione, bool tutti)>& apri);
+
 } // namespace bralvo

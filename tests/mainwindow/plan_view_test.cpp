@@ -40,6 +40,7 @@
 #include "settings_files.h"
 #include "table_columns.h"
 #include "tables.h"
+#include "text_file.h"
 #include "wait.h"
 #include "working_mode.h"
 
@@ -430,6 +431,44 @@ TEST_F(PlanViewTest, ThePageHeaderShowsThePercentagesAndThePlanName)
     VisualizzaPianoDiTaglio(*f, true, 2);
     EXPECT_TRUE(v.Label_nf_Ord->text().startsWith(QStringLiteral("Piano di Taglio: ")));
     EXPECT_TRUE(v.Label_nf_Ord->text().contains(QStringLiteral("Cucina"))) << v.Label_nf_Ord->text().toStdString();
+}
+
+// The information lines under the drawing are written again in the new
+// language at once, not at the next plan shown.
+TEST_F(PlanViewTest, TheInformationLinesFollowALanguageChange)
+{
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")),
+                              {QStringLiteral("Resti|Remnants|||||"), QStringLiteral("Sfridi|Waste|||||"),
+                               QStringLiteral("Totale|Total|||||")}));
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    const QString prima = f->VistaRis->StatusBar2[1]->text();
+    ASSERT_TRUE(prima.contains(QStringLiteral("Resti"))) << prima.toStdString();
+    d.expectLanguage(2);
+    Lingua1Click(*f);
+    const QString dopo = f->VistaRis->StatusBar2[1]->text();
+    EXPECT_TRUE(dopo.contains(QStringLiteral("Remnants"))) << dopo.toStdString();
+    EXPECT_TRUE(dopo.contains(QStringLiteral("Waste"))) << dopo.toStdString();
+    d.expectLanguage(1);
+    Lingua1Click(*f);
+    EXPECT_EQ(f->VistaRis->StatusBar2[1]->text(), prima);
+}
+
+// The PDF of all drawings of the totals table is offered with the results
+// and withdrawn with them.
+TEST_F(PlanViewTest, ThePdfOfAllDrawingsOfTheTotalsFollowsTheResults)
+{
+    const auto offerti = [this] {
+        QString s;
+        for (const char* n : {"ToolButton94", "PDFdituttiidisegni_RisTot"})
+            s += f->findChild<QAction*>(QString::fromLatin1(n))->isEnabled() ? u'1' : u'0';
+        return s;
+    };
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    EXPECT_EQ(offerti(), "11");
+    ASSERT_TRUE(NuovoPianoDiTaglio(*f));
+    EXPECT_EQ(offerti(), "00");
 }
 
 } // namespace
