@@ -16,6 +16,7 @@
 #include "export_window.h"
 #include "information_window.h"
 #include "label_window.h"
+#include "links.h"
 #include "machine_exports.h"
 #include "main_window.h"
 #include "materials_table.h"
@@ -121,38 +122,7 @@ int main(int argc, char* argv[])
     bralvo::setDialogService(nessunDialogo ? static_cast<bralvo::DialogService*>(&senzaDialoghi) : &dialogs);
     if (nessunDialogo)
         app.installEventFilter(&modaliVietate);
-    bralvo::InstallaFinestraAttesa();
-    bralvo::InstallaCalcolatrice();
-    bralvo::InstallaFinestreGriglia();
-    bralvo::InstallaFinestraLogin();
-    bralvo::InstallaServiziGriglia();
-    bralvo::InstallaFinestraConfigurazioni();
-    bralvo::InstallaFinestraTipoOttimizzazione();
-    bralvo::InstallaEsportaGriglia();
-    bralvo::InstallaImportazioneTesto();
-    bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
-    bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
-    bralvo::InstallaServiziMateriali();
-    bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
-    bralvo::InstallaElencoPiani(bralvo::MostraElencoPdT);
-    bralvo::MostraVersione = [] { return bralvo::FinestraVersione(bralvo::DataProgramma()); };
-    bralvo::ScegliCartelleLavoro = &bralvo::FinestraCartelleLavoro;
-    bralvo::ImportaVersionePrecedente = &bralvo::FinestraVersioniPrecedenti;
-    bralvo::MostraInformazioni = &bralvo::FinestraInformazioni;
-    bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
-                                       const QString& titolo) {
-        return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);
-    });
-    bralvo::InstallaStampaTesto();
-    bralvo::InstallaFinestraEtichette(bralvo::StampaEtichette);
-    bralvo::InstallaFinestraCosti(bralvo::ApriAnalisiCosti, bralvo::ListePiano, [] {
-        // The order table's area is in internal units squared.
-        const double lato = bralvo::UnitaPerMetro() * double(bralvo::ScalaLunghezze);
-        const bralvo::rTotaliCommessa& t = bralvo::TotaliCommessa;
-        return bralvo::rTotaliOrdinePreventivo{t.Peso, t.Volume, bralvo::DividiReale(double(t.Area), lato * lato)};
-    });
-    bralvo::InstallaFinestraParametri(bralvo::ApriParametri, bralvo::GruppoParametriOfferto,
-                                      bralvo::ApriTabellaMateriali);
+    bralvo::InstallaCollegamenti();
 
     int rc = 0;
     {

@@ -5,15 +5,16 @@
 #include "folders.h"
 #include "maker_addresses.h"
 #include "paths.h"
+#include "shell_open.h"
 #include "working_mode.h"
 
 #include <QDir>
 
 namespace bralvo {
 
-void ApriCartella(const QString& cartella) { dialogs().exploreFolder(findExistingPath(EspandiPercorso(cartella))); }
+void ApriCartella(const QString& cartella) { MostraCartellaDesktop(findExistingPath(EspandiPercorso(cartella))); }
 
-void ApriManualePdf(const QString& file) { dialogs().openDocument(findExistingPath(file)); }
+void ApriManualePdf(const QString& file) { ApriDocumentoDesktop(findExistingPath(file)); }
 
 void AvviaTeleassistenza()
 {
@@ -23,7 +24,7 @@ void AvviaTeleassistenza()
     }
     const QString programma = FileTeleassistenza();
     if (fileExists(programma))
-        dialogs().startProgram(programma, findExistingPath(Cartelle.Programma));
+        AvviaProgrammaDesktop(programma, findExistingPath(Cartelle.Programma));
     else
         ApriPaginaWeb(IndirizziProduttore().DownloadTeleassistenza);
 }
@@ -34,9 +35,9 @@ void ApriCartellaSuperiore()
 {
     QDir programma(findExistingPath(Cartelle.Programma));
     programma.cdUp();
-    dialogs().exploreFolder(programma.absolutePath());
+    MostraCartellaDesktop(programma.absolutePath());
 }
 
-void ApriCartellaProgramma() { dialogs().exploreFolder(findExistingPath(Cartelle.Programma)); }
+void ApriCartellaProgramma() { MostraCartellaDesktop(findExistingPath(Cartelle.Programma)); }
 
 } // namespace bralvo
