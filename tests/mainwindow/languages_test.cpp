@@ -6,7 +6,7 @@
 // record must hold only the texts that stay Italian on purpose. A failure
 // lists the missing texts by language, ready to be given their phrases in
 // "Dizionario.dat".
-#include "links.h"
+#include "program.h"
 #include "program_start.h"
 #include "widget_helpers.h"
 

@@ -1,5 +1,5 @@
-// The installation of the links between subsystems (see links.h).
-#include "links.h"
+// The program's start-up order and message loop; see program.h.
+#include "program.h"
 
 #include "about_box.h"
 #include "availability_window.h"
@@ -31,8 +31,9 @@
 #include "ui/grid_view.h"
 #include "ui/login_window.h"
 #include "ui/named_config_window.h"
-#include "ui/qt_dialog_service.h"
 #include "ui/wait_window.h"
+
+#include <QApplication>
 
 namespace bralvo {
 
@@ -68,6 +69,29 @@ void InstallaCollegamenti()
         return rTotaliOrdinePreventivo{t.Peso, t.Volume, DividiReale(double(t.Area), lato * lato)};
     });
     InstallaFinestraParametri(ApriParametri, GruppoParametriOfferto, ApriTabellaMateriali);
+}
+
+int EseguiProgramma(const OpzioniProgramma& opzioni)
+{
+    InstallaCollegamenti();
+
+    int rc = 0;
+    {
+        TForm1 form1(opzioni.argomenti);
+        TFormTabMat formTabMat;
+        ApriTabellaMateriali = [&formTabMat](const QString& titolo, bool gestione, bool tutti) {
+            return formTabMat.Apri(titolo, gestione, tutti);
+        };
+        TFormAnteprimaSt formAnteprimaSt;
+        TFormRiepil formRiepil;
+        TFormModPdP formModPdP;
+        form1.show();
+        if (opzioni.avviato)
+            opzioni.avviato(form1);
+        rc = QApplication::exec();
+    }
+    ApriTabellaMateriali = {};
+    return rc;
 }
 
 } // namespace bralvo
