@@ -78,13 +78,25 @@ QString TitoloAltriDatiVersione(AltriDatiVersione v)
     return {};
 }
 
-QString CartellaVersionePrecedente(int versione)
+QString CartellaVersionePrecedente(int versione, const QString& casa)
 {
+    QString copia;
     switch (versione) {
-    case 1: return QStringLiteral("C:\\Programmi\\Dulm\\Bralvo");
-    case 2: return QStringLiteral("C:\\Dulm\\Bralvo2");
-    default: return QStringLiteral("C:\\Dulm\\Bralvo3\\Archivi");
+    case 1: copia = QStringLiteral("Bralvo"); break;
+    case 2: copia = QStringLiteral("Bralvo2"); break;
+    default: copia = QStringLiteral("Bralvo3/Archivi"); break;
     }
+    const QString trovata = findExistingPath(QDir(casa).filePath(copia));
+    return folderExists(trovata) ? trovata : QDir::toNativeSeparators(casa);
+}
+
+QString SorgenteVersionePrecedente(const QString& cartella, int versione)
+{
+    if (versione != 3 || QFileInfo(QDir::fromNativeSeparators(cartella)).fileName().compare(
+                             QStringLiteral("Archivi"), Qt::CaseInsensitive) == 0)
+        return cartella;
+    const QString archivi = findExistingPath(QDir(QDir::fromNativeSeparators(cartella)).filePath(QStringLiteral("Archivi")));
+    return folderExists(archivi) ? archivi : cartella;
 }
 
 QString TitoloVersionePrecedente(int versione)

@@ -18,9 +18,17 @@ enum class AltriDatiVersione { TabellaMateriali, Pannelli, Commesse, Etichette, 
 // item word, "Commesse", "Etichette", "Altri" (translated).
 QString TitoloAltriDatiVersione(AltriDatiVersione v);
 
-// Default source folder and group caption of an earlier version (1 .. 3).
-QString CartellaVersionePrecedente(int versione);
+// Default source folder of an earlier version (1 .. 3): the folder a copy of
+// that version's installation would have under `casa` (the user's home)
+// with the names it had there ("Bralvo", "Bralvo2", "Bralvo3/Archivi"),
+// found in any case of its names, when it exists; else `casa` itself.
+QString CartellaVersionePrecedente(int versione, const QString& casa);
+// The group caption of the source of an earlier version.
 QString TitoloVersionePrecedente(int versione);
+// A source folder chosen for version 3: the whole copied installation is
+// taken for its "Archivi" subfolder (any case), where that version kept the
+// plans; any other folder as it is.
+QString SorgenteVersionePrecedente(const QString& cartella, int versione);
 
 // A plan name as the list shows it: each word capitalised, a word of only the
 // letters I, V and X, in any case (a Roman number), upper case.

@@ -14,6 +14,7 @@
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -176,7 +177,7 @@ void TForm_ImpVersPr::ScegliVersione(int versione)
 {
     m_versione = std::clamp(versione, 1, 3);
     Versione[size_t(m_versione - 1)]->setChecked(true);
-    Edit_Sorgente->setText(CartellaVersionePrecedente(m_versione));
+    Edit_Sorgente->setText(CartellaVersionePrecedente(m_versione, QDir::homePath()));
     GroupBox_Sorgente->setTitle(TitoloVersionePrecedente(m_versione));
     RiempiPiani();
 }
@@ -239,7 +240,7 @@ void TForm_ImpVersPr::SelezionaSorgente()
         dialogs().chooseFolder(Tr("Cartella che contiene i dati da importare"), Edit_Sorgente->text().trimmed());
     if (scelta.isEmpty())
         return;
-    Edit_Sorgente->setText(scelta);
+    Edit_Sorgente->setText(SorgenteVersionePrecedente(scelta, m_versione));
     RiempiPiani();
 }
 

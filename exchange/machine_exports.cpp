@@ -5,10 +5,10 @@
 
 namespace bralvo {
 
-void InstallaEsportazioniMacchine(std::function<void(const StringGrid&, bool)>& xsmart,
+void InstallaEsportazioniMacchine(std::function<QString(const StringGrid&, bool)>& xsmart,
                                   std::function<void(const QString&)>& cursal)
 {
-    xsmart = [](const StringGrid& risultati, bool diretto) { EsportazioneCsvXSmart(risultati, diretto); };
+    xsmart = [](const StringGrid& risultati, bool diretto) { return EsportazioneCsvXSmart(risultati, diretto); };
     cursal = [](const QString& nome) { EsportazioneUdfCursal(nome); };
 }
 

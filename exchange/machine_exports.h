@@ -9,7 +9,7 @@
 
 namespace bralvo {
 
-void InstallaEsportazioniMacchine(std::function<void(const StringGrid& risultati, bool diretto)>& xsmart,
+void InstallaEsportazioniMacchine(std::function<QString(const StringGrid& risultati, bool diretto)>& xsmart,
                                   std::function<void(const QString& nomeOrdine)>& cursal);
 
 } // namespace bralvo

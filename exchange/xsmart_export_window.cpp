@@ -113,14 +113,13 @@ void TFormExpXSmart::done(int r)
     QDialog::done(r);
 }
 
-void EsportazioneCsvXSmart(const StringGrid& risultati, bool diretto)
+QString EsportazioneCsvXSmart(const StringGrid& risultati, bool diretto)
 {
-    if (diretto) {
-        EsportaCsvXSmartDiretto(risultati);
-        return;
-    }
+    if (diretto)
+        return EsportaCsvXSmartDiretto(risultati);
     TFormExpXSmart finestra(risultati);
     finestra.exec();
+    return {};
 }
 
 } // namespace bralvo

@@ -46,7 +46,8 @@ private:
 };
 
 // The service `EsportaCsvXSmart`: at once (`diretto`: no window, no notice, nothing
-// stored) or through the window.
-void EsportazioneCsvXSmart(const StringGrid& risultati, bool diretto);
+// stored; the status-bar line is returned) or through the window (an empty
+// line: the window's notice has told).
+QString EsportazioneCsvXSmart(const StringGrid& risultati, bool diretto);
 
 } // namespace bralvo

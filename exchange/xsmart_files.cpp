@@ -11,8 +11,10 @@
 #include "settings_files.h"
 #include "text_file.h"
 #include "text_utils.h"
+#include "translation.h"
 #include "working_mode.h"
 
+#include <QDir>
 #include <QHash>
 
 #include <cmath>
@@ -144,12 +146,22 @@ QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const 
     return nonScritti;
 }
 
-void EsportaCsvXSmartDiretto(const StringGrid& risultati)
+QString RigaStatoCsvXSmart(int scritti, const QString& cartella)
+{
+    return DFT(QStringLiteral("File CSV scritti")) + QStringLiteral(": ") + QString::number(scritti)
+        + QStringLiteral(" - ") + DFT(QStringLiteral("Cartella")) + QStringLiteral(": ")
+        + QDir::toNativeSeparators(QDir::cleanPath(cartella));
+}
+
+QString EsportaCsvXSmartDiretto(const StringGrid& risultati)
 {
     StringGrid g = CopiaRigheXSmart(risultati);
     UnisciRigheXSmart(g);
     const rImpostazioniXSmart s = ImpostazioniXSmart();
-    SegnalaFileNonScritti(EsportaTuttiCsvXSmart(g, CartellaEsportazioneXSmart(s), s));
+    const QString cartella = CartellaEsportazioneXSmart(s);
+    QStringList scritti;
+    SegnalaFileNonScritti(EsportaTuttiCsvXSmart(g, cartella, s, &scritti));
+    return RigaStatoCsvXSmart(int(scritti.size()), findExistingPath(cartella));
 }
 
 } // namespace bralvo

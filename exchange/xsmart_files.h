@@ -46,7 +46,10 @@ QStringList RigheCsvXSmart(StringGrid& g, int riga, int ultima, const rImpostazi
 QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const rImpostazioniXSmart& s,
                                   QStringList* scritti = nullptr);
 // The export at once: copy, merge, write with the stored settings, report the
-// files not written. No window, no closing notice, nothing stored.
-void EsportaCsvXSmartDiretto(const StringGrid& risultati);
+// files not written. No window, no closing notice, nothing stored: the line
+// returned, for the status bar, says how many files went to which folder.
+QString EsportaCsvXSmartDiretto(const StringGrid& risultati);
+// That line: "File CSV scritti: N - Cartella: folder" (translated).
+QString RigaStatoCsvXSmart(int scritti, const QString& cartella);
 
 } // namespace bralvo

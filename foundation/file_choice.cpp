@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "paths.h"
 #include "settings_files.h"
+#include "shell_open.h"
 #include "translation.h"
 
 #include <QDir>
@@ -136,7 +137,7 @@ void ApriDocumento(const QString& file)
     // The program folder stands for the current directory the shell would
     // resolve a relative name against; the process's own is left alone.
     const QString percorso = QDir::isAbsolutePath(nativePath(file)) ? file : FileProgramma(file);
-    dialogs().openDocument(findExistingPath(percorso));
+    ApriDocumentoDesktop(findExistingPath(percorso));
 }
 
 void ChiediVisualizza(const QString& domanda)

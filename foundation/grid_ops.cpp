@@ -655,7 +655,7 @@ void CopiaGrigliaInAppunti(const StringGrid& griglia, const std::vector<bool>& s
     const QString testo = TestoGrigliaPerAppunti(griglia, spunte, modoNumeri, tutte);
     if (ScriviAppunti)
         ScriviAppunti(testo);
-    Messaggio(QStringLiteral("Tabella copiata negli appunti di Windows"));
+    Messaggio(QStringLiteral("Tabella copiata negli appunti"));
 }
 
 void CopiaGrigliaPerFoglio(const StringGrid& griglia)

@@ -1,6 +1,7 @@
 #include "maker_addresses.h"
 
 #include "dialog_service.h"
+#include "shell_open.h"
 #include "working_mode.h"
 
 #include <QUrl>
@@ -11,7 +12,7 @@ namespace bralvo {
 void ApriPaginaWeb(const QString& indirizzo)
 {
     if (!indirizzo.trimmed().isEmpty())
-        dialogs().openWebPage(indirizzo.trimmed());
+        ApriIndirizzoDesktop(indirizzo.trimmed());
 }
 
 void VideoCorsi() { ApriPaginaWeb(IndirizziProduttore().VideoCorsi); }

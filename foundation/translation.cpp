@@ -3,6 +3,7 @@
 // phrases in maintenance mode, and the saving and sorting of the file for the
 // dictionary window.
 #include "translation.h"
+#include "translation_record.h"
 
 #include "dialog_service.h"
 #include "file_system.h"
@@ -10,6 +11,7 @@
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
+#include "qt_translations.h"
 #include "random_generator.h"
 #include "settings_startup.h"
 #include "text_file.h"
@@ -17,6 +19,7 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <climits>
@@ -52,6 +55,9 @@ struct Tabelle {
     std::vector<QString> lingua;
     QHash<QString, int> perItaliano;
     QHash<QString, int> perChiave;
+    // The keys of the texts of the language in force: a caption translated
+    // once and handed to the translation again is no Italian text missing.
+    QSet<QString> chiaviTradotte;
 
     void svuota()
     {
@@ -60,6 +66,7 @@ struct Tabelle {
         lingua.clear();
         perItaliano.clear();
         perChiave.clear();
+        chiaviTradotte.clear();
     }
     int size() const { return int(italiano.size()); }
     void aggiungi(const QString& frase, const QString& traduzione)
@@ -68,6 +75,8 @@ struct Tabelle {
         italiano.push_back(frase);
         chiavi.push_back(ChiaveFrase(frase));
         lingua.push_back(traduzione);
+        if (!traduzione.isEmpty())
+            chiaviTradotte.insert(ChiaveFrase(traduzione));
         if (!frase.isEmpty()) {
             inserisciPrimo(perItaliano, frase, i);
             inserisciPrimo(perChiave, chiavi.back(), i);
@@ -139,6 +148,7 @@ void leggiTabelle(GrigliaDizionario* griglia)
     }
     g_tabelle.svuota();
     DizionarioDaRicaricare = false;
+    InstallaTraduzioniQt(LinguaCorrente);
 
     const QStringList righe = readTextLines(FileDizionario(false), nullptr, CapienzaDizionario);
     const int usate = std::min<int>(int(righe.size()), CapienzaDizionario);
@@ -182,6 +192,22 @@ bool scriviDizionario(const QString& file, const QStringList& righe)
     return false;
 }
 
+bool g_registraMancanti = false;
+QStringList g_mancanti;
+QSet<QString> g_chiaviMancanti;
+
+void registraMancante(const QString& nucleo)
+{
+    if (!g_registraMancanti || LinguaCorrente < 2 || LinguaCorrente > 5 || g_inLettura
+        || g_tabelle.chiaviTradotte.contains(ChiaveFrase(nucleo)))
+        return;
+    const QString chiave = QString::number(LinguaCorrente) + u'|' + ChiaveFrase(nucleo);
+    if (!g_chiaviMancanti.contains(chiave)) {
+        g_chiaviMancanti.insert(chiave);
+        g_mancanti << nucleo;
+    }
+}
+
 bool contieneParolaUtente(const QString& t, const QString& parola)
 {
     const QString p = PulisciMaiuscolo(parola);
@@ -191,6 +217,15 @@ bool contieneParolaUtente(const QString& t, const QString& parola)
 } // namespace
 
 bool TraduzioneAttiva() { return ModoManutenzione || LinguaCorrente > 1; }
+
+void RegistraFrasiMancanti(bool attivo)
+{
+    g_registraMancanti = attivo;
+    g_mancanti.clear();
+    g_chiaviMancanti.clear();
+}
+
+QStringList FrasiMancanti() { return g_mancanti; }
 
 QString LetteraSi()
 {
@@ -288,8 +323,10 @@ QString DFT(const QString& frase)
     else if (ModoManutenzione && !g_inErroreCapienza && !g_inLettura && FraseApprendibile(parti.nucleo))
         apprendi(parti.nucleo);
 
-    if (risultato.isEmpty())
+    if (risultato.isEmpty()) {
+        registraMancante(parti.nucleo);
         risultato = parti.nucleo;
+    }
     else if (maiuscola && risultato.front() >= u'a' && risultato.front() <= u'z')
         risultato[0] = QChar(risultato.front().unicode() - u'a' + u'A');
     return parti.inizio + risultato + parti.fine;
@@ -312,11 +349,15 @@ void LeggiLingua()
     const QStringList righe = readTextLines(fileImpostazioni(kFileLingua), &aperto, 1);
     if (aperto && !righe.isEmpty())
         LinguaCorrente = int(std::clamp<int64_t>(TestoInt64(righe.first()), INT_MIN, INT_MAX));
-    if (LinguaCorrente >= 1)
+    if (LinguaCorrente >= 1) {
+        InstallaTraduzioniQt(LinguaCorrente);
         return;
+    }
     const int scelta = dialogs().chooseLanguage();
-    if (scelta < 1 || scelta > kLingue)
+    if (scelta < 1 || scelta > kLingue) {
+        InstallaTraduzioniQt(LinguaCorrente);
         return;
+    }
     LinguaCorrente = scelta;
     SalvaLingua();
     // The language just chosen is read from memory, not from the file just

@@ -28,12 +28,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QRadioButton>
+#include <QStatusBar>
 
 namespace bralvo {
 
 namespace {
 constexpr int kDati = 1;
 constexpr int kNonProdotti = 3; // result type "Pezzi NON Prodotti"
+// Long enough to be read after a run, short enough not to hide the mode and
+// limits for long.
+constexpr int kDurataMessaggioStato = 20000;
 } // namespace
 
 AmbienteFinestra::AmbienteFinestra(TForm1& finestra)
@@ -297,7 +301,9 @@ void EsportaRisultatiXSmart(TForm1& f, bool diretto)
     f.Opzioni.Raggruppa = false;
     f.Opzioni.ElencoTotali = ElencoSoloResti;
     RiempiTabellaTotali(f, 0, RisultatoProdotti);
-    EsportaCsvXSmart(Risultati.Totali, diretto);
+    const QString stato = EsportaCsvXSmart(Risultati.Totali, diretto);
+    if (!stato.isEmpty())
+        f.statusBar()->showMessage(stato, kDurataMessaggioStato);
 }
 
 void AbilitaComandiOttimizzazione(TForm1& f, bool attivi)

@@ -796,7 +796,7 @@ std::function<double(const QString&, int, double)> LeggiNumero = &LeggiNumeroFin
 
 std::function<bool(const StringGrid&, int, int, int, const QString&, bool, bool, bool)> EsportaGriglia;
 
-std::function<void(const StringGrid&, bool)> EsportaCsvXSmart;
+std::function<QString(const StringGrid&, bool)> EsportaCsvXSmart;
 
 std::function<void(const QString&)> EsportaUdfCursal;
 

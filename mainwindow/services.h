@@ -226,8 +226,10 @@ extern std::function<bool(const StringGrid& griglia, int colonne, int ultimaRiga
     EsportaGriglia;
 // The automatic cutting machine's files from a table of produced pieces, at
 // once (`diretto`) or through its window; the machine export installs it
-// (exchange/machine_exports.h). Empty: nothing is written.
-extern std::function<void(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
+// (exchange/machine_exports.h). Empty: nothing is written. Gives the line for
+// the status bar of an export at once (how many files went to which folder),
+// empty otherwise.
+extern std::function<QString(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
 // The cut-off saw's export window on the current result, handed the current
 // job's name (the order name it proposes); installed with the machine
 // export. Empty: nothing is shown.

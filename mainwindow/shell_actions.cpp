@@ -6,15 +6,16 @@
 #include "maker_addresses.h"
 #include "messages.h"
 #include "paths.h"
+#include "shell_open.h"
 #include "working_mode.h"
 
 #include <QDir>
 
 namespace bralvo {
 
-void ApriCartella(const QString& cartella) { dialogs().exploreFolder(findExistingPath(EspandiPercorso(cartella))); }
+void ApriCartella(const QString& cartella) { MostraCartellaDesktop(findExistingPath(EspandiPercorso(cartella))); }
 
-void ApriManualePdf(const QString& file) { dialogs().openDocument(findExistingPath(file)); }
+void ApriManualePdf(const QString& file) { ApriDocumentoDesktop(findExistingPath(file)); }
 
 void AvviaTeleassistenza()
 {
@@ -32,7 +33,7 @@ void AvviaTeleassistenza()
     }
     const QString programma = FileTeleassistenza();
     if (fileExists(programma))
-        dialogs().startProgram(programma, findExistingPath(Cartelle.Programma));
+        AvviaProgrammaDesktop(programma, findExistingPath(Cartelle.Programma));
     else
         pagina(IndirizziProduttore().DownloadTeleassistenza);
 }
@@ -43,9 +44,9 @@ void ApriCartellaSuperiore()
 {
     QDir programma(findExistingPath(Cartelle.Programma));
     programma.cdUp();
-    dialogs().exploreFolder(programma.absolutePath());
+    MostraCartellaDesktop(programma.absolutePath());
 }
 
-void ApriCartellaProgramma() { dialogs().exploreFolder(findExistingPath(Cartelle.Programma)); }
+void ApriCartellaProgramma() { MostraCartellaDesktop(findExistingPath(Cartelle.Programma)); }
 
 } // namespace bralvo

@@ -13,6 +13,7 @@
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
+#include "qt_translations.h"
 #include "services.h"
 #include "settings_files.h"
 #include "settings_startup.h"
@@ -514,6 +515,7 @@ void Lingua1Click(TForm1& f)
         if (!salvata)
             MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("Lingua.dat")));
     }
+    InstallaTraduzioniQt(LinguaCorrente);
     NomiArticolo();
     ImpostaDidascalie(f);
     AggiornaTitolo(f);

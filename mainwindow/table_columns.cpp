@@ -308,7 +308,8 @@ void ConfiguraGriglie(rTabelleDati& t, bool aggiorna)
     HelpColonnaCommessa(t, 0);
     if (aggiorna)
         AggiornaTabelleDati(t);
-    // The commands that name the current column follow the new titles.
+    // Both tables' column commands name the column the cursor now stands in,
+    // in the language in force.
     DidascalieComandiPannelli(t);
     DidascalieComandiCommessa(t);
     avvisa(t);

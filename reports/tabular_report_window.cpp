@@ -11,6 +11,7 @@
 #include "plan_preview_window.h"
 #include "print_printer.h"
 #include "rounding_codes.h"
+#include "shell_open.h"
 #include "tabular_config.h"
 #include "text_file.h"
 #include "text_utils.h"
@@ -731,7 +732,7 @@ void TFormAntStGrf::Stampa()
 
 void TFormAntStGrf::Pdf() { chiudiPer(Richiesta::Pdf); }
 
-void TFormAntStGrf::ApriCartellaPdf() { dialogs().exploreFolder(EspandiPercorso(CartellaODati(Cartelle.Pdf))); }
+void TFormAntStGrf::ApriCartellaPdf() { MostraCartellaDesktop(EspandiPercorso(CartellaODati(Cartelle.Pdf))); }
 
 void TFormAntStGrf::Esporta()
 {

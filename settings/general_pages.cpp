@@ -77,7 +77,7 @@ std::vector<rControlloParametro> costruisci()
 
     Pagina g{righe, 20};
     g.casella("CheckBox_Glob_Dlg", 6,
-              "Gestire l'apertura e il salvataggio dei file con le finestre di dialogo di Windows", 79);
+              "Gestire l'apertura e il salvataggio dei file con le finestre di dialogo del desktop invece di quelle del programma", 79);
     // Shown only with the system dialogs, and stored off without them.
     attivo(g.casella("CheckBox_Glob_Pfile", 2, "Visualizzare il percorso completo dei file", 80));
     g.casella("CheckBox_Glob_Inv", 8, "Invertire l’ordine delle colonne Larghezza con Altezza", 82).soloPannelli = true;

@@ -11,6 +11,28 @@ namespace bralvo {
 
 rCampiCartelle CampiCartelle() { return {Cartelle.Archivi, Cartelle.Pdf, Cartelle.Dxf, Cartelle.Export}; }
 
+QString CartellaMostrata(const QString& memorizzata)
+{
+    QString r = memorizzata;
+    return r.replace(u'\\', u'/');
+}
+
+rCampiCartelle CampiMostrati(const rCampiCartelle& m)
+{
+    return {CartellaMostrata(m.Archivi), CartellaMostrata(m.Pdf), CartellaMostrata(m.Dxf), CartellaMostrata(m.Export)};
+}
+
+QString CartellaDaMemorizzare(const QString& mostrata, const QString& memorizzata)
+{
+    return mostrata == CartellaMostrata(memorizzata) ? memorizzata : mostrata;
+}
+
+rCampiCartelle CampiDaMemorizzare(const rCampiCartelle& v, const rCampiCartelle& m)
+{
+    return {CartellaDaMemorizzare(v.Archivi, m.Archivi), CartellaDaMemorizzare(v.Pdf, m.Pdf),
+            CartellaDaMemorizzare(v.Dxf, m.Dxf), CartellaDaMemorizzare(v.Export, m.Export)};
+}
+
 bool CartelleCambiate(const rCampiCartelle& prima, const rCampiCartelle& dopo)
 {
     return prima.Archivi != dopo.Archivi || prima.Pdf != dopo.Pdf || prima.Dxf != dopo.Dxf;

@@ -16,8 +16,17 @@ struct rCampiCartelle {
     QString Export;
 };
 
-// The fields from the folders in force.
+// The fields from the folders in force, as stored.
 rCampiCartelle CampiCartelle();
+// A stored folder as the dialog shows it: with this platform's separator
+// (the backslashes of files written elsewhere shown as "/").
+QString CartellaMostrata(const QString& memorizzata);
+rCampiCartelle CampiMostrati(const rCampiCartelle& memorizzati);
+// A shown field back to its stored text: the stored one while the user left
+// it as shown, so an untouched folder keeps its file's spelling; what the
+// user typed otherwise.
+QString CartellaDaMemorizzare(const QString& mostrata, const QString& memorizzata);
+rCampiCartelle CampiDaMemorizzare(const rCampiCartelle& mostrati, const rCampiCartelle& memorizzati);
 // True when the archive, PDF or DXF text differs, by exact text: the export
 // folder holds nothing the main window reloads.
 bool CartelleCambiate(const rCampiCartelle& prima, const rCampiCartelle& dopo);

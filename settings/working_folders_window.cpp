@@ -78,15 +78,16 @@ TFormDirLav::TFormDirLav(QWidget* parent) : QDialog(parent)
                 campo->setText(ConBarraFinale(scelta));
         });
         connect(Predefinita[i], &QToolButton::clicked, this, [this, campo, sotto = QString::fromLatin1(r.sottoCartella)] {
-            campo->setText(sotto.isEmpty() ? ArchivioPredefinito()
-                                           : CartellaPredefinita(Edit_DirServer->text(), sotto));
+            campo->setText(CartellaMostrata(sotto.isEmpty() ? ArchivioPredefinito()
+                                                            : CartellaPredefinita(Edit_DirServer->text(), sotto)));
         });
     }
     griglia->setColumnStretch(0, 1);
     layout->addLayout(griglia);
     layout->addStretch(1);
 
-    const rCampiCartelle valori = CampiCartelle();
+    m_memorizzati = CampiCartelle();
+    const rCampiCartelle valori = CampiMostrati(m_memorizzati);
     Edit_DirServer->setText(valori.Archivi);
     Edit_DirPdf->setText(valori.Pdf);
     Edit_Dxf->setText(valori.Dxf);
@@ -107,7 +108,8 @@ TFormDirLav::TFormDirLav(QWidget* parent) : QDialog(parent)
 
 rCampiCartelle TFormDirLav::Campi() const
 {
-    return {Edit_DirServer->text(), Edit_DirPdf->text(), Edit_Dxf->text(), Edit_Exp->text()};
+    return CampiDaMemorizzare({Edit_DirServer->text(), Edit_DirPdf->text(), Edit_Dxf->text(), Edit_Exp->text()},
+                              m_memorizzati);
 }
 
 bool FinestraCartelleLavoro()

@@ -31,6 +31,11 @@ public:
     QToolButton* Predefinita[4]{};
     QPushButton* BitBtn_OK = nullptr;
     QPushButton* BitBtn_Annulla = nullptr;
+
+private:
+    // The folders as stored when the dialog opened, to give back the stored
+    // spelling of the fields left as shown.
+    rCampiCartelle m_memorizzati;
 };
 
 // Shows the dialog on the folders re-read from "DirLavoro.DAT"; true when

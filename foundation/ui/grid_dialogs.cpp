@@ -318,7 +318,7 @@ TFormLeggiStr::TFormLeggiStr(const rFinestraLeggiStringa& finestra, QWidget* par
     Edit1->setText(finestra.Testo);
     Button_Incolla = crea<QToolButton>(this, "Button_Incolla");
     Button_Incolla->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    Button_Incolla->setToolTip(QStringLiteral("Incolla il contenuto degli appunti di Windows"));
+    Button_Incolla->setToolTip(QStringLiteral("Incolla il contenuto degli appunti"));
     Button_Incolla->setGeometry(kClientWidth - 12 - 2 * kEditHeight - 6, 36, kEditHeight, kEditHeight);
     Button_IncollaVai = crea<QToolButton>(this, "Button_IncollaVai");
     Button_IncollaVai->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));

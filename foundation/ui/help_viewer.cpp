@@ -5,6 +5,7 @@
 #include "file_system.h"
 #include "help_pages.h"
 #include "messages.h"
+#include "shell_open.h"
 #include "translation.h"
 #include "ui/pictures.h"
 #include "ui/print_dialog.h"
@@ -141,7 +142,7 @@ TFormHelpHtml::TFormHelpHtml(const QString& didascalia, const QString& indice, c
         if (url.isLocalFile())
             m_paginaCorrente = url.toLocalFile();
     });
-    connect(Button_Esplora, &QPushButton::clicked, this, [this] { dialogs().openDocument(m_paginaCorrente); });
+    connect(Button_Esplora, &QPushButton::clicked, this, [this] { ApriDocumentoDesktop(m_paginaCorrente); });
     connect(Button_Stampa, &QPushButton::clicked, this, [this] { stampa(); });
 
     auto* divisore = new QSplitter(this);

@@ -147,17 +147,17 @@ DidascalieLingua DidascalieLinguaPer(int lingua)
     switch (lingua) {
     case 2:
         return {"Personalize Program", "Language",
-                {"Italian", "English", "Spanish", "Francese", "German", "Custom"}, "OK", "Cancel"};
+                {"Italian", "English", "Spanish", "French", "German", "Custom"}, "OK", "Cancel"};
     case 3:
-        return {"Personaliza Programa", "Idioma",
-                {"Italiano", "Inglés", "Español", "Francés", "Alemán", "Personalizado"}, "OK", "Annula"};
+        return {"Personalizar programa", "Idioma",
+                {"Italiano", "Inglés", "Español", "Francés", "Alemán", "Personalizado"}, "OK", "Cancelar"};
     case 4:
-        return {"Personnaliser Programme", "Langue",
-                {"Italien", "Anglais", "Espagnol", "Français", "Allemand", "Personnalisé"}, "OK", "Annule"};
+        return {"Personnaliser le programme", "Langue",
+                {"Italien", "Anglais", "Espagnol", "Français", "Allemand", "Personnalisé"}, "OK", "Annuler"};
     case 5:
-        return {"Passen Programm", "Sprache",
-                {"Italienisch", "Englisch", "Spanisch", "Französisch", "Deutsch", "Benutzerdefinierte"}, "OK",
-                "Bricht"};
+        return {"Programm anpassen", "Sprache",
+                {"Italienisch", "Englisch", "Spanisch", "Französisch", "Deutsch", "Benutzerdefiniert"}, "OK",
+                "Abbrechen"};
     default:
         return {"Personalizza Programma", "Lingua",
                 {"Italiano", "Inglese", "Spagnolo", "Francese", "Tedesco", "Personalizzata"}, "OK", "Annulla"};

@@ -90,7 +90,7 @@ TFormScNfil::TFormScNfil(GestioneConfigurazioni& stato, QWidget* parent)
     Button_canc = new QPushButton(QStringLiteral("Cancella"), Pannello);
     Button_canc->setObjectName(QStringLiteral("Button_canc"));
     Button_canc->setAutoDefault(false);
-    Button_Load = new QPushButton(QStringLiteral("Passa a \"Esplora Risorse\" di Windows"), Pannello);
+    Button_Load = new QPushButton(QStringLiteral("Passa alla finestra file del desktop"), Pannello);
     Button_Load->setObjectName(QStringLiteral("Button_Load"));
     Button_Load->setAutoDefault(false);
     BitBtn_Annulla = new QPushButton(QStringLiteral("Annulla"), Pannello);

@@ -88,9 +88,27 @@ TEST(EarlierVersions, PlanNamesAndFolders)
              {"/home/u/ArchiviVecchi", "/home/u/ArchiviVecchi"},
          })
         EXPECT_EQ(SenzaArchivi(dentro), fuori) << dentro.toStdString();
-    EXPECT_EQ(CartellaVersionePrecedente(1), "C:\\Programmi\\Dulm\\Bralvo");
-    EXPECT_EQ(CartellaVersionePrecedente(2), "C:\\Dulm\\Bralvo2");
-    EXPECT_EQ(CartellaVersionePrecedente(3), "C:\\Dulm\\Bralvo3\\Archivi");
+}
+
+// The proposals lie under the user's home: the copy of the installation
+// where there is one, found whatever the case of its names (a copy from the
+// other platform), else the home itself; a whole copied installation chosen
+// for version 3 stands for its archive folder.
+TEST(EarlierVersions, ProposalsAndChoicesAcceptACopiedInstallation)
+{
+    Alberi a;
+    a.file("Casa/BRALVO3/ARCHIVI/CUCINA.PDT");
+    a.file("Casa/bralvo2/Ordine.ord");
+    const QString casa = a.radice("Casa");
+    EXPECT_EQ(CartellaVersionePrecedente(3, casa), a.radice("Casa/BRALVO3/ARCHIVI"));
+    EXPECT_EQ(CartellaVersionePrecedente(2, casa), a.radice("Casa/bralvo2"));
+    EXPECT_EQ(CartellaVersionePrecedente(1, casa), casa);
+    EXPECT_EQ(PianiVersionePrecedente(CartellaVersionePrecedente(3, casa)), QStringList{"Cucina"});
+
+    EXPECT_EQ(SorgenteVersionePrecedente(a.radice("Casa/BRALVO3"), 3), a.radice("Casa/BRALVO3/ARCHIVI"));
+    EXPECT_EQ(SorgenteVersionePrecedente(a.radice("Casa/BRALVO3/ARCHIVI"), 3), a.radice("Casa/BRALVO3/ARCHIVI"));
+    EXPECT_EQ(SorgenteVersionePrecedente(a.radice("Casa/BRALVO3"), 2), a.radice("Casa/BRALVO3"));
+    EXPECT_EQ(SorgenteVersionePrecedente(a.radice("Casa/bralvo2"), 3), a.radice("Casa/bralvo2"));
 }
 
 TEST(EarlierVersions, EverythingOfVersionThreeIsCopied)

@@ -60,11 +60,18 @@ TEST_F(EarlierVersionsWindow, TakesOverVersionOneAndReadsTheMaterialsTableAgain)
     // The help page the program ships shows in " Info ".
     QDir().mkpath(home.path() + "Help");
     ASSERT_TRUE(QFile::copy(BRALVO_EXAMPLES "/Help/ImpVersPrec.rtf", home.path() + "Help/ImpVersPrec.rtf"));
+    // The proposal is the copy of version 3 under the user's home, here one
+    // copied from the other platform with its names in capitals.
+    const QByteArray casaPrima = qgetenv("HOME");
+    home.writeBytes("Casa/BRALVO3/ARCHIVI/Vecchio.PDT", "piano");
+    qputenv("HOME", (home.path() + "Casa").toLocal8Bit());
     TForm_ImpVersPr f;
+    qputenv("HOME", casaPrima);
     EXPECT_TRUE(f.RichEdit_Info->toPlainText().contains("Importazione dei dati dalle versioni precedenti"));
     EXPECT_EQ(f.windowTitle(), "Importazione dati Bralvo dalle Versioni precedenti");
     EXPECT_EQ(f.Edit_Destinazione->text(), CartellaArchivi());
-    EXPECT_EQ(f.Edit_Sorgente->text(), "C:\\Dulm\\Bralvo3\\Archivi");
+    EXPECT_EQ(f.Edit_Sorgente->text(), home.path() + "Casa/BRALVO3/ARCHIVI");
+    EXPECT_EQ(voci(f.CheckListBox_Piani), (QStringList{"< Tutti >", "Vecchio"}));
     EXPECT_EQ(f.GroupBox_Sorgente->title(), " Cartella da dove leggere i dati della versione 3 ");
     EXPECT_EQ(voci(f.CheckListBox_Altri),
               (QStringList{"< Tutti >", "Tabella Materiali", ParoleArticolo.PluraleTradotto, "Commesse", "Etichette",
@@ -72,7 +79,7 @@ TEST_F(EarlierVersionsWindow, TakesOverVersionOneAndReadsTheMaterialsTableAgain)
     EXPECT_FALSE(f.ProgressBar1->isVisibleTo(&f));
 
     f.Versione[0]->click();
-    EXPECT_EQ(f.Edit_Sorgente->text(), "C:\\Programmi\\Dulm\\Bralvo");
+    EXPECT_EQ(f.Edit_Sorgente->text(), QDir::toNativeSeparators(QDir::homePath()));
     EXPECT_EQ(f.GroupBox_Sorgente->title(), " Cartella da dove leggere i dati della versione 1 ");
     dialogs.expectFolder(sorgente());
     f.Button_SelSorgente->click();

@@ -135,7 +135,7 @@ TEST_F(ExportWindowTest, CopySaveAndCloseDoWhatTheySay)
         d.expectSaveFile(QString()); // cancelled: the folder stays
         w.Button_SfogliaCartella->click();
         EXPECT_TRUE(w.Edit_Cartella->text().endsWith(QStringLiteral("Altrove")));
-        d.expectMessage(QStringLiteral("Tabella copiata negli appunti di Windows"));
+        d.expectMessage(QStringLiteral("Tabella copiata negli appunti"));
         w.Button_Copy->click();
         w.Button_Chiudi->click();
     });

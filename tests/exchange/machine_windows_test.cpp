@@ -6,6 +6,7 @@
 #include "program_start.h"
 #include "saw_export_window.h"
 #include "scripted_dialogs.h"
+#include "file_system.h"
 #include "settings_files.h"
 #include "text_file.h"
 #include "widget_helpers.h"
@@ -27,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -301,6 +303,11 @@ TEST_F(RunExport, ALinearRunWritesTheFilesAtOnceWithoutAWindow)
         EXPECT_TRUE(files.contains(QStringLiteral("BARRA 6 M_2.CSV")));
     }
     EXPECT_EQ(piecesWritten(), 4 + 2 + 3) << "every bar keeps its own file";
+    // No notice, but the status bar says how many files went where.
+    EXPECT_EQ(f->statusBar()->currentMessage(),
+              QStringLiteral("File CSV scritti: %1 - Cartella: %2")
+                  .arg(files.size())
+                  .arg(QDir::cleanPath(findExistingPath(p.dati(QString())))));
     ProgramStart::Chiudi(*f);
 }
 

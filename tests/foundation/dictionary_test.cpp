@@ -11,6 +11,7 @@
 #include "text_utils.h"
 #include "text_file.h"
 #include "translation.h"
+#include "translation_record.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,31 @@ TEST_F(Dictionary, EachLanguageGivesItsFieldAndYesLetter)
     }
     LinguaCorrente = -1;
     EXPECT_FALSE(TraduzioneAttiva());
+}
+
+// The record of missing translations names each phrase once per language by
+// its core, ignores Italian and the phrases the language has, and is kept
+// only while switched on.
+TEST_F(Dictionary, MissingTranslationsAreRecordedByTheirCore)
+{
+    scriviDizionario({RigaDizionario(larghezza), RigaDizionario({"Solo inglese", "English only"})});
+    usaLingua(1);
+    RegistraFrasiMancanti(true);
+    DFT("Nuova frase");
+    EXPECT_TRUE(FrasiMancanti().isEmpty()) << "Italian needs no translation";
+
+    usaLingua(3);
+    for (const char* frase : {" Larghezza:", "Solo inglese", "&Nuova frase ...", "Nuova frase", "42", "Anchura"})
+        DFT(frase);
+    EXPECT_EQ(FrasiMancanti(), (QStringList{"Solo inglese", "Nuova frase"}));
+    usaLingua(2);
+    DFT("Solo inglese");
+    DFT("Nuova frase");
+    EXPECT_EQ(FrasiMancanti(), (QStringList{"Solo inglese", "Nuova frase", "Nuova frase"}));
+
+    RegistraFrasiMancanti(false);
+    DFT("Altra frase");
+    EXPECT_TRUE(FrasiMancanti().isEmpty());
 }
 
 TEST_F(Dictionary, LookupCleansSplitsAndRestores)
@@ -424,10 +450,13 @@ TEST_F(Dictionary, TheShippedDictionary)
     const QStringList righe = readTextLines(sorgenti + "/resources/Dizionario.dat", &letto);
     ASSERT_TRUE(letto);
     EXPECT_EQ(readTextLines(sorgenti + "/examples/Altri/Dizionario.dat"), righe);
+    EXPECT_LE(righe.size(), CapienzaDizionario);
     QSet<QString> frasi;
     for (const QString& r : righe) {
         EXPECT_EQ(r.count(u'|'), 6) << r.toStdString();
-        EXPECT_FALSE(CampoN(r, 1).trimmed().isEmpty()) << r.toStdString();
+        // English, Spanish, French and German, every phrase.
+        for (int lingua = 1; lingua <= 4; ++lingua)
+            EXPECT_FALSE(CampoN(r, lingua).trimmed().isEmpty()) << lingua << ": " << r.toStdString();
         EXPECT_FALSE(frasi.contains(CampoN(r, 0))) << "a phrase no lookup reaches: " << r.toStdString();
         frasi.insert(CampoN(r, 0));
     }

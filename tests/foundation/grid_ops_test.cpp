@@ -548,7 +548,7 @@ TEST_F(GridOps, CopyingInNumberModes)
     QString copiato;
     ScriviAppunti = [&](const QString& t) { copiato = t; };
     Ultimo.EsportaDecimaliPunto = true;
-    dialoghi.expectMessage("Tabella copiata negli appunti di Windows");
+    dialoghi.expectMessage("Tabella copiata negli appunti");
     CopiaGrigliaPerFoglio(g);
     EXPECT_EQ(copiato, TestoGrigliaPerAppunti(g, tutte, 2, true));
 }

@@ -557,6 +557,44 @@ TEST_F(ShellWindowTest, FolderItemsHandTheExpandedFolderToTheShell)
     EXPECT_TRUE(d.allAnswered());
 }
 
+// A desktop without a launcher or a browser: every shell action is refused
+// (what was asked is kept); the other dialogs are scripted as usual.
+class DesktopSenzaLauncher final : public ScriptedDialogs {
+public:
+    bool openDocument(const QString& path) override { return rifiuta(path); }
+    bool exploreFolder(const QString& folder) override { return rifiuta(folder); }
+    bool openWebPage(const QString& address) override { return rifiuta(address); }
+    bool startProgram(const QString& program, const QString&) override { return rifiuta(program); }
+
+    QStringList chiesti;
+
+private:
+    bool rifiuta(const QString& cosa)
+    {
+        chiesti << cosa;
+        return false;
+    }
+};
+
+// Each item says what could not be opened instead of doing nothing.
+TEST_F(ShellWindowTest, AShellActionTheDesktopCannotDoIsReportedByName)
+{
+    DesktopSenzaLauncher desktop;
+    IndirizziProduttore().VideoCorsi = QStringLiteral("https://example.invalid/video");
+    for (const char* comando :
+         {"ApriCartelladiLavoro1Click", "ApriCartellaPdf1Click", "VideoCorsisuYouTube1Click", "ManualeinPDF1Click"}) {
+        SCOPED_TRACE(comando);
+        desktop.chiesti.clear();
+        desktop.expectMessage(QStringLiteral("Impossibile "));
+        EseguiComando(*f, QString::fromLatin1(comando), 0);
+        ASSERT_EQ(desktop.chiesti.size(), 1);
+        ASSERT_TRUE(desktop.allAnswered());
+        const QString messaggio = desktop.shown().last();
+        EXPECT_TRUE(messaggio.contains(QDir::toNativeSeparators(desktop.chiesti.first()))) << qPrintable(messaggio);
+    }
+    IndirizziProduttore() = {};
+}
+
 TEST_F(ShellWindowTest, RemoteAssistanceStartsTheProgramOrOpensTheDownloadPage)
 {
     // Neither the program nor the page to fetch it from: F12 says so.

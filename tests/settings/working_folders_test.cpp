@@ -47,6 +47,26 @@ TEST(WorkingFolders, OnlyArchivePdfOrDxfTextChangesCount)
         EXPECT_EQ(CartelleCambiate(prima, k.dopo), k.cambiate) << k.nome;
 }
 
+TEST(WorkingFolders, ShownFoldersUseSlashesAndUntouchedOnesKeepTheirStoredSpelling)
+{
+    struct Caso {
+        const char* memorizzata;
+        const char* mostrata;
+        const char* digitata;
+        const char* daMemorizzare;
+    };
+    const Caso casi[] = {
+        {".Archivi\\Pdf", ".Archivi/Pdf", ".Archivi/Pdf", ".Archivi\\Pdf"},
+        {".Archivi\\Pdf", ".Archivi/Pdf", ".Archivi/Stampe", ".Archivi/Stampe"},
+        {"/home/u/Archivi", "/home/u/Archivi", "/home/u/Archivi", "/home/u/Archivi"},
+        {"", "", ".Archivi\\Dxf", ".Archivi\\Dxf"},
+    };
+    for (const Caso& k : casi) {
+        EXPECT_EQ(CartellaMostrata(k.memorizzata), k.mostrata) << k.memorizzata;
+        EXPECT_EQ(CartellaDaMemorizzare(k.digitata, k.memorizzata), k.daMemorizzare) << k.digitata;
+    }
+}
+
 TEST(WorkingFolders, DefaultsFollowTheSubfoldersPresent)
 {
     TempHome home;

@@ -71,6 +71,27 @@ TEST(WorkingFoldersWindow, ChooserAndDefaultsFillTheFields)
     EXPECT_TRUE(dialoghi.shown().join(u'\n').contains(QStringLiteral("Cartella dove esportare i disegni in DXF")));
 }
 
+// The stored folders keep their backslashes; the fields show "/" and give
+// the stored text back for a folder left as shown.
+TEST(WorkingFoldersWindow, FoldersAreShownWithSlashesAndStoredAsTheFileHadThem)
+{
+    TempHome home;
+    Cartelle0 ripristino;
+    CaricaDirLavoro();
+    ASSERT_EQ(Cartelle.Pdf, QStringLiteral(".Archivi\\Pdf"));
+    whenOpen<TFormDirLav>([](TFormDirLav& w) {
+        EXPECT_EQ(w.Edit_DirPdf->text(), QStringLiteral(".Archivi/Pdf"));
+        EXPECT_EQ(w.Edit_Dxf->text(), QStringLiteral(".Archivi/Dxf"));
+        EXPECT_EQ(w.Edit_Exp->text(), QStringLiteral(".Archivi/Export"));
+        w.Edit_Dxf->setText(QStringLiteral(".Archivi/Disegni"));
+        w.BitBtn_OK->click();
+    });
+    EXPECT_TRUE(FinestraCartelleLavoro());
+    const QStringList dopo = righe(home, QStringLiteral("Dati/Sys/DirLavoro.DAT"));
+    EXPECT_EQ(dopo[3], QStringLiteral(".Archivi\\Pdf"));
+    EXPECT_EQ(dopo[6], QStringLiteral(".Archivi/Disegni"));
+}
+
 TEST(WorkingFoldersWindow, ExportOnlyGivesFalseAndReachesTheLastRunState)
 {
     TempHome home;

@@ -8,6 +8,7 @@
 #include "file_system.h"
 #include "folders.h"
 #include "program_state.h"
+#include "qt_translations.h"
 #include "scripted_dialogs.h"
 #include "settings_files.h"
 #include "temp_home.h"
@@ -24,6 +25,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QTimer>
@@ -360,6 +362,41 @@ TEST_F(QtDialogs, FileDialogGivesTheChosenPathOrNothing)
 
     whenOpen<QFileDialog>([](QFileDialog& d) { d.reject(); });
     EXPECT_EQ(service.chooseOpenFile("Apri", Cartelle.Dati, "lista.ord", "File (*.ord)"), QString());
+}
+
+// Qt's own captions follow the language read at start and every change of
+// it; the custom language falls back to English.
+TEST_F(QtDialogs, TheFileWindowSpeaksTheLanguageInForce)
+{
+    test::ProgramStateGuard stato;
+    struct Caso {
+        int lingua;
+        const char* cercaIn;
+        const char* nomeFile;
+    };
+    const Caso casi[] = {
+        {1, "Cerca in:", "Nome del file:"},
+        {3, "Ver en:", "Nombre de fichero:"},
+        {5, "Suchen in:", "Dateiname:"},
+        {6, "Look in:", "File name:"},
+        {1, "Cerca in:", "Nome del file:"},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.lingua);
+        ASSERT_TRUE(writeTextFile(Cartelle.Sys + "Lingua.dat", {QString::number(k.lingua)}));
+        LeggiLingua();
+        ASSERT_EQ(LinguaCorrente, k.lingua);
+        const auto d = prepareFileDialog(nullptr, false, "Apri", Cartelle.Dati, "", "File (*.ord)");
+        d->setOption(QFileDialog::DontUseNativeDialog);
+        d->show();
+        auto* cercaIn = d->findChild<QLabel*>("lookInLabel");
+        auto* nomeFile = d->findChild<QLabel*>("fileNameLabel");
+        ASSERT_TRUE(cercaIn && nomeFile);
+        EXPECT_EQ(cercaIn->text(), k.cercaIn);
+        EXPECT_EQ(nomeFile->text().remove(u'&'), k.nomeFile);
+        d->close();
+    }
+    InstallaTraduzioniQt(2);
 }
 
 TEST_F(QtDialogs, ColoursKeepTheProgramsByteOrder)

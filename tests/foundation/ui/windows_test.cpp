@@ -421,7 +421,7 @@ TEST_F(LanguageWindow, OpensOnTheCurrentLanguageCaptionedInIt)
     };
     const Case cases[] = {
         {-1, "RadioButton1", "Personalizza Programma"}, {0, "RadioButton1", "Personalizza Programma"},
-        {2, "RadioButton2", "Personalize Program"},     {5, "RadioButton5", "Passen Programm"},
+        {2, "RadioButton2", "Personalize Program"},     {5, "RadioButton5", "Programm anpassen"},
         {6, "RadioButton6", "Personalizza Programma"},  {7, "RadioButton1", "Personalizza Programma"},
     };
     for (const Case& c : cases) {
@@ -439,13 +439,16 @@ TEST_F(LanguageWindow, CheckingALanguageCaptionsThePageInIt)
     auto* tabs = child<QTabWidget>(form, "PageControl1");
     EXPECT_EQ(tabs->count(), 1);
     clickBox(form, "RadioButton4");
-    EXPECT_EQ(form.windowTitle(), "Personnaliser Programme");
+    EXPECT_EQ(form.windowTitle(), "Personnaliser le programme");
     EXPECT_EQ(tabs->tabText(0), "Langue");
     EXPECT_EQ(child<QRadioButton>(form, "RadioButton3")->text(), "Espagnol");
-    EXPECT_EQ(child<QPushButton>(form, "Button_Annulla")->text(), "Annule");
+    EXPECT_EQ(child<QPushButton>(form, "Button_Annulla")->text(), "Annuler");
     clickBox(form, "RadioButton3");
     EXPECT_EQ(child<QRadioButton>(form, "RadioButton2")->text(), "Inglés");
-    EXPECT_EQ(child<QPushButton>(form, "Button_Annulla")->text(), "Annula");
+    EXPECT_EQ(child<QPushButton>(form, "Button_Annulla")->text(), "Cancelar");
+    clickBox(form, "RadioButton2");
+    EXPECT_EQ(child<QRadioButton>(form, "RadioButton4")->text(), "French") << "not the Italian name";
+    clickBox(form, "RadioButton3");
     clickBox(form, "RadioButton6");
     EXPECT_EQ(tabs->tabText(0), "Lingua");
     EXPECT_EQ(child<QRadioButton>(form, "RadioButton6")->text(), "Personalizzata");

@@ -1,0 +1,22 @@
+// Qt's own texts (the file, print and page windows, the standard buttons,
+// the context menus of edit boxes) in the interface language: the program's
+// dictionary covers only its own phrases, so Qt's translation catalogue of
+// the same language is installed beside it.
+#pragma once
+
+#include <QString>
+
+namespace bralvo {
+
+// The catalogue name of a language of the program (1 Italian to 5 German):
+// "it", "en", "es", "fr", "de"; English for the custom language and for any
+// other number, since Qt's texts are English when no catalogue is installed.
+QString CodiceLinguaQt(int lingua);
+
+// Installs Qt's catalogue for the language, replacing the one installed
+// before; nothing happens without an application object or when the language
+// is the one already installed. False when the catalogue could not be read
+// (the package of Qt's translations is missing): Qt's texts stay English.
+bool InstallaTraduzioniQt(int lingua);
+
+} // namespace bralvo

@@ -1,0 +1,291 @@
+// The whole program in each language it offers besides Italian: the main
+// window with every page, menu, pop-up and tool bar, a rectangular and a
+// linear run, and then every command of the command table, each window it
+// opens closed as soon as it is up. Every Italian text the translation was
+// asked for and found no entry for in the language in force is recorded; the
+// record must hold only the texts that stay Italian on purpose. A failure
+// lists the missing texts by language, ready to be given their phrases in
+// "Dizionario.dat".
+#include "links.h"
+#include "program_start.h"
+#include "widget_helpers.h"
+
+#include "availability_window.h"
+#include "label_window.h"
+#include "materials_window.h"
+#include "template_editor_window.h"
+#include "text_report_window.h"
+#include "parameters_window.h"
+#include "ui/qt_dialog_service.h"
+
+#include "command_table.h"
+#include "dialog_service.h"
+#include "main_window.h"
+#include "services.h"
+#include "tables.h"
+#include "translation.h"
+#include "translation_record.h"
+#include "working_mode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace bralvo {
+namespace {
+
+using test::ProgramStart;
+
+// The long-lived windows the program creates beside the main window, and
+// the materials window's hook, as the program's start installs them.
+class FinestreDelProgramma {
+public:
+    FinestreDelProgramma()
+    {
+        ApriTabellaMateriali = [this](const QString& titolo, bool gestione, bool tutti) {
+            return m_materiali.Apri(titolo, gestione, tutti);
+        };
+    }
+    ~FinestreDelProgramma() { ApriTabellaMateriali = {}; }
+
+private:
+    TFormTabMat m_materiali;
+    TFormAnteprimaSt m_anteprima;
+    TFormRiepil m_riepilogo;
+    TFormModPdP m_modelli;
+};
+
+// Texts that stay Italian in every language, each with its reason.
+const std::map<QString, const char*> kRestanoItaliani = {
+    {QStringLiteral("Bralvo"), "the program's name"},
+};
+
+// A user who cancels every question, chooser and dialog: each one is
+// answered at once, and what it showed went through the translation.
+class UtenteCheAnnulla final : public DialogService {
+public:
+    int question(const QString&, const QString&, bool, bool) override { return 0; }
+    void notice(const QString&, const QString&) override {}
+    void messageBox(const QString&) override {}
+    bool confirm(const QString&) override { return false; }
+    void errorBox(const QString&) override {}
+    void beep() override {}
+};
+
+// Closes every modal window and pop-up menu as soon as it is up: its texts
+// were translated when it was built and shown.
+class Chiusore {
+public:
+    Chiusore()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+            if (QWidget* modale = QApplication::activeModalWidget())
+                modale->close();
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Opens a menu and every submenu in it, as the user browsing them would.
+void apriMenu(QMenu* menu)
+{
+    emit menu->aboutToShow();
+    menu->popup(QPoint(10, 10));
+    QCoreApplication::processEvents();
+    for (QAction* voce : menu->actions())
+        if (voce->menu())
+            apriMenu(voce->menu());
+    menu->hide();
+    emit menu->aboutToHide();
+}
+
+// A small job in the mode in force: two stock rows and three order rows.
+void riempiTabelle(TForm1& f)
+{
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& pan = f.StringGrid_pan;
+    StringGrid& ord = f.StringGrid_ord;
+    const char* stock[][5] = {{"1", "Truciolare", "MDF", "10", "2800"}, {"2", "Barra", "AL", "5", "6000"}};
+    for (int r = 1; r <= 2; ++r) {
+        for (int k = 0; k < 5; ++k)
+            pan.setCell(k, r, QString::fromLatin1(stock[r - 1][k]));
+        if (ModoPannelli)
+            pan.setCell(c.ColPanMisura2, r, QStringLiteral("2070"));
+    }
+    const char* pezzi[][5] = {{"1", "Fianco", "MDF", "4", "600"}, {"2", "Ripiano", "MDF", "6", "560"},
+                              {"3", "Traverso", "AL", "3", "1200"}};
+    for (int r = 1; r <= 3; ++r) {
+        for (int k = 0; k < 5; ++k)
+            ord.setCell(k, r, QString::fromLatin1(pezzi[r - 1][k]));
+        if (ModoPannelli)
+            ord.setCell(c.ColOrdMisura2, r, QStringLiteral("400"));
+    }
+    ProgramStart::RunBreve();
+}
+
+void percorriFinestra(TForm1& f)
+{
+    for (int i = 0; i < f.PageControl1->count(); ++i) {
+        f.PageControl1->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+    }
+    for (QAction* a : f.menuBar()->actions())
+        if (a->menu())
+            apriMenu(a->menu());
+    for (QMenu* m : f.findChildren<QMenu*>())
+        if (!m->menuAction() || !f.menuBar()->actions().contains(m->menuAction()))
+            apriMenu(m);
+}
+
+// Commands left out of the walk: they end the program or wait for a person
+// outside the dialog service.
+bool saltato(const QString& comando)
+{
+    return comando == QLatin1String("Esci1Click") || comando == QLatin1String("MettiinPausa1Click")
+        || comando == QLatin1String("TestAutomatico1Click");
+}
+
+void eseguiComandi(TForm1& f)
+{
+    QSet<QString> fatti;
+    for (const rVoceComando& v : TabellaComandi()) {
+        const QString comando = QString::fromLatin1(v.Comando);
+        if (v.Genere != rVoceComando::Tipo::Voce || comando.isEmpty() || saltato(comando))
+            continue;
+        const QString chiave = comando + u':' + QString::number(v.Etichetta);
+        if (fatti.contains(chiave))
+            continue;
+        fatti.insert(chiave);
+        EseguiComando(f, comando, v.Etichetta);
+        QCoreApplication::processEvents();
+    }
+}
+
+class Lingue : public ::testing::TestWithParam<int> {};
+
+TEST_P(Lingue, EveryWindowMenuAndCommandHasItsTexts)
+{
+    const int lingua = GetParam();
+    ProgramStart p;
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+    p.MemorizzaLingua(lingua);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
+    InstallaCollegamenti();
+    UtenteCheAnnulla utente;
+    setDialogService(&utente);
+    RegistraFrasiMancanti(true);
+    {
+        Chiusore chiusore;
+        for (const bool lineare : {false, true}) {
+            ImpostaModoBarre(lineare);
+            auto f = ProgramStart::Avvia();
+            FinestreDelProgramma finestre;
+            f->resize(1366, 740);
+            riempiTabelle(*f);
+            f->Standard1->trigger();
+            QCoreApplication::processEvents();
+            percorriFinestra(*f);
+            eseguiComandi(*f);
+            ProgramStart::Chiudi(*f);
+        }
+        ImpostaModoBarre(false);
+    }
+    QStringList mancanti;
+    for (const QString& frase : FrasiMancanti())
+        if (!kRestanoItaliani.count(frase))
+            mancanti << frase;
+    RegistraFrasiMancanti(false);
+    setDialogService(nullptr);
+    EXPECT_TRUE(mancanti.isEmpty()) << "language " << lingua << ": " << mancanti.size()
+                                    << " texts without a translation:\n"
+                                    << qPrintable(mancanti.join(u'\n'));
+}
+
+std::string nomeLingua(const ::testing::TestParamInfo<int>& i)
+{
+    static const char* const nomi[] = {"", "", "English", "Spanish", "French", "German"};
+    return nomi[i.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(QuattroLingue, Lingue, ::testing::Values(2, 3, 4, 5), nomeLingua);
+
+// Pictures of the main window, the label window, the file window and the
+// parameters window in Italian, English and Spanish, for a look; only when
+// BRALVO_SCREENSHOTS names a folder.
+TEST(LinguePicture, MainLabelFileAndParameterWindows)
+{
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (cartella.isEmpty())
+        GTEST_SKIP() << "BRALVO_SCREENSHOTS not set";
+    for (const auto& [lingua, sigla] : {std::pair{1, "it"}, std::pair{2, "en"}, std::pair{3, "es"}}) {
+        ProgramStart p;
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        p.MemorizzaLingua(lingua);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                                p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
+        InstallaCollegamenti();
+        UtenteCheAnnulla utente;
+        setDialogService(&utente);
+        const QString nome = cartella + QStringLiteral("/lang_%1_").arg(QString::fromLatin1(sigla));
+        std::unique_ptr<TForm1> f;
+        {
+            // The version box of the first activation is closed unseen.
+            Chiusore chiusore;
+            f = ProgramStart::Avvia();
+            f->resize(1366, 740);
+            riempiTabelle(*f);
+            f->Standard1->trigger();
+            QCoreApplication::processEvents();
+        }
+        FinestreDelProgramma finestre;
+        f->grab().save(nome + QStringLiteral("main.png"));
+        f->PageControl1->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        f->grab().save(nome + QStringLiteral("main_tables.png"));
+
+        test::whenOpen<TFormStEtic>([&](TFormStEtic& w) {
+            w.grab().save(nome + QStringLiteral("labels.png"));
+            w.reject();
+        });
+        f->Etichette1->trigger();
+
+        test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+            w.grab().save(nome + QStringLiteral("parameters.png"));
+            w.reject();
+        });
+        ApriParametri(1);
+
+        QtDialogService qt;
+        test::whenOpen<QFileDialog>([&](QFileDialog& w) {
+            w.resize(800, 500);
+            QCoreApplication::processEvents();
+            w.grab().save(nome + QStringLiteral("file.png"));
+            w.reject();
+        });
+        qt.chooseOpenFile(QStringLiteral("Apri"), p.dati(QString()), QString(), QStringLiteral("Commesse (*.ord)"));
+
+        ProgramStart::Chiudi(*f);
+        setDialogService(nullptr);
+    }
+}
+
+} // namespace
+} // namespace bralvo
