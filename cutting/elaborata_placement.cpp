@@ -587,12 +587,12 @@ void OttimizzaElaborata(rListePiano& liste, double limiteProve)
         const rNodoPiano pezzo = liste.ListaDaProdurre[q];
         const Nodo r = ScegliPannelloElaborata(liste, storia, pezzo.Altz, pezzo.Larg, pezzo.idMat);
         if (r == NessunNodo) {
-            liste.ListaDaProdurre[q].Chiave = -1; // fits no stock
+            liste.ListaDaProdurre.CambiaChiave(q, -1); // fits no stock
         } else if (TagliaPannelloElaborata(liste, r, storia ? &*storia : nullptr)) {
             if (Parametri.PrioritaPianiUguali)
                 RipetiPiano(liste, CercaPiano(liste.ListaUtilizzati, liste.ListaRimanenti[r].Piano));
         } else {
-            liste.ListaRimanenti[r].Chiave = -1; // takes no piece
+            liste.ListaRimanenti.CambiaChiave(r, -1); // takes no piece
         }
     }
     AvvisoTempoMassimo();

@@ -199,11 +199,19 @@ int64_t StrategiaVincente(const std::array<int64_t, 7>& rese, const std::array<i
 QString NomeFileStrategia(int strategia);
 // The best result of a loop: the run prefix + "_Tmp".
 QString NomeFileTemporaneo();
-// Deletes the six strategy files and the "_Tmp" file, each when it exists.
+// The temporary results live in memory under these names, as the bytes the
+// file would hold: nothing reads them before the run ends, so a run writes
+// none of them to disk.
+// Keeps the lists and settings as the solutions file of that name.
+void SalvaFileTemporaneo(const QString& nomeFile);
+// Forgets the kept result and deletes the file of that name when it exists.
+void CancellaFileTemporaneo(const QString& nomeFile);
+// Deletes the six strategy results and the "_Tmp" one (kept or on disk).
 void CancellaFileTemporanei();
-// Reads a temporary solutions file back into the lists; the run's counters,
-// its parameters, its algorithm mode, elapsed time and status text stay as
-// they are. False when it could not be read.
+// Reads a temporary result back into the lists (the one kept in memory, else
+// the file of that name); the run's counters, its parameters, its algorithm
+// mode, elapsed time and status text stay as they are. False when it could not
+// be read.
 bool LeggiFileTemporaneo(const QString& nomeFile);
 
 // ---- Merge of the materials ----

@@ -14,6 +14,7 @@
 // and changes nothing.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +36,10 @@ extern rValoriSoluzioni ValoriSoluzioni;
 // written (an existing file is then left whole).
 bool SalvataggioSoluzioni(const QString& nomeFile);
 
+// The bytes SalvataggioSoluzioni would write, kept in memory: the run keeps
+// its best results so, as nothing needs them on disk before the run ends.
+QByteArray SoluzioniInMemoria();
+
 // Reads a solutions file into the plan lists and the settings (same rule for
 // the name). True when the file was read and replaced them; a bad number reads
 // as 0 and shows "Dati numerici errati" once. False, with an error box and the
@@ -42,5 +47,8 @@ bool SalvataggioSoluzioni(const QString& nomeFile);
 // truncated or is no solutions file. In every case the working remnant
 // minimums and the default unit words are refreshed from the settings.
 bool LetturaSoluzioni(const QString& nomeFile);
+// The same from the bytes of a file kept in memory (SoluzioniInMemoria);
+// `nomeFile` names it in the messages.
+bool LetturaSoluzioniInMemoria(const QByteArray& byte, const QString& nomeFile);
 
 } // namespace bralvo
