@@ -230,7 +230,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     int64_t migliore = 0;
     int64_t uguali = 1;
     if (iterativo) {
-        CancellaFileTemporaneo(NomeFileTemporaneo());
+        DimenticaFileTemporaneo(NomeFileTemporaneo());
         AvanzamentoRun.Stato[2].clear();
     }
     ambiente.AbilitaComandiRisultati(false);
@@ -378,7 +378,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     // 9. The best result back into the lists.
     if (migliorato) {
         LeggiFileTemporaneo(NomeFileTemporaneo());
-        CancellaFileTemporaneo(NomeFileTemporaneo());
+        DimenticaFileTemporaneo(NomeFileTemporaneo());
         s.Miglioramenti << nomeMateriale + QStringLiteral(" > ") + AvanzamentoRun.Strategia + QStringLiteral(" ^")
                                + Int64TestoPunti(migliore) + QStringLiteral(" °")
                                + FormattaNumero(12, false, PercentualeSfrido(ListePiano));

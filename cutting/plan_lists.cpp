@@ -66,8 +66,10 @@ struct AccessoPiano {
     static void InserisciPerChiave(rListaPiano& l, Nodo n)
     {
         const double chiave = l[n].Chiave;
-        if (l.m_indiceAttivo && std::isnan(chiave))
+        if (l.m_indiceRichiesto && std::isnan(chiave))
             l.DisattivaIndice();
+        if (l.m_indiceRichiesto && !l.m_indiceAttivo && l.m_conta >= rListaPiano::SogliaIndice)
+            l.CostruisciIndice();
         if (l.m_indiceAttivo) {
             // In a list in descending order the first record whose key is
             // not above n's is the first record of the largest key not
@@ -132,6 +134,8 @@ struct AccessoPiano {
 
     static void Svuota(rListaPiano& l)
     {
+        // Empty, the list is in order: the table is made again once it is long.
+        l.m_indiceAttivo = false;
         l.m_primoPerChiave.clear();
         l.m_nodi.clear();
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
@@ -150,7 +154,15 @@ struct AccessoPiano {
     }
 
     // Names: the stored and compared key of a material code.
-    static QString ChiaveNome(const QString& nome) { return Maiuscolo(nome).left(LunghezzaMaxNome); }
+    static QString ChiaveNome(const QString& nome)
+    {
+        // A code already in capitals and short enough is its own key: no
+        // copy for the lookups every rebuild of the lists makes.
+        if (nome.size() <= LunghezzaMaxNome
+            && std::all_of(nome.begin(), nome.end(), [](QChar c) { return MaiuscoloCarattere(c) == c; }))
+            return nome;
+        return Maiuscolo(nome).left(LunghezzaMaxNome);
+    }
 
     static void AggiungiNome(rTabellaNomi& t, int64_t id, const QString& nome, bool inTesta)
     {
@@ -180,14 +192,23 @@ struct AccessoPiano {
 
 void rListaPiano::AttivaIndice()
 {
+    m_indiceRichiesto = true;
+    m_indiceAttivo = false;
+    m_primoPerChiave.clear();
+    if (m_conta >= SogliaIndice)
+        CostruisciIndice();
+}
+
+void rListaPiano::CostruisciIndice()
+{
     m_primoPerChiave.clear();
     m_indiceAttivo = false;
     double precedente = 0;
     for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
         const double chiave = m_nodi[size_t(n)].Chiave;
         if (std::isnan(chiave) || (n != m_testa && !(chiave <= precedente))) {
-            m_primoPerChiave.clear();
-            return; // out of order: the walk serves this list
+            DisattivaIndice(); // out of order: the walk serves this list
+            return;
         }
         m_primoPerChiave.try_emplace(chiave, n);
         precedente = chiave;
@@ -197,13 +218,17 @@ void rListaPiano::AttivaIndice()
 
 void rListaPiano::DisattivaIndice()
 {
+    m_indiceRichiesto = false;
     m_indiceAttivo = false;
     m_primoPerChiave.clear();
 }
 
 void rListaPiano::CambiaChiave(Nodo n, double chiave)
 {
-    DisattivaIndice();
+    // The table goes; the next insertion makes it again from the list as it
+    // is then, or switches the index off when the list is out of order.
+    m_indiceAttivo = false;
+    m_primoPerChiave.clear();
     m_nodi[size_t(n)].Chiave = chiave;
 }
 

@@ -101,14 +101,20 @@ public:
     // a table of the first record of each key instead of walking the list.
     // It holds only while the list is in descending key order, so it turns
     // itself off (the walk takes over) when it is switched on over a list out
-    // of order, when an append puts a record out of order, and on CambiaChiave.
+    // of order, when an append puts a record out of order, and when a
+    // CambiaChiave left the list out of order.
+    // A short list is walked all the same (a walk of a few records costs
+    // less than the table); the table is made when the list grows past
+    // SogliaIndice records.
     // While it is on, a key changes only through CambiaChiave: a key written
     // into a record directly would leave the table wrong. Either way each
     // record lands exactly where the walk puts it.
     void AttivaIndice();
     void DisattivaIndice();
-    bool IndiceAttivo() const { return m_indiceAttivo; }
-    // Sets the key of a record (the index, when on, goes off).
+    bool IndiceAttivo() const { return m_indiceRichiesto; }
+    static constexpr int64_t SogliaIndice = 48;
+    // Sets the key of a record (the index, when on, checks the order again
+    // at the next insertion).
     void CambiaChiave(Nodo n, double chiave);
 
     // Walks the records in list order: for (rNodoPiano& r : lista).
@@ -141,6 +147,9 @@ public:
 
 private:
     friend struct AccessoPiano; // the list operations of plan_lists.cpp
+    // Makes the table of a list switched on (or switches it off when the
+    // list is out of order).
+    void CostruisciIndice();
 
     std::vector<rNodoPiano> m_nodi;
     Nodo m_testa = NessunNodo;
@@ -149,7 +158,8 @@ private:
     int64_t m_conta = 0;
     // The key index: the first record of every key in the list, largest key
     // first.
-    bool m_indiceAttivo = false;
+    bool m_indiceRichiesto = false; // switched on (AttivaIndice)
+    bool m_indiceAttivo = false;    // the table is made and kept
     std::map<double, Nodo, std::greater<double>> m_primoPerChiave;
 };
 

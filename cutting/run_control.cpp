@@ -51,7 +51,7 @@ private:
 AmbienteOttimizzazione* g_ambiente = nullptr;
 
 // The temporary results of the run by file name (see SalvaFileTemporaneo).
-QHash<QString, QByteArray> RisultatiTemporanei;
+QHash<QString, std::shared_ptr<const rSoluzioneTenuta>> RisultatiTemporanei;
 
 double adesso() { return ValoreDataOra(Adesso()); }
 
@@ -189,7 +189,9 @@ QString NomeFileStrategia(int strategia)
 
 QString NomeFileTemporaneo() { return FileDati(PrefissoTemporanei + QStringLiteral("_Tmp.") + EstPdt()); }
 
-void SalvaFileTemporaneo(const QString& nomeFile) { RisultatiTemporanei.insert(nomeFile, SoluzioniInMemoria()); }
+void SalvaFileTemporaneo(const QString& nomeFile) { RisultatiTemporanei.insert(nomeFile, TieniSoluzione()); }
+
+void DimenticaFileTemporaneo(const QString& nomeFile) { RisultatiTemporanei.remove(nomeFile); }
 
 void CancellaFileTemporaneo(const QString& nomeFile)
 {
@@ -213,8 +215,9 @@ bool LeggiFileTemporaneo(const QString& nomeFile)
     const double tempo = TempoTrascorso;
     const QString stato = TestoStatistiche, miglioramenti = ValoriSoluzioni.Miglioramenti;
     const auto tenuto = RisultatiTemporanei.constFind(nomeFile);
-    const bool letto = tenuto != RisultatiTemporanei.constEnd() ? LetturaSoluzioniInMemoria(*tenuto, nomeFile)
-                                                                : LetturaSoluzioni(nomeFile);
+    const bool letto = tenuto != RisultatiTemporanei.constEnd()
+                         ? LetturaSoluzioniInMemoria(ByteSoluzioneTenuta(**tenuto), nomeFile)
+                         : LetturaSoluzioni(nomeFile);
     Parametri = parametri;
     ProveCiclo = prove;
     ProveTotali = totali;

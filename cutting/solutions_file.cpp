@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace bralvo {
@@ -265,14 +266,14 @@ void ScriviVoce(const SettingLine<T>& riga, LineKind tipo, const T& record, Scri
     }
 }
 
-void ScriviImpostazioni(Scrittore& out)
+void ScriviImpostazioni(Scrittore& out, const rParametriProgramma& parametri, const rValoriExtra& extra,
+                        int precisione)
 {
-    const rValoriExtra extra = ValoriCorrenti();
-    out.intero(PrecisioneMisure);
+    out.intero(precisione);
     for (int riga = RigaPrecisione + 1; riga <= UltimaRigaImpostazioni; ++riga) {
         const VoceBlocco& v = VociBlocco()[size_t(riga)];
         if (v.parametro)
-            ScriviVoce(*v.parametro, v.tipo, Parametri, out);
+            ScriviVoce(*v.parametro, v.tipo, parametri, out);
         else
             ScriviVoce(*v.extra, v.tipo, extra, out);
     }
@@ -315,18 +316,6 @@ void ScriviDescrizioni(const ListaProdIniz& lista, Scrittore& out)
     }
     out.riga(FineLista);
 }
-
-// Sets the thousands separator for the length of a scope.
-class SeparatoreTemporaneo {
-public:
-    explicit SeparatoreTemporaneo(int separatore) : m_salvato(SeparatoreMigliaia) { SeparatoreMigliaia = separatore; }
-    ~SeparatoreTemporaneo() { SeparatoreMigliaia = m_salvato; }
-    SeparatoreTemporaneo(const SeparatoreTemporaneo&) = delete;
-    SeparatoreTemporaneo& operator=(const SeparatoreTemporaneo&) = delete;
-
-private:
-    int m_salvato;
-};
 
 // ---- Reading: the structure ----
 
@@ -725,29 +714,47 @@ bool LeggiFile(const QString& percorso)
     return LeggiRighe(righe, percorso);
 }
 
-// The lines of the file of the lists and settings in memory.
-QStringList RigheSoluzioni()
+// The lines of the file of these lists and settings, lengths written with
+// the precision given.
+QStringList RigheSoluzioni(const rListePiano& liste, const rParametriProgramma& parametri, const rValoriExtra& extra,
+                           int precisione)
 {
     Scrittore out;
+    StatoNumeri numeri; // precision and separator back afterwards
+    if (precisione != PrecisioneMisure)
+        ImpostaPrecisione(precisione);
     // No thousands separator: the file reads back alike under every setting.
-    SeparatoreTemporaneo nessuno(2);
+    SeparatoreMigliaia = 2;
     out.riga(MarcaFileCorrente);
-    ScriviImpostazioni(out);
+    ScriviImpostazioni(out, parametri, extra, precisione);
     out.fineBlocco(RigheVuoteImpostazioni);
     for (int i = 1; i <= rListePiano::NumeroListe; ++i) {
-        for (const rNodoPiano& n : ListePiano.Lista(i))
+        for (const rNodoPiano& n : liste.Lista(i))
             ScriviNodo(n, out);
         out.riga(FineLista);
     }
-    for (const rNome& n : ListePiano.TabellaNomi.Nodi()) {
+    for (const rNome& n : liste.TabellaNomi.Nodi()) {
         out.testoLista(n.nome);
         out.intero(n.id);
         out.fineBlocco(VuoteNome);
     }
     out.riga(FineLista);
-    ScriviDescrizioni(ListePiano.ListaDescrPannelli, out);
-    ScriviDescrizioni(ListePiano.ListaDescrPezzi, out);
+    ScriviDescrizioni(liste.ListaDescrPannelli, out);
+    ScriviDescrizioni(liste.ListaDescrPezzi, out);
     return out.righe();
+}
+
+QStringList RigheSoluzioni() { return RigheSoluzioni(ListePiano, Parametri, ValoriCorrenti(), PrecisioneMisure); }
+
+QByteArray ByteDelFile(const QStringList& righe)
+{
+    // The bytes writeTextFile would write.
+    QByteArray byte;
+    for (const QString& riga : righe) {
+        byte += encodeWindows1252(riga);
+        byte += "\r\n";
+    }
+    return byte;
 }
 
 } // namespace
@@ -764,13 +771,30 @@ bool SalvataggioSoluzioni(const QString& nomeFile)
 
 QByteArray SoluzioniInMemoria()
 {
-    // The bytes writeTextFile would write.
-    QByteArray byte;
-    for (const QString& riga : RigheSoluzioni()) {
-        byte += encodeWindows1252(riga);
-        byte += "\r\n";
-    }
-    return byte;
+    return ByteDelFile(RigheSoluzioni());
+}
+
+// What the file would be made from, taken at once.
+struct rSoluzioneTenuta {
+    rListePiano liste;
+    rParametriProgramma parametri;
+    rValoriExtra extra;
+    int precisione = 0;
+};
+
+std::shared_ptr<const rSoluzioneTenuta> TieniSoluzione()
+{
+    auto tenuta = std::make_shared<rSoluzioneTenuta>();
+    tenuta->liste = ListePiano;
+    tenuta->parametri = Parametri;
+    tenuta->extra = ValoriCorrenti();
+    tenuta->precisione = PrecisioneMisure;
+    return tenuta;
+}
+
+QByteArray ByteSoluzioneTenuta(const rSoluzioneTenuta& tenuta)
+{
+    return ByteDelFile(RigheSoluzioni(tenuta.liste, tenuta.parametri, tenuta.extra, tenuta.precisione));
 }
 
 bool LetturaSoluzioni(const QString& nomeFile)

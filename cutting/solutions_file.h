@@ -2,8 +2,8 @@
 // complete cutting plan as line-oriented text. It holds the plan's own copy of
 // the program parameters with a few values of the run, of the costing and of
 // the drawing, the seven plan lists, the name table and the two description
-// lists. The job files save and open plans in it and the run control keeps its
-// best results in temporary ones.
+// lists. The job files save and open plans in it; the run control keeps its
+// best results as such files held in memory (TieniSoluzione).
 //
 // The file is written without thousands separators and with its texts kept
 // on one line each, so it reads back the same under every separator setting;
@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace bralvo {
 
@@ -36,9 +37,17 @@ extern rValoriSoluzioni ValoriSoluzioni;
 // written (an existing file is then left whole).
 bool SalvataggioSoluzioni(const QString& nomeFile);
 
-// The bytes SalvataggioSoluzioni would write, kept in memory: the run keeps
-// its best results so, as nothing needs them on disk before the run ends.
+// The bytes SalvataggioSoluzioni would write now.
 QByteArray SoluzioniInMemoria();
+
+// A result kept in memory: the lists and every value the file holds, taken
+// at once (a copy of the lists costs far less than writing them as text);
+// its bytes, the same that SalvataggioSoluzioni would have written at that
+// moment, are made only when asked for. The run keeps its best results so,
+// as nothing needs them before the run ends.
+struct rSoluzioneTenuta;
+std::shared_ptr<const rSoluzioneTenuta> TieniSoluzione();
+QByteArray ByteSoluzioneTenuta(const rSoluzioneTenuta& tenuta);
 
 // Reads a solutions file into the plan lists and the settings (same rule for
 // the name). True when the file was read and replaced them; a bad number reads
