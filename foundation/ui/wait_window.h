@@ -72,9 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* LabelTitolo;
-    QLabel* LabelMessaggio;
-    QProgressBar* ProgressBar1;
+    QLabel* LabelTitolo = nullptr;
+    QLabel* LabelMessaggio = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
     bool m_cursore = false;
 };
 
