@@ -6,7 +6,8 @@
 // - the Standard placement (which scores only the pieces that can fit and
 //   win) against the loop that scores every piece for every strip
 //   (TagliaPannello called on its own), on seeded random instances;
-// - a solutions file kept in memory against the same file on disk.
+// - a solutions file kept in memory (its bytes, or a copy of what it is made
+//   from) against the same file on disk.
 #include "plan_lists.h"
 #include "plan_queries.h"
 #include "run_random.h"
@@ -223,6 +224,7 @@ TEST_F(SamePlansTest, SolutionsKeptInMemoryAreTheFileAndReadBackAlike)
     ListePiano.ListaDescrPezzi.front().sNote = QStringLiteral("riga 1\r\nriga 2");
 
     const QByteArray kept = SoluzioniInMemoria();
+    const auto taken = TieniSoluzione();
     const QString file = home.path() + QStringLiteral("Dati/prova.pdt");
     ASSERT_TRUE(SalvataggioSoluzioni(file));
     QFile disk(file);
@@ -237,6 +239,13 @@ TEST_F(SamePlansTest, SolutionsKeptInMemoryAreTheFileAndReadBackAlike)
     EXPECT_EQ(fromDisk, Dump(ListePiano));
     EXPECT_EQ(parametersFromDisk.Spessore, Parametri.Spessore);
     EXPECT_EQ(ListePiano.ListaDescrPezzi.front().sRif3, QStringLiteral("Ante ? \u20ac"));
+
+    // A result taken earlier gives the bytes of its moment, whatever the
+    // lists, the settings and the counters hold since.
+    LiberaListePiano(true);
+    Parametri.Spessore = 9;
+    ProveCiclo += 5;
+    EXPECT_EQ(ByteSoluzioneTenuta(*taken), kept);
 }
 
 } // namespace
