@@ -89,7 +89,9 @@ private:
     void traduci();
 
     void ricaricaTabella(bool carica = true);
-    void adattaColonne();
+    // Fits the widths so that the columns up to `finoA` fill the window; 0: up
+    // to the last visible column (column 2 when not every column is offered).
+    void adattaColonne(int finoA = 0);
     void applicaModifica();
     void aggiornaVisibilita();
     void rigaCorrente();
