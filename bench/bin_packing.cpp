@@ -6,22 +6,28 @@
 // Every plan is validated by the plan checker; a violation makes the program
 // exit with status 1.
 //
-//   bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] [--rows R] files...
+//   bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] [--rows R]
+//               [--limit L] [--digest] files...
 //
 // --merge enters items of the same height and width as one order row with
 // their count as quantity, the way a user types an order, instead of one row
 // per item. --rows R gives both grids at least R rows (blank below the data),
 // as the tables of the program have: every iteration reads its lists from
-// grids of that size.
+// grids of that size. --limit L takes the first L instances of each file.
+// --digest saves the solutions file of every instance (elapsed time set to 0,
+// so that two runs of the same plans give the same bytes) and adds its 64-bit
+// FNV-1a digest as a last column: two builds that give the same digests made
+// the same plans, byte for byte (bench/compare_reference.sh).
 //
 // Input: blocks of class, number of items, relative and absolute instance
 // number, bin height and width, then one "height width" line per item.
 // Output: one line per instance, "class n instance bins area-lower-bound
-// seconds trials", then "total bins B lower bound L instances N seconds S".
+// seconds trials" (and the digest with --digest), then "total bins B lower bound L instances N seconds S".
 #include "iteration_loop.h"
 #include "plan_checker.h"
 #include "plan_queries.h"
 #include "run_control.h"
+#include "solutions_file.h"
 #include "standard_placement.h"
 
 #include "dialog_service.h"
@@ -32,6 +38,7 @@
 #include "working_mode.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -64,6 +71,8 @@ struct Options {
     bool fixed = false;
     bool merge = false;
     int rows = 0; // smallest row count of the two grids
+    int64_t limit = -1; // instances per file, -1 all
+    bool digest = false;
     std::vector<std::string> files;
 };
 
@@ -240,6 +249,12 @@ bool ParseOptions(int argc, char** argv, Options& o)
             if (!(v = value("--rows")))
                 return false;
             o.rows = std::atoi(v);
+        } else if (a == "--limit") {
+            if (!(v = value("--limit")))
+                return false;
+            o.limit = std::atoll(v);
+        } else if (a == "--digest") {
+            o.digest = true;
         } else if (a.rfind("--", 0) == 0) {
             std::cerr << "unknown option " << a << '\n';
             return false;
@@ -248,10 +263,35 @@ bool ParseOptions(int argc, char** argv, Options& o)
         }
     }
     if (o.files.empty()) {
-        std::cerr << "usage: bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] [--rows R] files...\n";
+        std::cerr << "usage: bin_packing [--kind N] [--seed S] [--trials T] [--seconds X] [--fixed] [--merge] [--rows R]"
+                     " [--limit L] [--digest] files...\n";
         return false;
     }
     return true;
+}
+
+// 64-bit FNV-1a of the solutions file of the plans in the lists, written with
+// the elapsed time at 0 (the only value of the file that depends on the
+// machine); 0 when the file cannot be written or read back.
+uint64_t DigestSoluzioni(const QString& folder)
+{
+    TempoTrascorso = 0;
+    const qsizetype copertura = TestoStatistiche.indexOf(QStringLiteral("   Cop."));
+    if (copertura >= 0)
+        TestoStatistiche = TestoStatistiche.mid(copertura);
+    const QString file = folder + QStringLiteral("/digest.pdt");
+    if (!SalvataggioSoluzioni(file))
+        return 0;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = in.readAll();
+    uint64_t h = 14695981039346656037ull;
+    for (const char c : bytes) {
+        h ^= uint64_t(static_cast<unsigned char>(c));
+        h *= 1099511628211ull;
+    }
+    return h;
 }
 
 } // namespace
@@ -289,7 +329,10 @@ int main(int argc, char** argv)
             std::cerr << file << ": cannot read\n";
             ++faults;
         }
+        int64_t taken = 0;
         for (const Instance& inst : list) {
+            if (o.limit >= 0 && taken++ >= o.limit)
+                break;
             SetParameters(o);
             SemeOttimizzazione = o.seed;
             StopOttimizzazione = false;
@@ -325,8 +368,11 @@ int main(int argc, char** argv)
             const int64_t binArea = inst.binH * inst.binW;
             const int64_t bound = binArea > 0 ? (area + binArea - 1) / binArea : 0;
             const int64_t bins = ListePiano.ListaUtilizzati.Conta();
-            std::printf("%lld %zu %lld %lld %lld %.3f %lld\n", (long long)inst.cls, inst.items.size(),
+            std::printf("%lld %zu %lld %lld %lld %.3f %lld", (long long)inst.cls, inst.items.size(),
                         (long long)inst.absolute, (long long)bins, (long long)bound, seconds, (long long)trials);
+            if (o.digest)
+                std::printf(" %016llx", (unsigned long long)DigestSoluzioni(home.path()));
+            std::printf("\n");
             std::fflush(stdout);
             totalBins += bins;
             totalBound += bound;

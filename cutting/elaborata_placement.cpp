@@ -168,6 +168,34 @@ private:
     int64_t LimiteProveNodo(double obiettivoNodo) const;
     void ControlloRicerca();
 
+    // A node's target (its net area times the coverage, rounded) and trial
+    // share depend on its size alone while a search lasts, and the same
+    // sizes come back at node after node: they are worked out once per size
+    // and search, in a small table by size.
+    struct rValoriNodo {
+        int64_t H = 0, W = 0;
+        uint32_t ricerca = 0; // the search they belong to, 0 none
+        double obiettivo = 0;
+        int64_t limite = 0;
+    };
+    const rValoriNodo& ValoriNodo(int64_t H, int64_t W)
+    {
+        const uint64_t h = (uint64_t(H) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(W) * 0xC2B2AE3D27D4EB4Full);
+        rValoriNodo& v = m_valoriNodo[size_t(h >> (64 - BitValoriNodo))];
+        if (v.ricerca != m_ricerca || v.H != H || v.W != W) {
+            const int64_t k = m_spessore;
+            v.H = H;
+            v.W = W;
+            v.ricerca = m_ricerca;
+            v.obiettivo = double(ArrotondaPari(double(W - k) * double(H - k) * m_copertura / 100.0));
+            v.limite = LimiteProveNodo(v.obiettivo);
+        }
+        return v;
+    }
+    static constexpr int BitValoriNodo = 12;
+    std::vector<rValoriNodo> m_valoriNodo = std::vector<rValoriNodo>(size_t(1) << BitValoriNodo);
+    uint32_t m_ricerca = 0; // searches so far
+
     std::vector<rCandidato> m_candidati;
     std::vector<Nodo> m_nodi;         // their records, to link the twins
     std::vector<int32_t> m_indice;    // candidate of each record handle, -1 for none
@@ -236,8 +264,9 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
     bool provato = false;
 
     if (W >= s.Minimi.Larghezza && H >= s.Minimi.Altezza && W * H >= s.Minimi.Area) {
-        const double obiettivoNodo = double(ArrotondaPari(double(W - k) * double(H - k) * m_copertura / 100.0));
-        const int64_t limiteNodo = LimiteProveNodo(obiettivoNodo);
+        const rValoriNodo& valori = ValoriNodo(H, W);
+        const double obiettivoNodo = valori.obiettivo;
+        const int64_t limiteNodo = valori.limite;
         const auto esaurito = [&] { return ProveCiclo - inizioNodo >= limiteNodo; };
         const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
         const bool ammessoV = H - k <= MaxAltezzaEffettiva;   // first cut along the whole height
@@ -320,6 +349,11 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
 {
     m_spessore = Parametri.Spessore;
     m_copertura = Parametri.CoperturaOttimale;
+    // A new search: the values of its nodes are worked out anew.
+    if (++m_ricerca == 0) {
+        std::fill(m_valoriNodo.begin(), m_valoriNodo.end(), rValoriNodo{});
+        m_ricerca = 1;
+    }
     m_candidati.clear();
     const rListaPiano& pezzi = liste.ListaDaProdurre;
     std::vector<Nodo>& nodi = m_nodi;
@@ -587,12 +621,12 @@ void OttimizzaElaborata(rListePiano& liste, double limiteProve)
         const rNodoPiano pezzo = liste.ListaDaProdurre[q];
         const Nodo r = ScegliPannelloElaborata(liste, storia, pezzo.Altz, pezzo.Larg, pezzo.idMat);
         if (r == NessunNodo) {
-            liste.ListaDaProdurre[q].Chiave = -1; // fits no stock
+            liste.ListaDaProdurre.CambiaChiave(q, -1); // fits no stock
         } else if (TagliaPannelloElaborata(liste, r, storia ? &*storia : nullptr)) {
             if (Parametri.PrioritaPianiUguali)
                 RipetiPiano(liste, CercaPiano(liste.ListaUtilizzati, liste.ListaRimanenti[r].Piano));
         } else {
-            liste.ListaRimanenti[r].Chiave = -1; // takes no piece
+            liste.ListaRimanenti.CambiaChiave(r, -1); // takes no piece
         }
     }
     AvvisoTempoMassimo();

@@ -230,7 +230,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     int64_t migliore = 0;
     int64_t uguali = 1;
     if (iterativo) {
-        CancellaFile(NomeFileTemporaneo());
+        DimenticaFileTemporaneo(NomeFileTemporaneo());
         AvanzamentoRun.Stato[2].clear();
     }
     ambiente.AbilitaComandiRisultati(false);
@@ -329,7 +329,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                                    + QStringLiteral("   ");
                             AvanzamentoRun.Strategia = testo;
                             s.CodiceRisultato = CodiceOttimizzazione(AlgoritmoCorrente);
-                            SalvataggioSoluzioni(NomeFileTemporaneo());
+                            SalvaFileTemporaneo(NomeFileTemporaneo());
                             migliorato = true;
                             migliore = punteggio;
                             obiettivoRaggiunto = migliore >= limiti.Obiettivo;
@@ -381,7 +381,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     // 9. The best result back into the lists.
     if (migliorato) {
         LeggiFileTemporaneo(NomeFileTemporaneo());
-        CancellaFile(NomeFileTemporaneo());
+        DimenticaFileTemporaneo(NomeFileTemporaneo());
         s.Miglioramenti << nomeMateriale + QStringLiteral(" > ") + AvanzamentoRun.Strategia + QStringLiteral(" ^")
                                + Int64TestoPunti(migliore) + QStringLiteral(" °")
                                + FormattaNumero(12, false, PercentualeSfrido(ListePiano));

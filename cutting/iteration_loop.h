@@ -1,7 +1,7 @@
 // The iteration loop: for one material (or the whole order) and one algorithm
 // mode it rebuilds the plan lists from the tables, runs a placement, tidies
-// and scores the result, keeps the best result so far in the temporary
-// solutions file "_Tmp", and stops under the coverage, repetition, unplaced,
+// and scores the result, keeps the best result so far as the temporary
+// solutions file "_Tmp" (held in memory), and stops under the coverage, repetition, unplaced,
 // trial and time limits. Also the limits themselves: the coverage target and
 // maximum trials of simple parameters, and the trial limit of each loop.
 //

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -65,15 +66,56 @@ struct AccessoPiano {
     static void InserisciPerChiave(rListaPiano& l, Nodo n)
     {
         const double chiave = l[n].Chiave;
+        if (l.m_indiceRichiesto && std::isnan(chiave))
+            l.DisattivaIndice();
+        if (l.m_indiceRichiesto && !l.m_indiceAttivo && l.m_conta >= rListaPiano::SogliaIndice)
+            l.CostruisciIndice();
+        if (l.m_indiceAttivo) {
+            // In a list in descending order the first record whose key is
+            // not above n's is the first record of the largest key not
+            // above it; n becomes the first record of its key.
+            const auto g = l.m_primoPerChiave.lower_bound(chiave);
+            Collega(l, n, g == l.m_primoPerChiave.end() ? NessunNodo : g->second);
+            if (g != l.m_primoPerChiave.end() && g->first == chiave)
+                g->second = n;
+            else
+                l.m_primoPerChiave.emplace_hint(g, chiave, n);
+            return;
+        }
         Nodo c = l.m_testa;
         while (c != NessunNodo && chiave < l[c].Chiave)
             c = l[c].Succ;
         Collega(l, n, c);
     }
 
+    // Appends n at the end; the index stays on only when the list stays in
+    // order.
+    static void Accoda(rListaPiano& l, Nodo n)
+    {
+        if (l.m_indiceAttivo) {
+            const double chiave = l[n].Chiave;
+            if (std::isnan(chiave) || (l.m_coda != NessunNodo && !(chiave <= l[l.m_coda].Chiave)))
+                l.DisattivaIndice();
+            else
+                l.m_primoPerChiave.try_emplace(chiave, n); // the first of its key only when new
+        }
+        Collega(l, n, NessunNodo);
+    }
+
     static void Elimina(rListaPiano& l, Nodo n)
     {
         rNodoPiano& r = l[n];
+        if (l.m_indiceAttivo) {
+            // The first record of its key hands the place to the next one
+            // of the same key, if any.
+            const auto g = l.m_primoPerChiave.find(r.Chiave);
+            if (g != l.m_primoPerChiave.end() && g->second == n) {
+                if (r.Succ != NessunNodo && l[r.Succ].Chiave == r.Chiave)
+                    g->second = r.Succ;
+                else
+                    l.m_primoPerChiave.erase(g);
+            }
+        }
         if (r.Gemello != NessunNodo && l.Contiene(r.Gemello) && l[r.Gemello].Gemello == n)
             l[r.Gemello].Gemello = NessunNodo;
         if (r.Prec == NessunNodo)
@@ -92,6 +134,9 @@ struct AccessoPiano {
 
     static void Svuota(rListaPiano& l)
     {
+        // Empty, the list is in order: the table is made again once it is long.
+        l.m_indiceAttivo = false;
+        l.m_primoPerChiave.clear();
         l.m_nodi.clear();
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
         l.m_conta = 0;
@@ -109,7 +154,15 @@ struct AccessoPiano {
     }
 
     // Names: the stored and compared key of a material code.
-    static QString ChiaveNome(const QString& nome) { return Maiuscolo(nome).left(LunghezzaMaxNome); }
+    static QString ChiaveNome(const QString& nome)
+    {
+        // A code already in capitals and short enough is its own key: no
+        // copy for the lookups every rebuild of the lists makes.
+        if (nome.size() <= LunghezzaMaxNome
+            && std::all_of(nome.begin(), nome.end(), [](QChar c) { return MaiuscoloCarattere(c) == c; }))
+            return nome;
+        return Maiuscolo(nome).left(LunghezzaMaxNome);
+    }
 
     static void AggiungiNome(rTabellaNomi& t, int64_t id, const QString& nome, bool inTesta)
     {
@@ -136,6 +189,48 @@ struct AccessoPiano {
         t.m_nomePerId.clear();
     }
 };
+
+void rListaPiano::AttivaIndice()
+{
+    m_indiceRichiesto = true;
+    m_indiceAttivo = false;
+    m_primoPerChiave.clear();
+    if (m_conta >= SogliaIndice)
+        CostruisciIndice();
+}
+
+void rListaPiano::CostruisciIndice()
+{
+    m_primoPerChiave.clear();
+    m_indiceAttivo = false;
+    double precedente = 0;
+    for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
+        const double chiave = m_nodi[size_t(n)].Chiave;
+        if (std::isnan(chiave) || (n != m_testa && !(chiave <= precedente))) {
+            DisattivaIndice(); // out of order: the walk serves this list
+            return;
+        }
+        m_primoPerChiave.try_emplace(chiave, n);
+        precedente = chiave;
+    }
+    m_indiceAttivo = true;
+}
+
+void rListaPiano::DisattivaIndice()
+{
+    m_indiceRichiesto = false;
+    m_indiceAttivo = false;
+    m_primoPerChiave.clear();
+}
+
+void rListaPiano::CambiaChiave(Nodo n, double chiave)
+{
+    // The table goes; the next insertion makes it again from the list as it
+    // is then, or switches the index off when the list is out of order.
+    m_indiceAttivo = false;
+    m_primoPerChiave.clear();
+    m_nodi[size_t(n)].Chiave = chiave;
+}
 
 bool rListaPiano::Contiene(Nodo n) const
 {
@@ -204,7 +299,7 @@ void ImpostaValori(rNodoPiano& r, int64_t larg, int64_t altz, int64_t idRiga, in
 void Inserisci(rListaPiano& lista, Nodo n, int64_t tipoChiave)
 {
     if (tipoChiave == ChiaveTaglio && lista[n].Codice < 0)
-        AccessoPiano::Collega(lista, n, NessunNodo);
+        AccessoPiano::Accoda(lista, n);
     else
         AccessoPiano::InserisciPerChiave(lista, n);
 }
@@ -263,7 +358,7 @@ Nodo AccodaNodo(rListaPiano& lista, const rNodoPiano& nodo)
     r = v;
     r.Succ = r.Prec = r.Gemello = NessunNodo;
     r.InUso = true;
-    AccessoPiano::Collega(lista, n, NessunNodo);
+    AccessoPiano::Accoda(lista, n);
     return n;
 }
 

@@ -15,7 +15,9 @@
 // - creation by key: O(k), k = number of records walked from the head before
 //   the insertion point (those with a strictly larger key); O(1) in lists whose
 //   keys are all equal (placed pieces, used stock, waste, cut lines), because
-//   the new record then goes at the head;
+//   the new record then goes at the head; O(log g), g = distinct keys, while
+//   the list's key index is on (IndiceChiavi below: the builders and the
+//   placements, which insert thousands of pieces and free areas by key);
 // - appending (cut lines with a negative code, reading a file): O(1);
 // - deletion of a record by handle: O(1) (lists are also linked backwards);
 // - access by handle, count of records: O(1).
@@ -26,6 +28,8 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <iterator>
 #include <vector>
 
@@ -93,6 +97,26 @@ public:
     // Makes room for n records without further allocation.
     void Riserva(size_t n) { m_nodi.reserve(n); }
 
+    // The key index: while it is on, an insertion by key finds its place in
+    // a table of the first record of each key instead of walking the list.
+    // It holds only while the list is in descending key order, so it turns
+    // itself off (the walk takes over) when it is switched on over a list out
+    // of order, when an append puts a record out of order, and when a
+    // CambiaChiave left the list out of order.
+    // A short list is walked all the same (a walk of a few records costs
+    // less than the table); the table is made when the list grows past
+    // SogliaIndice records.
+    // While it is on, a key changes only through CambiaChiave: a key written
+    // into a record directly would leave the table wrong. Either way each
+    // record lands exactly where the walk puts it.
+    void AttivaIndice();
+    void DisattivaIndice();
+    bool IndiceAttivo() const { return m_indiceRichiesto; }
+    static constexpr int64_t SogliaIndice = 48;
+    // Sets the key of a record (the index, when on, checks the order again
+    // at the next insertion).
+    void CambiaChiave(Nodo n, double chiave);
+
     // Walks the records in list order: for (rNodoPiano& r : lista).
     template <typename Lista, typename Record>
     class Iteratore {
@@ -123,12 +147,42 @@ public:
 
 private:
     friend struct AccessoPiano; // the list operations of plan_lists.cpp
+    // Makes the table of a list switched on (or switches it off when the
+    // list is out of order).
+    void CostruisciIndice();
 
     std::vector<rNodoPiano> m_nodi;
     Nodo m_testa = NessunNodo;
     Nodo m_coda = NessunNodo;
     Nodo m_liberi = NessunNodo; // chain of free slots through Succ
     int64_t m_conta = 0;
+    // The key index: the first record of every key in the list, largest key
+    // first.
+    bool m_indiceRichiesto = false; // switched on (AttivaIndice)
+    bool m_indiceAttivo = false;    // the table is made and kept
+    std::map<double, Nodo, std::greater<double>> m_primoPerChiave;
+};
+
+// Turns a list's key index on for the length of a scope (and back off, when
+// it was off before).
+class IndiceChiavi {
+public:
+    explicit IndiceChiavi(rListaPiano& lista) : m_lista(lista), m_era(lista.IndiceAttivo())
+    {
+        if (!m_era)
+            m_lista.AttivaIndice();
+    }
+    ~IndiceChiavi()
+    {
+        if (!m_era)
+            m_lista.DisattivaIndice();
+    }
+    IndiceChiavi(const IndiceChiavi&) = delete;
+    IndiceChiavi& operator=(const IndiceChiavi&) = delete;
+
+private:
+    rListaPiano& m_lista;
+    bool m_era;
 };
 
 // One node of the name table.

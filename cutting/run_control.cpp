@@ -25,6 +25,8 @@
 #include "wait.h"
 #include "working_mode.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,9 @@ private:
 };
 
 AmbienteOttimizzazione* g_ambiente = nullptr;
+
+// The temporary results of the run by file name (see SalvaFileTemporaneo).
+QHash<QString, std::shared_ptr<const rSoluzioneTenuta>> RisultatiTemporanei;
 
 double adesso() { return ValoreDataOra(Adesso()); }
 
@@ -184,11 +189,21 @@ QString NomeFileStrategia(int strategia)
 
 QString NomeFileTemporaneo() { return FileDati(PrefissoTemporanei + QStringLiteral("_Tmp.") + EstPdt()); }
 
+void SalvaFileTemporaneo(const QString& nomeFile) { RisultatiTemporanei.insert(nomeFile, TieniSoluzione()); }
+
+void DimenticaFileTemporaneo(const QString& nomeFile) { RisultatiTemporanei.remove(nomeFile); }
+
+void CancellaFileTemporaneo(const QString& nomeFile)
+{
+    RisultatiTemporanei.remove(nomeFile);
+    CancellaFile(nomeFile);
+}
+
 void CancellaFileTemporanei()
 {
     for (int strategia = 1; strategia <= 6; ++strategia)
-        CancellaFile(NomeFileStrategia(strategia));
-    CancellaFile(NomeFileTemporaneo());
+        CancellaFileTemporaneo(NomeFileStrategia(strategia));
+    CancellaFileTemporaneo(NomeFileTemporaneo());
 }
 
 bool LeggiFileTemporaneo(const QString& nomeFile)
@@ -199,7 +214,10 @@ bool LeggiFileTemporaneo(const QString& nomeFile)
     const int64_t prove = ProveCiclo, totali = ProveTotali, algoritmo = AlgoritmoCorrente;
     const double tempo = TempoTrascorso;
     const QString stato = TestoStatistiche, miglioramenti = ValoriSoluzioni.Miglioramenti;
-    const bool letto = LetturaSoluzioni(nomeFile);
+    const auto tenuto = RisultatiTemporanei.constFind(nomeFile);
+    const bool letto = tenuto != RisultatiTemporanei.constEnd()
+                         ? LetturaSoluzioniInMemoria(ByteSoluzioneTenuta(**tenuto), nomeFile)
+                         : LetturaSoluzioni(nomeFile);
     Parametri = parametri;
     ProveCiclo = prove;
     ProveTotali = totali;
@@ -517,7 +535,7 @@ void EseguiStrategia(const FiltroMateriale& materiale, int64_t strategia, int64_
                                          PezzoNonPiazzato);
     s.ResaStrategie[size_t(strategia)] = nonProdotti ? 1 : ResaStrategia(ListePiano);
     s.PunteggioStrategie[size_t(strategia)] = nonProdotti ? 1 : migliore;
-    SalvataggioSoluzioni(NomeFileStrategia(int(strategia)));
+    SalvaFileTemporaneo(NomeFileStrategia(int(strategia)));
 }
 
 void FineElaborazione()

@@ -3,8 +3,8 @@
 // a finished cutting plan. It checks the stock, prepares both tables,
 // optimises each material of the order in turn through the iteration loops
 // of iteration_loop.h (a series of strategies when the kind asks for it),
-// keeps the best result in temporary solutions files, merges the materials
-// and runs the after-run actions.
+// keeps the best result in temporary solutions files (held in memory),
+// merges the materials and runs the after-run actions.
 //
 // Everything here is plain C++ without a widget. What the run needs of the
 // program around it (the two input tables, the access check, the commands to
@@ -202,11 +202,24 @@ int64_t StrategiaVincente(const std::array<int64_t, 7>& rese, const std::array<i
 QString NomeFileStrategia(int strategia);
 // The best result of a loop: the run prefix + "_Tmp".
 QString NomeFileTemporaneo();
-// Deletes the six strategy files and the "_Tmp" file, each when it exists.
+// The temporary results live in memory under these names, as what the file
+// would be written from (TieniSoluzione): nothing reads them before the run
+// ends, so a run writes none of them to disk, and reading one back reads the
+// bytes the file would have held.
+// Keeps the lists and settings as the solutions file of that name.
+void SalvaFileTemporaneo(const QString& nomeFile);
+// Forgets the kept result and deletes the file of that name when it exists.
+void CancellaFileTemporaneo(const QString& nomeFile);
+// Forgets the kept result only: the run writes no such file, so a loop need
+// not look for one on disk (the end of a series and the close of the
+// program delete any left by an earlier run).
+void DimenticaFileTemporaneo(const QString& nomeFile);
+// Deletes the six strategy results and the "_Tmp" one (kept or on disk).
 void CancellaFileTemporanei();
-// Reads a temporary solutions file back into the lists; the run's counters,
-// its parameters, its algorithm mode, elapsed time and status text stay as
-// they are. False when it could not be read.
+// Reads a temporary result back into the lists (the one kept in memory, else
+// the file of that name); the run's counters, its parameters, its algorithm
+// mode, elapsed time and status text stay as they are. False when it could not
+// be read.
 bool LeggiFileTemporaneo(const QString& nomeFile);
 
 // ---- Merge of the materials ----

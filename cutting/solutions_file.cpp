@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace bralvo {
@@ -265,14 +266,14 @@ void ScriviVoce(const SettingLine<T>& riga, LineKind tipo, const T& record, Scri
     }
 }
 
-void ScriviImpostazioni(Scrittore& out)
+void ScriviImpostazioni(Scrittore& out, const rParametriProgramma& parametri, const rValoriExtra& extra,
+                        int precisione)
 {
-    const rValoriExtra extra = ValoriCorrenti();
-    out.intero(PrecisioneMisure);
+    out.intero(precisione);
     for (int riga = RigaPrecisione + 1; riga <= UltimaRigaImpostazioni; ++riga) {
         const VoceBlocco& v = VociBlocco()[size_t(riga)];
         if (v.parametro)
-            ScriviVoce(*v.parametro, v.tipo, Parametri, out);
+            ScriviVoce(*v.parametro, v.tipo, parametri, out);
         else
             ScriviVoce(*v.extra, v.tipo, extra, out);
     }
@@ -316,18 +317,6 @@ void ScriviDescrizioni(const ListaProdIniz& lista, Scrittore& out)
     out.riga(FineLista);
 }
 
-// Sets the thousands separator for the length of a scope.
-class SeparatoreTemporaneo {
-public:
-    explicit SeparatoreTemporaneo(int separatore) : m_salvato(SeparatoreMigliaia) { SeparatoreMigliaia = separatore; }
-    ~SeparatoreTemporaneo() { SeparatoreMigliaia = m_salvato; }
-    SeparatoreTemporaneo(const SeparatoreTemporaneo&) = delete;
-    SeparatoreTemporaneo& operator=(const SeparatoreTemporaneo&) = delete;
-
-private:
-    int m_salvato;
-};
-
 // ---- Reading: the structure ----
 
 // The value lines [inizio, fine) of one block.
@@ -346,7 +335,8 @@ enum class Esito { Letto, AltroTipo, Incompleto };
 
 // The end of at most `valori` value lines from `inizio`: a marker line ends
 // them early (a short block's missing values read as empty lines).
-qsizetype FineValori(const TextLines& r, qsizetype inizio, int valori)
+template <class Righe>
+qsizetype FineValori(const Righe& r, qsizetype inizio, int valori)
 {
     const qsizetype limite = std::min(r.size(), inizio + valori);
     qsizetype p = inizio;
@@ -357,7 +347,8 @@ qsizetype FineValori(const TextLines& r, qsizetype inizio, int valori)
 
 // Reads lines until the marker has been read, at most 301 lines; false when
 // the file ends first.
-bool SaltaAlMarcatore(const TextLines& r, qsizetype& p)
+template <class Righe>
+bool SaltaAlMarcatore(const Righe& r, qsizetype& p)
 {
     for (int i = 0; i < MassimoSaltoMarcatore; ++i) {
         if (p >= r.size())
@@ -370,7 +361,8 @@ bool SaltaAlMarcatore(const TextLines& r, qsizetype& p)
 
 // One block from p: its values, then past its marker; false when the file
 // ends inside it.
-bool ScorriBlocco(const TextLines& r, qsizetype& p, int valori, Tratto& b)
+template <class Righe>
+bool ScorriBlocco(const Righe& r, qsizetype& p, int valori, Tratto& b)
 {
     b.inizio = p;
     b.fine = FineValori(r, p, valori);
@@ -384,7 +376,8 @@ bool ScorriBlocco(const TextLines& r, qsizetype& p, int valori, Tratto& b)
 
 // One list from p up to and past its end line; false when the file ends
 // inside it.
-bool ScorriLista(const TextLines& r, qsizetype& p, int valori, std::vector<Tratto>& blocchi)
+template <class Righe>
+bool ScorriLista(const Righe& r, qsizetype& p, int valori, std::vector<Tratto>& blocchi)
 {
     while (p < r.size()) {
         if (r[p] == FineLista) {
@@ -405,7 +398,8 @@ bool Numero(const QString& testo)
     return !Vuoto(testo) && TestoNumero(testo, valore, 0);
 }
 
-Esito Analizza(const TextLines& r, Struttura& s)
+template <class Righe>
+Esito Analizza(const Righe& r, Struttura& s)
 {
     if (r.isEmpty())
         return Esito::AltroTipo;
@@ -431,7 +425,8 @@ int PrimaRiga(const Struttura& s) { return s.corrente ? RigaPrecisione : RigaPre
 
 // The separator setting the file's numbers were written with (its line 127);
 // a missing or unreadable line counts as 0, the value the line then takes.
-int SeparatoreDelFile(const TextLines& r, const Struttura& s)
+template <class Righe>
+int SeparatoreDelFile(const Righe& r, const Struttura& s)
 {
     const qsizetype i = s.impostazioni.inizio + (RigaSeparatore - PrimaRiga(s));
     if (i >= s.impostazioni.fine)
@@ -445,9 +440,10 @@ int SeparatoreDelFile(const TextLines& r, const Struttura& s)
 
 // Reads the value lines of one block; a line past its end reads as empty. A
 // non-empty number line that does not read gives 0 and raises the error.
+template <class Righe>
 class Lettore {
 public:
-    Lettore(const TextLines& righe, const Tratto& b, bool& errore)
+    Lettore(const Righe& righe, const Tratto& b, bool& errore)
         : m_righe(righe), m_p(b.inizio), m_fine(b.fine), m_errore(errore)
     {
     }
@@ -510,14 +506,14 @@ private:
         return v;
     }
 
-    const TextLines& m_righe;
+    const Righe& m_righe;
     qsizetype m_p;
     qsizetype m_fine;
     bool& m_errore;
 };
 
-template <class T>
-void LeggiVoce(const SettingLine<T>& riga, LineKind tipo, T& record, Lettore& in)
+template <class T, class In>
+void LeggiVoce(const SettingLine<T>& riga, LineKind tipo, T& record, In& in)
 {
     switch (tipo) {
     case LineKind::Text: detail::assign(record, riga.field, in.riga()); break;
@@ -533,7 +529,8 @@ void LeggiVoce(const SettingLine<T>& riga, LineKind tipo, T& record, Lettore& in
 
 // The settings block into the two records; the precision of a current file
 // is applied before any length is read, an older file's is 0.
-void LeggiImpostazioni(const TextLines& r, const Struttura& s, rParametriProgramma& parametri,
+template <class Righe>
+void LeggiImpostazioni(const Righe& r, const Struttura& s, rParametriProgramma& parametri,
                        rValoriExtra& extra, bool& errore)
 {
     Lettore in(r, s.impostazioni, errore);
@@ -549,7 +546,8 @@ void LeggiImpostazioni(const TextLines& r, const Struttura& s, rParametriProgram
     parametri.HelpCampi = true; // line 9 is on whatever the file holds
 }
 
-void LeggiListe(const TextLines& r, const Struttura& s, rListePiano& liste, bool& errore)
+template <class Righe>
+void LeggiListe(const Righe& r, const Struttura& s, rListePiano& liste, bool& errore)
 {
     for (int i = 0; i < rListePiano::NumeroListe; ++i) {
         for (const Tratto& b : s.liste[size_t(i)]) {
@@ -628,13 +626,44 @@ private:
 
 const QString PrefissoLettura = QStringLiteral("Lettura Soluzioni:");
 
-bool LeggiFile(const QString& percorso)
-{
-    TextLines righe;
-    if (!righe.load(percorso)) {
-        MostraErroreTesto(PrefissoLettura, u' ' + percorso);
-        return false;
+// The lines of a file's bytes, split as TextLines splits a file on disk: a
+// line ends at LF, and only a line that ends in a line break loses it, with a
+// CR before it. For a file that never reaches the disk.
+class RigheInMemoria {
+public:
+    explicit RigheInMemoria(const QByteArray& byte) : m_byte(byte)
+    {
+        for (qsizetype inizio = 0; inizio < m_byte.size();) {
+            m_inizi.push_back(inizio);
+            const qsizetype a = m_byte.indexOf('\n', inizio);
+            if (a < 0)
+                break;
+            inizio = a + 1;
+        }
     }
+    qsizetype size() const { return qsizetype(m_inizi.size()); }
+    bool isEmpty() const { return m_inizi.empty(); }
+    QString operator[](qsizetype i) const
+    {
+        const qsizetype inizio = m_inizi[size_t(i)];
+        qsizetype fine = i + 1 >= size() ? m_byte.size() : m_inizi[size_t(i) + 1];
+        if (fine > inizio && m_byte[fine - 1] == '\n') {
+            --fine;
+            if (fine > inizio && m_byte[fine - 1] == '\r')
+                --fine;
+        }
+        return decodeWindows1252(m_byte.mid(inizio, fine - inizio));
+    }
+    QString front() const { return (*this)[0]; }
+
+private:
+    const QByteArray& m_byte;
+    std::vector<qsizetype> m_inizi;
+};
+
+template <class Righe>
+bool LeggiRighe(const Righe& righe, const QString& percorso)
+{
     Struttura s;
     switch (Analizza(righe, s)) {
     case Esito::AltroTipo:
@@ -675,42 +704,110 @@ bool LeggiFile(const QString& percorso)
     return true;
 }
 
+bool LeggiFile(const QString& percorso)
+{
+    TextLines righe;
+    if (!righe.load(percorso)) {
+        MostraErroreTesto(PrefissoLettura, u' ' + percorso);
+        return false;
+    }
+    return LeggiRighe(righe, percorso);
+}
+
+// The lines of the file of these lists and settings, lengths written with
+// the precision given.
+QStringList RigheSoluzioni(const rListePiano& liste, const rParametriProgramma& parametri, const rValoriExtra& extra,
+                           int precisione)
+{
+    Scrittore out;
+    StatoNumeri numeri; // precision and separator back afterwards
+    if (precisione != PrecisioneMisure)
+        ImpostaPrecisione(precisione);
+    // No thousands separator: the file reads back alike under every setting.
+    SeparatoreMigliaia = 2;
+    out.riga(MarcaFileCorrente);
+    ScriviImpostazioni(out, parametri, extra, precisione);
+    out.fineBlocco(RigheVuoteImpostazioni);
+    for (int i = 1; i <= rListePiano::NumeroListe; ++i) {
+        for (const rNodoPiano& n : liste.Lista(i))
+            ScriviNodo(n, out);
+        out.riga(FineLista);
+    }
+    for (const rNome& n : liste.TabellaNomi.Nodi()) {
+        out.testoLista(n.nome);
+        out.intero(n.id);
+        out.fineBlocco(VuoteNome);
+    }
+    out.riga(FineLista);
+    ScriviDescrizioni(liste.ListaDescrPannelli, out);
+    ScriviDescrizioni(liste.ListaDescrPezzi, out);
+    return out.righe();
+}
+
+QStringList RigheSoluzioni() { return RigheSoluzioni(ListePiano, Parametri, ValoriCorrenti(), PrecisioneMisure); }
+
+QByteArray ByteDelFile(const QStringList& righe)
+{
+    // The bytes writeTextFile would write.
+    QByteArray byte;
+    for (const QString& riga : righe) {
+        byte += encodeWindows1252(riga);
+        byte += "\r\n";
+    }
+    return byte;
+}
+
 } // namespace
 
 bool SalvataggioSoluzioni(const QString& nomeFile)
 {
     const QString percorso = FileArchivio(nomeFile);
-    Scrittore out;
-    {
-        // No thousands separator: the file reads back alike under every setting.
-        SeparatoreTemporaneo nessuno(2);
-        out.riga(MarcaFileCorrente);
-        ScriviImpostazioni(out);
-        out.fineBlocco(RigheVuoteImpostazioni);
-        for (int i = 1; i <= rListePiano::NumeroListe; ++i) {
-            for (const rNodoPiano& n : ListePiano.Lista(i))
-                ScriviNodo(n, out);
-            out.riga(FineLista);
-        }
-        for (const rNome& n : ListePiano.TabellaNomi.Nodi()) {
-            out.testoLista(n.nome);
-            out.intero(n.id);
-            out.fineBlocco(VuoteNome);
-        }
-        out.riga(FineLista);
-        ScriviDescrizioni(ListePiano.ListaDescrPannelli, out);
-        ScriviDescrizioni(ListePiano.ListaDescrPezzi, out);
-    }
-    if (!writeTextFile(percorso, out.righe())) {
+    if (!writeTextFile(percorso, RigheSoluzioni())) {
         MostraErroreTesto(QStringLiteral("Salvataggio Soluzioni:"), u' ' + percorso);
         return false;
     }
     return true;
 }
 
+QByteArray SoluzioniInMemoria()
+{
+    return ByteDelFile(RigheSoluzioni());
+}
+
+// What the file would be made from, taken at once.
+struct rSoluzioneTenuta {
+    rListePiano liste;
+    rParametriProgramma parametri;
+    rValoriExtra extra;
+    int precisione = 0;
+};
+
+std::shared_ptr<const rSoluzioneTenuta> TieniSoluzione()
+{
+    auto tenuta = std::make_shared<rSoluzioneTenuta>();
+    tenuta->liste = ListePiano;
+    tenuta->parametri = Parametri;
+    tenuta->extra = ValoriCorrenti();
+    tenuta->precisione = PrecisioneMisure;
+    return tenuta;
+}
+
+QByteArray ByteSoluzioneTenuta(const rSoluzioneTenuta& tenuta)
+{
+    return ByteDelFile(RigheSoluzioni(tenuta.liste, tenuta.parametri, tenuta.extra, tenuta.precisione));
+}
+
 bool LetturaSoluzioni(const QString& nomeFile)
 {
     const bool letto = LeggiFile(FileArchivio(nomeFile));
+    CopiaMinimiResti();
+    UnitaPredefinite();
+    return letto;
+}
+
+bool LetturaSoluzioniInMemoria(const QByteArray& byte, const QString& nomeFile)
+{
+    const bool letto = LeggiRighe(RigheInMemoria(byte), nomeFile);
     CopiaMinimiResti();
     UnitaPredefinite();
     return letto;

@@ -2,8 +2,8 @@
 // complete cutting plan as line-oriented text. It holds the plan's own copy of
 // the program parameters with a few values of the run, of the costing and of
 // the drawing, the seven plan lists, the name table and the two description
-// lists. The job files save and open plans in it and the run control keeps its
-// best results in temporary ones.
+// lists. The job files save and open plans in it; the run control keeps its
+// best results as such files held in memory (TieniSoluzione).
 //
 // The file is written without thousands separators and with its texts kept
 // on one line each, so it reads back the same under every separator setting;
@@ -14,9 +14,11 @@
 // and changes nothing.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 namespace bralvo {
 
@@ -35,6 +37,18 @@ extern rValoriSoluzioni ValoriSoluzioni;
 // written (an existing file is then left whole).
 bool SalvataggioSoluzioni(const QString& nomeFile);
 
+// The bytes SalvataggioSoluzioni would write now.
+QByteArray SoluzioniInMemoria();
+
+// A result kept in memory: the lists and every value the file holds, taken
+// at once (a copy of the lists costs far less than writing them as text);
+// its bytes, the same that SalvataggioSoluzioni would have written at that
+// moment, are made only when asked for. The run keeps its best results so,
+// as nothing needs them before the run ends.
+struct rSoluzioneTenuta;
+std::shared_ptr<const rSoluzioneTenuta> TieniSoluzione();
+QByteArray ByteSoluzioneTenuta(const rSoluzioneTenuta& tenuta);
+
 // Reads a solutions file into the plan lists and the settings (same rule for
 // the name). True when the file was read and replaced them; a bad number reads
 // as 0 and shows "Dati numerici errati" once. False, with an error box and the
@@ -42,5 +56,8 @@ bool SalvataggioSoluzioni(const QString& nomeFile);
 // truncated or is no solutions file. In every case the working remnant
 // minimums and the default unit words are refreshed from the settings.
 bool LetturaSoluzioni(const QString& nomeFile);
+// The same from the bytes of a file kept in memory (SoluzioniInMemoria);
+// `nomeFile` names it in the messages.
+bool LetturaSoluzioniInMemoria(const QByteArray& byte, const QString& nomeFile);
 
 } // namespace bralvo

@@ -14,7 +14,10 @@
 #include <QTime>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cmath>
+#include <vector>
 
 namespace bralvo {
 
@@ -45,6 +48,14 @@ QString OraDaGiorni(double giorni)
     return TestoOra(QTime::fromMSecsSinceStartOfDay(std::isfinite(ms) ? int(ms) : 0));
 }
 
+// a / b, in 32 bits when both fit (the same quotient, a faster division).
+int64_t Quoziente(int64_t a, int64_t b)
+{
+    if (uint64_t(a) <= UINT32_MAX && b > 0 && uint64_t(b) <= UINT32_MAX)
+        return int64_t(uint32_t(a) / uint32_t(b));
+    return a / b;
+}
+
 // Step 5 of the strip choice: the row and column scores and the count of the
 // best strip of piece `s` inside a usable W x H.
 void PunteggiStriscia(rNodoPiano& s, int64_t usabileL, int64_t usabileH)
@@ -59,8 +70,8 @@ void PunteggiStriscia(rNodoPiano& s, int64_t usabileL, int64_t usabileH)
         riga = colonna = a;
         return;
     }
-    int64_t t = usabileL / s.Larg; // pieces along a row
-    int64_t u = usabileH / s.Altz; // pieces down a column
+    int64_t t = Quoziente(usabileL, s.Larg); // pieces along a row
+    int64_t u = Quoziente(usabileH, s.Altz); // pieces down a column
     if (FlagCasualiRun.ConteggiCasuali) {
         t = VariaConteggio(t);
         u = VariaConteggio(u);
@@ -121,6 +132,177 @@ rSpessore SpessoreTaglio(int64_t lordo, int64_t netto, int64_t striscia, bool fi
     return {t, t > 0};
 }
 
+// What one Standard placement keeps from strip to strip, so that a strip
+// scores only the pieces that fit its record and may still win. The pieces to
+// produce get no new records during the placement, so their order is fixed: a
+// copy of their sizes, materials and quantities in that order (a strip
+// changes a quantity only here, and keeps the copy), in blocks with the
+// smallest sizes and the largest area x quantity of each, lets a strip pass
+// over whole blocks of pieces too large for it or too small to win.
+//
+// A piece's scores can never exceed its area times its quantity, so a piece
+// whose bound is below the best score so far neither wins nor ties; passing
+// it by changes nothing when scoring it would draw no random number (random
+// strip counts off, or a quantity of 1). Each strip clears the scores of the
+// pieces scored before, as the scoring of every piece would clear them. What
+// the last strip would have written into the pieces passed by (their scores,
+// computed without a draw) is written at the end of the placement, so the
+// lists end exactly as a scoring of every piece leaves them.
+class rContestoStandard {
+public:
+    void Inizia(const rListaPiano& pezzi)
+    {
+        m_righe.clear();
+        m_blocchi.clear();
+        m_punteggiati.clear();
+        m_posizione.assign(m_posizione.size(), -1);
+        m_azzerati = false;
+        m_saltati = false;
+        m_turno = 0;
+        for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+            const size_t h = size_t(it.Handle());
+            if (h >= m_posizione.size())
+                m_posizione.resize(h + 1, -1);
+            m_posizione[h] = int32_t(m_righe.size());
+            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it.Handle(), 0});
+        }
+        for (size_t b = 0; b < m_righe.size(); b += Blocco) {
+            rBlocco m{INT64_MAX, INT64_MAX, 0, 0};
+            for (size_t i = b; i < std::min(m_righe.size(), b + Blocco); ++i) {
+                const rRiga& r = m_righe[i];
+                const int64_t q = std::max<int64_t>(0, r.quantita);
+                m.larg = std::min(m.larg, r.larg);
+                m.altz = std::min(m.altz, r.altz);
+                m.areaQuantita = std::max(m.areaQuantita, Limitato(r.larg, r.altz, q));
+                m.quantita = std::max(m.quantita, q);
+            }
+            m_blocchi.push_back(m);
+        }
+    }
+
+    // Clears the scores of the last strip (of every piece, the first time),
+    // then calls `valuta` on every piece of the material still wanted that
+    // fits usabileL x usabileH and may still reach `migliore`, in list order.
+    // Quantities only fall during the placement, so the bounds of the blocks
+    // stay bounds.
+    template <typename Funzione>
+    void Valuta(rListaPiano& pezzi, int64_t idMat, int64_t usabileL, int64_t usabileH, const int64_t& migliore,
+                Funzione&& valuta)
+    {
+        if (!m_azzerati) {
+            for (rNodoPiano& s : pezzi)
+                PunteggioRiga(s) = PunteggioColonna(s) = Conteggio(s) = 0;
+            m_azzerati = true;
+        } else {
+            for (const Nodo h : m_punteggiati) {
+                rNodoPiano& s = pezzi[h];
+                PunteggioRiga(s) = PunteggioColonna(s) = Conteggio(s) = 0;
+            }
+        }
+        m_punteggiati.clear();
+        ++m_turno;
+        m_saltati = false;
+        m_idMat = idMat;
+        m_usabileL = usabileL;
+        m_usabileH = usabileH;
+        const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
+        for (size_t b = 0; b < m_blocchi.size(); ++b) {
+            const rBlocco& k = m_blocchi[b];
+            if (k.larg > usabileL || k.altz > usabileH)
+                continue;
+            if (k.areaQuantita < migliore && (!conteggiCasuali || k.quantita <= 1)) {
+                m_saltati = true;
+                continue;
+            }
+            const size_t fine = std::min(m_righe.size(), (b + 1) * Blocco);
+            for (size_t i = b * Blocco; i < fine; ++i) {
+                rRiga& r = m_righe[i];
+                if (r.larg > usabileL || r.altz > usabileH || r.idMat != idMat)
+                    continue;
+                const int64_t q = r.quantita;
+                if (q <= 0)
+                    continue;
+                if (Limitato(r.larg, r.altz, q) < migliore && (!conteggiCasuali || q == 1)) {
+                    m_saltati = true;
+                    continue;
+                }
+                r.turno = m_turno;
+                m_punteggiati.push_back(r.nodo);
+                valuta(r.nodo);
+            }
+        }
+    }
+
+    // The quantity of a record changed (a strip took pieces of it).
+    void Quantita(Nodo h, int64_t quantita)
+    {
+        if (h >= 0 && size_t(h) < m_posizione.size() && m_posizione[size_t(h)] >= 0)
+            m_righe[size_t(m_posizione[size_t(h)])].quantita = quantita;
+    }
+
+    // The record leaves the list: it fits no strip any more.
+    void Esaurita(Nodo h)
+    {
+        if (h < 0 || size_t(h) >= m_posizione.size() || m_posizione[size_t(h)] < 0)
+            return;
+        rRiga& r = m_righe[size_t(m_posizione[size_t(h)])];
+        r.larg = r.altz = INT64_MAX;
+        r.turno = 0;
+        m_posizione[size_t(h)] = -1;
+        const auto p = std::find(m_punteggiati.begin(), m_punteggiati.end(), h);
+        if (p != m_punteggiati.end())
+            m_punteggiati.erase(p);
+    }
+
+    // The end of the placement: the scores the last strip passed by, as its
+    // scoring would have left them (no draw: see above).
+    void Fine(rListaPiano& pezzi)
+    {
+        if (!m_saltati)
+            return;
+        m_saltati = false;
+        for (const rRiga& r : m_righe) {
+            if (r.turno == m_turno || r.larg > m_usabileL || r.altz > m_usabileH || r.idMat != m_idMat)
+                continue;
+            rNodoPiano& s = pezzi[r.nodo];
+            if (s.Quantita <= 0 || (FlagCasualiRun.ConteggiCasuali && s.Quantita != 1))
+                continue;
+            PunteggiStriscia(s, m_usabileL, m_usabileH);
+        }
+    }
+
+private:
+    static constexpr size_t Blocco = 32;
+    // Area times quantity, held at the largest value (a bound, never wrapped).
+    static int64_t Limitato(int64_t larg, int64_t altz, int64_t q)
+    {
+        int64_t a = 0, aq = 0;
+        if (__builtin_mul_overflow(larg, altz, &a) || __builtin_mul_overflow(a, q, &aq))
+            return INT64_MAX;
+        return aq;
+    }
+    struct rRiga {
+        int64_t larg, altz, idMat;
+        int64_t quantita; // as the record's, kept equal by Quantita()
+        Nodo nodo;
+        uint32_t turno; // the strip that scored it last
+    };
+    struct rBlocco {
+        int64_t larg, altz;   // smallest sizes
+        int64_t areaQuantita; // largest area x quantity at the start
+        int64_t quantita;     // largest quantity at the start
+    };
+    std::vector<rRiga> m_righe;         // the pieces in list order
+    std::vector<rBlocco> m_blocchi;     // of Blocco entries of m_righe each
+    std::vector<int32_t> m_posizione;   // entry of each record handle, -1 for none
+    std::vector<Nodo> m_punteggiati;    // the pieces the last strip scored
+    bool m_azzerati = false;            // every piece's scores were cleared once
+    bool m_saltati = false;             // the last strip passed some piece by
+    uint32_t m_turno = 0;               // strips so far
+    int64_t m_idMat = 0, m_usabileL = 0, m_usabileH = 0; // the last strip's
+};
+rContestoStandard ContestoStandard;
+
 } // namespace
 
 int64_t VariaConteggio(int64_t n)
@@ -161,7 +343,9 @@ void ControlloElaborazione(const QString& testa)
     }
 }
 
-bool TagliaPannello(rListePiano& liste, Nodo pannello)
+namespace {
+
+bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contesto)
 {
     ProveCiclo += 3;
     rListaPiano& rimanenti = liste.ListaRimanenti;
@@ -175,40 +359,48 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello)
     const int64_t usabileH = std::min(p.Altz, MaxAltezzaEffettiva);
 
     // Scores and the best strip in one walk: a piece's scores depend on it
-    // alone, and pieces that do not fit keep scores of 0, which never win.
+    // alone, and pieces that do not fit keep scores of 0, which never win
+    // and draw no random number.
     const bool casuale = FlagCasualiRun.SceltaCasuale;
     int64_t migliore = 0; // best score B
     Nodo scelto = NessunNodo;
-    for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
-        rNodoPiano& s = *it;
-        PunteggioRiga(s) = PunteggioColonna(s) = Conteggio(s) = 0;
-        if (s.Quantita <= 0 || s.idMat != p.idMat)
-            continue;
-        if (s.Larg <= usabileL && s.Altz <= usabileH)
-            PunteggiStriscia(s, usabileL, usabileH);
+    // A piece of the material, still wanted, that fits the usable size.
+    const auto valuta = [&](Nodo h) {
+        rNodoPiano& s = pezzi[h];
+        PunteggiStriscia(s, usabileL, usabileH);
         if (StopOttimizzazione)
-            continue;
+            return;
         const int64_t riga = PunteggioRiga(s), colonna = PunteggioColonna(s);
         if (casuale) {
             if (riga > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30)) {
-                scelto = it.Handle();
+                scelto = h;
                 migliore = riga;
             }
             if (colonna > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30)) {
-                scelto = it.Handle();
+                scelto = h;
                 migliore = colonna;
             }
-            continue;
+            return;
         }
         // Equal scores: the strip of fewer pieces, then the narrower piece.
         if (riga > migliore || (riga == migliore && scelto != NessunNodo && Conteggio(s) < Conteggio(pezzi[scelto]))) {
-            scelto = it.Handle();
+            scelto = h;
             migliore = riga;
         }
         if (colonna > migliore || (colonna == migliore && scelto != NessunNodo && s.Larg < pezzi[scelto].Larg)) {
-            scelto = it.Handle();
+            scelto = h;
             migliore = colonna;
         }
+    };
+    if (!contesto) {
+        for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+            rNodoPiano& s = *it;
+            PunteggioRiga(s) = PunteggioColonna(s) = Conteggio(s) = 0;
+            if (s.Quantita > 0 && s.idMat == p.idMat && s.Larg <= usabileL && s.Altz <= usabileH)
+                valuta(it.Handle());
+        }
+    } else {
+        contesto->Valuta(pezzi, p.idMat, usabileL, usabileH, migliore, valuta);
     }
 
     if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
@@ -224,6 +416,11 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello)
     s.Quantita -= n;
     if (s.RuoloGemello > SenzaGemello && pezzi.Contiene(s.Gemello))
         pezzi[s.Gemello].Quantita -= n;
+    if (contesto) {
+        contesto->Quantita(scelto, s.Quantita);
+        if (s.RuoloGemello > SenzaGemello && pezzi.Contiene(s.Gemello))
+            contesto->Quantita(s.Gemello, pezzi[s.Gemello].Quantita);
+    }
     if (nuovo) {
         p.Piano = NuovoNumeroPiano();
         rimanenti[pannello].Piano = p.Piano;
@@ -290,10 +487,21 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello)
 
     if (s.Quantita <= 0) {
         Nodo gemello = s.RuoloGemello > SenzaGemello ? s.Gemello : NessunNodo;
+        if (contesto) {
+            contesto->Esaurita(gemello);
+            contesto->Esaurita(scelto);
+        }
         EliminaDaListaPezzi(pezzi, gemello);
         EliminaDaListaPezzi(pezzi, scelto);
     }
     return true;
+}
+
+} // namespace
+
+bool TagliaPannello(rListePiano& liste, Nodo pannello)
+{
+    return TagliaPannello(liste, pannello, nullptr);
 }
 
 bool TagliaPannello(Nodo pannello)
@@ -304,15 +512,20 @@ bool TagliaPannello(Nodo pannello)
 void OttimizzaStandard(rListePiano& liste)
 {
     StopOttimizzazione = false;
+    // Free areas go into the remaining stock by key, thousands in a big job.
+    const IndiceChiavi indice(liste.ListaRimanenti);
+    rContestoStandard& contesto = ContestoStandard;
+    contesto.Inizia(liste.ListaDaProdurre);
     for (Nodo q = PrimoPezzoDaProdurre(liste); q != NessunNodo && !StopOttimizzazione;
          q = PrimoPezzoDaProdurre(liste)) {
         const rNodoPiano& pezzo = liste.ListaDaProdurre[q];
         const Nodo r = PrendiPannello(liste, pezzo.Altz, pezzo.Larg, pezzo.idMat);
         if (r == NessunNodo)
-            liste.ListaDaProdurre[q].Chiave = -1; // fits no stock
-        else if (!TagliaPannello(liste, r))
-            liste.ListaRimanenti[r].Chiave = -1; // takes no piece
+            liste.ListaDaProdurre.CambiaChiave(q, -1); // fits no stock
+        else if (!TagliaPannello(liste, r, &contesto))
+            liste.ListaRimanenti.CambiaChiave(r, -1); // takes no piece
     }
+    contesto.Fine(liste.ListaDaProdurre);
     AvvisoTempoMassimo();
 }
 

@@ -1,0 +1,252 @@
+// The faster paths of the placement must give exactly what the plain ones
+// give: same records in the same order, same fields (scratch values too, as
+// the solutions file keeps them), same random draws.
+// - the key index of a list against the walk from the head, under random
+//   insertions, appends, deletions and key changes;
+// - the Standard placement (which scores only the pieces that can fit and
+//   win) against the loop that scores every piece for every strip
+//   (TagliaPannello called on its own), on seeded random instances;
+// - a solutions file kept in memory (its bytes, or a copy of what it is made
+//   from) against the same file on disk.
+#include "plan_lists.h"
+#include "plan_queries.h"
+#include "run_random.h"
+#include "solutions_file.h"
+#include "standard_placement.h"
+
+#include "plan_builder.h"
+#include "temp_home.h"
+
+#include "dates.h"
+#include "program_parameters.h"
+#include "settings_files.h"
+#include "text_file.h"
+#include "working_mode.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace bralvo {
+namespace {
+
+using test::PlanBuilder;
+
+int64_t Between(GeneratoreCasuale& g, int64_t lo, int64_t hi) { return lo + g.Intero(hi - lo + 1); }
+
+// Every record of the list in list order, all fields but the links.
+std::string Dump(const rListaPiano& l)
+{
+    std::ostringstream out;
+    for (auto it = l.begin(); it != l.end(); ++it) {
+        const rNodoPiano& r = *it;
+        out << it.Handle() << ':' << r.idRiga << ' ' << r.idMat << ' ' << r.Larg << 'x' << r.Altz << ' ' << r.X << ','
+            << r.Y << ' ' << r.Piano << ' ' << r.Quantita << ' ' << r.Chiave << ' ' << r.RuoloGemello << ' '
+            << r.Gemello << ' ' << r.CoppiaA << ' ' << r.CoppiaB << ' ' << r.Codice << ' ' << r.LargNetta << ' '
+            << r.AltzNetta << '\n';
+    }
+    return out.str();
+}
+
+std::string Dump(const rListePiano& l)
+{
+    std::string all;
+    for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+        all += "list " + std::to_string(i) + "\n" + Dump(l.Lista(i));
+    return all;
+}
+
+class SamePlansTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FlagCasualiRun = {};
+        ImpostaModoBarre(false);
+    }
+    void TearDown() override
+    {
+        FlagCasualiRun = {};
+        StopOttimizzazione = false;
+        LiberaListePiano(true);
+    }
+    test::ProgramStateGuard guard;
+};
+
+// ---- The key index ----
+
+TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
+{
+    // Keys from a small set, so that ties are common; appends now and then
+    // out of order (the index must give way to the walk) and key changes.
+    // Keys by compactness, not drawn: both lists take the same keys.
+    Parametri.Spessore = 3;
+    Parametri.UtilizzoCasualePannelli = false;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        SCOPED_TRACE(seed);
+        GeneratoreCasuale g(seed);
+        rListaPiano walked, indexed;
+        IndiceChiavi index(indexed);
+        for (int step = 0; step < 200; ++step) {
+            const int64_t op = g.Intero(20);
+            if (op < 12) {
+                const int64_t kind = g.Intero(3) == 0 ? ChiavePannelli : 3 + g.Intero(8);
+                const int64_t w = Between(g, 4, 40), h = Between(g, 4, 40);
+                for (rListaPiano* l : {&walked, &indexed})
+                    CreaNodo(*l, kind, w, h, step, 1, 0, 0, 0, 1, 0, 0, 0);
+            } else if (op < 14) {
+                rNodoPiano r;
+                r.idRiga = step;
+                r.Chiave = double(g.Intero(12)) - 1;
+                for (rListaPiano* l : {&walked, &indexed})
+                    AccodaNodo(*l, r);
+            } else if (op < 19) {
+                if (walked.Vuota())
+                    continue;
+                Nodo victim = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
+                Nodo same = victim;
+                EliminaDaListaPezzi(walked, victim);
+                EliminaDaListaPezzi(indexed, same);
+            } else {
+                if (walked.Vuota())
+                    continue;
+                const Nodo n = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
+                const double key = double(g.Intero(12));
+                walked.CambiaChiave(n, key);
+                indexed.CambiaChiave(n, key);
+                if (g.Intero(2) == 0)
+                    indexed.AttivaIndice(); // on again: in order or not
+            }
+            ASSERT_EQ(Dump(walked), Dump(indexed)) << "step " << step;
+        }
+    }
+}
+
+// ---- The Standard placement ----
+
+// A seeded random instance of one or two materials; the run's switches drawn
+// too. Returns what it holds, for a failure message.
+std::string Build(PlanBuilder& b, uint64_t seed)
+{
+    GeneratoreCasuale g(seed);
+    rParametriProgramma& p = Parametri;
+    p.PrioritaTaglio = g.Intero(3);
+    p.MaxLarghezzaTaglio = g.Intero(4) == 0 ? Between(g, 1, 2500) : 0;
+    p.MaxAltezzaTaglio = g.Intero(4) == 0 ? Between(g, 1, 1500) : 0;
+    p.RiduciAIcona = true;
+    CasualeRun.Semina(seed);
+    p.OrdinamentoCasualePezzi = g.Intero(3) == 0;
+    p.UtilizzoCasualePannelli = g.Intero(3) == 0;
+    const QString names[] = {QStringLiteral("MDF"), QStringLiteral("PINO")};
+    const int materials = 1 + int(g.Intero(2));
+    int64_t row = 1;
+    for (int m = 0; m < materials; ++m) {
+        for (int64_t i = Between(g, 1, 3); i > 0; --i, ++row)
+            b.stock(row, Between(g, 400, 2800), Between(g, 400, 2070), Between(g, 1, 20), names[m]);
+        // Many rows of few pieces (distinct sizes), or a few rows of many.
+        const bool distinct = g.Intero(2) == 0;
+        for (int64_t i = distinct ? Between(g, 20, 120) : Between(g, 1, 10); i > 0; --i, ++row)
+            b.order(row, Between(g, 20, 900), Between(g, 20, 700), distinct ? Between(g, 1, 2) : Between(g, 1, 60),
+                    g.Intero(2) == 0, names[m]);
+    }
+    p.TempoMassimo = 1440;
+    PreparaLimitiOttimizzazione(1);
+    ProssimoControllo = 1000000000;
+    InizioElaborazione = ValoreDataOra(Adesso());
+    FlagCasualiRun.ConteggiCasuali = g.Intero(2) == 0;
+    FlagCasualiRun.SceltaCasuale = g.Intero(2) == 0;
+    CasualeRun.Semina(seed * 7919);
+    std::ostringstream text;
+    text << "seed " << seed << ", materials " << materials << ", priority " << p.PrioritaTaglio << ", maxima "
+         << p.MaxLarghezzaTaglio << " x " << p.MaxAltezzaTaglio << ", random counts "
+         << FlagCasualiRun.ConteggiCasuali << ", random choice " << FlagCasualiRun.SceltaCasuale;
+    return text.str();
+}
+
+// The placement as a loop of strips, each scoring every piece to produce.
+void StandardScoringEveryPiece(rListePiano& liste)
+{
+    StopOttimizzazione = false;
+    for (Nodo q = PrimoPezzoDaProdurre(liste); q != NessunNodo; q = PrimoPezzoDaProdurre(liste)) {
+        const rNodoPiano& pezzo = liste.ListaDaProdurre[q];
+        const Nodo r = PrendiPannello(liste, pezzo.Altz, pezzo.Larg, pezzo.idMat);
+        if (r == NessunNodo)
+            liste.ListaDaProdurre.CambiaChiave(q, -1);
+        else if (!TagliaPannello(liste, r))
+            liste.ListaRimanenti.CambiaChiave(r, -1);
+    }
+}
+
+TEST_F(SamePlansTest, StandardPlacementEndsAsScoringEveryPieceEndsIt)
+{
+    for (uint64_t seed = 1; seed <= 150; ++seed) {
+        rListePiano plain;
+        std::string text;
+        GeneratoreCasuale start;
+        {
+            GeneratoreCasuale kerf(seed);
+            PlanBuilder b(Between(kerf, 0, 6));
+            text = Build(b, seed);
+            plain = ListePiano;
+            start = CasualeRun;
+            UltimoNumeroPiano = 0;
+            ProveCiclo = 0;
+            OttimizzaStandard(ListePiano);
+            const std::string fast = Dump(ListePiano);
+            const uint64_t fastNext = CasualeRun.Prossimo();
+            const int64_t fastTrials = ProveCiclo;
+
+            std::swap(ListePiano, plain);
+            CasualeRun = start;
+            UltimoNumeroPiano = 0;
+            ProveCiclo = 0;
+            StandardScoringEveryPiece(ListePiano);
+            ASSERT_EQ(fast, Dump(ListePiano)) << text;
+            EXPECT_EQ(fastNext, CasualeRun.Prossimo()) << text << ": another number of draws";
+            EXPECT_EQ(fastTrials, ProveCiclo) << text;
+        }
+    }
+}
+
+// ---- The solutions file in memory ----
+
+TEST_F(SamePlansTest, SolutionsKeptInMemoryAreTheFileAndReadBackAlike)
+{
+    test::TempHome home;
+    PlanBuilder b(4);
+    Build(b, 11);
+    OttimizzaStandard(ListePiano);
+    // A text the code page cannot hold, and a note on two lines.
+    ListePiano.ListaDescrPezzi.front().sRif3 = QStringLiteral("Ante \u4e2d \u20ac");
+    ListePiano.ListaDescrPezzi.front().sNote = QStringLiteral("riga 1\r\nriga 2");
+
+    const QByteArray kept = SoluzioniInMemoria();
+    const auto taken = TieniSoluzione();
+    const QString file = home.path() + QStringLiteral("Dati/prova.pdt");
+    ASSERT_TRUE(SalvataggioSoluzioni(file));
+    QFile disk(file);
+    ASSERT_TRUE(disk.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept, disk.readAll());
+
+    ASSERT_TRUE(LetturaSoluzioni(file));
+    const std::string fromDisk = Dump(ListePiano);
+    const rParametriProgramma parametersFromDisk = Parametri;
+    LiberaListePiano(true);
+    ASSERT_TRUE(LetturaSoluzioniInMemoria(kept, file));
+    EXPECT_EQ(fromDisk, Dump(ListePiano));
+    EXPECT_EQ(parametersFromDisk.Spessore, Parametri.Spessore);
+    EXPECT_EQ(ListePiano.ListaDescrPezzi.front().sRif3, QStringLiteral("Ante ? \u20ac"));
+
+    // A result taken earlier gives the bytes of its moment, whatever the
+    // lists, the settings and the counters hold since.
+    LiberaListePiano(true);
+    Parametri.Spessore = 9;
+    ProveCiclo += 5;
+    EXPECT_EQ(ByteSoluzioneTenuta(*taken), kept);
+}
+
+} // namespace
+} // namespace bralvo
