@@ -1,5 +1,6 @@
 #include "program_walk.h"
 
+#include "access_control.h"
 #include "command_table.h"
 #include "main_window.h"
 #include "services.h"
@@ -7,11 +8,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QMenu>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,8 +40,14 @@ QStringList VociFuoriRegola(TForm1& f)
         const QString comando = QString::fromLatin1(v.Comando);
         if (!ComandoDisponibile(comando))
             continue;
+        // The recent plans show one item a plan; the pause comes with access
+        // control: rules of their own, outside the table of rules.
+        if (comando == QLatin1String("RCN1Click"))
+            continue;
         const auto regola = regole.constFind(nome);
-        const bool atteso = regola == regole.constEnd() || regola->Visibile;
+        bool atteso = regola == regole.constEnd() || regola->Visibile;
+        if (comando == QLatin1String("MettiinPausa1Click"))
+            atteso = ControlloAccessiAttivo();
         auto* a = f.findChild<QAction*>(nome);
         if (!a)
             fuori << nome + QStringLiteral(" (") + comando + QStringLiteral("): missing");
@@ -181,7 +193,13 @@ EsitoGiro GiroDeiComandi(TForm1& f)
     setDialogService(&rifiuti);
     Chiudifinestre chiudi(f, esito.finestre);
     QSet<QString> fatti;
-    for (const rVoceComando& v : TabellaComandi()) {
+    // The automatic test replaces the whole job with one of its own: it
+    // comes last, so every other command works on the job in hand.
+    std::vector<rVoceComando> righe = TabellaComandi();
+    std::stable_partition(righe.begin(), righe.end(), [](const rVoceComando& v) {
+        return std::string_view(v.Comando) != "TestAutomatico1Click";
+    });
+    for (const rVoceComando& v : righe) {
         if (v.Genere != rVoceComando::Tipo::Voce || !*v.Comando)
             continue;
         const QString comando = QString::fromLatin1(v.Comando);
@@ -194,6 +212,9 @@ EsitoGiro GiroDeiComandi(TForm1& f)
         fatti.insert(chiave);
         chiudi.m_comando = QString::fromLatin1(v.Nome) + u'/' + chiave;
         const qsizetype errori = rifiuti.errori.size();
+        // What an earlier command copied (the totals table) is no input for
+        // the paste commands of the tables.
+        QApplication::clipboard()->clear();
         a->trigger();
         QApplication::processEvents();
         chiudi.chiudiAccanto();
