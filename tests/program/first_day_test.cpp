@@ -505,18 +505,18 @@ TEST(ProgramFirstDay, DISABLED_AnOrderImportedFromTextThroughTheImportWindow)
     p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
         const QStringList scorte = Colonna(f.StringGrid_pan, 1);
         ASSERT_EQ(scorte.size(), 2);
+        Voce(f, "Nuovo_ord2")->trigger();
+        ASSERT_TRUE(Colonna(f.StringGrid_ord, 1).isEmpty());
         d.expectNotice(QStringLiteral("Importati 6 articoli"));
         test::whenOpen<TFormImpTxt>([&](TFormImpTxt& w) {
-            d.expectOpenFile(p.percorso(QStringLiteral("Dati/ImpDtOrd.fpi")));
-            test::click(w, "BitBtn_Leggi");
             w.Edit_File->setText(p.percorso(QStringLiteral("Dati/Esempio_Commessa.txt")));
             w.Edit_File->editingFinished();
             test::saveScreenshot(w, "program_import_window");
             test::click(w, "BitBtn_Importa");
         });
         Voce(f, "Importa_ord2")->trigger();
-        EXPECT_EQ(Colonna(f.StringGrid_ord, 1), (QStringList{"Anta", "Frontale cassetto", "Fianco", "Ripiano",
-                                                              "Cielo e fondo", "Schienale"}));
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 1),
+                  (QStringList{"Anta", "Frontale cassetto", "Fianco", "Ripiano", "Cielo e fondo", "Schienale"}));
         EXPECT_EQ(Colonna(f.StringGrid_ord, 4), (QStringList{"715", "596", "720", "864", "900", "880"}));
         EXPECT_EQ(Colonna(f.StringGrid_pan, 1), scorte) << "the stock list stays";
         test::saveScreenshot(f, "program_imported_order");
