@@ -38,9 +38,9 @@ public:
     // all materials, then the window, modal.
     void Mostra();
 
-    GridView* StringGrid1;
-    QLabel* Label_Attenzione; // "Attenzione! " + plural stock word + " insufficienti"
-    QPushButton* BitBtn1;     // "Chiudi"
+    GridView* StringGrid1 = nullptr;
+    QLabel* Label_Attenzione = nullptr; // "Attenzione! " + plural stock word + " insufficienti"
+    QPushButton* BitBtn1 = nullptr;     // "Chiudi"
     // The sections of the bar over the grid and of the totals bar under it.
     std::vector<QLabel*> Intestazioni;
     std::vector<QLabel*> Piede;
@@ -53,8 +53,8 @@ private:
     // `IntestazioniRiepilogo`: the sections laid over the columns they name.
     void IntestazioniRiepilogo();
 
-    QWidget* m_testata;
-    QWidget* m_piede;
+    QWidget* m_testata = nullptr;
+    QWidget* m_piede = nullptr;
 };
 
 // ---- Choice of the material to optimise ----
@@ -68,10 +68,10 @@ public:
     // The chosen item's text; empty for "all materials".
     QString Scelta() const;
 
-    QGroupBox* RadioGroup1;
+    QGroupBox* RadioGroup1 = nullptr;
     std::vector<QRadioButton*> Voci;
-    QPushButton* BitBtn1; // "OK"
-    QPushButton* BitBtn2; // "Annulla"
+    QPushButton* BitBtn1 = nullptr; // "OK"
+    QPushButton* BitBtn2 = nullptr; // "Annulla"
 };
 
 // `ScegliMaterialeDaOttimizzare`: true when the window was confirmed, with

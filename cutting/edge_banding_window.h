@@ -36,8 +36,8 @@ class FinestraCodicePezzo : public QDialog {
 public:
     bool Confermato() const { return m_confermato; }
 
-    QPushButton* BitBtn1; // "OK"
-    QPushButton* BitBtn2; // "Annulla"
+    QPushButton* BitBtn1 = nullptr; // "OK"
+    QPushButton* BitBtn2 = nullptr; // "Annulla"
 
 protected:
     FinestraCodicePezzo(int larghezza, int altezza, const char* nome);
@@ -63,16 +63,16 @@ public:
 
     const rLatiBordo& Lati() const { return m_lati; }
 
-    QLabel* Panel_Rif;              // the piece, showing its reference
-    QLabel* Label_L;                // first size, along the top
-    QLabel* Label_H;                // second size, beside the right side
-    QLabel* Label1;
-    EtichettaCliccabile* Panel_L1;  // side L, above the piece
-    EtichettaCliccabile* Panel_H1;  // side H, right
-    EtichettaCliccabile* Panel_L2;  // side l, below
-    EtichettaCliccabile* Panel_H2;  // side h, left
-    QPushButton* BitBtn3;           // "Tutto Bordato"
-    QPushButton* BitBtn4;           // "Senza Bordatura"
+    QLabel* Panel_Rif = nullptr;              // the piece, showing its reference
+    QLabel* Label_L = nullptr;                // first size, along the top
+    QLabel* Label_H = nullptr;                // second size, beside the right side
+    QLabel* Label1 = nullptr;
+    EtichettaCliccabile* Panel_L1 = nullptr;  // side L, above the piece
+    EtichettaCliccabile* Panel_H1 = nullptr;  // side H, right
+    EtichettaCliccabile* Panel_L2 = nullptr;  // side l, below
+    EtichettaCliccabile* Panel_H2 = nullptr;  // side h, left
+    QPushButton* BitBtn3 = nullptr;           // "Tutto Bordato"
+    QPushButton* BitBtn4 = nullptr;           // "Senza Bordatura"
 
 private:
     // Shows the flags; Imposta also sets them and recodes the reference shown.
@@ -99,19 +99,19 @@ public:
 
     const rEstremi45& Estremi() const { return m_estremi; }
 
-    QLabel* Label1;
-    QLabel* Label_Rif;
-    QLabel* Label_L;                 // the length, over the bar
-    QLabel* Image_Br;                // the bar
-    EtichettaCliccabile* Image_SxTg; // left end cut at 45 degrees
-    EtichettaCliccabile* Image_SxBr; // left end straight
-    EtichettaCliccabile* Image_DxTg;
-    EtichettaCliccabile* Image_DxBr;
-    QGroupBox* GroupBox1;
-    QPushButton* BitBtn_Sx;   // "solo a Sinistra"
-    QPushButton* BitBtn_DxSx; // "a Destra e a Sinistra"
-    QPushButton* BitBtn_Dx;   // "solo a Destra"
-    QPushButton* BitBtn_No;   // "Nessuno"
+    QLabel* Label1 = nullptr;
+    QLabel* Label_Rif = nullptr;
+    QLabel* Label_L = nullptr;                 // the length, over the bar
+    QLabel* Image_Br = nullptr;                // the bar
+    EtichettaCliccabile* Image_SxTg = nullptr; // left end cut at 45 degrees
+    EtichettaCliccabile* Image_SxBr = nullptr; // left end straight
+    EtichettaCliccabile* Image_DxTg = nullptr;
+    EtichettaCliccabile* Image_DxBr = nullptr;
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* BitBtn_Sx = nullptr;   // "solo a Sinistra"
+    QPushButton* BitBtn_DxSx = nullptr; // "a Destra e a Sinistra"
+    QPushButton* BitBtn_Dx = nullptr;   // "solo a Destra"
+    QPushButton* BitBtn_No = nullptr;   // "Nessuno"
 
 private:
     void Mostra();

@@ -51,50 +51,50 @@ private:
     bool m_mostrata = false;
 
 public:
-    QLabel* Label1;
-    QPushButton* BitBtn1;      // "Standard"
-    QPushButton* BitBtn2;      // "Elaborata"
-    QPushButton* BitBtn3_Comb; // "Combinata"
-    QPushButton* BitBtn5_Auto; // "Automatica"
-    QPushButton* BitBtn4;      // "Annulla"
-    QRadioButton* RadioButton2_ParOpt; // simple
-    QRadioButton* RadioButton1_ParOpt; // advanced
-    QGroupBox* RadioGroup1_Cop;
-    QRadioButton* RadioCop[3];
-    QLabel* Label10;
-    QLineEdit* Edit10;
-    QSlider* TrackBar2;
-    QToolButton* JvXPButton1; // coverage - 1
-    QToolButton* JvXPButton2; // coverage + 1
-    QLabel* Label_Cop70;
-    QLabel* Label_Cop100;
-    QLabel* Label11;
-    QLineEdit* Edit11;
-    QSlider* TrackBar1;
-    QToolButton* SpeedButton3; // halve minutes
-    QToolButton* SpeedButton4; // double minutes
-    QLabel* Label_TempoMin;
-    QLabel* Label_TempoMax;
-    QLineEdit* Edit12;
-    QSlider* TrackBar3;
-    QToolButton* SpeedButton1; // halve trials
-    QToolButton* SpeedButton2; // double trials
-    QLabel* Label_ProveMin;
-    QLabel* Label_ProveMax;
-    QCheckBox* CheckBox1;  // fixed trial limit
-    QCheckBox* CheckBox2;  // random piece order
-    QCheckBox* CheckBox5;  // minimise
-    QCheckBox* CheckBox6;  // random stock use
-    QCheckBox* CheckBox7;  // pause after the run
-    QCheckBox* CheckBox11; // equal-plans priority
-    QCheckBox* CheckBox20; // needed-stock calculation
-    QLabel* Label_Glob_Toll;
-    QSpinBox* SpinEdit_Glob_Toll;
-    QLabel* Label8;
-    QLabel* Label_Prec;
-    QToolButton* Button_Salva;
-    QToolButton* Button_Carica;
-    QTextEdit* RichEdit_Otz;
+    QLabel* Label1 = nullptr;
+    QPushButton* BitBtn1 = nullptr;      // "Standard"
+    QPushButton* BitBtn2 = nullptr;      // "Elaborata"
+    QPushButton* BitBtn3_Comb = nullptr; // "Combinata"
+    QPushButton* BitBtn5_Auto = nullptr; // "Automatica"
+    QPushButton* BitBtn4 = nullptr;      // "Annulla"
+    QRadioButton* RadioButton2_ParOpt = nullptr; // simple
+    QRadioButton* RadioButton1_ParOpt = nullptr; // advanced
+    QGroupBox* RadioGroup1_Cop = nullptr;
+    QRadioButton* RadioCop[3]{};
+    QLabel* Label10 = nullptr;
+    QLineEdit* Edit10 = nullptr;
+    QSlider* TrackBar2 = nullptr;
+    QToolButton* JvXPButton1 = nullptr; // coverage - 1
+    QToolButton* JvXPButton2 = nullptr; // coverage + 1
+    QLabel* Label_Cop70 = nullptr;
+    QLabel* Label_Cop100 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLineEdit* Edit11 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QToolButton* SpeedButton3 = nullptr; // halve minutes
+    QToolButton* SpeedButton4 = nullptr; // double minutes
+    QLabel* Label_TempoMin = nullptr;
+    QLabel* Label_TempoMax = nullptr;
+    QLineEdit* Edit12 = nullptr;
+    QSlider* TrackBar3 = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // halve trials
+    QToolButton* SpeedButton2 = nullptr; // double trials
+    QLabel* Label_ProveMin = nullptr;
+    QLabel* Label_ProveMax = nullptr;
+    QCheckBox* CheckBox1 = nullptr;  // fixed trial limit
+    QCheckBox* CheckBox2 = nullptr;  // random piece order
+    QCheckBox* CheckBox5 = nullptr;  // minimise
+    QCheckBox* CheckBox6 = nullptr;  // random stock use
+    QCheckBox* CheckBox7 = nullptr;  // pause after the run
+    QCheckBox* CheckBox11 = nullptr; // equal-plans priority
+    QCheckBox* CheckBox20 = nullptr; // needed-stock calculation
+    QLabel* Label_Glob_Toll = nullptr;
+    QSpinBox* SpinEdit_Glob_Toll = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label_Prec = nullptr;
+    QToolButton* Button_Salva = nullptr;
+    QToolButton* Button_Carica = nullptr;
+    QTextEdit* RichEdit_Otz = nullptr;
 };
 
 // Shows the window over the model, modally: the confirmed algorithm mode,

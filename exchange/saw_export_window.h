@@ -48,23 +48,23 @@ public:
     void FermaMonitor();
     bool MonitorAttivo() const { return m_monitorAttivo; }
 
-    QTabWidget* PageControl1;
-    GridView* StringGrid_Prog; // "Ordine ... UDF"
-    GridView* StringGrid_Riep; // "Riepilogo"
-    GridView* StringGrid_Mon;  // "Monitor"
-    QGroupBox* GroupBox_Mon;   // " Monitoraggio Lavorazioni "
-    QLineEdit* Edit2_Dir;
-    QLineEdit* Edit_Ordine;    // "Nome Ordine"
-    QRadioButton* RadioPiccoli;
-    QRadioButton* RadioGrandi;
-    QSpinBox* JvSpinEdit1;
-    QSpinBox* JvSpinEdit2e;
-    QSpinBox* JvSpinEdit3e;
-    QCheckBox* CheckBox_AttMon;
-    QPushButton* Button_Crea;
-    QPushButton* Button_Esporta;
-    QPushButton* Button_Stop;
-    QPushButton* Button_Chiudi;
+    QTabWidget* PageControl1 = nullptr;
+    GridView* StringGrid_Prog = nullptr; // "Ordine ... UDF"
+    GridView* StringGrid_Riep = nullptr; // "Riepilogo"
+    GridView* StringGrid_Mon = nullptr;  // "Monitor"
+    QGroupBox* GroupBox_Mon = nullptr;   // " Monitoraggio Lavorazioni "
+    QLineEdit* Edit2_Dir = nullptr;
+    QLineEdit* Edit_Ordine = nullptr;    // "Nome Ordine"
+    QRadioButton* RadioPiccoli = nullptr;
+    QRadioButton* RadioGrandi = nullptr;
+    QSpinBox* JvSpinEdit1 = nullptr;
+    QSpinBox* JvSpinEdit2e = nullptr;
+    QSpinBox* JvSpinEdit3e = nullptr;
+    QCheckBox* CheckBox_AttMon = nullptr;
+    QPushButton* Button_Crea = nullptr;
+    QPushButton* Button_Esporta = nullptr;
+    QPushButton* Button_Stop = nullptr;
+    QPushButton* Button_Chiudi = nullptr;
 
 public slots:
     void done(int r) override;

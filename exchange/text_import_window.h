@@ -56,54 +56,54 @@ public:
     const rEsitoImportazione& Esito() const { return m_esito; }
 
     // Controls, named as the tests find them.
-    QTabWidget* PageControl1;
-    QLineEdit* Edit_File;      // the text file
-    QLineEdit* Edit_Parametri; // "Nome File Parametri"
-    QButtonGroup* Layout;
-    QButtonGroup* Delimitatori;
-    QButtonGroup* Qualificatori;
-    QGroupBox* RadioGroup_Delim;
-    QCheckBox* CheckBox2;  // per-row confirmation
-    QCheckBox* CheckBox3;  // skip lines
-    QSpinBox* SpinEdit1;
-    QSpinBox* SpinEdit2;   // lines per record
-    QCheckBox* CheckBox4;  // text preview
-    QCheckBox* CheckBox5;  // names on the first line
-    QCheckBox* CheckBox8;  // load automatically
-    QLineEdit* Edit4;      // "Rot" marker
-    QCheckBox* CheckBox7;  // only non-zero quantities
-    QLineEdit* Edit5;      // size factor
-    QCheckBox* CheckBox11; // thousands dots
-    QCheckBox* CheckBox12; // numeric filter
-    QLineEdit* Edit_Bordi;
-    QCheckBox* CheckBox6;       // start-up import
-    QCheckBox* CheckBox10;      // search stock after import
-    QCheckBox* CheckBox6_Ott;   // optimise after the start-up import
-    QCheckBox* CheckBox6_Exit;  // and close
-    QCheckBox* CheckBox6_Param; // read "ParamAuto.dat"
-    QCheckBox* CheckBox9;       // "Monitorare il risultato"
-    QLabel* Label_Pezzi;        // "Pezzi da leggere"
-    QGroupBox* GroupBox_Anteprima;
-    QPlainTextEdit* Memo1;      // text preview, then the results list
-    QTableWidget* StringGrid_Campi;
-    QTableWidget* StringGrid_Pos;
-    QSpinBox* SpinEdit_Riga;    // "Visualizza la riga"
-    QTableWidget* StringGrid_Dati;
-    QCheckBox* CheckBox_Righe;  // "Per l'importazione utilizza solo le righe dalla"
-    QSpinBox* SpinEdit_Da;
-    QSpinBox* SpinEdit_A;
-    QTextBrowser* RichEdit_Help;
-    QPushButton* BitBtn_Importa;
-    QPushButton* BitBtn_Salva;
-    QPushButton* BitBtn_Leggi;
-    QPushButton* BitBtn_Scegli;
-    QPushButton* BitBtn_Chiudi;
-    QPushButton* BitBtn_Ricava;
-    QPushButton* BitBtn_Rileggi;
-    QPushButton* BitBtn_VisTabella;
-    QPushButton* BitBtn_HelpAuto;
-    QLineEdit* Edit_Monitor;    // the monitor line: the record being read
-    QLabel* Label_Lette;        // "Lette N. di righe: " and the count
+    QTabWidget* PageControl1 = nullptr;
+    QLineEdit* Edit_File = nullptr;      // the text file
+    QLineEdit* Edit_Parametri = nullptr; // "Nome File Parametri"
+    QButtonGroup* Layout = nullptr;
+    QButtonGroup* Delimitatori = nullptr;
+    QButtonGroup* Qualificatori = nullptr;
+    QGroupBox* RadioGroup_Delim = nullptr;
+    QCheckBox* CheckBox2 = nullptr;  // per-row confirmation
+    QCheckBox* CheckBox3 = nullptr;  // skip lines
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;   // lines per record
+    QCheckBox* CheckBox4 = nullptr;  // text preview
+    QCheckBox* CheckBox5 = nullptr;  // names on the first line
+    QCheckBox* CheckBox8 = nullptr;  // load automatically
+    QLineEdit* Edit4 = nullptr;      // "Rot" marker
+    QCheckBox* CheckBox7 = nullptr;  // only non-zero quantities
+    QLineEdit* Edit5 = nullptr;      // size factor
+    QCheckBox* CheckBox11 = nullptr; // thousands dots
+    QCheckBox* CheckBox12 = nullptr; // numeric filter
+    QLineEdit* Edit_Bordi = nullptr;
+    QCheckBox* CheckBox6 = nullptr;       // start-up import
+    QCheckBox* CheckBox10 = nullptr;      // search stock after import
+    QCheckBox* CheckBox6_Ott = nullptr;   // optimise after the start-up import
+    QCheckBox* CheckBox6_Exit = nullptr;  // and close
+    QCheckBox* CheckBox6_Param = nullptr; // read "ParamAuto.dat"
+    QCheckBox* CheckBox9 = nullptr;       // "Monitorare il risultato"
+    QLabel* Label_Pezzi = nullptr;        // "Pezzi da leggere"
+    QGroupBox* GroupBox_Anteprima = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;      // text preview, then the results list
+    QTableWidget* StringGrid_Campi = nullptr;
+    QTableWidget* StringGrid_Pos = nullptr;
+    QSpinBox* SpinEdit_Riga = nullptr;    // "Visualizza la riga"
+    QTableWidget* StringGrid_Dati = nullptr;
+    QCheckBox* CheckBox_Righe = nullptr;  // "Per l'importazione utilizza solo le righe dalla"
+    QSpinBox* SpinEdit_Da = nullptr;
+    QSpinBox* SpinEdit_A = nullptr;
+    QTextBrowser* RichEdit_Help = nullptr;
+    QPushButton* BitBtn_Importa = nullptr;
+    QPushButton* BitBtn_Salva = nullptr;
+    QPushButton* BitBtn_Leggi = nullptr;
+    QPushButton* BitBtn_Scegli = nullptr;
+    QPushButton* BitBtn_Chiudi = nullptr;
+    QPushButton* BitBtn_Ricava = nullptr;
+    QPushButton* BitBtn_Rileggi = nullptr;
+    QPushButton* BitBtn_VisTabella = nullptr;
+    QPushButton* BitBtn_HelpAuto = nullptr;
+    QLineEdit* Edit_Monitor = nullptr;    // the monitor line: the record being read
+    QLabel* Label_Lette = nullptr;        // "Lette N. di righe: " and the count
 
     // Preview, record count, position grid and visibility, after a change.
     void Aggiorna();

@@ -28,13 +28,13 @@ public:
     // "Esporta": every file, the notice, then the window closes.
     void Esporta();
 
-    GridView* StringGrid1;
-    QLineEdit* Edit2_Dir;
-    QCheckBox* CheckBox1;               // "Inserisci prima riga"
-    QDoubleSpinBox* JvSpinEdit_Carro;   // "Velocità carro:"
-    QDoubleSpinBox* JvSpinEdit_Lama;    // "Velocità rotazione lama:"
-    QPushButton* Button_Esporta;
-    QPushButton* Button_Chiudi;
+    GridView* StringGrid1 = nullptr;
+    QLineEdit* Edit2_Dir = nullptr;
+    QCheckBox* CheckBox1 = nullptr;               // "Inserisci prima riga"
+    QDoubleSpinBox* JvSpinEdit_Carro = nullptr;   // "Velocità carro:"
+    QDoubleSpinBox* JvSpinEdit_Lama = nullptr;    // "Velocità rotazione lama:"
+    QPushButton* Button_Esporta = nullptr;
+    QPushButton* Button_Chiudi = nullptr;
 
 public slots:
     void done(int r) override;

@@ -84,67 +84,67 @@ public:
     bool Chiusa() const { return m_chiusa; }
 
     // Menus and the items the program's life uses.
-    QMenu* File1;
-    QMenu* Pianoditaglio1;
-    QAction* NuovoPianoditaglio1;
-    QAction* ApriPianoditaglio1;
-    QAction* SalvaPianoditaglio1;
-    QAction* SalvaconNome2;
-    QAction* ApriStorico1;
-    QMenu* Pannelli2;
-    QMenu* Commessa2;
-    QAction* Apriconselezionemultipla1; // "Apri e carica più commesse"
-    QAction* Esci1;
-    QMenu* Ottimizza1;
-    QAction* AvviaOttimizzazione1;
-    QAction* Standard1;
-    QAction* Elaborata1;
-    QAction* Automatica1;
-    QAction* Combinata1;
-    QAction* Ascelta1; // "a scelta": the kind and its parameters asked first
-    QAction* Rapida2;
-    QAction* StopOttimizzazione1;
-    QMenu* Progetto1;
-    QAction* Nuovo2;
-    QAction* Apri1;
-    QMenu* Recenti1;
+    QMenu* File1 = nullptr;
+    QMenu* Pianoditaglio1 = nullptr;
+    QAction* NuovoPianoditaglio1 = nullptr;
+    QAction* ApriPianoditaglio1 = nullptr;
+    QAction* SalvaPianoditaglio1 = nullptr;
+    QAction* SalvaconNome2 = nullptr;
+    QAction* ApriStorico1 = nullptr;
+    QMenu* Pannelli2 = nullptr;
+    QMenu* Commessa2 = nullptr;
+    QAction* Apriconselezionemultipla1 = nullptr; // "Apri e carica più commesse"
+    QAction* Esci1 = nullptr;
+    QMenu* Ottimizza1 = nullptr;
+    QAction* AvviaOttimizzazione1 = nullptr;
+    QAction* Standard1 = nullptr;
+    QAction* Elaborata1 = nullptr;
+    QAction* Automatica1 = nullptr;
+    QAction* Combinata1 = nullptr;
+    QAction* Ascelta1 = nullptr; // "a scelta": the kind and its parameters asked first
+    QAction* Rapida2 = nullptr;
+    QAction* StopOttimizzazione1 = nullptr;
+    QMenu* Progetto1 = nullptr;
+    QAction* Nuovo2 = nullptr;
+    QAction* Apri1 = nullptr;
+    QMenu* Recenti1 = nullptr;
     std::array<QAction*, 12> RCN{};
-    QAction* Salva2;
-    QAction* SalvaconNome1;
-    QAction* SalvaComeTagli;  // "Salva come" of the plan table
-    QAction* SalvaComeTotali; // "Salva come" of the totals table
-    QAction* Stampa1;             // "Stampa": every plan to the printer
-    QAction* StampaRiepilogo1;    // "Riepilogo": the summary of the cutting plans
-    QAction* CreaPDF1;            // "Crea PDF": every plan to a PDF file
-    QAction* Etichette1;          // labels of the produced pieces
-    QAction* EtichetteperiResti1; // labels of the remnants
-    QAction* AggiornaRimanenzenellaTabellaMateriali1;
-    QAction* Dati1;
-    QAction* aglio1;
-    QAction* otali1;
-    QMenu* Utilit1;
-    QAction* Lingua1;
-    QAction* MettiinPausa1;
-    QAction* OttLineareRettangolare1;
+    QAction* Salva2 = nullptr;
+    QAction* SalvaconNome1 = nullptr;
+    QAction* SalvaComeTagli = nullptr;  // "Salva come" of the plan table
+    QAction* SalvaComeTotali = nullptr; // "Salva come" of the totals table
+    QAction* Stampa1 = nullptr;             // "Stampa": every plan to the printer
+    QAction* StampaRiepilogo1 = nullptr;    // "Riepilogo": the summary of the cutting plans
+    QAction* CreaPDF1 = nullptr;            // "Crea PDF": every plan to a PDF file
+    QAction* Etichette1 = nullptr;          // labels of the produced pieces
+    QAction* EtichetteperiResti1 = nullptr; // labels of the remnants
+    QAction* AggiornaRimanenzenellaTabellaMateriali1 = nullptr;
+    QAction* Dati1 = nullptr;
+    QAction* aglio1 = nullptr;
+    QAction* otali1 = nullptr;
+    QMenu* Utilit1 = nullptr;
+    QAction* Lingua1 = nullptr;
+    QAction* MettiinPausa1 = nullptr;
+    QAction* OttLineareRettangolare1 = nullptr;
 
     // Tool bar with the mode letter at its right end; its run commands.
-    QToolBar* ToolBar1;
-    QAction* ToolButton20_Otz; // "Ottimizza"
-    QAction* ToolButton57;     // " Scelta "
-    QAction* ToolButton58;     // " Rapida "
-    QAction* ToolButton_Stop;  // "Stop"
+    QToolBar* ToolBar1 = nullptr;
+    QAction* ToolButton20_Otz = nullptr; // "Ottimizza"
+    QAction* ToolButton57 = nullptr;     // " Scelta "
+    QAction* ToolButton58 = nullptr;     // " Rapida "
+    QAction* ToolButton_Stop = nullptr;  // "Stop"
     QLabel* Image2 = nullptr; // the program's picture; a click opens the about box
-    QLabel* Label28;          // the mode letter; a double click switches the mode
+    QLabel* Label28 = nullptr;          // the mode letter; a double click switches the mode
 
     // The pages.
-    QTabWidget* PageControl1;
-    QWidget* TabSheet1_Dat;
-    QWidget* TabSheet2_Tagl;
-    QWidget* TabSheet3_Tot;
-    QWidget* TabSheet4_Help;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1_Dat = nullptr;
+    QWidget* TabSheet2_Tagl = nullptr;
+    QWidget* TabSheet3_Tot = nullptr;
+    QWidget* TabSheet4_Help = nullptr;
     QLabel* Label25 = nullptr; // title line of the Help page
     QWidget* Panel16 = nullptr;
-    QLabel* Image3; // the picture of the Help page
+    QLabel* Image3 = nullptr; // the picture of the Help page
     QPushButton* BitBtn_Tele = nullptr; // "Avvia Teleassistenza"
     QPushButton* BitBtn_Man = nullptr;  // "Manuale"
     // Places the Help page's buttons in its panel.
@@ -157,7 +157,7 @@ public:
     bool MisuraAttiva() const { return m_mostrata; }
 
     // Status bar panels: unit of measure; waste and remnants; run settings.
-    std::array<QLabel*, 3> StatusBar1;
+    std::array<QLabel*, 3> StatusBar1{};
 
     // The stock and order tables: the whole input of a run, kept as plain
     // grids with what the window remembers of them, and the widgets of the

@@ -53,26 +53,26 @@ public:
     bool DirittoPrezzi() const { return m_prezzi; }
 
     // ---- Controls (named as the tests and the translation find them) ----
-    QMenuBar* MainMenu1;
-    QToolBar* ToolBar1;
-    GridView* StringGrid1;
-    QTextBrowser* RichEdit1;
-    PannelloFoto* Foto;
-    QComboBox* ComboBox_Ric;
-    QLabel* Label_Ric;
-    QPushButton* JvXPButton_Ric;
-    QGroupBox* RadioGroup_Rot;
-    QGroupBox* RadioGroup_Vena;
-    QRadioButton* Rot[2];
-    QRadioButton* Vena[3];
-    QPushButton* BitBtn_Su;
-    QPushButton* BitBtn_Giu;
-    QPushButton* BitBtn_OK;
-    QPushButton* BitBtn_OkTutti;
-    QPushButton* BitBtn_Salva;
-    QPushButton* BitBtn_Esci;
-    QMenu* PopupMenu1;
-    QAction* Colori[14];
+    QMenuBar* MainMenu1 = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    GridView* StringGrid1 = nullptr;
+    QTextBrowser* RichEdit1 = nullptr;
+    PannelloFoto* Foto = nullptr;
+    QComboBox* ComboBox_Ric = nullptr;
+    QLabel* Label_Ric = nullptr;
+    QPushButton* JvXPButton_Ric = nullptr;
+    QGroupBox* RadioGroup_Rot = nullptr;
+    QGroupBox* RadioGroup_Vena = nullptr;
+    QRadioButton* Rot[2]{};
+    QRadioButton* Vena[3]{};
+    QPushButton* BitBtn_Su = nullptr;
+    QPushButton* BitBtn_Giu = nullptr;
+    QPushButton* BitBtn_OK = nullptr;
+    QPushButton* BitBtn_OkTutti = nullptr;
+    QPushButton* BitBtn_Salva = nullptr;
+    QPushButton* BitBtn_Esci = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Colori[14]{};
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -89,7 +89,9 @@ private:
     void traduci();
 
     void ricaricaTabella(bool carica = true);
-    void adattaColonne();
+    // Fits the widths so that the columns up to `finoA` fill the window; 0: up
+    // to the last visible column (column 2 when not every column is offered).
+    void adattaColonne(int finoA = 0);
     void applicaModifica();
     void aggiornaVisibilita();
     void rigaCorrente();

@@ -54,19 +54,19 @@ public:
     // forgotten.
     const std::optional<QString>& CodiceMostrato() const { return m_codiceMostrato; }
 
-    TFrameVsFt* FrameVsFt1;
-    QWidget* Panel_ComandiFoto;
-    QPushButton* BitBtn_Inserisci;
-    QPushButton* BitBtn_Incolla;
-    QPushButton* BitBtn_Copia;
-    QPushButton* BitBtn_Zoom;
-    QPushButton* BitBtn_Cancella;
-    QMenu* MenuFoto;
-    QAction* Inserisci1;
-    QAction* Incolla1;
-    QAction* Copia1;
-    QAction* Zoom1;
-    QAction* Cancella1;
+    TFrameVsFt* FrameVsFt1 = nullptr;
+    QWidget* Panel_ComandiFoto = nullptr;
+    QPushButton* BitBtn_Inserisci = nullptr;
+    QPushButton* BitBtn_Incolla = nullptr;
+    QPushButton* BitBtn_Copia = nullptr;
+    QPushButton* BitBtn_Zoom = nullptr;
+    QPushButton* BitBtn_Cancella = nullptr;
+    QMenu* MenuFoto = nullptr;
+    QAction* Inserisci1 = nullptr;
+    QAction* Incolla1 = nullptr;
+    QAction* Copia1 = nullptr;
+    QAction* Zoom1 = nullptr;
+    QAction* Cancella1 = nullptr;
 
 private:
     // The frame's picture written as the code's photo; with a blank code the

@@ -63,9 +63,9 @@ public:
     // picture or panel, and the command "Zoom").
     void ApriVisualizzatore();
 
-    QWidget* Panel_Foto;
-    QLabel* Image_Foto;
-    QCheckBox* CheckBox_VisFoto;
+    QWidget* Panel_Foto = nullptr;
+    QLabel* Image_Foto = nullptr;
+    QCheckBox* CheckBox_VisFoto = nullptr;
 
 signals:
     // The user checked or unchecked the box.

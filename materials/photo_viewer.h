@@ -30,14 +30,14 @@ public:
     // Whether a picture was loaded (an unreadable file leaves it empty).
     bool FotoCaricata() const { return !m_immagine.isNull(); }
 
-    QScrollArea* ScrollBox1;
-    QWidget* Contenuto;
-    QLabel* Image1;
-    QPushButton* BitBtn_Adatta;
-    QPushButton* BitBtn_Chiudi;
-    QMenu* PopupMenu1;
-    QAction* Adatta1;
-    QAction* Chiudi1;
+    QScrollArea* ScrollBox1 = nullptr;
+    QWidget* Contenuto = nullptr;
+    QLabel* Image1 = nullptr;
+    QPushButton* BitBtn_Adatta = nullptr;
+    QPushButton* BitBtn_Chiudi = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* Adatta1 = nullptr;
+    QAction* Chiudi1 = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

@@ -44,21 +44,21 @@ public:
     const QImage& Pagina() const { return m_pagina; }
     const std::vector<rCellaElenco>& Celle() const { return m_celle; }
 
-    QTabWidget* PageControl1;
-    QScrollArea* ScrollBox1;
-    QLabel* Image1;
-    QToolButton* SpeedButton1;
-    QToolButton* SpeedButton2;
-    QLabel* Label4;
-    QPushButton* BitBtn2;
-    QPushButton* BitBtn1;
-    QPushButton* Button_Carica;
-    QPushButton* Button_Salva;
-    QSpinBox* SpinEdit1;
-    QSpinBox* SpinEdit2;
-    QSpinBox* SpinEdit3;
-    QSpinBox* SpinEdit1_St;
-    QSpinBox* SpinEdit2_St;
+    QTabWidget* PageControl1 = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QLabel* Image1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* BitBtn2 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* Button_Carica = nullptr;
+    QPushButton* Button_Salva = nullptr;
+    QSpinBox* SpinEdit1 = nullptr;
+    QSpinBox* SpinEdit2 = nullptr;
+    QSpinBox* SpinEdit3 = nullptr;
+    QSpinBox* SpinEdit1_St = nullptr;
+    QSpinBox* SpinEdit2_St = nullptr;
     std::vector<QCheckBox*> OpzioniV; // Numero .. Colori, Foto
     std::vector<QCheckBox*> OpzioniS;
 

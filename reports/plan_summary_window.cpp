@@ -273,6 +273,12 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     SpinEdit_MinPdT->setRange(0, 1000000);
     Edit_AggPdT = new QLineEdit(commessa);
     NumberBox_AggPdT = new QLineEdit(commessa);
+    SpinEdit_MinPdT->setToolTip(DFT(QStringLiteral("Indica il numero minimo dei Piani di Taglio uguali al di sotto del "
+                                                   "quale  i Piani di Taglio vengono eliminati (non prodotti)")));
+    Edit_AggPdT->setToolTip(
+        DFT(QStringLiteral("Inserire il N. dei Piani di Taglio che si vuole includere separati da spazio")));
+    NumberBox_AggPdT->setToolTip(DFT(QStringLiteral("Inserire un eventuale moltiplicatore; questo indica quante volte "
+                                                    "questi piani di taglio devono essere presi in considerazione")));
     Button_Rical = pulsante("Ricalcola",
                             "Ricalcola il numero dei pezzi prodotti in base al valore minimo del numero dei Piani di "
                             "Taglio uguali da considerare",

@@ -84,8 +84,8 @@ protected:
 private:
     void posiziona();
 
-    QWidget* m_contenuto;
-    ImmaginePiano* m_immagine;
+    QWidget* m_contenuto = nullptr;
+    ImmaginePiano* m_immagine = nullptr;
 };
 
 } // namespace bralvo

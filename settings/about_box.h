@@ -21,19 +21,19 @@ public:
 
     bool Test = false; // closed through "Test"
 
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Avviso;
-    QLabel* Comments;
-    QLabel* Label1;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label_acq;
-    QPushButton* Button1_YouTube;
-    QPushButton* BitBtn_Test;
-    QPushButton* BitBtn1;
-    QCheckBox* CheckBox1;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Avviso = nullptr;
+    QLabel* Comments = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label_acq = nullptr;
+    QPushButton* Button1_YouTube = nullptr;
+    QPushButton* BitBtn_Test = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
 };
 
 // Shows the box; the show-at-start-up box is kept in the last-run state

@@ -29,17 +29,17 @@ public:
     // as the job's title; false when cancelled.
     bool Stampa();
 
-    QTextBrowser* NuovoRichEdit;
-    QPushButton* BitBtn1; // "Chiudi"
-    QPushButton* BitBtn2; // "Stampa"
-    QToolButton* Button_Ridc;
-    QToolButton* Button_Ingr;
-    QWidget* Panel3; // links
-    QLabel* Label4_Agg;
-    QLabel* Label2_Video;
-    QWidget* Panel2; // item
-    QLabel* Label3;
-    QLabel* Label2;
+    QTextBrowser* NuovoRichEdit = nullptr;
+    QPushButton* BitBtn1 = nullptr; // "Chiudi"
+    QPushButton* BitBtn2 = nullptr; // "Stampa"
+    QToolButton* Button_Ridc = nullptr;
+    QToolButton* Button_Ingr = nullptr;
+    QWidget* Panel3 = nullptr; // links
+    QLabel* Label4_Agg = nullptr;
+    QLabel* Label2_Video = nullptr;
+    QWidget* Panel2 = nullptr; // item
+    QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;
 
 private:
     QTextDocument m_originale; // the document at 100%, the source of each zoom

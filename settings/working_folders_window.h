@@ -21,16 +21,16 @@ public:
 
     rCampiCartelle Campi() const;
 
-    QLabel* Label1; // the program folder
-    QLabel* Label6; // the data folder
-    QLineEdit* Edit_DirServer;
-    QLineEdit* Edit_DirPdf;
-    QLineEdit* Edit_Dxf;
-    QLineEdit* Edit_Exp;
-    QPushButton* Seleziona[4];
-    QToolButton* Predefinita[4];
-    QPushButton* BitBtn_OK;
-    QPushButton* BitBtn_Annulla;
+    QLabel* Label1 = nullptr; // the program folder
+    QLabel* Label6 = nullptr; // the data folder
+    QLineEdit* Edit_DirServer = nullptr;
+    QLineEdit* Edit_DirPdf = nullptr;
+    QLineEdit* Edit_Dxf = nullptr;
+    QLineEdit* Edit_Exp = nullptr;
+    QPushButton* Seleziona[4]{};
+    QToolButton* Predefinita[4]{};
+    QPushButton* BitBtn_OK = nullptr;
+    QPushButton* BitBtn_Annulla = nullptr;
 };
 
 // Shows the dialog on the folders re-read from "DirLavoro.DAT"; true when

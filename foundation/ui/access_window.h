@@ -32,21 +32,21 @@ public:
     // (MemorizzaAccessi) and closes; a failed check keeps it open on "Vari".
     void conferma();
 
-    QTabWidget* PageControl1;
-    GridView* StringGrid_Utenti;
-    GridView* StringGrid_Moduli;
-    QLabel* Label_Utente;
-    QGroupBox* RadioGroup_Stato;
-    QButtonGroup* Stato;
-    QPushButton* Button_TuttiLiberi;
-    QButtonGroup* AccessoIniziale;
-    QButtonGroup* FineOttimizzazione;
-    QCheckBox* CheckBox_Password;
-    QLineEdit* Edit_Vecchia;
-    QLineEdit* Edit_Nuova1;
-    QLineEdit* Edit_Nuova2;
-    QCheckBox* CheckBox_CancellaLog;
-    QPushButton* Button_Cancella;
+    QTabWidget* PageControl1 = nullptr;
+    GridView* StringGrid_Utenti = nullptr;
+    GridView* StringGrid_Moduli = nullptr;
+    QLabel* Label_Utente = nullptr;
+    QGroupBox* RadioGroup_Stato = nullptr;
+    QButtonGroup* Stato = nullptr;
+    QPushButton* Button_TuttiLiberi = nullptr;
+    QButtonGroup* AccessoIniziale = nullptr;
+    QButtonGroup* FineOttimizzazione = nullptr;
+    QCheckBox* CheckBox_Password = nullptr;
+    QLineEdit* Edit_Vecchia = nullptr;
+    QLineEdit* Edit_Nuova1 = nullptr;
+    QLineEdit* Edit_Nuova2 = nullptr;
+    QCheckBox* CheckBox_CancellaLog = nullptr;
+    QPushButton* Button_Cancella = nullptr;
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;

@@ -37,23 +37,23 @@ public:
     QString Uscita() const { return m_uscita; }
 
     // Controls, named as the tests and the translation find them.
-    QComboBox* ComboBox_Esp;
-    QLineEdit* Edit_Ris;
-    QPushButton* Tasto_Copia;
-    QPushButton* Tasto_RisEsp;
-    QPushButton* Tasto_CancEsp;
-    QPushButton* Tasto_Calcola;
-    QCheckBox* CheckBox_Sci;
-    QCheckBox* CheckBox_Dec;
-    QComboBox* ComboBox_Dec;
-    QLabel* Label_Funzioni;
-    QListWidget* ListBox_Funzioni;
-    QPushButton* Tasto_Funzione;
-    QPlainTextEdit* Memo_Storia;
-    QPushButton* Label_Cancella;
-    QPushButton* Button_Riporta;
-    QPushButton* Button_Copia;
-    QPushButton* Button_Chiudi;
+    QComboBox* ComboBox_Esp = nullptr;
+    QLineEdit* Edit_Ris = nullptr;
+    QPushButton* Tasto_Copia = nullptr;
+    QPushButton* Tasto_RisEsp = nullptr;
+    QPushButton* Tasto_CancEsp = nullptr;
+    QPushButton* Tasto_Calcola = nullptr;
+    QCheckBox* CheckBox_Sci = nullptr;
+    QCheckBox* CheckBox_Dec = nullptr;
+    QComboBox* ComboBox_Dec = nullptr;
+    QLabel* Label_Funzioni = nullptr;
+    QListWidget* ListBox_Funzioni = nullptr;
+    QPushButton* Tasto_Funzione = nullptr;
+    QPlainTextEdit* Memo_Storia = nullptr;
+    QPushButton* Label_Cancella = nullptr;
+    QPushButton* Button_Riporta = nullptr;
+    QPushButton* Button_Copia = nullptr;
+    QPushButton* Button_Chiudi = nullptr;
 
 protected:
     void done(int esito) override;

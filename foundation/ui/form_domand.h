@@ -65,14 +65,14 @@ private:
     void ImpostaPulsantiDomanda();
     void focusFirstVisibleButton();
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Image1;
-    QWidget* Panel1n;
-    QPushButton* Button1_si;
-    QPushButton* Button2_no;
-    QPushButton* Button3_tutti;
-    QPushButton* Button4_annulla;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Image1 = nullptr;
+    QWidget* Panel1n = nullptr;
+    QPushButton* Button1_si = nullptr;
+    QPushButton* Button2_no = nullptr;
+    QPushButton* Button3_tutti = nullptr;
+    QPushButton* Button4_annulla = nullptr;
     int m_risposta = 0;
     bool m_scalata = false;
 };

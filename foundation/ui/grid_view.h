@@ -110,7 +110,7 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
-    GridView* m_view;
+    GridView* m_view = nullptr;
 };
 
 class GridView : public QTableView, public GridListener {
@@ -171,7 +171,7 @@ private:
     void syncCurrentFromGrid();
 
     StringGrid& m_grid;
-    GridModel* m_model;
+    GridModel* m_model = nullptr;
     QWidget* m_angolo = nullptr; // the corner between the headers
     bool m_syncing = false;
     bool m_spostamento = false; // inside a change of the current cell

@@ -27,12 +27,12 @@ public:
     // nothing.
     bool TrascinaArgomento(QTreeWidgetItem* trascinato, QTreeWidgetItem* destinazione);
 
-    QTreeWidget* TreeView1;
-    QTextBrowser* WebBrowser1;
-    QPushButton* Button_Indietro;
-    QPushButton* Button_Avanti;
-    QPushButton* Button_Esplora;
-    QPushButton* Button_Stampa;
+    QTreeWidget* TreeView1 = nullptr;
+    QTextBrowser* WebBrowser1 = nullptr;
+    QPushButton* Button_Indietro = nullptr;
+    QPushButton* Button_Avanti = nullptr;
+    QPushButton* Button_Esplora = nullptr;
+    QPushButton* Button_Stampa = nullptr;
 
 private:
     void caricaIndice(const QString& indice);

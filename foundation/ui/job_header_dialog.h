@@ -46,18 +46,18 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLineEdit* Edit_Titolo;
-    QLineEdit* Edit_Operatore;
-    QToolButton* Button_Operatore;
-    QDateEdit* DateTimePicker1;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button_OK;
-    QPushButton* Button_Annulla;
+    QGroupBox* GroupBox1 = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLineEdit* Edit_Titolo = nullptr;
+    QLineEdit* Edit_Operatore = nullptr;
+    QToolButton* Button_Operatore = nullptr;
+    QDateEdit* DateTimePicker1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button_OK = nullptr;
+    QPushButton* Button_Annulla = nullptr;
     bool m_confermato = false;
     bool m_scalata = false;
 };

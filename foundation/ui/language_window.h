@@ -110,7 +110,7 @@ private:
 
     bool m_personalizza;
     rPagineInterprete m_pagine;
-    QTabWidget* PageControl1;
+    QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet_Lingua = nullptr;
     std::array<QRadioButton*, NumeroLingue> m_radio{};
     std::array<QToolButton*, NumeroLingue> m_bandiere{};

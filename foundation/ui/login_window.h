@@ -18,9 +18,9 @@ public:
 
 private:
     QString m_proposto;
-    QLineEdit* Edit_Nome;
-    QLineEdit* Edit_Password;
-    QCheckBox* CheckBox_Amministratore;
+    QLineEdit* Edit_Nome = nullptr;
+    QLineEdit* Edit_Password = nullptr;
+    QCheckBox* CheckBox_Amministratore = nullptr;
 };
 
 void InstallaFinestraLogin();

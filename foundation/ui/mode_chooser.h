@@ -42,14 +42,14 @@ private:
     QWidget* creaPagina(const char* nome, const char* immagine, bool barre, const char* titolo,
                         const QStringList& righe);
 
-    QGroupBox* GroupBox1;
-    QPushButton* Tasto_Lin;
-    QPushButton* Tasto_Rct;
-    QLabel* Image_Lin;
-    QLabel* Image_Rct;
-    QStackedWidget* PageControl1;
-    QPushButton* Button1_si;
-    QPushButton* Button4_annulla;
+    QGroupBox* GroupBox1 = nullptr;
+    QPushButton* Tasto_Lin = nullptr;
+    QPushButton* Tasto_Rct = nullptr;
+    QLabel* Image_Lin = nullptr;
+    QLabel* Image_Rct = nullptr;
+    QStackedWidget* PageControl1 = nullptr;
+    QPushButton* Button1_si = nullptr;
+    QPushButton* Button4_annulla = nullptr;
     int m_pagina = PaginaRettangolare;
     bool m_confermato = false;
 };

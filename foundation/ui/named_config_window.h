@@ -41,21 +41,21 @@ private:
     EsitoConfigurazioni m_esito = EsitoConfigurazioni::Annullato;
     bool m_mostrata = false;
 
-    QGroupBox* GroupBox_Elenco;
-    QListWidget* ListBox1;
-    QGroupBox* GroupBox_Nome;
-    QLineEdit* Edit1;
-    QLabel* Label1;
-    QLineEdit* Edit2;
-    QToolButton* SpeedButton_Piu;
-    QToolButton* SpeedButton_Meno;
-    QPushButton* BitBtn1;
-    QPushButton* BitBtn_Annulla;
-    QPushButton* Button_canc;
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QPushButton* Button_Load;
-    QWidget* Pannello;
+    QGroupBox* GroupBox_Elenco = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QGroupBox* GroupBox_Nome = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QToolButton* SpeedButton_Piu = nullptr;
+    QToolButton* SpeedButton_Meno = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QPushButton* BitBtn_Annulla = nullptr;
+    QPushButton* Button_canc = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QPushButton* Button_Load = nullptr;
+    QWidget* Pannello = nullptr;
 };
 
 // Shows the window over the state, modally: how it ended.

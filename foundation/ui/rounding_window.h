@@ -30,19 +30,19 @@ public:
     // The code "Ok" chose (the code given until then).
     int64_t Codice() const { return m_codice; }
 
-    QTabWidget* PageControl1;
-    QGroupBox* RadioGroup1;
-    QGroupBox* RadioGroup4;
-    QGroupBox* RadioGroup2;
-    QGroupBox* RadioGroup3;
-    QCheckBox* CheckBox1;
-    QLabel* Label_Altro;
-    QLineEdit* Edit1;
-    QLineEdit* Edit2;
-    QLineEdit* Edit3;
-    QPushButton* Button_Ok;
-    QPushButton* Button_Help;
-    QPushButton* Button_Annulla;
+    QTabWidget* PageControl1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QGroupBox* RadioGroup4 = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    QGroupBox* RadioGroup3 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QLabel* Label_Altro = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QLineEdit* Edit3 = nullptr;
+    QPushButton* Button_Ok = nullptr;
+    QPushButton* Button_Help = nullptr;
+    QPushButton* Button_Annulla = nullptr;
 
 private:
     void AggiornaEsempio();
@@ -50,10 +50,10 @@ private:
     void visibilita();
     QButtonGroup* gruppo(QGroupBox* box, const QStringList& voci, const char* nome);
 
-    QButtonGroup* m_interi;
-    QButtonGroup* m_dueZeri;
-    QButtonGroup* m_cifre;
-    QButtonGroup* m_modi;
+    QButtonGroup* m_interi = nullptr;
+    QButtonGroup* m_dueZeri = nullptr;
+    QButtonGroup* m_cifre = nullptr;
+    QButtonGroup* m_modi = nullptr;
     int64_t m_codiceIniziale;
     int64_t m_codice;
     bool m_impostando = false;
@@ -67,11 +67,11 @@ class TFormLeggiNumero final : public QDialog {
 public:
     TFormLeggiNumero(const QString& richiesta, int codice, double predefinito, QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLineEdit* Edit1;
-    QPushButton* Button_Ok;
-    QPushButton* Button_Calcolatrice;
-    QPushButton* Button_Annulla;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button_Ok = nullptr;
+    QPushButton* Button_Calcolatrice = nullptr;
+    QPushButton* Button_Annulla = nullptr;
 };
 
 // The number entered (an expression is worked out; a text that does not read

@@ -34,19 +34,19 @@ public:
     // The search from a row, in values first or in comments.
     void Cerca(int daRiga, bool valoriPrima);
 
-    GridView* StringGrid1;
-    QComboBox* ComboBox_Ric;
-    QPushButton* JvXPButton_Ric;
-    QCheckBox* CheckBox_RipComm;
-    QLabel* Label_RipComm;
-    QPushButton* Button_OK;
-    QPushButton* Button_Annulla;
-    QPushButton* Button_Stampa;
-    QPushButton* Button_Modifica;
-    QPushButton* Button_Importa;
-    QPushButton* Button_Ordina;
-    QPushButton* JvXPButton_su;
-    QPushButton* JvXPButton_giu;
+    GridView* StringGrid1 = nullptr;
+    QComboBox* ComboBox_Ric = nullptr;
+    QPushButton* JvXPButton_Ric = nullptr;
+    QCheckBox* CheckBox_RipComm = nullptr;
+    QLabel* Label_RipComm = nullptr;
+    QPushButton* Button_OK = nullptr;
+    QPushButton* Button_Annulla = nullptr;
+    QPushButton* Button_Stampa = nullptr;
+    QPushButton* Button_Modifica = nullptr;
+    QPushButton* Button_Importa = nullptr;
+    QPushButton* Button_Ordina = nullptr;
+    QPushButton* JvXPButton_su = nullptr;
+    QPushButton* JvXPButton_giu = nullptr;
 
 protected:
     void done(int esito) override;
@@ -56,6 +56,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // The searched text into the drop-down list, in its sorted place.
+    void ricordaRicerca();
     void scegli();
     void abilitaSposta();
     void adattaColonne();

@@ -72,9 +72,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* LabelTitolo;
-    QLabel* LabelMessaggio;
-    QProgressBar* ProgressBar1;
+    // Taller when the texts need it, so the bar stays whole under them.
+    void adattaAltezza();
+
+    QLabel* LabelTitolo = nullptr;
+    QLabel* LabelMessaggio = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
     bool m_cursore = false;
 };
 

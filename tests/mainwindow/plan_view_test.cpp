@@ -279,6 +279,64 @@ TEST_F(PlanViewTest, ARunOfASmallJobShowsItsFirstPlanDrawn)
     EXPECT_FALSE(Uguali(Disegno(), disegno));
 }
 
+// The dialogs of the script, each letting the window's queued work through
+// first, as a real message box does while it waits for the user.
+class DialoghiCheAttendono final : public test::ScriptedDialogs {
+public:
+    void messageBox(const QString& testo) override
+    {
+        QApplication::processEvents();
+        ScriptedDialogs::messageBox(testo);
+    }
+    int question(const QString& titolo, const QString& testo, bool tutti, bool annulla) override
+    {
+        QApplication::processEvents();
+        return ScriptedDialogs::question(titolo, testo, tutti, annulla);
+    }
+};
+
+// A run that asks questions (too little stock: "Si"; pieces left over: "Ok")
+// ends with the first plan of its own solution drawn, never the drawing of
+// the job shown before it.
+TEST_F(PlanViewTest, ARunThatAskedQuestionsDrawsTheFirstPlanOfItsSolution)
+{
+    {
+        PlanBuilder b(4);
+        MostraDuePiani(b);
+    }
+    const QImage prima = Disegno();
+    ASSERT_FALSE(prima.isNull());
+
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& pan = f->StringGrid_pan;
+    const QStringList stock = {"1", "Truciolare", "MDF", "1", "1000", "800"};
+    for (int col = 0; col < 5; ++col)
+        pan.setCell(col, 1, stock[col]);
+    pan.setCell(c.ColPanMisura2, 1, stock[5]);
+    StringGrid& ord = f->StringGrid_ord;
+    // Six pieces where one sheet holds four.
+    const QStringList pezzi = {"1", "Anta", "MDF", "6", "500", "400"};
+    for (int col = 0; col < 5; ++col)
+        ord.setCell(col, 1, pezzi[col]);
+    ord.setCell(c.ColOrdMisura2, 1, pezzi[5]);
+    Parametri.Spessore = 0;
+    DialoghiCheAttendono dialoghi;
+    dialoghi.expectQuestion(QStringLiteral("non sono sufficienti per evadere la commessa"), 1);
+    dialoghi.expectMessage(QStringLiteral("Ci sono pezzi non prodotti"));
+    f->Standard1->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialoghi.allAnswered());
+    ASSERT_EQ(NumeroPiani, 1);
+    ASSERT_EQ(PosizionePianoCorrente, 1);
+    EXPECT_EQ(f->VistaRis->Label3->text(), QStringLiteral("1/1"));
+    const QImage dopo = Disegno();
+    EXPECT_FALSE(Uguali(dopo, prima)) << "the earlier job's drawing is still shown";
+    // The plan drawn afresh from the solution is the one on the page.
+    RidisegnaPianoTagli(*f);
+    EXPECT_TRUE(Uguali(Disegno(), dopo));
+    SalvaPerVedere(f->TabSheet2_Tagl->grab().toImage(), "tagli_run_domande.png");
+}
+
 TEST_F(PlanViewTest, NoPlanEmptiesTheDrawing)
 {
     {

@@ -269,7 +269,7 @@ TEST(Startup, AccessLogHoldsTheLoginOnlyWhenOneIsAskedAndTheEndAlways)
                                   : riga == 4 ? QStringLiteral("PW")
                                   : riga == 5 ? QStringLiteral("Si Bool")
                                               : QString();
-            utenti += MascheraRigaUtenti(testo).toLatin1() + "\r\n";
+            utenti += MascheraRigaUtenti(testo.toLatin1()) + "\r\n";
         }
         p.home().writeBytes(QStringLiteral("Dati/Archivi/BrvPkey.dat"), utenti);
         int login = 0;
