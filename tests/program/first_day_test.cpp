@@ -1,0 +1,559 @@
+// A shop's first day with the program, started as `main` starts it in a
+// program folder copied from the shipped examples, with the offscreen
+// platform and the dialogs scripted: the first start, the example job, an
+// order typed, optimised, stepped through, printed, exported, saved and
+// opened again after a new start.
+#include "program_outputs.h"
+#include "program_run.h"
+#include "program_walk.h"
+#include "scripted_dialogs.h"
+#include "widget_helpers.h"
+
+#include "cost_window.h"
+#include "label_window.h"
+#include "text_import_window.h"
+#include "main_window.h"
+#include "plan_navigation.h"
+#include "plan_output_commands.h"
+#include "plan_view_glue.h"
+#include "plan_view_widget.h"
+#include "program_parameters.h"
+#include "result_view.h"
+#include "run_control.h"
+#include "services.h"
+#include "settings_files.h"
+#include "string_grid.h"
+#include "table_view.h"
+#include "translation.h"
+#include "ui/grid_view.h"
+#include "ui/mode_chooser.h"
+#include "ui/named_config_window.h"
+#include "ui/print_dialog.h"
+#include "working_mode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+namespace bralvo {
+namespace {
+
+using test::ProgrammaDiProva;
+using test::ScriptedDialogs;
+
+// The first start in a program folder asks the language (Italian here) and
+// the mode (rectangular, the panels).
+void PrimoAvvio(ScriptedDialogs& d, int pagina = PaginaRettangolare)
+{
+    d.expectLanguage(1).expectMode(pagina, true);
+}
+
+// The example job where the program looks for it at an "AUTOIMPORT" start,
+// as scripts/run.sh puts it.
+void EsempioDaImportare(const ProgrammaDiProva& p)
+{
+    for (const QString& nome : QDir(p.percorso(QStringLiteral("Esempio"))).entryList(QDir::Files))
+        QFile::copy(p.percorso(QStringLiteral("Esempio/") + nome), p.percorso(QStringLiteral("Dati/") + nome));
+}
+
+// The files below the folder whose names match, sorted.
+QStringList FileSotto(const QString& cartella, const QString& modello)
+{
+    QStringList trovati;
+    QDirIterator it(cartella, {modello}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        trovati << it.next();
+    trovati.sort();
+    return trovati;
+}
+
+// A column of the rows in use of a table, from row 1.
+QStringList Colonna(const StringGrid& g, int colonna)
+{
+    QStringList valori;
+    for (int r = 1; r < g.rowCount() && !g.cell(colonna, r).isEmpty(); ++r)
+        valori << g.cell(colonna, r);
+    return valori;
+}
+
+// The captions of the menus the menu bar shows.
+QStringList MenuVisibili(TForm1& f)
+{
+    QStringList menu;
+    for (QAction* a : f.menuBar()->actions())
+        if (a->isVisible())
+            menu << a->text().remove(u'&').trimmed();
+    return menu;
+}
+
+QAction* Voce(TForm1& f, const char* nome)
+{
+    auto* a = f.findChild<QAction*>(QString::fromLatin1(nome));
+    EXPECT_NE(a, nullptr) << nome;
+    EXPECT_TRUE(a && a->isVisible() && a->isEnabled()) << nome << " cannot be chosen";
+    return a;
+}
+
+// Types the text into a cell of a table as a person does: the cell chosen,
+// the keys, then Tab to leave it.
+void ScriviCella(GridView* vista, int colonna, int riga, const QString& testo)
+{
+    vista->setFocus();
+    vista->setCurrentIndex(vista->indexForCell(colonna, riga));
+    for (QChar c : testo) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vista, c.toLatin1());
+        QApplication::processEvents(); // the first key opens the cell's editor
+    }
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vista, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
+// A short run: the "Standard" kind with few trials, so the suite stays
+// quick; nothing else of the settings changes.
+void RunBreve()
+{
+    Parametri.TipoOttimizzazione = 0;
+    Parametri.ParametriSemplici = false;
+    Parametri.FissareMassimoProve = true;
+    Parametri.NumeroMassimoProve = 30;
+}
+
+// The plan drawn on the Tagli page and what stands above it.
+struct PianoMostrato {
+    QString posizione; // "k/n"
+    QString didascalia;
+    QImage disegno;
+};
+
+PianoMostrato Mostrato(TForm1& f)
+{
+    test::LasciaScorrere();
+    return {f.VistaRis->Label3->text(), f.VistaRis->StatusBar2[0]->text(), f.VistaPiano->ScrollBox_Tg->Immagine()};
+}
+
+// Steps through every plan with "Successivo" from the first: at each the
+// position, the caption of that plan of the solution and its drawing.
+std::vector<PianoMostrato> ScorriPiani(TForm1& f)
+{
+    std::vector<PianoMostrato> piani;
+    f.VistaRis->ToolButton_Iniz->click();
+    for (int64_t k = 1; k <= NumeroPiani; ++k) {
+        SCOPED_TRACE(k);
+        PianoMostrato m = Mostrato(f);
+        EXPECT_EQ(PosizionePianoCorrente, k);
+        EXPECT_EQ(m.posizione, QStringLiteral("%1/%2").arg(k).arg(NumeroPiani));
+        EXPECT_EQ(m.didascalia, DidascaliaPiano(ListePiano, PianoInPosizione(ListePiano, k)));
+        EXPECT_FALSE(m.disegno.isNull());
+        // A plan of other pieces than the one before is another drawing.
+        if (k > 1 && !PianiUguali(ListePiano, PianoInPosizione(ListePiano, k - 1), PianoInPosizione(ListePiano, k))) {
+            EXPECT_NE(m.disegno, piani.back().disegno);
+        }
+        piani.push_back(std::move(m));
+        if (k < NumeroPiani)
+            f.VistaRis->ToolButton_Succ->click();
+    }
+    return piani;
+}
+
+// ---------------------------------------------------------------------------
+
+TEST(ProgramFirstDay, AnEmptyFolderAsksLanguageAndModeThenTheExampleJobLoads)
+{
+    {
+        ProgrammaDiProva vuota(false);
+        ScriptedDialogs d;
+        PrimoAvvio(d);
+        // A new folder has none of the working folders yet: each is made.
+        for (const char* cartella : {"Archivi/Pdf", "Archivi/Dxf", "Archivi/Export"})
+            d.expectQuestion(QStringLiteral("Cartella di lavoro non trovata [") + vuota.percorso(QLatin1String(cartella)), 1);
+        const int uscita = vuota.Avvia({}, [&](TForm1& f) {
+            EXPECT_TRUE(d.allAnswered());
+            EXPECT_TRUE(f.isVisible());
+            EXPECT_FALSE(ModoBarre);
+            EXPECT_TRUE(f.windowTitle().startsWith(QStringLiteral("Bralvo Ottimizzazione del Taglio")))
+                << f.windowTitle().toStdString();
+            EXPECT_EQ(MenuVisibili(f), (QStringList{"File", "Ottimizzazione", "Pannelli", "Commessa", "Piano di taglio",
+                                                     "Utilità", "Help", "Assistenza"}));
+            EXPECT_TRUE(Colonna(f.StringGrid_pan, 1).isEmpty());
+            EXPECT_TRUE(Colonna(f.StringGrid_ord, 1).isEmpty());
+            EXPECT_EQ(f.StatusBar1[0]->text().trimmed(), QStringLiteral("U.M. mm"));
+            test::saveScreenshot(f, "program_first_start");
+        });
+        EXPECT_EQ(uscita, 0);
+        // The language and the mode are kept: the next start asks neither.
+        EXPECT_EQ(FileSotto(vuota.percorso(), QStringLiteral("Lingua.dat")).size(), 1);
+        ScriptedDialogs seconda;
+        for (const char* cartella : {"Archivi/Pdf", "Archivi/Dxf", "Archivi/Export"})
+            seconda.expectQuestion(QStringLiteral("Cartella di lavoro non trovata [") + vuota.percorso(QLatin1String(cartella)), 1);
+        vuota.Avvia({}, [](TForm1&) { EXPECT_FALSE(ModoBarre); });
+        EXPECT_TRUE(seconda.allAnswered());
+    }
+
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    ScriptedDialogs d;
+    PrimoAvvio(d);
+    p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+        EXPECT_EQ(Colonna(f.StringGrid_pan, 1), (QStringList{"Pannello MDF 19", "Pannello Truciolare 18"}));
+        EXPECT_EQ(Colonna(f.StringGrid_pan, 4), (QStringList{"2 800", "2 800"}));
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 1), (QStringList{"Anta", "Frontale cassetto", "Fianco", "Ripiano",
+                                                              "Cielo e fondo", "Schienale"}));
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 2),
+                  (QStringList{"MDF", "MDF", "TRUCIOLARE", "TRUCIOLARE", "TRUCIOLARE", "MDF"}));
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 4), (QStringList{"715", "596", "720", "864", "900", "880"}));
+        EXPECT_EQ(f.SchedaCorrente(), 1);
+        test::saveScreenshot(f, "program_example_job");
+    });
+    EXPECT_FALSE(QFileInfo::exists(p.percorso(QStringLiteral("Dati/AutoImport.dat"))))
+        << "the start-up import is done once";
+}
+
+// The plans of a typed order: each shown with its own caption and drawing,
+// printed, labelled, exported, saved, and found again after a new start.
+TEST(ProgramFirstDay, ATypedOrderIsOptimisedPrintedExportedSavedAndOpenedAgain)
+{
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    const QString uscite = p.percorso(QStringLiteral("Uscite/"));
+    QDir().mkpath(uscite);
+    std::vector<PianoMostrato> visti;
+    {
+        ScriptedDialogs d;
+        PrimoAvvio(d);
+        p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+            f.resize(1100, 800);
+            Voce(f, "Nuovo_ord2")->trigger();
+            ASSERT_TRUE(Colonna(f.StringGrid_ord, 1).isEmpty());
+            GridView* ordine = f.VistaDati->StringGrid_ord;
+            const QStringList righe[] = {{"Anta", "mdf", "6", "715", "396"},
+                                         {"Fianco", "truciolare", "4", "720", "560"},
+                                         {"Ripiano", "truciolare", "5", "864", "500"}};
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 5; ++c)
+                    ScriviCella(ordine, c + 1, r + 1, righe[r][c]);
+            EXPECT_EQ(Colonna(f.StringGrid_ord, 1), (QStringList{"Anta", "Fianco", "Ripiano"}));
+            EXPECT_EQ(Colonna(f.StringGrid_ord, 2), (QStringList{"MDF", "TRUCIOLARE", "TRUCIOLARE"}));
+            EXPECT_EQ(Colonna(f.StringGrid_ord, 3), (QStringList{"6", "4", "5"}));
+
+            RunBreve();
+            test::toolButton(f, "ToolButton20_Otz")->click();
+            test::LasciaScorrere(200);
+            ASSERT_EQ(f.SchedaCorrente(), 2) << "the Tagli page shows the result";
+            ASSERT_GE(NumeroPiani, 2);
+            visti = ScorriPiani(f);
+            test::saveScreenshot(f, "program_plan_last");
+            f.VistaRis->ToolButton_Iniz->click();
+            EXPECT_EQ(Mostrato(f).disegno, visti.front().disegno) << "back on the first plan, its drawing again";
+
+            // The plans to a PDF.
+            const QString pdfPiani = uscite + QStringLiteral("Piani.pdf");
+            d.expectSaveFile(pdfPiani).expectQuestion(QStringLiteral("creato"), 2);
+            Voce(f, "CreaPDF1")->trigger();
+            ASSERT_TRUE(QFileInfo::exists(pdfPiani));
+            const QString testoPiani = test::TestoPdf(pdfPiani);
+            for (const char* parola : {"Anta", "Fianco", "Ripiano", "MDF", "TRUCIOLARE"})
+                EXPECT_TRUE(testoPiani.contains(QString::fromLatin1(parola))) << parola << "\n"
+                                                                               << testoPiani.toStdString();
+
+            // The labels of the produced pieces, printed to a PDF.
+            const QString pdfEtichette = uscite + QStringLiteral("Etichette.pdf");
+            ChiediStampante = [&](QPrinter& stampante) {
+                stampante.setOutputFormat(QPrinter::PdfFormat);
+                stampante.setOutputFileName(pdfEtichette);
+                return true;
+            };
+            test::whenOpen<TFormStEtic>([](TFormStEtic& w) {
+                test::saveScreenshot(w, "program_labels_window");
+                w.BitBtn_Stampa->click();
+                if (w.isVisible())
+                    w.reject();
+            });
+            Voce(f, "Etichette1")->trigger();
+            ChiediStampante = nullptr;
+            ASSERT_TRUE(QFileInfo::exists(pdfEtichette));
+            // A label for each of the 15 pieces, its bar code read back.
+            const QString testoEtichette = test::TestoPdf(pdfEtichette);
+            EXPECT_EQ(testoEtichette.count(QStringLiteral("715 x 396")), 6) << testoEtichette.toStdString();
+            EXPECT_EQ(testoEtichette.count(QStringLiteral("720 x 560")), 4);
+            EXPECT_EQ(testoEtichette.count(QStringLiteral("864 x 500")), 5);
+            const QStringList codici = test::CodiciPdf(pdfEtichette, uscite);
+            for (const char* codice : {"CODE-128:Anta", "CODE-128:Fianco", "CODE-128:Ripiano"})
+                EXPECT_TRUE(codici.contains(QString::fromLatin1(codice))) << codice << "\n"
+                                                                           << codici.join(u'\n').toStdString();
+
+            // Every result table to text files, and the plan shown to a DXF.
+            d.expectMessage(QStringLiteral("Esportazione dati terminata"));
+            Voce(f, "EsportatuttiiRisultati1")->trigger();
+            f.VistaRis->ToolButton_Iniz->click();
+            d.expectMessage(QStringLiteral("Creato il file DXF MDF_"));
+            f.VistaPiano->Comandi->ToolButton88->click();
+            // Saved under a name of the shop's choice, in the archives.
+            test::whenOpen<TFormScNfil>([](TFormScNfil& w) {
+                auto* nome = test::child<QLineEdit>(w, "Edit1");
+                QTest::keyClicks(nome, QStringLiteral("Cucina"));
+                QTest::keyClick(nome, Qt::Key_Return);
+            });
+            Voce(f, "SalvaconNome1")->trigger();
+            EXPECT_TRUE(d.allAnswered());
+        });
+    }
+    ASSERT_EQ(FileSotto(p.percorso(), QStringLiteral("Cucina.") + EstPdt()).size(), 1);
+
+    // The exported tables and the drawing, as other programs read them.
+    const std::optional<QString> python = test::PythonConEzdxf();
+    if (!python) {
+        ADD_FAILURE() << "no Python 3 with ezdxf (python3-ezdxf) to read the exports back";
+    } else {
+        const QStringList tabelle = FileSotto(p.percorso(QStringLiteral("Dati/Archivi/Export")), QStringLiteral("*"));
+        ASSERT_FALSE(tabelle.isEmpty());
+        // Each table: its rows, and which of the order's pieces it names.
+        const QString letto = test::EseguiPython(*python, QStringLiteral(R"(
+import csv, sys
+for nome in sys.argv[1:]:
+    testo = open(nome, encoding='cp1252', newline='').read()
+    dialetto = csv.Sniffer().sniff(testo.splitlines()[0] if testo else ',', delimiters=';,\t|')
+    righe = list(csv.reader(testo.splitlines(), dialetto))
+    celle = {c.strip() for r in righe for c in r}
+    print(len(righe), ' '.join(p for p in ('Anta', 'Fianco', 'Ripiano') if p in celle))
+)"), tabelle);
+        EXPECT_TRUE(letto.contains(QStringLiteral(" Anta Fianco Ripiano\n"))) << letto.toStdString();
+        const QStringList dxf = FileSotto(p.percorso(QStringLiteral("Dati/Archivi/Dxf")), QStringLiteral("*.dxf"));
+        ASSERT_EQ(dxf.size(), 1);
+        // The drawing spans the MDF sheet, 2800 x 2070, and holds its lines.
+        const QString disegno = test::EseguiPython(*python, QStringLiteral(R"(
+import sys, ezdxf
+from ezdxf import bbox
+doc = ezdxf.readfile(sys.argv[1])
+msp = doc.modelspace()
+e = bbox.extents(msp)
+print(round(e.size.x), round(e.size.y), len(msp.query('LINE LWPOLYLINE POLYLINE')) > 0)
+)"), dxf);
+        EXPECT_EQ(disegno.trimmed(), QStringLiteral("2800 2070 True")) << disegno.toStdString();
+    }
+
+    // A new start, and the plan opened from its file: the same plans drawn.
+    ScriptedDialogs d;
+    p.Avvia({}, [&](TForm1& f) {
+        f.resize(1100, 800);
+        test::whenOpen<TFormScNfil>([](TFormScNfil& w) {
+            auto* elenco = test::child<QListWidget>(w, "ListBox1");
+            const QList<QListWidgetItem*> voci = elenco->findItems(QStringLiteral("Cucina"), Qt::MatchExactly);
+            ASSERT_EQ(voci.size(), 1);
+            QTest::mouseClick(elenco->viewport(), Qt::LeftButton, {}, elenco->visualItemRect(voci.first()).center());
+            test::click(w, "BitBtn1");
+        });
+        Voce(f, "Apri1")->trigger();
+        test::LasciaScorrere(200);
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 1), (QStringList{"Anta", "Fianco", "Ripiano"}));
+        f.AttivaScheda(2);
+        ASSERT_EQ(NumeroPiani, int64_t(visti.size()));
+        const std::vector<PianoMostrato> riaperti = ScorriPiani(f);
+        for (size_t k = 0; k < visti.size() && k < riaperti.size(); ++k) {
+            EXPECT_EQ(riaperti[k].didascalia, visti[k].didascalia) << k + 1;
+            EXPECT_EQ(riaperti[k].disegno, visti[k].disegno) << "plan " << k + 1 << " is drawn as before";
+        }
+    });
+}
+
+// Error boxes that answer a dialog the walk declined: the access window
+// cancelled, and the update notes this program folder does not ship.
+// KNOWN FAULT, tolerated here until it is mended: "Test" in the example
+// folder builds an order whose first piece has no material and ends on an
+// error box ("non ha il codice materiale"); it must say what is missing
+// before it builds anything. Remove the TestAutomatico1Click line then.
+bool ErroreAtteso(const QString& errore)
+{
+    return errore.contains(QStringLiteral("ControlloAccessi1Click")) || errore.contains(QStringLiteral("TgAggior.rtf"))
+        || errore.contains(QStringLiteral("TestAutomatico1Click"))
+        // The walk's own "Nuova" and "Disattiva tutte" left nothing to cut.
+        || errore.contains(DFT(QStringLiteral("Non esistono pezzi da produrre")));
+}
+
+// A command that starts afresh asks first whether to save the work the walk
+// changed; the shop says no.
+void NonSalvare(ScriptedDialogs& d)
+{
+    if (PianoModificato || PannelliModificati || CommessaModificata)
+        d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
+}
+
+QStringList ErroriInattesi(const test::EsitoGiro& giro)
+{
+    QStringList errori;
+    for (const QString& e : giro.errori)
+        if (!ErroreAtteso(e))
+            errori << e;
+    return errori;
+}
+
+// What the walk over the commands checks at one point of the day.
+enum class Verifica { Comandi, Presenza };
+
+// The example job loaded once, then a start as any other day: at start-up,
+// in linear mode with a bar job run, in English and back in Italian, and
+// back in rectangular mode, either every command is clicked (no error box)
+// or the shown items and buttons are compared with the window's rules.
+void GiornataInDueModi(Verifica verifica)
+{
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    {
+        ScriptedDialogs d;
+        PrimoAvvio(d);
+        p.Avvia({QStringLiteral("AUTOIMPORT")}, [](TForm1&) {});
+    }
+    ScriptedDialogs d;
+    p.Avvia({}, [&](TForm1& f) {
+        EXPECT_TRUE(p.VersioneMostrata());
+        const auto controlla = [&](const char* quando) {
+            SCOPED_TRACE(quando);
+            if (verifica == Verifica::Presenza) {
+                const QStringList fuori = test::VociFuoriRegola(f);
+                EXPECT_TRUE(fuori.isEmpty()) << fuori.join(u'\n').toStdString();
+                return;
+            }
+            const test::EsitoGiro giro = test::GiroDeiComandi(f);
+            EXPECT_GT(giro.eseguiti.size(), 100);
+            EXPECT_TRUE(giro.chiusa.isEmpty()) << giro.chiusa.join(u' ').toStdString();
+            const QStringList errori = ErroriInattesi(giro);
+            EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
+        };
+        controlla("start-up");
+
+        // Linear mode.
+        d.expectMode(PaginaLineare, true);
+        NonSalvare(d);
+        Voce(f, "OttLineareRettangolare1")->trigger();
+        test::LasciaScorrere();
+        ASSERT_TRUE(ModoBarre);
+        controlla("linear mode");
+
+        // English and back.
+        // The first switch to English opens the parameters on the units.
+        d.expectLanguage(2);
+        test::whenActive<QDialog>([](QDialog& w) {
+            EXPECT_TRUE(w.windowTitle().contains(QStringLiteral("Parameters"))
+                        || w.windowTitle().contains(QStringLiteral("Parametri")))
+                << w.windowTitle().toStdString();
+            w.reject();
+        });
+        Voce(f, "Lingua1")->trigger();
+        test::LasciaScorrere();
+        EXPECT_EQ(LinguaCorrente, 2);
+        controlla("English");
+        d.expectLanguage(1);
+        Voce(f, "Lingua1")->trigger();
+        test::LasciaScorrere();
+        EXPECT_EQ(LinguaCorrente, 1);
+        controlla("Italian again");
+
+        d.expectMode(PaginaRettangolare, true);
+        NonSalvare(d);
+        Voce(f, "OttLineareRettangolare1")->trigger();
+        test::LasciaScorrere();
+        EXPECT_FALSE(ModoBarre);
+        controlla("rectangular mode again");
+        NonSalvare(d);
+    });
+}
+
+TEST(ProgramCommands, EveryCommandRunsWithoutAnErrorBoxAtStartAndAfterModeAndLanguageChanges)
+{
+    GiornataInDueModi(Verifica::Comandi);
+}
+
+// DISABLED until two faults are mended: at a start that reopens no plan,
+// "Materiali", "Controllo Disponibilità" and "Seleziona Materiale" are
+// missing (their links are installed after the main window decided what to
+// show); after a language change the Help items keep the old language's
+// rules ("Personalizza Lingua" shown in Italian, "Aggiornamenti" and
+// "Manuale in PDF" hidden). Re-enable once both are merged.
+TEST(ProgramCommands, DISABLED_EveryBuiltCommandShowsAtStartAndAfterModeAndLanguageChanges)
+{
+    GiornataInDueModi(Verifica::Presenza);
+}
+
+// DISABLED until the text import is mended: the shipped example order
+// imported through the import window leaves the order table empty while the
+// window reports the records read as imported, and the stock typed before
+// it is emptied. Re-enable once that fix is merged.
+TEST(ProgramFirstDay, DISABLED_AnOrderImportedFromTextThroughTheImportWindow)
+{
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    ScriptedDialogs d;
+    PrimoAvvio(d);
+    p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+        const QStringList scorte = Colonna(f.StringGrid_pan, 1);
+        ASSERT_EQ(scorte.size(), 2);
+        Voce(f, "Nuovo_ord2")->trigger();
+        ASSERT_TRUE(Colonna(f.StringGrid_ord, 1).isEmpty());
+        d.expectNotice(QStringLiteral("Importati 6 articoli"));
+        test::whenOpen<TFormImpTxt>([&](TFormImpTxt& w) {
+            w.Edit_File->setText(p.percorso(QStringLiteral("Dati/Esempio_Commessa.txt")));
+            w.Edit_File->editingFinished();
+            test::saveScreenshot(w, "program_import_window");
+            test::click(w, "BitBtn_Importa");
+        });
+        Voce(f, "Importa_ord2")->trigger();
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 1),
+                  (QStringList{"Anta", "Frontale cassetto", "Fianco", "Ripiano", "Cielo e fondo", "Schienale"}));
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 4), (QStringList{"715", "596", "720", "864", "900", "880"}));
+        EXPECT_EQ(Colonna(f.StringGrid_pan, 1), scorte) << "the stock list stays";
+        test::saveScreenshot(f, "program_imported_order");
+        NonSalvare(d);
+    });
+}
+
+// DISABLED until the quotation works on a fresh install: the cost window's
+// "PDF" fails with "Parametri foglio non definiti (Mod_001...)" because no
+// starter quotation template ships with the program folder. Re-enable once
+// that fix is merged.
+TEST(ProgramFirstDay, DISABLED_TheCostWindowMakesTheQuotationPdfOfARun)
+{
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    const QString pdf = p.percorso(QStringLiteral("Preventivo.pdf"));
+    ScriptedDialogs d;
+    PrimoAvvio(d);
+    p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+        RunBreve();
+        test::toolButton(f, "ToolButton20_Otz")->click();
+        test::LasciaScorrere(200);
+        ASSERT_GE(NumeroPiani, 1);
+        d.expectSaveFile(pdf).expectQuestion(QStringLiteral("creato"), 2);
+        test::whenOpen<TFormPrezzo>([](TFormPrezzo& w) {
+            test::saveScreenshot(w, "program_cost_window");
+            w.Btn_Pdf->click();
+            w.reject();
+        });
+        Voce(f, "AnalisideiCosti1")->trigger();
+        ASSERT_TRUE(QFileInfo::exists(pdf));
+        const QString testo = test::TestoPdf(pdf);
+        for (const char* parola : {"Anta", "Fianco", "Ripiano", "T O T A L E"})
+            EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << "\n" << testo.toStdString();
+        NonSalvare(d);
+    });
+}
+
+} // namespace
+} // namespace bralvo

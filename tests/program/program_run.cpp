@@ -1,0 +1,115 @@
+#include "program_run.h"
+
+#include "about_box.h"
+#include "main_window.h"
+#include "program.h"
+#include "run_control.h"
+#include "services.h"
+#include "startup.h"
+#include "translation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace bralvo::test {
+namespace {
+
+void CopiaCartella(const QString& da, const QString& a)
+{
+    QDirIterator it(da, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString destinazione = a + QDir(da).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(destinazione).path());
+        QFile::copy(file, destinazione);
+        QFile(destinazione).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    // Empty folders of the examples (the archive folders) too.
+    QDirIterator cartelle(da, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (cartelle.hasNext())
+        QDir().mkpath(a + QDir(da).relativeFilePath(cartelle.next()));
+}
+
+} // namespace
+
+ProgrammaDiProva::ProgrammaDiProva(bool conEsempi)
+    : m_home(false)
+{
+    if (conEsempi)
+        CopiaCartella(QStringLiteral(BRALVO_SOURCE_DIR "/examples"), m_home.path());
+}
+
+ProgrammaDiProva::~ProgrammaDiProva() = default;
+
+int ProgrammaDiProva::Avvia(const QStringList& argomenti, const std::function<void(TForm1&)>& passi)
+{
+    // What a new process has in memory before it reads its settings.
+    m_stato.reset();
+    m_stato.emplace();
+    LinguaCorrente = -1;
+    DizionarioDaRicaricare = true;
+    StopOttimizzazione = false;
+    OttimizzazioneInCorso = false;
+    ChiusuraInCorso = false;
+    ChiusuraDelProgramma = false;
+
+    OpzioniProgramma opzioni;
+    opzioni.argomenti = argomenti;
+    opzioni.avviato = [this, &passi](TForm1& f) {
+        QTimer::singleShot(0, &f, [this, &f, &passi] {
+            attiva(f);
+            passi(f);
+            if (!f.isVisible())
+                return; // the steps closed the program themselves
+            f.close();
+            QApplication::processEvents();
+            if (f.isVisible()) {
+                ADD_FAILURE() << "the main window stayed open after its close";
+                PannelliModificati = false;
+                CommessaModificata = false;
+                PianoModificato = false;
+                f.close();
+            }
+        });
+    };
+    return EseguiProgramma(opzioni);
+}
+
+void ProgrammaDiProva::attiva(TForm1& f)
+{
+    // The first activation may show the version window ("Mostra questa
+    // finestra all'avvio"); a person reads it and closes it.
+    m_versioneMostrata = false;
+    QTimer guarda;
+    QObject::connect(&guarda, &QTimer::timeout, [this] {
+        if (auto* versione = qobject_cast<TAboutBox*>(QApplication::activeModalWidget())) {
+            m_versioneMostrata = true;
+            versione->reject();
+        }
+    });
+    guarda.start(20);
+    f.activateWindow();
+    QApplication::setActiveWindow(&f);
+    // Offscreen, a window shown after another one closed may not become
+    // active again; the first activation has run all the same by then.
+    QTest::qWaitForWindowActive(&f, 1000);
+    LasciaScorrere(100);
+}
+
+void LasciaScorrere(int millisecondi)
+{
+    QElapsedTimer t;
+    t.start();
+    do
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    while (t.elapsed() < millisecondi);
+}
+
+} // namespace bralvo::test
