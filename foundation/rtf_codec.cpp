@@ -78,6 +78,7 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
                 continue;
             const rFormatoRtf& f = r.Formato;
             rtf += '{';
+            const qsizetype inizio = rtf.size();
             if (!f.Font.isEmpty())
                 rtf += "\\f" + QByteArray::number(font.indexOf(f.Font));
             if (f.Punti > 0)
@@ -88,7 +89,10 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
                 rtf += "\\i";
             if (f.Sottolineato)
                 rtf += "\\ul";
-            rtf += ' ';
+            // The blank only ends a control word: before plain text it
+            // would be read back as part of the text.
+            if (rtf.size() > inizio)
+                rtf += ' ';
             scriviTesto(rtf, r.Testo);
             rtf += '}';
         }
