@@ -46,8 +46,9 @@ if [ "$status" -ne 0 ] || grep -qE 'ERROR: AddressSanitizer|runtime error:|BRALV
   echo "asan_start: the program ended with status $status; its output is in $LOG" >&2
   exit 1
 fi
-if ! find "$CASA" -name 'Ultimo.*' | grep -q .; then
-  echo "asan_start: the program closed without saving an optimised plan" >&2
+# The optimised plan's history copy shows that the run took place.
+if ! find "$CASA" -path '*/Storico/PT_*.pdt' | grep -q .; then
+  echo "asan_start: the program closed without an optimised plan in the history" >&2
   exit 1
 fi
 echo "asan_start: started, optimised and closed with no sanitizer report"
