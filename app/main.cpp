@@ -1,8 +1,5 @@
-// Program entry: creates the application and the long-lived windows in their
-// order (the main window, whose creation reads the settings, then the
-// materials window, the text-report window, the availability summary and the
-// print-template editor), then runs the message loop until the main window
-// closes.
+// Program entry: creates the application, chooses the dialog service and
+// runs the program (program.h) until the main window closes.
 //
 // BRALVO_NO_DIALOGS: when this environment variable is set and not empty,
 // nothing that waits for a person is shown. Any question, notice, message,
@@ -10,38 +7,8 @@
 // with exit status 3 and one line on the standard error naming it. Tests of
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
-#include "about_box.h"
-#include "availability_window.h"
-#include "cost_window.h"
-#include "export_window.h"
-#include "information_window.h"
-#include "label_window.h"
-#include "machine_exports.h"
-#include "main_window.h"
-#include "materials_table.h"
-#include "materials_window.h"
-#include "number_format.h"
-#include "optimisation_type_window.h"
-#include "parameters_window.h"
-#include "photo_services.h"
-#include "plan_catalogue_window.h"
-#include "plan_output_commands.h"
-#include "plan_summary_window.h"
-#include "services.h"
-#include "tabular_report_window.h"
-#include "tables.h"
-#include "working_folders_window.h"
-#include "text_import_window.h"
-#include "earlier_versions_window.h"
-#include "template_editor_window.h"
-#include "text_report_window.h"
-#include "ui/calculator_window.h"
-#include "ui/grid_dialogs.h"
-#include "ui/grid_view.h"
-#include "ui/login_window.h"
-#include "ui/named_config_window.h"
+#include "program.h"
 #include "ui/qt_dialog_service.h"
-#include "ui/wait_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -121,53 +88,7 @@ int main(int argc, char* argv[])
     bralvo::setDialogService(nessunDialogo ? static_cast<bralvo::DialogService*>(&senzaDialoghi) : &dialogs);
     if (nessunDialogo)
         app.installEventFilter(&modaliVietate);
-    bralvo::InstallaFinestraAttesa();
-    bralvo::InstallaCalcolatrice();
-    bralvo::InstallaFinestreGriglia();
-    bralvo::InstallaFinestraLogin();
-    bralvo::InstallaServiziGriglia();
-    bralvo::InstallaFinestraConfigurazioni();
-    bralvo::InstallaFinestraTipoOttimizzazione();
-    bralvo::InstallaEsportaGriglia();
-    bralvo::InstallaImportazioneTesto();
-    bralvo::InstallaServiziFoto(bralvo::FileFotoArticolo);
-    bralvo::InstallaEsportazioniMacchine(bralvo::EsportaCsvXSmart, bralvo::EsportaUdfCursal);
-    bralvo::InstallaServiziMateriali();
-    bralvo::InstallaFinestraRiepilogo(bralvo::MostraRiepilogo);
-    bralvo::InstallaElencoPiani(bralvo::MostraElencoPdT);
-    bralvo::MostraVersione = [] { return bralvo::FinestraVersione(bralvo::DataProgramma()); };
-    bralvo::ScegliCartelleLavoro = &bralvo::FinestraCartelleLavoro;
-    bralvo::ImportaVersionePrecedente = &bralvo::FinestraVersioniPrecedenti;
-    bralvo::MostraInformazioni = &bralvo::FinestraInformazioni;
-    bralvo::InstallaStampaTabellare([](const bralvo::StringGrid& g, int colonne, int ultima, int prima,
-                                       const QString& titolo) {
-        return bralvo::EsportaGriglia && bralvo::EsportaGriglia(g, colonne, ultima, prima, titolo, false, true, true);
-    });
-    bralvo::InstallaStampaTesto();
-    bralvo::InstallaFinestraEtichette(bralvo::StampaEtichette);
-    bralvo::InstallaFinestraCosti(bralvo::ApriAnalisiCosti, bralvo::ListePiano, [] {
-        // The order table's area is in internal units squared.
-        const double lato = bralvo::UnitaPerMetro() * double(bralvo::ScalaLunghezze);
-        const bralvo::rTotaliCommessa& t = bralvo::TotaliCommessa;
-        return bralvo::rTotaliOrdinePreventivo{t.Peso, t.Volume, bralvo::DividiReale(double(t.Area), lato * lato)};
-    });
-    bralvo::InstallaFinestraParametri(bralvo::ApriParametri, bralvo::GruppoParametriOfferto,
-                                      bralvo::ApriTabellaMateriali);
-
-    int rc = 0;
-    {
-        bralvo::TForm1 form1(app.arguments().mid(1));
-        bralvo::TFormTabMat formTabMat;
-        bralvo::ApriTabellaMateriali = [&formTabMat](const QString& titolo, bool gestione, bool tutti) {
-            return formTabMat.Apri(titolo, gestione, tutti);
-        };
-        bralvo::TFormAnteprimaSt formAnteprimaSt;
-        bralvo::TFormRiepil formRiepil;
-        bralvo::TFormModPdP formModPdP;
-        form1.show();
-        rc = app.exec();
-    }
-    bralvo::ApriTabellaMateriali = {};
+    const int rc = bralvo::EseguiProgramma({app.arguments().mid(1), {}});
     bralvo::setDialogService(nullptr);
     return rc;
 }
