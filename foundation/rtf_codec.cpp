@@ -73,10 +73,21 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
     for (qsizetype n = 0; n < documento.Paragrafi.size(); ++n) {
         if (n > 0)
             rtf += "\\par\r\n";
+        // The runs as written: a run whose text writes as nothing (control
+        // characters only) is left out, and runs of one format that then
+        // meet are written as one, as the reader joins them.
+        QList<std::pair<rFormatoRtf, QByteArray>> pezzi;
         for (const auto& r : documento.Paragrafi.at(n).Pezzi) {
-            if (r.Testo.isEmpty())
+            QByteArray testo;
+            scriviTesto(testo, r.Testo);
+            if (testo.isEmpty())
                 continue;
-            const rFormatoRtf& f = r.Formato;
+            if (!pezzi.isEmpty() && pezzi.last().first == r.Formato)
+                pezzi.last().second += testo;
+            else
+                pezzi.append({r.Formato, testo});
+        }
+        for (const auto& [f, testo] : pezzi) {
             rtf += '{';
             const qsizetype inizio = rtf.size();
             if (!f.Font.isEmpty())
@@ -93,7 +104,7 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
             // would be read back as part of the text.
             if (rtf.size() > inizio)
                 rtf += ' ';
-            scriviTesto(rtf, r.Testo);
+            rtf += testo;
             rtf += '}';
         }
     }
