@@ -42,6 +42,15 @@ void scriviTesto(QByteArray& rtf, const QString& testo)
 
 } // namespace
 
+// A font name as written and read: no control characters, no blanks at the
+// ends, so a name reads back as it was written.
+QString NomeFontRtf(const QString& nome)
+{
+    QString r = nome;
+    r.removeIf([](QChar c) { return c.unicode() < 0x20; });
+    return r.trimmed();
+}
+
 bool ERtf(const QByteArray& dati)
 {
     qsizetype i = 0;
@@ -57,8 +66,8 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
     QStringList font;
     for (const auto& p : documento.Paragrafi)
         for (const auto& r : p.Pezzi)
-            if (!r.Formato.Font.isEmpty() && !font.contains(r.Formato.Font))
-                font += r.Formato.Font;
+            if (const QString nome = NomeFontRtf(r.Formato.Font); !nome.isEmpty() && !font.contains(nome))
+                font += nome;
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\uc1";
     if (!font.isEmpty()) {
         rtf += "{\\fonttbl";
@@ -82,10 +91,12 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
             scriviTesto(testo, r.Testo);
             if (testo.isEmpty())
                 continue;
-            if (!pezzi.isEmpty() && pezzi.last().first == r.Formato)
+            rFormatoRtf formato = r.Formato;
+            formato.Font = NomeFontRtf(formato.Font);
+            if (!pezzi.isEmpty() && pezzi.last().first == formato)
                 pezzi.last().second += testo;
             else
-                pezzi.append({r.Formato, testo});
+                pezzi.append({formato, testo});
         }
         for (const auto& [f, testo] : pezzi) {
             rtf += '{';
@@ -188,7 +199,7 @@ private:
     void chiudiFont()
     {
         if (!m_nomeFont.trimmed().isEmpty() && m_numeroFont >= 0 && !m_font.contains(m_numeroFont))
-            m_font.insert(m_numeroFont, m_nomeFont.trimmed());
+            m_font.insert(m_numeroFont, NomeFontRtf(m_nomeFont));
         m_nomeFont.clear();
     }
 
