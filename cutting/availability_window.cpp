@@ -106,10 +106,28 @@ TFormRiepil::TFormRiepil(QWidget* parent)
     connect(StringGrid1, &GridView::cellClicked, this, [this](int, int) { IntestazioniRiepilogo(); });
 
     ScalaFinestra(this);
-    MostraDisponibilita = [this] { Mostra(); };
+    FormRiepil = this;
 }
 
-TFormRiepil::~TFormRiepil() { MostraDisponibilita = {}; }
+TFormRiepil::~TFormRiepil()
+{
+    if (FormRiepil == this)
+        FormRiepil = nullptr;
+}
+
+TFormRiepil* FormRiepil = nullptr;
+
+void InstallaFinestraDisponibilita()
+{
+    MostraDisponibilita = [] {
+        if (FormRiepil) {
+            FormRiepil->Mostra();
+            return;
+        }
+        TFormRiepil finestra;
+        finestra.Mostra();
+    };
+}
 
 void TFormRiepil::Mostra()
 {

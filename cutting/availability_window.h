@@ -29,8 +29,8 @@ class GridView;
 class TFormRiepil final : public QDialog {
     Q_OBJECT
 public:
-    // Installs itself as the window of RiepilogoDisponibilita
-    // (MostraDisponibilita) for as long as it lives.
+    // The program's window while it lives (FormRiepil); the hook that shows
+    // it is installed apart (InstallaFinestraDisponibilita).
     explicit TFormRiepil(QWidget* parent = nullptr);
     ~TFormRiepil() override;
 
@@ -56,6 +56,15 @@ private:
     QWidget* m_testata = nullptr;
     QWidget* m_piede = nullptr;
 };
+
+// The availability window of the program, while it exists.
+extern TFormRiepil* FormRiepil;
+
+// Installs `MostraDisponibilita`: the program's availability window shows
+// the summary, or, while none exists, a window made for that one showing.
+// Installed with the program's other links before any window is created, so
+// the commands that depend on it are offered from the first showing.
+void InstallaFinestraDisponibilita();
 
 // ---- Choice of the material to optimise ----
 

@@ -323,7 +323,10 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                             QString testo = s.Strategia > 0 ? s.TestoStrategia
                                           : modo == 3 ? DFT(QStringLiteral("Automatica")) + QStringLiteral(" --> ")
                                                       : QString();
-                            testo += SiglaOttimizzazione(AlgoritmoCorrente) + QStringLiteral(" *") + TestoIterazioni();
+                            // Blanks after the iteration of the improvement keep
+                            // it apart from the word that follows in the progress.
+                            testo += SiglaOttimizzazione(AlgoritmoCorrente) + QStringLiteral(" *") + TestoIterazioni()
+                                   + QStringLiteral("   ");
                             AvanzamentoRun.Strategia = testo;
                             s.CodiceRisultato = CodiceOttimizzazione(AlgoritmoCorrente);
                             SalvataggioSoluzioni(NomeFileTemporaneo());

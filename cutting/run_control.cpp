@@ -254,6 +254,12 @@ void EseguiTestAutomatico(AmbienteOttimizzazione& ambiente, bool unaVolta, Gener
 {
     if (OttimizzazioneInCorso)
         return;
+    // Pieces without a material would make a job of nothing: said before the
+    // job in hand is replaced.
+    if (!ambiente.MaterialeTestDisponibile()) {
+        MostraErrore(QStringLiteral("Il Test richiede nella Tabella dei Materiali almeno un materiale con le misure"));
+        return;
+    }
     ambiente.AbilitaComandiTest(false);
     rParametriProgramma& p = Parametri;
     const bool semplici = p.ParametriSemplici;

@@ -132,6 +132,9 @@ public:
     virtual void AbilitaComandiTest(bool attivi) { (void)attivi; }
     // The previous result percentage forgotten.
     virtual void AzzeraPercentualePrecedente() {}
+    // Whether the test can draw a material for its pieces: a material of the
+    // materials table with its sizes.
+    virtual bool MaterialeTestDisponibile() { return true; }
     // The modified flags cleared, then a new cutting plan begun.
     virtual void NuovoPiano() {}
     // A random test piece on order row `riga` (new when `nuovo`), drawn

@@ -196,9 +196,8 @@ TFormStEtic::TFormStEtic(const StringGrid& tabella, bool stampa, QWidget* parent
     BitBtn_Importa->setVisible(m_modificati);
     BitBtn_Stampa->setVisible(m_stampa);
     CheckBox_ChiudiDopo->setVisible(m_stampa);
+    // Ticking the box sorts the labels (its handler), also here.
     CheckBox_OrdinaPannelli->setChecked(Ultimo.OrdinaEtichettePannelli);
-    if (Ultimo.OrdinaEtichettePannelli)
-        OrdinaEtichettePerPannelli();
     aggiornaVisibilita();
     PageControl->setCurrentIndex(PagStampa);
     aggiornaComandi();
@@ -533,7 +532,7 @@ void TFormStEtic::costruisciComandi(QWidget* pannello)
     auto* chiudi = tasto("BitBtn_Chiudi", "Chiudi", [this] { reject(); });
     chiudi->setToolTip(T("Esce senza salvare"));
     connect(CheckBox_OrdinaPannelli, &QCheckBox::toggled, this, [this](bool on) {
-        if (on && isVisible())
+        if (on)
             OrdinaEtichettePerPannelli();
     });
 }

@@ -464,13 +464,15 @@ bool StampaDocumento(const QString& file, bool anteprima, bool pdf, bool segnala
 void CopiaDettaglioDocumento(const StringGrid& griglia)
 {
     // The last row with a reference or a description is the caller's total
-    // row; it is printed with the detail, so the document shows its total.
+    // row: it stays out of the detail (the totals reach the document through
+    // the header fields), so it neither prints as an article nor counts in
+    // the page breaks.
     const int ultima = UltimaRigaUsataDue(griglia, 1, 2);
     StringGrid& g = StringGrid_DatiDett;
     g.setColCount(griglia.colCount());
-    g.setRowCount(std::max(1, ultima + 1));
+    g.setRowCount(std::max(1, ultima));
     g.clearRow(0);
-    for (int r = 1; r <= ultima; ++r)
+    for (int r = 1; r < ultima; ++r)
         for (int c = 0; c < griglia.colCount(); ++c)
             g.setCell(c, r, griglia.cell(c, r));
 }

@@ -40,8 +40,8 @@ extern std::function<DocumentoStampa&(DocumentoStampa& pdf)> FiltroDocumentoPdf;
 bool StampaDocumento(const QString& file, bool anteprima, bool pdf, bool segnalaErrori);
 
 // Copies the caller's rows into the detail grid: its columns, and its rows up
-// to the last one with column 1 or 2 filled (the total row) included; row 0
-// (the headings) stays blank.
+// to, not including, the last one with column 1 or 2 filled (the total row);
+// row 0 (the headings) stays blank.
 void CopiaDettaglioDocumento(const StringGrid& griglia);
 
 // "Anteprima di Stampa (Totale Pagine n)" after a preview of 2 or more pages,

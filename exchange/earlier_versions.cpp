@@ -150,6 +150,7 @@ rEsitoVersionePrecedente ImportaVersionePrecedenteDati(const rImportazioneVersio
     const QString& da = imp.sorgente;
     const QString& a = imp.destinazione;
 
+    esito.sorgenteTrovata = folderExists(da);
     esito.log << QStringLiteral(" > > > > > > ") + DFT(QStringLiteral("Inizio Importazione"));
     esito.log << QStringLiteral("- ") + DFT(QStringLiteral("Importazione Piani di Taglio"));
     int numeroPiano = 0;
@@ -192,6 +193,17 @@ rEsitoVersionePrecedente ImportaVersionePrecedenteDati(const rImportazioneVersio
     if (totale == 0 && avanzamento)
         avanzamento(0, 0);
     return esito;
+}
+
+rMessaggioFineVersione MessaggioFineVersione(const rImportazioneVersione& imp, const rEsitoVersionePrecedente& esito)
+{
+    // "Altri" also reads the folder above the archives: files copied from
+    // there are a success even when the archive folder itself is missing.
+    if (!esito.copiati.isEmpty())
+        return {QString(), QStringLiteral("Importazione terminata."), false};
+    if (!esito.sorgenteTrovata)
+        return {QStringLiteral("Cartella non trovata: "), imp.sorgente, true};
+    return {QString(), QStringLiteral("Nessun file copiato."), false};
 }
 
 bool MaterialiDaRicaricare(const rEsitoVersionePrecedente& esito, const QString& fileMateriali)

@@ -44,6 +44,7 @@ struct rImportazioneVersione {
 struct rEsitoVersionePrecedente {
     QStringList log;
     QStringList copiati;    // destination paths of the files copied
+    bool sorgenteTrovata = true; // the source folder exists
 };
 
 // Whether "Importa" can run: both folders given and something chosen.
@@ -56,6 +57,16 @@ int PosizioneAvanzamento(int fatti, int totale, int massimo);
 // the run goes on.
 rEsitoVersionePrecedente ImportaVersionePrecedenteDati(const rImportazioneVersione& imp,
                                                  const std::function<void(int fatti, int totale)>& avanzamento = {});
+// The message that ends a run, untranslated: a source folder that does not
+// exist, or from which nothing was copied, is no success ("Cartella non
+// trovata: ", with the folder, or "Nessun file copiato."); else
+// "Importazione terminata.". `errore` tells the error box from the notice.
+struct rMessaggioFineVersione {
+    QString prefisso;
+    QString testo;
+    bool errore = false;
+};
+rMessaggioFineVersione MessaggioFineVersione(const rImportazioneVersione& imp, const rEsitoVersionePrecedente& esito);
 // Whether the run copied onto `fileMateriali` (the materials file the table
 // in memory was read from), so the table must be read again.
 bool MaterialiDaRicaricare(const rEsitoVersionePrecedente& esito, const QString& fileMateriali);

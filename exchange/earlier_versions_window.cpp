@@ -275,7 +275,11 @@ void TForm_ImpVersPr::Importa()
     // The table in memory would write its old rows over the file taken over.
     if (MaterialiDaRicaricare(esito, FileArchivi(QStringLiteral("Materiali.") + EstTabellaMateriali())))
         CaricaTabellaMateriali();
-    Messaggio(QStringLiteral("Importazione terminata."));
+    const rMessaggioFineVersione fine = MessaggioFineVersione(imp, esito);
+    if (fine.errore)
+        MostraErroreTesto(fine.prefisso, fine.testo);
+    else
+        Messaggio(fine.testo);
     ProgressBar1->hide();
     Button_Importa->show();
 }

@@ -421,14 +421,24 @@ QStringList RigheUdfProgramma(const rProgrammaCursal& p, const rImpostazioniCurs
     return righe;
 }
 
+QString SuffissoBloccoCursal(size_t blocco, size_t blocchi)
+{
+    if (blocchi <= 1)
+        return {};
+    // Letters counted as the columns of a spreadsheet: A to Z, then AA.
+    QString lettere;
+    for (size_t n = blocco + 1; n > 0; n = (n - 1) / 26)
+        lettere.prepend(QChar(char16_t(u'A' + (n - 1) % 26)));
+    return u'_' + lettere;
+}
+
 rEsitoCursal EsportaProgrammiCursal(const std::vector<rProgrammaCursal>& programmi, const QString& cartella,
                                     const QString& nomeOrdine, const rImpostazioniCursal& s)
 {
     rEsitoCursal esito;
     const size_t blocchi = std::max<size_t>(1, (programmi.size() + ProgrammiPerOrdine - 1) / ProgrammiPerOrdine);
     for (size_t b = 0; b < blocchi; ++b) {
-        const QString nome =
-            nomeOrdine + (blocchi == 1 ? QString() : QStringLiteral("_") + QChar(u'A' + int(b % 26)));
+        const QString nome = nomeOrdine + SuffissoBloccoCursal(b, blocchi);
         const QString sotto = UnisciCartella(cartella, nome);
         // A folder already there is used as it is.
         if (!CreaCartella(sotto))

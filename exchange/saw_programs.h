@@ -87,6 +87,11 @@ int64_t CicliTotali(int64_t duplicati, int64_t profiliCiclo);
 // The programs fitting one order file.
 inline constexpr int ProgrammiPerOrdine = 15;
 
+// The suffix of block `blocco` (from 0) of an export of `blocchi` blocks:
+// none for a single block, else "_A" to "_Z", then "_AA", "_AB" and so on,
+// so that no block of an export writes over another block's order file.
+QString SuffissoBloccoCursal(size_t blocco, size_t blocchi);
+
 // What an export wrote.
 struct rEsitoCursal {
     QStringList Programmi;  // program files written, full paths, in order

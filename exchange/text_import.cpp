@@ -176,7 +176,11 @@ QString FileParametriImport(const QString& nome)
 
 bool CaricaParametriImport(const QString& nome, rParametriImport& p)
 {
-    const QString file = FileParametriImport(nome);
+    return CaricaFileParametriImport(FileParametriImport(nome), p);
+}
+
+bool CaricaFileParametriImport(const QString& file, rParametriImport& p)
+{
     TextFileReader f;
     if (!f.open(file)) {
         FinestraAvviso(QString(), DFT(QStringLiteral("Attenzione! Parametri d'importazione non trovati (")) + file
@@ -512,6 +516,26 @@ int ContaRecord(const rParametriImport& p)
 
 // ---- The run ----
 
+bool QuantitaNulla(const QString& numero, const QString& misura1, const QString& misura2)
+{
+    double prodotto = double(MisuraDaTesto(numero)) * double(MisuraDaTesto(misura1));
+    if (ModoPannelli)
+        prodotto *= double(MisuraDaTesto(misura2));
+    return std::abs(prodotto) <= 0.00005;
+}
+
+QString MotivoNessunaRiga(const rImportazione& imp, int recordConDati)
+{
+    bool campi = false;
+    for (int k = 0; k < int(imp.Campi.size()); ++k)
+        campi = campi || imp.Letto(k) || imp.Assegnato(k);
+    if (!campi)
+        return QStringLiteral("Nessuna posizione dei campi impostata");
+    if (recordConDati == 0)
+        return QStringLiteral("Nessun record letto");
+    return QStringLiteral("Nessun record con dati da importare");
+}
+
 QString TestoLetture(int letti)
 {
     return DFT(QStringLiteral("Lette N. di righe")) + QStringLiteral(": ") + QString::number(letti);
@@ -556,6 +580,7 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
     for (int i = 0; i < daSaltare && f.next(riga); ++i) {
     }
     int ultima = UltimaRigaUsata(g, 3);
+    int conDati = 0; // records read that are not blank
     const int perRecord = righePerRecord(p);
     const bool invio = p.Layout == LayoutDelimitato && p.Delimitatore == DelimitatoreRigaPerCampo;
     while (!f.atEnd() && !imp.StopNumerico && !imp.Stop) {
@@ -576,6 +601,7 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
         if (monitora)
             osserva.Record(imp.Record, esito.Letti);
         if (!Vuoto(imp.Record)) {
+            ++conDati;
             const QString rif = imp.ValoreCampo(rigaRif);
             const QString mat = imp.ValoreCampo(rigaMat);
             int risposta = 1;
@@ -607,16 +633,15 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
                         g.setCell(campo.Colonna, ultima, imp.ConvertiValoreCampo(k, v));
                     }
                 }
-                if (p.SoloNonZero) {
-                    const rColonneGriglie& c = ColonneGriglie;
-                    double prodotto = double(MisuraDaTesto(g.cell(3, ultima))) * double(MisuraDaTesto(g.cell(4, ultima)));
-                    if (ModoPannelli)
-                        prodotto *= double(MisuraDaTesto(g.cell(pannelli ? c.ColPanMisura2 : c.ColOrdMisura2, ultima)));
-                    if (std::abs(prodotto) <= 0.00005) {
-                        g.clearRow(ultima, 1);
-                        --ultima;
-                        --esito.Righe;
-                    }
+                // A row left with nothing in it is no row: compacting would
+                // drop it anyway, and it must not be counted as imported.
+                const int misura2 = pannelli ? ColonneGriglie.ColPanMisura2 : ColonneGriglie.ColOrdMisura2;
+                if (RigaVuota(g, ultima)
+                    || (p.SoloNonZero
+                        && QuantitaNulla(g.cell(3, ultima), g.cell(4, ultima), g.cell(misura2, ultima)))) {
+                    g.clearRow(ultima, 1);
+                    --ultima;
+                    --esito.Righe;
                 }
             }
         }
@@ -634,10 +659,15 @@ rEsitoImportazione EseguiImportazione(StringGrid& g, const rParametriImport& p, 
     if (osserva.Fine)
         osserva.Fine();
     if (!automatico) {
-        const QString messaggio = esito.Importati == 1
+        // The count is of the rows that stay in the table: records read and
+        // then dropped (nothing in them, or a zero quantity) are not articles
+        // imported. A run that adds nothing says why.
+        QString messaggio = esito.Righe == 1
             ? DFT(QStringLiteral("Importato un articolo"))
-            : DFT(QStringLiteral("Importati")) + u' ' + QString::number(esito.Importati) + u' '
+            : DFT(QStringLiteral("Importati")) + u' ' + QString::number(esito.Righe) + u' '
                 + DFT(QStringLiteral("articoli"));
+        if (esito.Righe == 0)
+            messaggio += QStringLiteral(". ") + DFT(MotivoNessunaRiga(imp, conDati));
         FinestraAvviso(QString(), DFT(QStringLiteral("Operazione Terminata")) + QStringLiteral(". ") + messaggio);
     }
     fine();

@@ -91,6 +91,9 @@ QString FileParametriImport(const QString& nome);
 // beyond the file emptied). Missing file: the notice "non trovati", false and
 // `p` unchanged. Numbers that do not read: 0 and "Dati numerici errati".
 bool CaricaParametriImport(const QString& nome, rParametriImport& p);
+// The same from a file named with its folder: a set chosen with "Leggi"
+// outside the data folder is read where it lies.
+bool CaricaFileParametriImport(const QString& file, rParametriImport& p);
 // Writes the set; the error box and false when the file cannot be written.
 bool SalvaParametriImport(const QString& nome, const rParametriImport& p);
 
@@ -163,8 +166,8 @@ int ContaRecord(const rParametriImport& p);
 // ---- The run ----
 
 struct rEsitoImportazione {
-    int Righe = 0;          // rows appended that stay in the table
-    int Importati = 0;      // rows appended, counted before the quantity test
+    int Righe = 0;          // rows appended that stay in the table: the count reported
+    int Importati = 0;      // rows appended, counted before the drop tests (the results list)
     int Letti = 0;          // records read
     bool Aperto = false;    // the text file was opened and read to its end or stop
     QStringList Risultati;  // the results list
@@ -177,6 +180,13 @@ struct rOsservaImportazione {
     std::function<void(const QString& riga)> Risultato;
     std::function<void()> Fine;
 };
+// "Importare solo le quantità diverse da zero": the quantity times the sizes
+// of the mode, each read as a length, is zero.
+bool QuantitaNulla(const QString& numero, const QString& misura1, const QString& misura2);
+// Why a run appended no row (the Italian text, to translate): no field is
+// read or assigned, no record with text in it was read, or every record was
+// dropped (nothing in the fields read, or a zero quantity).
+QString MotivoNessunaRiga(const rImportazione& imp, int recordConDati);
 // The counter beside the monitor line: "Lette N. di righe: " and the count.
 QString TestoLetture(int letti);
 

@@ -352,8 +352,11 @@ void TFormImpTxt::costruisci()
         if (!ScegliFile(QStringLiteral("File Parametri"), QString(), NomeParametri(), FileDati(QString()), est,
                         DFT(QStringLiteral("File Parametri")) + QStringLiteral("|*.") + est, QString(), false))
             return;
-        ImpostaNomeParametri(NomeSenzaEstensione(QFileInfo(FileScelto).fileName()));
-        CaricaParametri();
+        // The file chosen is the one read, wherever it lies; its name is the
+        // set's, saved into the data folder by "Salva" and "Importa".
+        const QFileInfo scelto(FileScelto);
+        ImpostaNomeParametri(NomeSenzaEstensione(scelto.fileName()));
+        CaricaParametri(scelto.isAbsolute() ? FileScelto : FileDati(FileScelto));
     });
     connect(BitBtn_Scegli, &QPushButton::clicked, this, [this] {
         const QString filtro = DFT(QStringLiteral("File di testo e csv")) + QStringLiteral("|*.txt;*.csv|")
@@ -468,7 +471,9 @@ rParametriImport TFormImpTxt::Leggi() const
         p.Campi.push_back({cella(StringGrid_Campi, r, 2), cella(StringGrid_Campi, r, 3), cella(StringGrid_Campi, r, 4),
                            cella(StringGrid_Campi, r, 5), cella(StringGrid_Campi, r, 6)});
     p.Monitorare = CheckBox9->isChecked();
-    p.Intervallo = CheckBox_Righe->isVisible() && CheckBox_Righe->isChecked();
+    // The range counts once "Vis. tabella" has offered it, from whichever
+    // page "Importa" is pressed: the box's own state, not the page on screen.
+    p.Intervallo = !CheckBox_Righe->isHidden() && CheckBox_Righe->isChecked();
     p.IntervalloDa = SpinEdit_Da->value();
     p.IntervalloA = SpinEdit_A->value();
     return p;
@@ -478,10 +483,10 @@ QString TFormImpTxt::NomeParametri() const { return NomeSenzaEstensione(Edit_Par
 
 void TFormImpTxt::ImpostaNomeParametri(const QString& nome) { Edit_Parametri->setText(NomeSenzaEstensione(nome)); }
 
-bool TFormImpTxt::CaricaParametri()
+bool TFormImpTxt::CaricaParametri(const QString& file)
 {
     rParametriImport p = Leggi();
-    if (!CaricaParametriImport(NomeParametri(), p))
+    if (!CaricaFileParametriImport(file.isEmpty() ? FileParametriImport(NomeParametri()) : file, p))
         return false;
     Mostra(p);
     Aggiorna();
@@ -582,12 +587,15 @@ void TFormImpTxt::visibilita()
     if (auto* h = StringGrid_Campi->horizontalHeaderItem(2))
         h->setText(delimitata ? DFT(QStringLiteral("Posiz.")) : DFT(QStringLiteral("Da car.")));
     PageControl1->setTabVisible(2, righe);
+    // The rules chain on the boxes' own state: they run before the window is
+    // shown and while another page is in front, when nothing is on screen.
     const bool avvio = CheckBox6->isChecked();
     CheckBox8->setVisible(!avvio);
-    CheckBox6_Ott->setVisible(avvio && !m_pannelli);
-    CheckBox6_Exit->setVisible(CheckBox6_Ott->isVisible() && CheckBox6_Ott->isChecked());
-    CheckBox6_Param->setVisible(CheckBox6_Ott->isVisible());
-    BitBtn_HelpAuto->setVisible(CheckBox6_Ott->isVisible());
+    const bool ottimizza = avvio && !m_pannelli;
+    CheckBox6_Ott->setVisible(ottimizza);
+    CheckBox6_Exit->setVisible(ottimizza && CheckBox6_Ott->isChecked());
+    CheckBox6_Param->setVisible(ottimizza);
+    BitBtn_HelpAuto->setVisible(ottimizza);
     CheckBox10->setVisible(!m_pannelli);
     const bool rot = !m_pannelli && ModoPannelli;
     m_label9->setVisible(rot);
@@ -713,7 +721,19 @@ void TFormImpTxt::VisualizzaTabella()
     const QString d = p.Delimitatore == DelimitatoreRigaPerCampo ? QStringLiteral("\t") : TestoDelimitatore(p.Delimitatore);
     for (int k = 0; k < int(m_campi.size()); ++k)
         titoli << QString();
+    // The rows the import would drop for a zero quantity are not listed.
+    // Each row is numbered by its record, as the row range counts records,
+    // so the range offered ends at the last row listed.
+    const auto rigaDi = [this](RuoloCampo ruolo) {
+        for (size_t k = 0; k < m_campi.size(); ++k)
+            if (m_campi[k].Ruolo == ruolo)
+                return int(k);
+        return -1;
+    };
+    const int numero = rigaDi(RuoloCampo::Numero), misura1 = rigaDi(RuoloCampo::Misura1),
+              misura2 = rigaDi(RuoloCampo::Misura2);
     int r = 0;
+    int ultimoRecord = 0;
     while (f.next(riga)) {
         ++lette;
         if (lette == 1)
@@ -721,12 +741,18 @@ void TFormImpTxt::VisualizzaTabella()
         if (lette <= salta)
             continue;
         imp.Record = TogliQualificatori(riga, p.Qualificatore);
-        StringGrid_Dati->setRowCount(r + 1);
-        StringGrid_Dati->setItem(r, 0, new QTableWidgetItem(QString::number(r + 1)));
+        QStringList valori;
         for (int k = 0; k < int(m_campi.size()); ++k)
-            StringGrid_Dati->setItem(r, k + 1, new QTableWidgetItem(imp.ConvertiValoreCampo(k, imp.ValoreCampo(k))));
+            valori << imp.ConvertiValoreCampo(k, imp.ValoreCampo(k));
         if (imp.StopNumerico)
             break;
+        if (p.SoloNonZero && QuantitaNulla(valori.value(numero), valori.value(misura1), valori.value(misura2)))
+            continue;
+        ultimoRecord = lette - salta;
+        StringGrid_Dati->setRowCount(r + 1);
+        StringGrid_Dati->setItem(r, 0, new QTableWidgetItem(QString::number(ultimoRecord)));
+        for (int k = 0; k < int(m_campi.size()); ++k)
+            StringGrid_Dati->setItem(r, k + 1, new QTableWidgetItem(valori[k]));
         ++r;
     }
     for (int k = 0; k < int(m_campi.size()); ++k) {
@@ -747,7 +773,7 @@ void TFormImpTxt::VisualizzaTabella()
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox_Righe, SpinEdit_Da, SpinEdit_A})
         w->show();
     SpinEdit_Da->setValue(1);
-    SpinEdit_A->setValue(std::max(1, r));
+    SpinEdit_A->setValue(std::max(1, ultimoRecord));
     ErroreDatiNumerici(imp.ErroreNumerico);
 }
 
@@ -796,12 +822,14 @@ bool ImportaTesto(StringGrid& griglia, QString& nome, bool automatico)
     const bool importato = w.Confermato() && w.Esito().Righe > 0;
     nome = (w.CheckBox8->isChecked() || w.CheckBox6->isChecked()) ? w.NomeParametri() : QString();
     // Hidden boxes store false: a setting is on only when it was offered.
+    // Offered is the box's own state: the page that holds it is hidden
+    // while another page is in front when the window closes.
     avvio = w.CheckBox6->isChecked();
     if (!pannelli) {
         Ultimo.CercaPannelliDopoImport = w.CheckBox10->isChecked();
-        Ultimo.OttimizzaDopoImport = w.CheckBox6_Ott->isVisibleTo(&w) && w.CheckBox6_Ott->isChecked();
-        Ultimo.ChiudiDopoOttimizzazione = w.CheckBox6_Exit->isVisibleTo(&w) && w.CheckBox6_Exit->isChecked();
-        Ultimo.LeggiParamAuto = w.CheckBox6_Param->isVisibleTo(&w) && w.CheckBox6_Param->isChecked();
+        Ultimo.OttimizzaDopoImport = !w.CheckBox6_Ott->isHidden() && w.CheckBox6_Ott->isChecked();
+        Ultimo.ChiudiDopoOttimizzazione = !w.CheckBox6_Exit->isHidden() && w.CheckBox6_Exit->isChecked();
+        Ultimo.LeggiParamAuto = !w.CheckBox6_Param->isHidden() && w.CheckBox6_Param->isChecked();
     }
     return importato;
 }

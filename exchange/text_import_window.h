@@ -107,8 +107,9 @@ public:
 
     // Preview, record count, position grid and visibility, after a change.
     void Aggiorna();
-    // Loads the set named in "Nome File Parametri"; false when missing.
-    bool CaricaParametri();
+    // Loads the set named in "Nome File Parametri" from the data folder, or
+    // from `file` when given; false when missing.
+    bool CaricaParametri(const QString& file = QString());
     // The data preview of "Vis. tabella".
     void VisualizzaTabella();
     // "Ricava pos.".

@@ -14,6 +14,8 @@
 #include "wait.h"
 #include "working_mode.h"
 
+#include <QFile>
+
 namespace bralvo {
 
 rTabellaUtenti TabellaUtenti;
@@ -22,7 +24,8 @@ FinestraLoginFn FinestraLogin;
 
 namespace {
 
-const QString kChiave = QStringLiteral("8203617495082");
+constexpr char kChiave[] = "8203617495082";
+constexpr int kLunghezzaChiave = int(sizeof kChiave - 1);
 const QString kSi = QStringLiteral("Si Bool");
 const QString kNo = QStringLiteral("No Bool");
 constexpr int kRigheFile = 503;
@@ -38,6 +41,37 @@ QString Pulito(const QString& testo)
     return testo.mid(da, a - da).toUpper();
 }
 
+// The number (0 based) of the first user of that name, or -1. A name stored
+// in lower case, by an older program or typed into the file, matches as the
+// login compares it: trimmed and upper-cased.
+int UtenteDiNome(const QString& nome)
+{
+    const QString n = Pulito(nome);
+    if (n.isEmpty())
+        return -1;
+    for (int u = 0; u < kNumeroUtenti; ++u)
+        if (Pulito(TabellaUtenti.Utenti[size_t(u)].Utente) == n)
+            return u;
+    return -1;
+}
+
+// The lines of the users file as bytes, line ends dropped.
+QList<QByteArray> RigheFileUtenti(bool& ok)
+{
+    QFile file(findExistingPath(FileUtenti()));
+    ok = !namesDrive(FileUtenti()) && file.open(QIODevice::ReadOnly);
+    QList<QByteArray> righe;
+    if (!ok)
+        return righe;
+    while (!file.atEnd() && righe.size() < kRigheFile) {
+        QByteArray riga = file.readLine();
+        while (riga.endsWith('\n') || riga.endsWith('\r'))
+            riga.chop(1);
+        righe << riga;
+    }
+    return righe;
+}
+
 } // namespace
 
 QString NomeModulo(int modulo)
@@ -51,18 +85,34 @@ QString NomeModulo(int modulo)
     }
 }
 
-QChar MascheraCarattere(QChar c, int posizione)
+char MascheraCarattere(char c, int posizione)
 {
-    const char16_t x = c.unicode() ^ kChiave.at((posizione - 1) % kChiave.size()).unicode();
-    return x >= 32 ? QChar(x) : c;
+    const auto x = static_cast<unsigned char>(static_cast<unsigned char>(c) ^ kChiave[(posizione - 1) % kLunghezzaChiave]);
+    return x >= 32 ? char(x) : c;
 }
 
-QString MascheraRigaUtenti(const QString& riga)
+QByteArray MascheraRigaUtenti(const QByteArray& riga)
 {
-    QString r = riga;
+    QByteArray r = riga;
     for (qsizetype i = 0; i < r.size(); ++i)
-        r[i] = MascheraCarattere(r.at(i), int(i % kChiave.size()) + 1);
+        r[i] = MascheraCarattere(r.at(i), int(i % kLunghezzaChiave) + 1);
     return r;
+}
+
+qsizetype CarattereNonAmmesso(const QString& testo)
+{
+    for (qsizetype i = 0; i < testo.size(); ++i)
+        if (testo.at(i).unicode() < 32 || !isWindows1252(testo.at(i)))
+            return i;
+    return -1;
+}
+
+void SegnalaCarattereNonAmmesso(const QString& testo, qsizetype posizione)
+{
+    // A character beyond the basic plane is shown whole, both its halves.
+    const qsizetype lunghezza =
+        testo.at(posizione).isHighSurrogate() && posizione + 1 < testo.size() ? 2 : 1;
+    MostraErroreTesto(QStringLiteral("Carattere non ammesso: "), testo.mid(posizione, lunghezza));
 }
 
 QString FileUtenti() { return FileArchivi(QStringLiteral("BrvPkey.dat")); }
@@ -72,10 +122,10 @@ void LeggiFileUtenti()
 {
     TabellaUtenti = {};
     bool ok = false;
-    const QStringList righe = readTextLines(findExistingPath(FileUtenti()), &ok, kRigheFile);
+    const QList<QByteArray> righe = RigheFileUtenti(ok);
     if (!ok)
         return;
-    const auto riga = [&righe](int n) { return MascheraRigaUtenti(righe.value(n - 1)); };
+    const auto riga = [&righe](int n) { return decodeWindows1252(MascheraRigaUtenti(righe.value(n - 1))); };
     for (int u = 0; u < kNumeroUtenti; ++u) {
         rUtente& x = TabellaUtenti.Utenti[size_t(u)];
         x.Accessi = riga(5 * u + 1);
@@ -91,11 +141,12 @@ void LeggiFileUtenti()
 
 bool SalvaFileUtenti()
 {
-    QStringList righe;
-    const auto aggiungi = [&righe](QString testo) {
+    QByteArray dati;
+    const auto aggiungi = [&dati](QString testo) {
         // below code 32 the scrambling cannot come back: such characters go
         testo.removeIf([](QChar c) { return c.unicode() < 32; });
-        righe += MascheraRigaUtenti(testo);
+        dati += MascheraRigaUtenti(encodeWindows1252(testo));
+        dati += "\r\n";
     };
     for (const rUtente& u : TabellaUtenti.Utenti) {
         aggiungi(u.Accessi);
@@ -107,8 +158,13 @@ bool SalvaFileUtenti()
     aggiungi(TabellaUtenti.PasswordAmministratore);
     aggiungi(TabellaUtenti.ControlloAttivo ? kSi : kNo);
     aggiungi(QString::number(TabellaUtenti.AccessoFineOttimizzazione));
-    if (writeTextFile(FileUtenti(), righe))
-        return true;
+    // The scrambled bytes go to the file as they are: read as text, a byte
+    // that is no character of the code page would be lost.
+    if (!namesDrive(FileUtenti())) {
+        AtomicFileGroup file;
+        if (file.add(FileUtenti(), dati) && file.commit())
+            return true;
+    }
     MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileUtenti());
     return false;
 }
@@ -123,14 +179,8 @@ bool PasswordAmministratoreOk(const QString& password) { return password == Tabe
 
 QString AccessiUtente(const QString& nome)
 {
-    const QString n = Pulito(nome);
-    QString accessi;
-    if (!n.isEmpty())
-        for (const rUtente& u : TabellaUtenti.Utenti)
-            if (u.Utente == n) {
-                accessi = u.Accessi;
-                break;
-            }
+    const int u = UtenteDiNome(nome);
+    const QString accessi = u < 0 ? QString() : TabellaUtenti.Utenti[size_t(u)].Accessi;
     return accessi + QString(78, u' ');
 }
 
@@ -150,13 +200,13 @@ int CodiceVerificaUtente(const QString& nome, const QString& password)
         return 1;
     if (EAmministratore(n))
         return PasswordAmministratoreOk(p) ? 0 : 2;
-    for (const rUtente& u : TabellaUtenti.Utenti)
-        if (u.Utente == n) {
-            if (!u.Attivo)
-                return 3;
-            return u.Password == p ? 0 : 2;
-        }
-    return 1;
+    const int numero = UtenteDiNome(n);
+    if (numero < 0)
+        return 1;
+    const rUtente& u = TabellaUtenti.Utenti[size_t(numero)];
+    if (!u.Attivo)
+        return 3;
+    return Pulito(u.Password) == p ? 0 : 2;
 }
 
 bool VerificaUtente(const QString& nome, const QString& password, bool messaggi)
@@ -170,11 +220,7 @@ bool VerificaUtente(const QString& nome, const QString& password, bool messaggi)
             UtenteCorrente = 99;
             NomeUtenteCorrente = DFT(QStringLiteral("Amministratore"));
         } else {
-            for (int u = 0; u < kNumeroUtenti; ++u)
-                if (TabellaUtenti.Utenti[size_t(u)].Utente == n) {
-                    UtenteCorrente = u + 1;
-                    break;
-                }
+            UtenteCorrente = UtenteDiNome(n) + 1;
             NomeUtenteCorrente = n;
         }
         return true;
@@ -309,7 +355,8 @@ bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool 
 
 QChar LetteraModulo(const QString& accessi, int modulo)
 {
-    return modulo >= 1 && modulo <= accessi.size() ? accessi.at(modulo - 1).toUpper() : QChar(u' ');
+    const QChar lettera = modulo >= 1 && modulo <= accessi.size() ? accessi.at(modulo - 1).toUpper() : QChar();
+    return lettera == u'L' || lettera == u'P' || lettera == u'N' ? lettera : QChar(u'B');
 }
 
 QString NomeStatoAccesso(QChar lettera)
@@ -326,7 +373,7 @@ QString AccessiDaModuli(const std::array<QChar, 4>& lettere)
 {
     QString accessi;
     for (const QChar c : lettere)
-        accessi += c.isSpace() || c.isNull() ? QChar(u'L') : c.toUpper();
+        accessi += c.isSpace() || c.isNull() ? QChar(u'B') : c.toUpper();
     return accessi;
 }
 

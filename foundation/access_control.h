@@ -6,6 +6,7 @@
 // without a window.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -53,17 +54,25 @@ enum ModuloProtetto : int {
 QString NomeModulo(int modulo);
 
 // The scrambling of one line of the users file, the same both ways: each
-// character XORed with the key digit at its position, kept as it was when
-// the result falls below 32.
-QChar MascheraCarattere(QChar c, int posizione);
-QString MascheraRigaUtenti(const QString& riga);
+// Windows-1252 byte of the line XORed with the key digit at its position,
+// kept as it was when the result falls below 32. The file holds these bytes
+// as they are, so every character of the code page comes back.
+char MascheraCarattere(char c, int posizione);
+QByteArray MascheraRigaUtenti(const QByteArray& riga);
+// The position of the first character of a text that the users file cannot
+// hold (outside Windows-1252, or a control character), or -1.
+qsizetype CarattereNonAmmesso(const QString& testo);
+// The refusal of such a character: "Carattere non ammesso: " and the
+// character, through the error box.
+void SegnalaCarattereNonAmmesso(const QString& testo, qsizetype posizione);
 
 QString FileUtenti();
 QString FileLogAccessi();
 // The defaults, then the users file when it opens.
 void LeggiFileUtenti();
 // Writes the 503 scrambled lines atomically, characters below code 32
-// dropped so every line reads back as written. False, after the error box,
+// dropped so every line reads back as written (the window refuses them, and
+// any character outside the code page, as they are typed). False, after the error box,
 // when it could not be written; the old file then stays whole.
 bool SalvaFileUtenti();
 
@@ -123,14 +132,15 @@ bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool 
 // ---- The rights of the dialog "Controlli accessi al programma" ----
 class StringGrid;
 
-// The letter of module n in an access string, read in either case; a blank
-// when the string has none.
+// The letter of module n in an access string, read in either case: "L",
+// "P" or "N"; "B" for any other letter or none, so a module shown as
+// "Bloccato" stays blocked when the string is rebuilt.
 QChar LetteraModulo(const QString& accessi, int modulo);
 // The translated state a letter shows: "Libero", "Protetto", "No modifica",
 // "Bloccato" (any other letter, or none).
 QString NomeStatoAccesso(QChar lettera);
 // The access string of the module rows, one letter each; a blank row gives
-// "L".
+// "B": a row without a state grants nothing.
 QString AccessiDaModuli(const std::array<QChar, 4>& lettere);
 // The columns of the users table.
 enum ColonnaUtenti : int { ColNumero, ColNome, ColUtente, ColPassword, ColAttivo, ColAccessi, ColonneUtenti };

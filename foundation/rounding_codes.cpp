@@ -112,14 +112,19 @@ rControlliArrotondamento InizializzaArroSc(int64_t codice)
     return c;
 }
 
-std::optional<int> CodiceConfermato(const rControlliArrotondamento& c, int64_t codiceIniziale)
+int CodiceConfermato(const rControlliArrotondamento& c, int64_t codiceIniziale)
 {
     if (c == InizializzaArroSc(codiceIniziale))
         return int(std::clamp<int64_t>(codiceIniziale, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    const std::optional<int> codice = CodiceScelto(c);
-    if (!codice)
+    if (const std::optional<int> codice = CodiceScelto(c))
+        return *codice;
+    // "Altro" of 0 is code 0; a text that is no whole number from 1 up (or
+    // one a code cannot hold, whose minus would mean another rounding) is
+    // reported and gives 0 as well.
+    bool errore = false;
+    if (TestoInt64Err(c.Altro, errore) != 0 || errore)
         MostraErrore(QStringLiteral("Valore numerico errato"));
-    return codice;
+    return 0;
 }
 
 QString DescriviArrotondamento(int64_t codice)

@@ -47,9 +47,10 @@ std::optional<int> CodiceScelto(const rControlliArrotondamento& c);
 rControlliArrotondamento InizializzaArroSc(int64_t codice);
 
 // The code "Ok" returns: the code given when no control changed (a code the
-// chooser cannot show comes back as it was), else CodiceScelto. None, after
-// "Valore numerico errato", when "Altro" holds no valid N.
-std::optional<int> CodiceConfermato(const rControlliArrotondamento& c, int64_t codiceIniziale);
+// chooser cannot show comes back as it was), else CodiceScelto. "Altro" with
+// no valid N gives 0: silently for 0, after "Valore numerico errato" for a
+// text that does not read as a whole number from 1 to 2147483647.
+int CodiceConfermato(const rControlliArrotondamento& c, int64_t codiceIniziale);
 
 // The code in words, each part translated ('Decimale/due cifre/sempre').
 QString DescriviArrotondamento(int64_t codice);

@@ -55,6 +55,10 @@ const QHash<QString, QString>& Tabella()
             {"TabSheet4_Help", "aiuto"},
             // menu items with a picture
             {"Lingua1", "lingua"}, {"Bordatura1", "bordatura"}, {"Bordatura2", "bordatura"},
+            // the two sorts of each input table, told apart at a glance
+            {"Ordina_pan2", "crescente"}, {"Ordina_pan1", "crescente"}, {"Ordina_ord2", "crescente"},
+            {"Ordina_ord1", "crescente"}, {"Ordinadecr_pan2", "decrescente"}, {"Ordinadecr_pan1", "decrescente"},
+            {"Ordinadecr_ord2", "decrescente"}, {"Ordinadecr_ord1", "decrescente"},
         };
         QHash<QString, QString> h;
         for (const auto& r : righe)

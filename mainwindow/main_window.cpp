@@ -400,8 +400,11 @@ void TForm1::creaPagine()
     if (QWidget* pannelloTagli = TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg")))
         pannelloTagli->installEventFilter(this);
     VistaRis->Label12_Prec->installEventFilter(this);
-    VistaRis->Label26->installEventFilter(this);
-    Label25->installEventFilter(this);
+    // Over them the stock table's pane shows its general help.
+    for (QLabel* l : {VistaRis->Label26, Label25}) {
+        l->installEventFilter(this);
+        l->setMouseTracking(true);
+    }
 
     static constexpr int kLarghezze[3] = {90, 90, 50};
     for (int i = 0; i < 3; ++i) {
@@ -464,6 +467,8 @@ bool TForm1::eventFilter(QObject* oggetto, QEvent* evento)
     else if (VistaDati && (oggetto == Label25 || (VistaRis && oggetto == VistaRis->Label26))
              && evento->type() == QEvent::MouseButtonDblClick)
         VistaDati->MostraNomeFile(false);
+    else if ((oggetto == Label25 || (VistaRis && oggetto == VistaRis->Label26)) && evento->type() == QEvent::MouseMove)
+        HelpColonnaPannelli(Tabelle, 0);
     else if (VistaRis && oggetto == VistaRis->Label12_Prec && evento->type() == QEvent::MouseButtonDblClick) {
         // The current total percentage becomes the one to compare with.
         ImpostaPercentualePrecedente(Risultati, Risultati.Etichette.Label12);

@@ -171,6 +171,8 @@ void CreaVistaRisultati(TForm1& f)
     spazio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     v->ToolBar4->addWidget(spazio);
     v->Label_nf_Ord = etichetta(tagli, "Label_nf_Ord");
+    // The plan's name keeps apart from the percentages that follow it.
+    v->Label_nf_Ord->setContentsMargins(0, 0, 16, 0);
     v->ToolBar4->addWidget(v->Label_nf_Ord);
     // The percentages of the plans, each after its caption.
     v->Label18tb = etichetta(tagli, "Label18tb");

@@ -3,6 +3,7 @@
 #include "shell_rules.h"
 
 #include "main_window.h"
+#include "plan_view_glue.h"
 #include "print_run.h"
 #include "services.h"
 #include "startup.h"
@@ -19,6 +20,7 @@
 #include "grid_ops.h"
 #include "materials_table.h"
 #include "messages.h"
+#include "number_format.h"
 #include "paths.h"
 #include "translation.h"
 #include "working_mode.h"
@@ -133,6 +135,16 @@ void AmbienteFinestra::AbilitaComandiTest(bool attivi)
 
 void AmbienteFinestra::AzzeraPercentualePrecedente() { bralvo::AzzeraPercentualePrecedente(m_finestra); }
 
+bool AmbienteFinestra::MaterialeTestDisponibile()
+{
+    bralvo::rTabellaMateriali& t = bralvo::TabellaMateriali;
+    t.PreparaTabellaMateriali();
+    for (int r = 1; r <= t.RigheUsate; ++r)
+        if (!t.Griglia.cell(1, r).trimmed().isEmpty() && bralvo::TestoInt64(t.Griglia.cell(4, r)) > 0)
+            return true;
+    return false;
+}
+
 void AmbienteFinestra::NuovoPiano()
 {
     bralvo::PannelliModificati = bralvo::CommessaModificata = bralvo::PianoModificato = false;
@@ -148,7 +160,17 @@ void AmbienteFinestra::PezzoTest(int riga, bool nuovo, GeneratoreCasuale& casual
 
 void AmbienteFinestra::CercaPannelliDisponibili() { bralvo::CercaPannelliDisponibili(m_finestra); }
 
-void AmbienteFinestra::FineRun() { OttimizzazioneTerminata(m_finestra); }
+void AmbienteFinestra::FineRun()
+{
+    // The results were shown while the run was still on, and a question or
+    // message of its end ("Ci sono pezzi non prodotti", the login after it)
+    // let the queued drawing through then, when the page does not draw: the
+    // Tagli page would keep the picture of the job before. Drawn now, the
+    // run over, it shows the first plan of the new solution (and a drawing
+    // still queued is then not made twice).
+    RidisegnaPianoTagli(m_finestra);
+    OttimizzazioneTerminata(m_finestra);
+}
 
 void AmbienteFinestra::CreaPdf() { CreaPdfAutomatico(); }
 

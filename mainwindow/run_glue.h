@@ -45,6 +45,7 @@ public:
     void ColoriMateriali() override;
     void AbilitaComandiTest(bool attivi) override;
     void AzzeraPercentualePrecedente() override;
+    bool MaterialeTestDisponibile() override;
     void NuovoPiano() override;
     void PezzoTest(int riga, bool nuovo, GeneratoreCasuale& casuale) override;
     void CercaPannelliDisponibili() override;

@@ -200,6 +200,29 @@ void applicaTesti(TForm1& f, const QHash<QString, rTestoComposto>& testi)
 
 } // namespace
 
+rStatoInterfaccia StatoInterfaccia(TForm1& f);
+
+namespace {
+
+// The Help items the language decides: the manual and update notes are
+// Italian only, the language's personalisation is offered outside Italian;
+// the features document follows the help folder of the language. An item
+// whose command the program lacks stays hidden.
+void applicaVociLingua(TForm1& f)
+{
+    const QHash<QString, rStatoComando> stato = StatoComandi(StatoInterfaccia(f));
+    for (const char* nome : {"Caratteristichedelprogramma1", "ManualeinPDF1", "Aggiornamenti1", "PersonalizzaLingua1"}) {
+        QAction* a = f.findChild<QAction*>(QString::fromLatin1(nome));
+        if (!a)
+            continue;
+        const QString comando = a->property(ProprietaComando).toString();
+        const bool costruito = comando.isEmpty() || ComandoDisponibile(comando);
+        a->setVisible(costruito && stato.value(QString::fromLatin1(nome)).Visibile);
+    }
+}
+
+} // namespace
+
 void ImpostaDidascalie(TForm1& f)
 {
     for (QMenu* m : f.findChildren<QMenu*>())
@@ -225,8 +248,10 @@ void ImpostaDidascalie(TForm1& f)
                                                  "teleassistenza da parte dei consulenti della Dulm")));
     f.BitBtn_Man->setText(DFT(QStringLiteral("Manuale")));
     f.Image2->setToolTip(QStringLiteral("Bralvo") + DFT(QStringLiteral(" Versione del ")) + DataProgramma());
-    // The language item shows the language in force.
+    // The language item shows the language in force, and the Help items
+    // follow the language.
     f.Lingua1->setIcon(Figura(FiguraLingua(LinguaCorrente)));
+    applicaVociLingua(f);
     AggiornaIndicatoreModo(f);
 }
 
@@ -378,7 +403,8 @@ void AbilitaComandiRisultati(TForm1& f, bool soluzione)
                           "CapovolgiOrizzontalmentedxsx1", "CreaPDF1", "EsportainDXF1", "Etichette1",
                           "EtichetteperiResti1", "Anteprima1", "AnalisideiCosti1", "EsportatuttiiRisultati1",
                           "CopiatabellaTotaliinappunti1", "Esporta1", "ToolButton78", "ToolButton79", "ToolButton80",
-                          "ToolButton92", "ToolButton91b", "ToolButton47", "Salva2", "SalvaPianoditaglio1",
+                          "ToolButton92", "ToolButton91b", "ToolButton94", "PDFdituttiidisegni_RisTot",
+                          "ToolButton47", "Salva2", "SalvaPianoditaglio1",
                           "SalvaconNome1", "SalvaconNome2", "CaricaiPannellirimanenti1", "CaricaeSalvaiPrimanenti1",
                           "Caricaipezzinonprodotti1"})
         soloRisultati.insert(QString::fromLatin1(n), stato.value(QString::fromLatin1(n)));
@@ -415,7 +441,9 @@ void AggiornaIndicatoreModo(TForm1& f)
     // Qt resizes the window while building it: the width rule starts once
     // the first showing has restored the stored geometry.
     if (f.MisuraAttiva()) {
-        const rIndicatoreModo m = IndicatoreModo({f.Label28->isVisible(), f.Image2->isVisible()}, f.width());
+        // The indicator's own state: a window hidden for a moment must not
+        // read as an indicator that was hidden.
+        const rIndicatoreModo m = IndicatoreModo({!f.Label28->isHidden(), !f.Image2->isHidden()}, f.width());
         f.Label28->setVisible(m.Lettera);
         f.Image2->setVisible(m.Immagine);
     }

@@ -4,6 +4,7 @@
 #include "file_system.h"
 #include "folders.h"
 #include "maker_addresses.h"
+#include "messages.h"
 #include "paths.h"
 #include "working_mode.h"
 
@@ -17,15 +18,23 @@ void ApriManualePdf(const QString& file) { dialogs().openDocument(findExistingPa
 
 void AvviaTeleassistenza()
 {
+    // Without the program and without the page to fetch it from, the
+    // command says so instead of doing nothing.
+    const auto pagina = [](const QString& indirizzo) {
+        if (indirizzo.trimmed().isEmpty())
+            Messaggio(QStringLiteral("Il programma di teleassistenza non è installato"));
+        else
+            ApriPaginaWeb(indirizzo);
+    };
     if (VersioneStore()) {
-        ApriPaginaWeb(IndirizziProduttore().Assistenza);
+        pagina(IndirizziProduttore().Assistenza);
         return;
     }
     const QString programma = FileTeleassistenza();
     if (fileExists(programma))
         dialogs().startProgram(programma, findExistingPath(Cartelle.Programma));
     else
-        ApriPaginaWeb(IndirizziProduttore().DownloadTeleassistenza);
+        pagina(IndirizziProduttore().DownloadTeleassistenza);
 }
 
 QString SuffissoEdizione() { return VersioneStore() ? QStringLiteral(" App") : QString(); }

@@ -30,7 +30,9 @@
 #include "photo_frame.h"
 #include "plan_navigation.h"
 #include "plan_view_glue.h"
+#include "table_columns.h"
 #include "table_view.h"
+#include "tables.h"
 #include "result_tables.h"
 #include "result_view.h"
 #include "ui/text_viewers.h"
@@ -157,17 +159,23 @@ void primoAvvio(TForm1& f)
         ApriParametriEAggiorna(f, 4);
 }
 
-// The update notes, once per date of the program file. An installation
-// without notes starts quietly: a missing notes file is no error. An
-// unattended start leaves them, date and all, for the next start by a person.
+// The update notes, once per date of the program file. A notes file missing
+// from the installation is reported as the viewer reports a missing file,
+// without opening an empty viewer; the date is stored all the same, so it is
+// reported once. An unattended start leaves them, date and all, for the next
+// start by a person.
 void mostraNoteAggiornamento()
 {
     if (AutoImportAttivo)
         return;
     const QString data = DataProgramma();
     const QString note = FileProgramma(QStringLiteral("TgAggior.rtf"));
-    if (data != Ultimo.VersioneAggiornamenti && fileExists(note))
-        VisualizzaFile(DFT(QStringLiteral("Ultimi aggiornamenti")), note, true);
+    if (data != Ultimo.VersioneAggiornamenti) {
+        if (fileExists(findExistingPath(note)))
+            VisualizzaFile(DFT(QStringLiteral("Ultimi aggiornamenti")), note, true);
+        else
+            Errore(note + u' ' + DFT(QStringLiteral("non trovato")));
+    }
     Ultimo.VersioneAggiornamenti = data;
 }
 
@@ -510,6 +518,12 @@ void Lingua1Click(TForm1& f)
     ImpostaDidascalie(f);
     AggiornaTitolo(f);
     ImpostaTabelle(f);
+    // What the rules show may hang on the language (the Help items), and the
+    // texts the settings and the plan put in the window are written again.
+    ApplicaParametriInterfaccia(f);
+    AggiornaBarraStato(f);
+    if (!ListeRisultatiVuote() && NumeroPiani > 0)
+        MostraPiano(f, PosizionePianoCorrente);
     if (LinguaCorrente == 2 && prima != 2 && ApriParametri)
         ApriParametriEAggiorna(f, 4);
 }
@@ -517,16 +531,57 @@ void Lingua1Click(TForm1& f)
 void ApriParametriEAggiorna(TForm1& f, int gruppo)
 {
     const int precisione = PrecisioneMisure;
+    const bool informazioniAggiuntive = DirLavoro.InformazioniAggiuntive;
     ApriParametri(gruppo);
     // The dialog converts the plan's lengths to a new precision; the plan
     // shown is then drawn and listed again from them.
     if (PrecisioneMisure != precisione && !ListeRisultatiVuote())
         MostraRisultati(f);
-    AggiornaTerminologia(f);
-    AggiornaBarraStato(f);
+    const bool risultati = !ListeRisultatiVuote();
+    switch (gruppo) {
+    case 2:
+        // The general settings: the extra columns of the result tables, the
+        // columns' order and the drawing options.
+        if (DirLavoro.InformazioniAggiuntive != informazioniAggiuntive) {
+            ImpostaColonneGriglie();
+            if (StringGrid* g = f.Tabelle.Tagli) {
+                ColonneTagli(*g);
+                LarghezzeAutoTagli(*g);
+            }
+            if (StringGrid* g = f.Tabelle.Totali) {
+                ColonneTotali(*g);
+                LarghezzeAutoTotali(*g);
+            }
+            if (risultati && f.SchedaVisibile(kTagli)) {
+                AggiornaSchedaTagli(f, false, -1);
+                RiempiTabellaTotali(f, -1, -1);
+            }
+        }
+        TitoliDimensioni(f.Tabelle);
+        ApplicaParametriInterfaccia(f);
+        AggiornaOpzioniDisegno(f);
+        StileTutteGriglie(f.Tabelle);
+        break;
+    case 3:
+        // The user data only name the window.
+        break;
+    default:
+        // The program parameters (and the units of measure).
+        OpzioniDisegnoVideo();
+        AggiornaTerminologia(f);
+        ApplicaParametriInterfaccia(f);
+        TitoliDimensioni(f.Tabelle);
+        if (f.SchedaCorrente() == kDati) {
+            StringGrid_panClick(f.Tabelle);
+            StringGrid_ordClick(f.Tabelle);
+        }
+        if (risultati && f.SchedaVisibile(kTagli))
+            AggiornaSchedaTagli(f, false, -1);
+        ImpostaColonnaRiferimento(f);
+        break;
+    }
     AggiornaTitolo(f);
-    ApplicaParametriInterfaccia(f);
-    ImpostaColonnaRiferimento(f);
+    AggiornaBarraStato(f);
 }
 
 void OttLineareRettangolare1Click(TForm1& f)

@@ -308,7 +308,9 @@ void ConfiguraGriglie(rTabelleDati& t, bool aggiorna)
     HelpColonnaCommessa(t, 0);
     if (aggiorna)
         AggiornaTabelleDati(t);
+    // The commands that name the current column follow the new titles.
     DidascalieComandiPannelli(t);
+    DidascalieComandiCommessa(t);
     avvisa(t);
 }
 

@@ -61,7 +61,8 @@ QHash<QString, rStatoVoceTabella> VociComandiTabella(const rComandiTabella& c, b
         didascalia({"AttivaancheRif_pan2", "AttivaancheRif_pan1"}, c.AncheRiferimento);
         didascalia({"AttivasoloNote_pan2", "AttivasoloNote_pan1"}, c.SoloNote);
         didascalia({"AttivaancheNote_pan2", "AttivaancheNote_pan1"}, c.AncheNote);
-        didascalia({"Ordina_pan2", "Ordina_pan1", "Ordinadecr_pan2", "Ordinadecr_pan1"}, c.Ordina);
+        didascalia({"Ordina_pan2", "Ordina_pan1"}, c.Ordina);
+        didascalia({"Ordinadecr_pan2", "Ordinadecr_pan1"}, c.OrdinaDecrescente);
         didascalia({"Modificarapidadeidati_pan2", "Modificarapidadeidati_pan1"}, c.ModificaRapida);
         didascalia({"Incollacolonnadaappunti_pan2", "Incollacolonnadaappunti_pan1"}, c.IncollaColonna);
     } else {
@@ -78,7 +79,8 @@ QHash<QString, rStatoVoceTabella> VociComandiTabella(const rComandiTabella& c, b
         didascalia({"AttivaancheRif_ord2", "AttivaancheRif_ord1"}, c.AncheRiferimento);
         didascalia({"Attivasolonote_ord2", "AttivasoloNote_ord1"}, c.SoloNote);
         didascalia({"Attivaanchenote_ord2", "AttivaancheNote_ord1"}, c.AncheNote);
-        didascalia({"Ordina_ord2", "Ordina_ord1", "Ordinadecr_ord2", "Ordinadecr_ord1"}, c.Ordina);
+        didascalia({"Ordina_ord2", "Ordina_ord1"}, c.Ordina);
+        didascalia({"Ordinadecr_ord2", "Ordinadecr_ord1"}, c.OrdinaDecrescente);
         didascalia({"Modificarapidadati_ord2", "Modificarapidadati_ord1"}, c.ModificaRapida);
         didascalia({"Incollacolonnadaappunti_ord2", "Incollacolonnadaappunti_ord1"}, c.IncollaColonna);
         didascalia({"Insxcolonna1"}, c.Differenzia);

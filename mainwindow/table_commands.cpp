@@ -279,17 +279,18 @@ EsitoRiporto RiportaRisultati(rTabelleDati& t, const rRisultati& r, const rListe
 
 // ---- Stock from the materials table ----
 
-void CercaPannelliDisponibili(rTabelleDati& t)
+bool CercaPannelliDisponibili(rTabelleDati& t)
 {
     if (!t.Pannelli || !t.Commessa)
-        return;
+        return false;
     StringGrid& pannelli = *t.Pannelli;
     StringGrid& ordine = *t.Commessa;
+    struct Riga {
+        QString descrizione, codice, quantita, misura1, seconda;
+    };
+    std::vector<Riga> trovate;
     {
-        StringGrid::Batch batchP(pannelli);
         StringGrid::Batch batchO(ordine);
-        AzzeraGriglia(pannelli, 1);
-        NumeraRighe(pannelli, true);
         QStringList materiali;
         for (int r = 1; r < ordine.rowCount(); ++r) {
             const QString m = PulisciMaiuscolo(ordine.cell(2, r));
@@ -298,32 +299,46 @@ void CercaPannelliDisponibili(rTabelleDati& t)
             if (!m.isEmpty() && !materiali.contains(m))
                 materiali << m;
         }
-        const int misura2 = ColonneGriglie.ColPanMisura2;
-        int riga = 0;
         for (const QString& m : materiali) {
             QString righe = TabellaMateriali.RigheMateriale(m);
             while (righe.contains(u'|')) {
-                const QString descrizione = EstraiCampo(righe);
-                const QString codice = EstraiCampo(righe);
-                const QString quantita = EstraiCampo(righe);
-                const QString misura1 = EstraiCampo(righe);
-                const QString seconda = EstraiCampo(righe);
-                if (!RigaDisponibile(pannelli, ++riga))
-                    break;
-                pannelli.setCell(0, riga, QString::number(riga));
-                pannelli.setCell(1, riga, descrizione);
-                pannelli.setCell(2, riga, codice);
-                pannelli.setCell(3, riga, quantita);
-                pannelli.setCell(4, riga, misura1);
-                if (ModoPannelli)
-                    pannelli.setCell(misura2, riga, seconda);
+                Riga r;
+                r.descrizione = EstraiCampo(righe);
+                r.codice = EstraiCampo(righe);
+                r.quantita = EstraiCampo(righe);
+                r.misura1 = EstraiCampo(righe);
+                r.seconda = EstraiCampo(righe);
+                trovate.push_back(r);
             }
+        }
+    }
+    // The stock the user has is only replaced by stock that was found: a
+    // search that finds nothing leaves the table as it was.
+    if (trovate.empty())
+        return false;
+    {
+        StringGrid::Batch batchP(pannelli);
+        AzzeraGriglia(pannelli, 1);
+        NumeraRighe(pannelli, true);
+        const int misura2 = ColonneGriglie.ColPanMisura2;
+        int riga = 0;
+        for (const Riga& r : trovate) {
+            if (!RigaDisponibile(pannelli, ++riga))
+                break;
+            pannelli.setCell(0, riga, QString::number(riga));
+            pannelli.setCell(1, riga, r.descrizione);
+            pannelli.setCell(2, riga, r.codice);
+            pannelli.setCell(3, riga, r.quantita);
+            pannelli.setCell(4, riga, r.misura1);
+            if (ModoPannelli)
+                pannelli.setCell(misura2, riga, r.seconda);
         }
         NumeraRigheVuote(pannelli);
     }
     PannelliModificati = true;
     AggiornaTotaliPannelli(t);
     FotoMaterialePannelli(t);
+    return true;
 }
 
 int PannelliInTabellaMateriali(const StringGrid& pannelli, bool rapporto)

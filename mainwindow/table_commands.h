@@ -66,8 +66,9 @@ EsitoRiporto RiportaRisultati(rTabelleDati& t, const rRisultati& r, const rListe
 
 // Fills the stock table with the materials-table rows of every material of
 // the order (all its rows, active or not), materials in order of first
-// appearance.
-void CercaPannelliDisponibili(rTabelleDati& t);
+// appearance. A search that finds no row leaves the stock table as it was
+// and gives false.
+bool CercaPannelliDisponibili(rTabelleDati& t);
 // The new codes of the stock table added to the materials table, when
 // `rapporto` or "Aggiornare in modo automatico la lista dei materiali" asks;
 // with `rapporto` the count is reported. The count of rows added.

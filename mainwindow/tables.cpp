@@ -520,6 +520,7 @@ void didascalie(rTabelleDati& t, bool commessa)
     rComandiTabella& c = t.Stato(commessa).Comandi;
     const QString titolo = g->cell(g->col(), 0);
     c.Ordina = tra(QStringLiteral("Ordina")) + QStringLiteral(" (") + titolo + u')';
+    c.OrdinaDecrescente = tra(QStringLiteral("Ordina decrescente")) + QStringLiteral(" (") + titolo + u')';
     c.ModificaRapida = tra(QStringLiteral("Modifica rapida")) + QStringLiteral(" (") + titolo + u')';
     c.IncollaColonna = tra(QStringLiteral("Incolla nella colonna")) + u' ' + virgolette(titolo);
     if (commessa)

@@ -58,8 +58,9 @@ struct rComandiTabella {
     QString SoloNote, AncheNote;
     // Order table: the choice of materials to optimise (row 1 has a material).
     bool SceltaMateriali = false;
-    // Captions naming the current column.
-    QString Ordina, ModificaRapida, IncollaColonna, Differenzia;
+    // Captions naming the current column; the descending sort says so, so
+    // its item does not read as the ascending one beside it.
+    QString Ordina, OrdinaDecrescente, ModificaRapida, IncollaColonna, Differenzia;
 };
 
 // The text of a table's side panel (column help or order summary).

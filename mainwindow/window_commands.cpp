@@ -142,7 +142,11 @@ void ImportaTabella(TForm1& f, bool commessa, bool aggiungi)
     StringGrid& g = griglia(f, commessa);
     const StringGrid copia = g;
     const QString nome = commessa ? Ultimo.UltimaCommessa : Ultimo.UltimaListaPannelli;
+    const QString mostrato = f.Tabelle.Stato(commessa).NomeFile;
+    const QString suffisso = SuffissoTitolo;
     const bool flag = modificata(commessa);
+    // With the other table empty the new table is a new job (NuovaTabella).
+    const bool nuovoPiano = !aggiungi && PrimeRigheVuote(griglia(f, !commessa), 29);
     if (!aggiungi) {
         if (commessa)
             SalvaGriglia(g, FileTmp(QStringLiteral("Comm.tmp")), 3);
@@ -163,6 +167,12 @@ void ImportaTabella(TForm1& f, bool commessa, bool aggiungi)
             ImpostaFileCommessa(f.Tabelle, nome);
         else
             ImpostaFilePannelli(f.Tabelle, nome);
+        // Within the same job the table's caption names the job as before
+        // ("Piano di Taglio: ..."), not just its file.
+        if (!nuovoPiano) {
+            f.Tabelle.Stato(commessa).NomeFile = mostrato;
+            SuffissoTitolo = suffisso;
+        }
         modificata(commessa) = flag;
         AggiornaNomiLavoro(f);
     }
@@ -542,10 +552,12 @@ void InstallaComandiFinestra()
     c[QStringLiteral("ApriCartellaPdf1Click")] = cartella(&rCartelle::Pdf);
     c[QStringLiteral("DisegniDXF1Click")] = cartella(&rCartelle::Dxf);
     c[QStringLiteral("FileEsportati1Click")] = cartella(&rCartelle::Export);
-    c[QStringLiteral("CartelladiLavoro1Click")] = {[](TForm1&, int) {
+    c[QStringLiteral("CartelladiLavoro1Click")] = {[](TForm1& f, int) {
                                                        // The file dialogs start at the archive folder each time.
-                                                       if (ScegliCartelleLavoro())
+                                                       if (ScegliCartelleLavoro()) {
                                                            CaricaTabellaMateriali();
+                                                           TitoliDimensioni(f.Tabelle);
+                                                       }
                                                    },
                                                    installato(ScegliCartelleLavoro)};
     c[QStringLiteral("ImportaDatidallaVersionePrecedente1Click")] = {[](TForm1&, int) { ImportaVersionePrecedente(); },

@@ -182,19 +182,22 @@ void CaricaParametriDefault(rModuloPreventivo& m, bool azzera, int parte)
 void ParametriCosti(const rModuloPreventivo& m)
 {
     rParametriProgramma& p = Parametri;
-    const rVisibilitaPreventivo vis = VisibilitaPreventivo(m);
+    // Every flag as its box holds it, shown or not: an option that another
+    // choice hides (the cut per metre while "Costo del Taglio" is off) comes
+    // back as it was when it shows again. The calculation and the printout
+    // leave a hidden option out themselves.
     p.CostoMateriale = m.Materiale;
     p.MinimoFatturabile = m.Minimo;
     p.Ricarico = m.Ricarico;
     p.AliquotaIva = m.Iva;
-    p.CostoTaglioMetro = m.TaglioMetro && vis.TaglioMetro;
-    p.CostoTaglioFisso = m.TaglioFisso && vis.TaglioFisso;
-    p.AreaTaglio = m.AreaTaglio && vis.AreaTaglio;
+    p.CostoTaglioMetro = m.TaglioMetro;
+    p.CostoTaglioFisso = m.TaglioFisso;
+    p.AreaTaglio = m.AreaTaglio;
     p.CostoTaglio = m.Taglio;
-    p.CostoBordatura = m.Bordatura && vis.Bordatura;
-    p.SfridoTutto = m.SfridoTutto && vis.GruppoSfrido;
-    p.SfridoPercento = m.SfridoPari && vis.GruppoSfrido;
-    p.CostoInteroPannello = m.InteroPannello && vis.InteroPannello;
+    p.CostoBordatura = m.Bordatura;
+    p.SfridoTutto = m.SfridoTutto;
+    p.SfridoPercento = m.SfridoPari;
+    p.CostoInteroPannello = m.InteroPannello;
     p.PercentualeSfrido = m.PercentualeSfrido;
     p.TaglioParteFissa = m.TaglioFissoValore;
     p.TaglioPerMetro = m.TaglioMetroValore;

@@ -2,6 +2,7 @@
 #include "cost_session.h"
 
 #include "cost_files.h"
+#include "job_header.h"
 #include "messages.h"
 #include "paths.h"
 #include "plan_lists.h"
@@ -41,6 +42,9 @@ void PreparaPreventivo(rSessioneCosti& s, const rListePiano& liste, const rTotal
     if (StatoPreventivo <= 1) {
         m.Data = GiornoOggiPreventivo();
         m.Riferimento = QFileInfo(filePiano).completeBaseName();
+        // A job not yet saved is referred to by its name.
+        if (m.Riferimento.trimmed().isEmpty())
+            m.Riferimento = TitoloOFile();
     }
     if (StatoPreventivo < 2 && !s.Chiave.isEmpty()
         && CaricaParametriPreventivo(m, NomeFileParametriMateriale(s.Chiave), false))

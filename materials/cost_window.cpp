@@ -297,10 +297,15 @@ void TFormPrezzo::costruisci()
         Schede->addTab(schedaStampa(), Tr("Stampa"));
     }
     la->addWidget(Schede, 1);
+    // A grid on a tab not shown has no width of its own yet: its columns are
+    // fitted again when its tab comes up, or they stay cut to a fraction of
+    // a hidden page's width.
+    connect(Schede, &QTabWidget::currentChanged, this, [this] { adattaGriglie(); });
     Memo_Aiuto = new QTextEdit(alto);
     Memo_Aiuto->setObjectName(QStringLiteral("RichEdit_Help"));
     Memo_Aiuto->setReadOnly(true);
     Memo_Aiuto->setFixedWidth(240);
+    Memo_Aiuto->setToolTip(Tr("Fare doppio clic per ingrandire l'help"));
     Memo_Aiuto->viewport()->installEventFilter(this);
     la->addWidget(Memo_Aiuto);
     if (!q) {
@@ -456,7 +461,7 @@ QWidget* TFormPrezzo::schedaParametri()
     g->addWidget(Gruppo_Sfrido, r++, 0, 1, 4);
 
     CheckBox_Tgl = new QCheckBox(Tr("Costo del Taglio"), w);
-    CheckBox_TglMetro = new QCheckBox(Tr("parte a m"), w);
+    CheckBox_TglMetro = new QCheckBox(Tr("parte a") + SuffissoUnita(), w);
     Edit_Tgl_pam = Edit(w);
     CheckBox_TglFisso = new QCheckBox(Tr("parte fissa"), w);
     Edit_tgl_pfs = Edit(w);
@@ -771,6 +776,10 @@ QWidget* TFormPrezzo::pannelloTotali()
         auto* etichetta = new QLabel(titolo, gruppo);
         if (edit == Edit_ScP)
             etichetta->setToolTip(Tr("Sconto"));
+        if (edit == Edit_Imp)
+            Label_Imp = etichetta;
+        if (edit == Edit_Tax)
+            Label_Tax = etichetta;
         g->addWidget(etichetta, 0, col);
         g->addWidget(edit, 1, col++);
     }
@@ -942,10 +951,10 @@ void TFormPrezzo::aggiornaVisibilita()
     Edit_Ric1->setVisible(v.RicaricoValori);
     Edit_Ric2->setVisible(v.RicaricoValori);
     Edit_Iva->setVisible(v.IvaValori);
-    if (Edit_Imp) {
-        Edit_Imp->setVisible(v.IvaValori);
-        Edit_Tax->setVisible(v.IvaValori);
-    }
+    // The taxable and tax amounts go with their captions.
+    for (QWidget* c : std::initializer_list<QWidget*>{Edit_Imp, Edit_Tax, Label_Imp, Label_Tax})
+        if (c)
+            c->setVisible(v.IvaValori);
     m_pronto = true;
 }
 

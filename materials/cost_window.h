@@ -90,7 +90,7 @@ public:
               *CheckBox_AreaTaglio = nullptr, *CheckBox_Brd = nullptr, *CheckBox_Intero = nullptr;
     QRadioButton *Radio_Tutto = nullptr, *Radio_Nessuno = nullptr, *Radio_Pari = nullptr;
     QGroupBox* Gruppo_Sfrido = nullptr;
-    QLabel *Label_Brd = nullptr, *Label_Perc = nullptr;
+    QLabel *Label_Brd = nullptr, *Label_Perc = nullptr, *Label_Imp = nullptr, *Label_Tax = nullptr;
     QLineEdit *Edit_PercSfrido = nullptr, *Edit_tgl_pfs = nullptr, *Edit_Tgl_pam = nullptr, *Edit_Brd = nullptr,
               *Edit_Ric1 = nullptr, *Edit_Ric2 = nullptr, *Edit_Iva = nullptr, *Edit_Min = nullptr;
     QLineEdit *Edit_Pez = nullptr, *Edit_Imp = nullptr, *Edit_Tax = nullptr, *Edit_Prv = nullptr,

@@ -121,6 +121,16 @@ TFormTabMat::~TFormTabMat()
         FormTabMat = nullptr;
 }
 
+void InstallaFinestraMateriali(std::function<bool(const QString&, bool, bool)>& apri)
+{
+    apri = [](const QString& titolo, bool gestione, bool tutti) {
+        if (FormTabMat)
+            return FormTabMat->Apri(titolo, gestione, tutti);
+        TFormTabMat finestra;
+        return finestra.Apri(titolo, gestione, tutti);
+    };
+}
+
 // ---- Controls ----
 
 void TFormTabMat::costruisciControlli()
@@ -388,8 +398,10 @@ void TFormTabMat::costruisciComandi()
                                    "preventivo) per il materiale presente sulla riga attiva",
                                    parametri),
                            313);
+    // "Colonne" and "Ripartisci solo ora" bring every column up to the
+    // colour mark into the window; a resize goes back to the last visible one.
     m_colonneTool = tool(comando("ToolButton_Colonne", "Colonne", "Consente di visualizzare tutte le colonne della tabella",
-                                 [this] { adattaColonne(); }),
+                                 [this] { adattaColonne(ColonneMateriali.Colore); }),
                          314);
     const auto attiva = [this] {
         m_modifica = true;
@@ -502,7 +514,7 @@ void TFormTabMat::costruisciMenu()
     });
     voce(larghezze, "BloccaeMemorizza1", "Blocca e Memorizza",
          [&g] { SalvaLarghezze(g, NomeLarghezzeMateriali(g.name())); });
-    voce(larghezze, "Ripartiscisoloora1", "Ripartisci solo ora", [this] { adattaColonne(); });
+    voce(larghezze, "Ripartiscisoloora1", "Ripartisci solo ora", [this] { adattaColonne(ColonneMateriali.Colore); });
 
     // The grid's pop-up menu.
     PopupMenu1 = new QMenu(this);
@@ -643,13 +655,15 @@ void TFormTabMat::ricaricaTabella(bool carica)
     mostraRadio();
 }
 
-void TFormTabMat::adattaColonne()
+void TFormTabMat::adattaColonne(int finoA)
 {
     StringGrid& g = TabellaMateriali.Griglia;
     if (g.LarghezzeBloccate)
         return;
     int ultima = 2;
-    if (m_tutti) {
+    if (finoA > 0) {
+        ultima = std::min(finoA, g.lastCol());
+    } else if (m_tutti) {
         const int memorizzata = int(Ultimo.UltimaColonnaMateriali);
         ultima = memorizzata <= 0 ? ColonneMateriali.Prezzo : std::clamp(memorizzata, 2, g.lastCol());
     }

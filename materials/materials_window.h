@@ -89,7 +89,9 @@ private:
     void traduci();
 
     void ricaricaTabella(bool carica = true);
-    void adattaColonne();
+    // Fits the widths so that the columns up to `finoA` fill the window; 0: up
+    // to the last visible column (column 2 when not every column is offered).
+    void adattaColonne(int finoA = 0);
     void applicaModifica();
     void aggiornaVisibilita();
     void rigaCorrente();
@@ -162,5 +164,12 @@ private:
 
 // The window of the program, while it exists.
 extern TFormTabMat* FormTabMat;
+
+// Installs `apri` (the main window's ApriTabellaMateriali) as the opening of
+// the program's materials window, or, while none exists, of a window made for
+// that one opening. Installed with the program's other links before any
+// window is created, so the commands that depend on it are offered from the
+// first showing.
+void InstallaFinestraMateriali(std::function<bool(const QString& titolo, bool gestione, bool tutti)>& apri);
 
 } // namespace bralvo

@@ -12,6 +12,7 @@
 #include "settings_files.h"
 #include "template_editor_window.h"
 #include "template_renderer.h"
+#include "text_utils.h"
 #include "translation.h"
 #include "working_mode.h"
 
@@ -25,7 +26,11 @@ QString NoteFinaliPreventivo(const rModuloPreventivo& m)
     QStringList righe{QString(), u'-' + DFT(QStringLiteral("Parametri")) + u'-'};
     if (m.Materiale) {
         QString sfrido;
-        if (m.SfridoNessuno)
+        // The whole stock item hides the waste group: its choice, kept for
+        // later, is not what is charged.
+        if (m.InteroPannello && !vis.GruppoSfrido)
+            sfrido = DFT(QStringLiteral("intero")) + u' ' + ParoleArticolo.SingolareTradotto;
+        else if (m.SfridoNessuno)
             sfrido = DFT(QStringLiteral("nessuno"));
         else if (m.SfridoTutto)
             sfrido = DFT(QStringLiteral("tutto"));
@@ -39,7 +44,7 @@ QString NoteFinaliPreventivo(const rModuloPreventivo& m)
     if (m.Taglio) {
         QString taglio = DFT(QStringLiteral("Costo del Taglio"));
         if (m.TaglioMetro && vis.TaglioMetro) {
-            taglio += u' ' + DFT(QStringLiteral("parte a m")) + u' ' + m.TaglioMetroValore;
+            taglio += u' ' + DFT(QStringLiteral("parte a")) + SuffissoUnita() + u' ' + m.TaglioMetroValore;
             if (AreaTaglioEffettiva(m))
                 taglio += u' ' + DFT(QStringLiteral("+ area del taglio"));
         }
@@ -66,14 +71,21 @@ void StampaTabellarePreventivo(const rModuloPreventivo& m, const QString& titolo
 {
     const rColonnePreventivo& c = ColPrev;
     QString commessa = TitoloCommessa();
-    if (commessa.trimmed().isEmpty())
-        commessa = DFT(QStringLiteral("Commessa")) + QStringLiteral(": ") + NomeFileMostrato(filePiano);
+    if (commessa.trimmed().isEmpty()) {
+        // A job not yet saved has no file: its name stands for it, and with
+        // neither there is no job to name.
+        QString nome = NomeFileMostrato(filePiano);
+        if (Vuoto(nome))
+            nome = TitoloOFile();
+        if (!Vuoto(nome))
+            commessa = DFT(QStringLiteral("Commessa")) + QStringLiteral(": ") + nome;
+    }
     InsiemeColonne destra{3, 4};
     for (int col : {c.Dim2, c.PrezzoU, c.Importo, c.LxHU, c.LxHT, c.QtaU, c.QtaT, c.PrezzoPFu, c.PrezzoPF,
                     c.PrezzoMPu, c.PrezzoMP, c.Fattore, c.PUMP, c.PUL, c.ImpMP, c.ImpL})
         if (col >= 0)
             destra << col;
-    StampaGrigliaModo(m.GrigliaPezzi, titolo + u' ' + commessa, NoteFinaliPreventivo(m), {1}, destra,
+    StampaGrigliaModo(m.GrigliaPezzi, commessa.isEmpty() ? titolo : titolo + u' ' + commessa, NoteFinaliPreventivo(m), {1}, destra,
                       {2, c.Iva, c.Sc, c.UM, c.UM2, c.Dimensione}, true, c.Rif, 2, Ultimo.ColonneSlot2Barre,
                       Ultimo.ColonneSlot2Pannelli);
 }

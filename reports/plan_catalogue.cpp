@@ -6,11 +6,14 @@
 #include "plan_primitives.h"
 #include "plan_queries.h"
 #include "plan_renderer.h"
+#include "print_bitmap.h"
 #include "program_parameters.h"
 #include "text_utils.h"
 #include "working_mode.h"
 
 #include <QDir>
+#include <QPaintDevice>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -288,6 +291,30 @@ QString DescrizioneMiniatura(int64_t piano, bool materiale, bool misure)
     if (materiale)
         d += QStringLiteral(" - ") + NomeDaId(ListePiano.TabellaNomi, r.idMat);
     return d;
+}
+
+void DisegnaCellaElenco(QPainter& p, int x, int y, int c, int h, int riga, const QImage& miniatura, bool numero,
+                        const QString& etichetta, const QString& descrizione)
+{
+    if (!miniatura.isNull() && miniatura.width() > 0 && miniatura.height() > 0) {
+        const double k = std::min(double(c) / miniatura.width(), double(h) / miniatura.height());
+        const int w = int(miniatura.width() * k);
+        const int a = int(miniatura.height() * k);
+        PrintBitmap(p, x + (c - w) / 2 + 1, y + (h - a) / 2 + 1, w, a, miniatura);
+    }
+    // One pixel on the screen; on a printer's fine dots about a sixth of a
+    // millimetre, so the frame shows on paper. Drawn over the thumbnail: a
+    // thumbnail as wide as the cell would otherwise cover the inner half of
+    // the frame's sides.
+    QPen penna(Qt::black);
+    penna.setWidth(std::max(1, p.device()->logicalDpiX() / 150));
+    p.setPen(penna);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(QPoint(x - 1, y - 1), QPoint(x + c + 2, y + h)));
+    if (numero)
+        p.drawText(QRect(x + 3, y + h + 1, c - 3, riga), Qt::AlignLeft | Qt::AlignTop, etichetta);
+    if (!descrizione.trimmed().isEmpty())
+        p.drawText(QRect(x + 3, y + h + riga, c - 3, riga), Qt::AlignLeft | Qt::AlignTop, descrizione);
 }
 
 bool MiniaturaPiano(const QString& didascalia, int64_t piano, const rParametriElenco& p, bool stampa,

@@ -9,6 +9,9 @@
 
 #include <QString>
 
+class QImage;
+class QPainter;
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -109,5 +112,12 @@ QString DescrizioneMiniatura(int64_t piano, bool materiale, bool misure);
 // when the plan has no record. `descrizione` receives its description line.
 bool MiniaturaPiano(const QString& didascalia, int64_t piano, const rParametriElenco& p, bool stampa,
                     int larghezzaCella, int altezzaCella, QString& descrizione);
+
+// One cell of the catalogue on the screen or the printer: the thumbnail
+// scaled into the c x h cell at (x, y) and centred, its frame from
+// (x - 1, y - 1) to (x + c + 2, y + h) over it, and under it in lines of
+// height `riga` the label (when `numero`) and the description.
+void DisegnaCellaElenco(QPainter& p, int x, int y, int c, int h, int riga, const QImage& miniatura, bool numero,
+                        const QString& etichetta, const QString& descrizione);
 
 } // namespace bralvo

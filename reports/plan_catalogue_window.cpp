@@ -55,28 +55,6 @@ QFont fontElenco(int64_t dimensione)
 }
 
 // The frame, the thumbnail stretched into the cell, and the text lines.
-void disegnaCella(QPainter& p, int x, int y, int c, int h, int riga, const QImage& miniatura, bool numero,
-                  const QString& etichetta, const QString& descrizione)
-{
-    // One pixel on the screen; on a printer's fine dots about a sixth of a
-    // millimetre, so the frame shows on paper.
-    QPen penna(Qt::black);
-    penna.setWidth(std::max(1, p.device()->logicalDpiX() / 150));
-    p.setPen(penna);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(x - 1, y - 1), QPoint(x + c + 2, y + h)));
-    if (!miniatura.isNull() && miniatura.width() > 0 && miniatura.height() > 0) {
-        const double k = std::min(double(c) / miniatura.width(), double(h) / miniatura.height());
-        const int w = int(miniatura.width() * k);
-        const int a = int(miniatura.height() * k);
-        PrintBitmap(p, x + (c - w) / 2 + 1, y + (h - a) / 2 + 1, w, a, miniatura);
-    }
-    if (numero)
-        p.drawText(QRect(x + 3, y + h + 1, c - 3, riga), Qt::AlignLeft | Qt::AlignTop, etichetta);
-    if (!descrizione.trimmed().isEmpty())
-        p.drawText(QRect(x + 3, y + h + riga, c - 3, riga), Qt::AlignLeft | Qt::AlignTop, descrizione);
-}
-
 QCheckBox* casella(QGridLayout* g, int riga, const char* testo)
 {
     auto* b = new QCheckBox(tra(testo));
@@ -304,7 +282,7 @@ void TFormCatMulti::VisualizzaPaginaElenco()
         QImage miniatura;
         if (MiniaturaPiano(etichetta, piano, par, false, m_layout.larghezzaCella, m_layout.altezzaCella, descrizione))
             miniatura = BitmapPiano;
-        disegnaCella(p, cella.x, cella.y, m_layout.larghezzaCella, m_layout.altezzaCella, m_layout.altezzaRiga,
+        DisegnaCellaElenco(p, cella.x, cella.y, m_layout.larghezzaCella, m_layout.altezzaCella, m_layout.altezzaRiga,
                      miniatura, par.NumV, etichetta, descrizione);
         Label4->setText(QString::number(cella.piano) + u'/' + QString::number(piani));
     }
@@ -392,7 +370,7 @@ bool TFormCatMulti::StampaElenco()
         if (MiniaturaPiano(etichetta, piano, par, true, cs, hs, descrizione))
             miniatura = BitmapPiano;
         p.setFont(font);
-        disegnaCella(p, cella.x, cella.y, layout->larghezzaCella, layout->altezzaCella, layout->altezzaRiga,
+        DisegnaCellaElenco(p, cella.x, cella.y, layout->larghezzaCella, layout->altezzaCella, layout->altezzaRiga,
                      miniatura, par.NumS, etichetta, descrizione);
         Label4->setText(etichetta);
     }

@@ -279,7 +279,9 @@ void Riepilogo::Crea(rListePiano& liste, bool messaggi, const AvanzamentoRiepilo
 
 void Riepilogo::UnisciMisure(int riga, int colonna)
 {
-    const QString separatore = SeparatoreRiepilogo(Parametri.Separatore).trimmed();
+    // The separator with its blank: a "-" inside a piece's text is no
+    // separator.
+    const QString separatore = SeparatoreRiepilogo(Parametri.Separatore);
     std::map<QString, int> conteggi;
     QStringList ordine;
     for (const QString& parte : Griglia.cell(colonna, riga).split(separatore)) {
@@ -447,11 +449,11 @@ QString Riepilogo::NoteStampa(const QString& testoRiepilogo) const
     for (int r = 1; r <= ultima; ++r)
         if (!Griglia.cell(RpScarti, r).trimmed().isEmpty())
             note += u' ' + Griglia.cell(RpScarti, r);
-    note += QStringLiteral(" | [") + Griglia.cell(RpResti, 0) + u']';
+    note += QStringLiteral("|[") + Griglia.cell(RpResti, 0) + u']';
     for (int r = 1; r <= ultima; ++r)
         if (!Griglia.cell(RpResti, r).trimmed().isEmpty())
             note += u' ' + Griglia.cell(RpResti, r);
-    return note + QStringLiteral(" | ") + testoRiepilogo;
+    return note + u'|' + testoRiepilogo;
 }
 
 void Riepilogo::Stampa(const QString& titolo, const QString& testoRiepilogo) const

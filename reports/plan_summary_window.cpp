@@ -223,20 +223,20 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
                             "Indica se Raggruppare in modo automatico i Piani di Taglio ogni volta che si entra in "
                             "questa finestra",
                             p.Automatico, parametri, [this](bool v) { Dati.Parametri.Automatico = v; });
+    // A click on a measure choice rebuilds the summary, the window on screen
+    // or not (clicks come only after the constructor has built it once).
     const QStringList margini{DFT(QStringLiteral("con margini")), DFT(QStringLiteral("senza margini")),
                               DFT(QStringLiteral("entrambi"))};
     RadioGroup_Pan = gruppo(QStringLiteral(" ") + DFT(QStringLiteral("Misure")) + u' ' + ParoleArticolo.PluraleTradotto
                                 + u' ',
                             margini, p.MisurePannelli, parametri, [this](int i) {
                                 Dati.Parametri.MisurePannelli = i;
-                                if (isVisible())
-                                    CreaRiepilogo(false);
+                                CreaRiepilogo(false);
                             });
     RadioGroup_Pez = gruppo(QStringLiteral(" ") + DFT(QStringLiteral("Misure Pezzi")) + u' ', margini, p.MisurePezzi,
                             parametri, [this](int i) {
                                 Dati.Parametri.MisurePezzi = i;
-                                if (isVisible())
-                                    CreaRiepilogo(false);
+                                CreaRiepilogo(false);
                             });
     RadioGroup_Sep = gruppo(DFT(QStringLiteral("Separatore")), {QStringLiteral("+"), QStringLiteral("|"), QStringLiteral("-")},
                             p.Separatore, parametri, [this](int i) { Dati.Parametri.Separatore = i; });
@@ -273,6 +273,12 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     SpinEdit_MinPdT->setRange(0, 1000000);
     Edit_AggPdT = new QLineEdit(commessa);
     NumberBox_AggPdT = new QLineEdit(commessa);
+    SpinEdit_MinPdT->setToolTip(DFT(QStringLiteral("Indica il numero minimo dei Piani di Taglio uguali al di sotto del "
+                                                   "quale  i Piani di Taglio vengono eliminati (non prodotti)")));
+    Edit_AggPdT->setToolTip(
+        DFT(QStringLiteral("Inserire il N. dei Piani di Taglio che si vuole includere separati da spazio")));
+    NumberBox_AggPdT->setToolTip(DFT(QStringLiteral("Inserire un eventuale moltiplicatore; questo indica quante volte "
+                                                    "questi piani di taglio devono essere presi in considerazione")));
     Button_Rical = pulsante("Ricalcola",
                             "Ricalcola il numero dei pezzi prodotti in base al valore minimo del numero dei Piani di "
                             "Taglio uguali da considerare",

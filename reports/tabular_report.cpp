@@ -63,6 +63,7 @@ GrigliaStampa PreparaGrigliaStampa(ReportTabellare& r)
         w.setCell(0, dopo, QString::number(dopo));
         --r.UltimaRigaDati;
     }
+    bool erroreNumerico = false;
     if (s.StampaTotali && r.UltimaRigaDati >= 2) {
         const int riga = int(r.UltimaRigaDati) + 2; // working row of source row last + 1
         if (w.rowCount() <= riga)
@@ -80,7 +81,9 @@ GrigliaStampa PreparaGrigliaStampa(ReportTabellare& r)
                 bool errore = false;
                 const QString t = FiltraNumerico(w.cell(c, k));
                 const double v = TestoReale(t, errore, 26);
-                if (!errore)
+                if (errore)
+                    erroreNumerico = true;
+                else
                     somma += v;
             }
             const int codice = c < int(r.CodiciTotali.size()) ? r.CodiciTotali[size_t(c)] : 26;
@@ -90,6 +93,7 @@ GrigliaStampa PreparaGrigliaStampa(ReportTabellare& r)
     }
 
     GrigliaStampa g;
+    g.ErroreNumerico = erroreNumerico;
     int ultima = -1, primaCol = -1;
     for (int i = w.colCount() - 1; i >= 0; --i)
         if (SpuntaSi(s.SpunteColonne, ColonnaSorgente(r, i))) {
@@ -166,7 +170,6 @@ EsitoTabellare DisegnaPagineTabellari(const ReportTabellare& r, const GrigliaSta
     u.totale = totalePagine;
     EsitoTabellare esito;
     const ImpostazioniTabellare& s = r.S;
-    bool errore = false;
     u.il = s.Interlinea;
     try {
         const int maxCar = s.MaxCaratteri < 1 ? 75 : int(s.MaxCaratteri);
@@ -212,7 +215,6 @@ EsitoTabellare DisegnaPagineTabellari(const ReportTabellare& r, const GrigliaSta
         esito.Riuscito = false;
     }
     esito.Pagine = u.pagina;
-    ErroreDatiNumerici(errore);
     return esito;
 }
 
@@ -250,6 +252,7 @@ std::vector<QImage> AnteprimaTabellare(ReportTabellare& r)
     const EsitoTabellare conta = DisegnaPagineTabellari(r, g, misura, TabMisuraAnteprima, 1);
     DocumentoAnteprimaTabellare pagine(w, h);
     const EsitoTabellare esito = DisegnaPagineTabellari(r, g, pagine, TabAnteprima, conta.Pagine);
+    ErroreDatiNumerici(g.ErroreNumerico);
     if (!esito.Riuscito)
         return {};
     return std::move(pagine.Pagine);
@@ -261,12 +264,13 @@ bool StampaTabellareCopie(ReportTabellare& r,
     LeggiInterlinea(r.S);
     const GrigliaStampa g = PreparaGrigliaStampa(r);
     const int64_t copie = std::max<int64_t>(1, r.S.Copie);
-    for (int64_t i = 0; i < copie; ++i) {
+    bool riuscito = true;
+    for (int64_t i = 0; i < copie && riuscito; ++i) {
         auto documento = nuovoDocumento();
-        if (!DisegnaPagineTabellari(r, g, *documento, TabStampante, 1).Riuscito)
-            return false;
+        riuscito = DisegnaPagineTabellari(r, g, *documento, TabStampante, 1).Riuscito;
     }
-    return true;
+    ErroreDatiNumerici(g.ErroreNumerico);
+    return riuscito;
 }
 
 bool PdfTabellare(ReportTabellare& r, DocumentoPdf& pdf, DocumentoStampa& disegno)
@@ -275,7 +279,9 @@ bool PdfTabellare(ReportTabellare& r, DocumentoPdf& pdf, DocumentoStampa& disegn
     LeggiInterlinea(r.S);
     const GrigliaStampa g = PreparaGrigliaStampa(r);
     disegno.ImpostaOrizzontale(r.S.Orientamento == 1);
-    if (!DisegnaPagineTabellari(r, g, disegno, TabPdf, 1).Riuscito)
+    const bool riuscito = DisegnaPagineTabellari(r, g, disegno, TabPdf, 1).Riuscito;
+    ErroreDatiNumerici(g.ErroreNumerico);
+    if (!riuscito)
         return false;
     if (!pdf.Salva())
         return false;

@@ -51,6 +51,9 @@ struct GrigliaStampa {
     StringGrid Celle{1, 1};
     std::vector<int> Allineamento; // 0 left, 1 right, 2 centred, per printed column
     int Colonne = 0;
+    // A totals cell did not read as a number (it counted 0); the run reports
+    // it once after drawing.
+    bool ErroreNumerico = false;
 };
 
 // Totals row, then the print grid.

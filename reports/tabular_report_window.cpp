@@ -125,6 +125,19 @@ QWidget* etichettato(const char* testo, QWidget* campo, QWidget* genitore)
     return w;
 }
 
+// A memo with its caption above it; the caption is named after the memo.
+QWidget* conDidascalia(const char* testo, QPlainTextEdit* memo, QWidget* genitore)
+{
+    auto* w = new QWidget(genitore);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* didascalia = new QLabel(tra(testo), w);
+    didascalia->setObjectName(QStringLiteral("Label_") + memo->objectName());
+    l->addWidget(didascalia);
+    l->addWidget(memo, 1);
+    return w;
+}
+
 FontScelto Scelto(const FontTabellare& f) { return {f.Nome, int(f.Stile), int(f.Punti), int(f.Colore)}; }
 FontTabellare DaScelto(const FontScelto& f) { return {f.Nome, f.Stile, f.Punti, f.Colore}; }
 
@@ -320,9 +333,11 @@ void TFormAntStGrf::costruisci()
     ll->addWidget(ButtonDefIm2, 2, 4);
     ln->addWidget(GroupBox_Logo, 1, 0, 1, 2);
     Memo_Int = new QPlainTextEdit(note);
+    Memo_Int->setObjectName(QStringLiteral("Memo_Int"));
     Memo_DatiInt = new QPlainTextEdit(note);
-    ln->addWidget(Memo_Int, 2, 0);
-    ln->addWidget(Memo_DatiInt, 2, 1);
+    Memo_DatiInt->setObjectName(QStringLiteral("Memo_DatiInt"));
+    ln->addWidget(conDidascalia("Intestazione", Memo_Int, note), 2, 0);
+    ln->addWidget(conDidascalia("Dati", Memo_DatiInt, note), 2, 1);
     CheckBox_StampaInt = casella("Stampare", note);
     CheckBox_BordoInt = casella("con bordo", note);
     CheckBox_OgniPagina = casella("su ogni inizio pagina", note);
@@ -344,9 +359,11 @@ void TFormAntStGrf::costruisci()
     auto* fine = new QWidget(PageControl1);
     auto* lf = new QGridLayout(fine);
     Memo_Note = new QPlainTextEdit(fine);
+    Memo_Note->setObjectName(QStringLiteral("Memo_Note"));
     Memo_DatiNote = new QPlainTextEdit(fine);
-    lf->addWidget(Memo_Note, 0, 0);
-    lf->addWidget(Memo_DatiNote, 0, 1);
+    Memo_DatiNote->setObjectName(QStringLiteral("Memo_DatiNote"));
+    lf->addWidget(conDidascalia("Note", Memo_Note, fine), 0, 0);
+    lf->addWidget(conDidascalia("Dati", Memo_DatiNote, fine), 0, 1);
     CheckBox_StampaNote = casella("Stampare", fine);
     CheckBox_BordoNote = casella("con bordo", fine);
     CheckBox_SalvaNote = casella("salva conf.", fine);

@@ -2,6 +2,7 @@
 
 #include "dates.h"
 #include "grid_ops.h"
+#include "grid_printer.h"
 #include "settings_files.h"
 #include "tabular_config.h"
 #include "text_file.h"
@@ -180,13 +181,14 @@ ModelloTabellare ApriModelloTabellare(const StringGrid& sorgente, const Argoment
     if (r.UltimaRigaDati < 1)
         r.UltimaRigaDati = UltimaRigaCalcolata(r.Griglia);
     AdattaColonneSemplici(r.Griglia, 0, r.Griglia.lastCol(), 1, r.Griglia.lastRow(), 40);
-    s.ProssimaStampa = StatoStampaTabellare.Tabellare ? 1 : 0;
+    // The choice is the program-wide one the grid printer switches on.
+    s.ProssimaStampa = ModoTabellare ? 1 : 0;
     return m;
 }
 
 void ChiudiModelloTabellare(const ModelloTabellare& m, QString& colonne)
 {
-    StatoStampaTabellare.Tabellare = m.R.S.ProssimaStampa != 0;
+    ModoTabellare = m.R.S.ProssimaStampa != 0;
     StatoStampaTabellare.Pagina = m.R.S;
     colonne = m.R.S.SpunteColonne;
 }

@@ -20,11 +20,11 @@
 
 namespace bralvo {
 
-// The page state and stored strings left by the last report window, and its
-// text-or-tabular choice ("Prossima stampa": true "Tabellare").
+// The page state and stored strings left by the last report window. Its
+// text-or-tabular choice ("Prossima stampa") is the grid printer's
+// ModoTabellare, which the window reads on opening and sets on closing.
 struct StatoTabellare {
     ImpostazioniTabellare Pagina;
-    bool Tabellare = true;
 };
 extern StatoTabellare StatoStampaTabellare;
 

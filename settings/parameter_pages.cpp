@@ -216,7 +216,7 @@ std::vector<rControlloParametro> costruisci()
                   {"CheckBox2_Nots", "CheckBox2_Nota", 136, 126, "note", 76},
                   {"CheckBox2s", "CheckBox2a", 134, 128, "codice a barre", 119}};
     d.pagina = 62;
-    d.box("GroupBox13s", "Stampare nella stampa/pdf del singolo {S}");
+    d.box("GroupBox13s", "Stampare nella stampa/pdf del singolo {S} ");
     for (const auto& s : stampa)
         d.casella(s.singolo, s.rigaSingolo, s.didascalia, s.help);
     d.fine();

@@ -58,11 +58,32 @@ QPushButton* pulsante(const char* testo, const char* nome, QWidget* padre)
     return b;
 }
 
+// A character the users file cannot hold is refused as it is typed: the
+// message names it and the text keeps the rest. True when one was refused.
+bool TogliNonAmmessi(QString& testo)
+{
+    const qsizetype primo = CarattereNonAmmesso(testo);
+    if (primo < 0)
+        return false;
+    SegnalaCarattereNonAmmesso(testo, primo);
+    QString resto;
+    for (qsizetype i = 0; i < testo.size(); ++i)
+        if (CarattereNonAmmesso(testo.mid(i, 1)) < 0)
+            resto += testo.at(i);
+    testo = resto;
+    return true;
+}
+
 QLineEdit* campoPassword(const char* nome, QWidget* padre)
 {
     auto* e = new QLineEdit(padre);
     e->setObjectName(QString::fromLatin1(nome));
     e->setEchoMode(QLineEdit::Password);
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& scritto) {
+        QString testo = scritto;
+        if (TogliNonAmmessi(testo))
+            e->setText(testo);
+    });
     return e;
 }
 
@@ -85,12 +106,17 @@ TFormDatiPassword::TFormDatiPassword(QWidget* parent)
     StringGrid_Utenti->setObjectName(QStringLiteral("StringGrid_Utenti"));
     StringGrid_Utenti->setKeyHandler([this](int tasto) {
         if (tasto == Qt::Key_Return || tasto == Qt::Key_Tab) {
+            QString testo = m_utenti.cell(m_utenti.col(), m_utenti.row());
+            if (TogliNonAmmessi(testo))
+                m_utenti.setCell(m_utenti.col(), m_utenti.row(), testo);
             TastoTabellaUtenti(m_utenti, m_utenti.col(), m_utenti.row());
             // A typed access string shows in the module rows at once.
             if (m_utenti.col() == ColAccessi)
                 mostraUtente(m_utenti.row());
         }
-        return false;
+        // Enter confirms the cell; passed on, it would press the default
+        // "Ok" and store the table half typed.
+        return tasto == Qt::Key_Return;
     });
     const auto sceltoUtente = [this](int, int riga) {
         if (riga != m_riga)
@@ -266,6 +292,18 @@ void TFormDatiPassword::conferma()
         MostraMessaggio(messaggio);
         return;
     }
+    // A cell left without Enter or Tab is checked here: nothing the file
+    // cannot hold is stored in its place.
+    for (int r = 1; r <= kNumeroUtenti; ++r)
+        for (int c = ColNome; c < ColonneUtenti; ++c) {
+            const QString testo = m_utenti.cell(c, r);
+            if (const qsizetype i = CarattereNonAmmesso(testo); i >= 0) {
+                PageControl1->setCurrentIndex(0);
+                m_utenti.setCurrent(c, r);
+                SegnalaCarattereNonAmmesso(testo, i);
+                return;
+            }
+        }
     const rCambioPassword cambio{Edit_Vecchia->text(), Edit_Nuova1->text(), Edit_Nuova2->text()};
     // A users file that cannot be written was reported; the window stays so
     // nothing typed is lost.

@@ -185,10 +185,7 @@ TFormArroSc::TFormArroSc(const QString& titolo, int64_t codice, QWidget* parent)
         ricalcola();
     });
     connect(Button_Ok, &QPushButton::clicked, this, [this] {
-        const std::optional<int> scelto = CodiceConfermato(Controlli(), m_codiceIniziale);
-        if (!scelto)
-            return; // "Valore numerico errato" was shown; the window stays open
-        m_codice = *scelto;
+        m_codice = CodiceConfermato(Controlli(), m_codiceIniziale);
         accept();
     });
     connect(Button_Annulla, &QPushButton::clicked, this, &QDialog::reject);

@@ -81,9 +81,7 @@ TFormTabell2::TFormTabell2(const QString& titolo, const QString& percorso, QWidg
     JvXPButton_Ric->setEnabled(false);
     connect(JvXPButton_Ric, &QPushButton::clicked, this, [this] {
         Cerca(m_griglia.row() + 1, m_inValori);
-        const QString testo = ComboBox_Ric->currentText();
-        if (!Vuoto(testo) && ComboBox_Ric->findText(testo) < 0)
-            ComboBox_Ric->addItem(testo);
+        ricordaRicerca();
     });
     CheckBox_RipComm = new QCheckBox(this);
     CheckBox_RipComm->setObjectName(QStringLiteral("CheckBox_RipComm"));
@@ -261,11 +259,21 @@ void TFormTabell2::scegli()
     accept();
 }
 
+void TFormTabell2::ricordaRicerca()
+{
+    // The drop-down list is kept sorted.
+    const QString testo = ComboBox_Ric->currentText();
+    if (Vuoto(testo) || ComboBox_Ric->findText(testo) >= 0)
+        return;
+    int posizione = 0;
+    while (posizione < ComboBox_Ric->count() && ComboBox_Ric->itemText(posizione) < testo)
+        ++posizione;
+    ComboBox_Ric->insertItem(posizione, testo);
+}
+
 void TFormTabell2::done(int esito)
 {
-    const QString testo = ComboBox_Ric->currentText();
-    if (!Vuoto(testo) && ComboBox_Ric->findText(testo) < 0)
-        ComboBox_Ric->addItem(testo);
+    ricordaRicerca();
     QDialog::done(esito);
 }
 

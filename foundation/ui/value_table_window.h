@@ -56,6 +56,8 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // The searched text into the drop-down list, in its sorted place.
+    void ricordaRicerca();
     void scegli();
     void abilitaSposta();
     void adattaColonne();

@@ -150,7 +150,8 @@ TFormMessaggio::TFormMessaggio()
         " stop:0 #A6CAF0, stop:1 #000080); }"));
 
     auto* colonna = new QVBoxLayout(this);
-    colonna->setContentsMargins(0, 0, 0, 0);
+    // A few pixels under the bar: its bottom edge is not the window's.
+    colonna->setContentsMargins(0, 0, 0, 6);
     colonna->setSpacing(0);
     colonna->addWidget(LabelTitolo);
     colonna->addWidget(LabelMessaggio, 1);
@@ -166,9 +167,21 @@ void TFormMessaggio::impostaTesti(const QString& didascalia, const QString& tito
     setWindowTitle(didascalia);
     LabelTitolo->setText(titolo);
     LabelMessaggio->setText(messaggio);
+    adattaAltezza();
 }
 
-void TFormMessaggio::impostaMessaggio(const QString& messaggio) { LabelMessaggio->setText(messaggio); }
+void TFormMessaggio::impostaMessaggio(const QString& messaggio)
+{
+    LabelMessaggio->setText(messaggio);
+    adattaAltezza();
+}
+
+void TFormMessaggio::adattaAltezza()
+{
+    const int serve = layout()->totalHeightForWidth(width());
+    if (serve > height())
+        resize(width(), serve);
+}
 
 void TFormMessaggio::mostraBarra(bool visibile) { ProgressBar1->setVisible(visibile); }
 

@@ -72,6 +72,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Taller when the texts need it, so the bar stays whole under them.
+    void adattaAltezza();
+
     QLabel* LabelTitolo = nullptr;
     QLabel* LabelMessaggio = nullptr;
     QProgressBar* ProgressBar1 = nullptr;

@@ -120,6 +120,10 @@ TEST_F(LoopTest, ScoresThatOnlyEqualTheBestEndTheLoopAfter29InARow)
         EXPECT_EQ(script.calls, c.iterations);
         EXPECT_EQ(best, int64_t(*std::max_element(c.scores.begin(), c.scores.end()) * 10000));
         EXPECT_EQ(EsitoCiclo.Uguali, LimiteUguali);
+        // The progress label of the improvement ends apart from what follows
+        // it ("Iterazione=", or the item word).
+        EXPECT_TRUE(AvanzamentoRun.Strategia.contains(u'*')) << AvanzamentoRun.Strategia.toStdString();
+        EXPECT_TRUE(AvanzamentoRun.Strategia.endsWith(QStringLiteral("   "))) << AvanzamentoRun.Strategia.toStdString();
     }
 }
 

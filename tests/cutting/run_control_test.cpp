@@ -455,6 +455,7 @@ public:
     explicit TestEnvironment(test::InputTables& t) : m_t(t) {}
     rTabelleInput& Tabelle() override { return m_t.tables; }
     void AbilitaComandiTest(bool attivi) override { calls << (attivi ? "test on" : "test off"); }
+    bool MaterialeTestDisponibile() override { return materiale; }
     void NuovoPiano() override { calls << "new plan"; }
     void PezzoTest(int riga, bool, GeneratoreCasuale&) override
     {
@@ -475,6 +476,7 @@ public:
     }
     QStringList calls;
     QList<int> righe;
+    bool materiale = true;
 
 private:
     test::InputTables& m_t;
@@ -501,6 +503,22 @@ TEST_F(RunTest, AutomaticTestMakesOneJobAndRestoresItsSettings)
     EXPECT_FALSE(Parametri.ParametriSemplici);
     EXPECT_FALSE(Parametri.CalcoloPannelliOccorrenti);
     EXPECT_FALSE(ListePiano.ListaUtilizzati.Vuota());
+}
+
+// With no material to draw the test says so and leaves the job in hand
+// alone: no new plan, no piece, no run.
+TEST_F(RunTest, AutomaticTestWithoutAMaterialSaysSoBeforeBuildingAnything)
+{
+    test::InputTables t(40);
+    TestEnvironment ambiente(t);
+    ambiente.materiale = false;
+    GeneratoreCasuale casuale(5);
+    dialogs.expectError(QStringLiteral("Il Test richiede nella Tabella dei Materiali almeno un materiale con le misure"));
+    EseguiTestAutomatico(ambiente, true, casuale);
+    ImpostaAmbienteCorrente(&env);
+    EXPECT_TRUE(dialogs.allAnswered());
+    EXPECT_TRUE(ambiente.calls.isEmpty());
+    EXPECT_TRUE(ambiente.righe.isEmpty());
 }
 
 } // namespace

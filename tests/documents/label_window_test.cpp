@@ -6,6 +6,7 @@
 
 #include "alignment_picker.h"
 #include "label_data.h"
+#include "label_form.h"
 #include "label_window.h"
 
 #include "picture_checks.h"
@@ -221,6 +222,29 @@ TEST(LabelWindow, EditSaveReopenAndCloseWithoutSaving)
         EXPECT_EQ(BytesFile(f.archivio(QStringLiteral("Scaffali.etc"))), prima);
         EXPECT_EQ(BytesFile(f.archivio(QStringLiteral("Articoli.etc"))), articoli);
     }
+}
+
+// Ticking "Ordina le etichette rispetto ai pannelli" sorts the labels as the
+// stock-item sort does, whether or not the window is on screen yet.
+TEST(LabelWindow, TickingTheStockOrderSortsTheLabels)
+{
+    Finestra f;
+    Ultimo.OrdinaEtichettePannelli = false;
+    TFormStEtic w(Totali(), true);
+    const auto riferimenti = [] {
+        QStringList r;
+        for (int riga = 1; riga <= 3; ++riga)
+            r << DatiEtichette.Tabella.cell(ColonnaRiferimentoEtichette, riga);
+        return r;
+    };
+    const QStringList prima = riferimenti();
+    const StringGrid tabella = DatiEtichette.Tabella;
+    OrdinaEtichettePerPannelli();
+    const QStringList ordinati = riferimenti();
+    ASSERT_NE(ordinati, prima);
+    DatiEtichette.Tabella = tabella;
+    w.CheckBox_OrdinaPannelli->setChecked(true);
+    EXPECT_EQ(riferimenti(), ordinati);
 }
 
 TEST(LabelWindow, PreviewShowsTheSheetWithMillimetres)

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace bralvo::test {
 
@@ -97,6 +98,89 @@ inline void ModelloPreventivo()
     m.CampiDettaglio[8] = Parte1(25, 160, 0);
     m.CampiCostanti[110] = Parte1(60, 10, 270);
     m.TestiCostanti[110] = QStringLiteral("Totali finali");
+}
+
+// The starter quotation template "Mod_001" shipped in the example program
+// folder ("Mod_001.MsR" panels, "Mod_001.MsL" bars): A4, in mm.
+//
+//    12  [RigaInd1] bold      (the user's own data, constants 1 to 4)
+//    17  [RigaInd2] ...                        +- client ------------------+
+//    38  PREVENTIVO                            | name (1) bold, 40         |
+//    48  Riferimento ... (7, caption)          | address (2), 46           |
+//    54  Data ... (8, caption)                 | city (3), 52              |
+//    60  notes 1 to 3 (4, 5, 6), 6 mm apart    +---------------------------+
+//    86  [grey band: the column headings, constants 11 to 19]
+//    95  +-- detail, a row every 6 mm, to 246 -----------------------------+
+//        | art. (1) | reference (2) | material (3) | N. | L | H | UM | price | amount |
+//   252  * * * SEGUE * * * (14)         totals (21 to 28, caption, right), 5 mm apart
+//   292  page (13, caption)
+//
+// Bars have no second size: the material and the sizes take its room.
+inline rModelloStampa ModuloIniziale(bool barre)
+{
+    rModelloStampa m;
+    m.Annotazione = QStringLiteral("Mod_001");
+    m.LarghezzaFoglio = 210;
+    m.AltezzaFoglio = 297;
+    m.YInizioDettaglio = 92;
+    m.YFineDettaglio = 246;
+    m.PassoDettaglio = 6;
+    auto campo = [](double lunghezza, double x, double y, int64_t punti, int64_t allineamento = 0,
+                    int64_t stile = 0) {
+        RecParDoc2 r = Parte1(lunghezza, x, y, allineamento);
+        r.Size1 = punti;
+        r.Styl1t = stile;
+        return r;
+    };
+    // The user's own data, top left.
+    for (int i = 0; i < 4; ++i) {
+        m.CampiCostanti[size_t(i)] = campo(95, 10, 12 + 5 * i, i == 0 ? 11 : 9, 1, i == 0 ? 1 : 0);
+        m.TestiCostanti[size_t(i)] = QStringLiteral("[RigaInd%1]").arg(i + 1);
+    }
+    m.CampiCostanti[4] = campo(95, 10, 38, 16, 1, 1);
+    m.TestiCostanti[4] = QStringLiteral("PREVENTIVO");
+    // Client box.
+    m.CampiTestata[0] = campo(84, 113, 40, 11, 1, 1);
+    m.CampiTestata[1] = campo(84, 113, 46, 10, 1);
+    m.CampiTestata[2] = campo(84, 113, 52, 10, 1);
+    m.FigureSchema[0] = {1, 0, 0, 1, 110, 200, 33, 58};
+    // Reference, date and notes, with their captions.
+    m.CampiTestata[6] = campo(95, 10, 48, 10, 101);
+    m.CampiTestata[7] = campo(95, 10, 54, 10, 101);
+    for (int i = 0; i < 3; ++i)
+        m.CampiTestata[size_t(3 + i)] = campo(190, 10, 62 + 6 * i, 9, 1);
+    // The column headings on a grey band, and the detail columns under them.
+    struct Colonna {
+        int tipo;
+        double x, lunghezza;
+        int64_t allineamento;
+        const char* titolo;
+    };
+    const std::vector<Colonna> colonne = barre
+        ? std::vector<Colonna>{{1, 10, 24, 1, "Articolo"},  {2, 35, 54, 1, "Riferimento"},
+                               {3, 90, 35, 1, "Materiale"}, {4, 126, 10, 3, "N."},
+                               {5, 137, 18, 3, "Lung."},    {7, 156, 9, 2, "UM"},
+                               {8, 166, 16, 3, "Prezzo"},   {9, 183, 17, 3, "Importo"}}
+        : std::vector<Colonna>{{1, 10, 24, 1, "Articolo"},  {2, 35, 46, 1, "Riferimento"},
+                               {3, 82, 27, 1, "Materiale"}, {4, 110, 9, 3, "N."},
+                               {5, 120, 13, 3, "L"},        {6, 134, 13, 3, "H"},
+                               {7, 148, 8, 2, "UM"},        {8, 157, 20, 3, "Prezzo"},
+                               {9, 178, 22, 3, "Importo"}};
+    for (size_t k = 0; k < colonne.size(); ++k) {
+        const Colonna& c = colonne[k];
+        m.CampiDettaglio[size_t(c.tipo - 1)] = campo(c.lunghezza, c.x, 0, 9, c.allineamento);
+        m.CampiCostanti[10 + k] = campo(c.lunghezza, c.x, 86, 9, c.allineamento, 1);
+        m.TestiCostanti[10 + k] = QString::fromUtf8(c.titolo);
+    }
+    m.FigureSchema[1] = {5, 12632256, 14737632, 1, 10, 200, 82, 90};
+    m.FigureSchema[2] = {2, 0, 0, 1, 10, 200, 248, 248};
+    // "SEGUE" on the pages that go on; the totals where the rows end.
+    m.CampiTestata[13] = campo(60, 10, 252, 9, 1, 1);
+    for (int t = 21; t <= 28; ++t)
+        m.CampiTestata[size_t(t - 1)] = campo(90, 110, 254 + 5 * (t - 21), t == 24 || t == 28 ? 10 : 9, 103,
+                                              t == 24 || t == 28 ? 1 : 0);
+    m.CampiTestata[12] = campo(40, 10, 292, 8, 101);
+    return m;
 }
 
 // n rows "A-001" ... with a description, a price and an amount.

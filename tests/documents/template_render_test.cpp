@@ -887,23 +887,29 @@ TEST(TemplateRenderer, ABlankNameOrInvalidSheetValuesAreReportedWhenAsked)
     EXPECT_TRUE(r.doc.pagine.empty());
 }
 
-TEST(TemplateRenderer, TheCallersGridIsCopiedUpToItsTotalRow)
+TEST(TemplateRenderer, TheCallersGridIsCopiedUpToItsTotalRowLeftOut)
 {
     TemplateHome t;
     StringGrid g(5, 8);
     for (int r = 0; r < 8; ++r)
         for (int c = 0; c < 5; ++c)
             g.setCell(c, r, QStringLiteral("%1.%2").arg(r).arg(c));
-    // Rows 6 and 7 are empty in columns 1 and 2: row 5 is the total row.
+    // Rows 6 and 7 are empty in columns 1 and 2: row 5 is the total row,
+    // whose values reach the document through the header fields.
     for (int r : {6, 7})
         g.setCell(1, r, {}), g.setCell(2, r, {});
     CopiaDettaglioDocumento(g);
     const StringGrid& d = StringGrid_DatiDett;
     EXPECT_EQ(d.colCount(), 5);
-    EXPECT_EQ(d.rowCount(), 6);
+    EXPECT_EQ(d.rowCount(), 5);
     EXPECT_EQ(d.cell(0, 0), "");
     EXPECT_EQ(d.cell(2, 1), "1.2");
-    EXPECT_EQ(d.cell(4, 5), "5.4");
+    EXPECT_EQ(d.cell(4, 4), "4.4");
+    // A grid holding only its total row leaves no detail row.
+    StringGrid solo(5, 3);
+    solo.setCell(1, 1, QStringLiteral("T O T A L E"));
+    CopiaDettaglioDocumento(solo);
+    EXPECT_EQ(StringGrid_DatiDett.rowCount(), 1);
 }
 
 TEST(TemplateRenderer, BarModeTakesTheColumnsAfterTheFifthOneEarlier)

@@ -9,6 +9,7 @@
 #include "widget_helpers.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -142,19 +143,45 @@ TEST_F(EarlierVersionsWindow, TicksAndTheEnablingOfImporta)
 }
 
 // An empty plan list with only its "< Tutti >" ticked ends at once, the bar
-// at its end.
-TEST_F(EarlierVersionsWindow, AnEmptyRunEndsAtOnce)
+// at its end. A run that copied nothing says so instead of reporting success:
+// from an empty folder, and from a folder that does not exist (the proposed
+// default on a machine that never had the earlier version).
+TEST_F(EarlierVersionsWindow, ARunThatCopiedNothingSaysSo)
 {
-    TForm_ImpVersPr f;
-    dialogs.expectFolder(home.path() + "Vuota");
     QDir().mkpath(home.path() + "Vuota");
-    f.Button_SelSorgente->click();
-    spunta(f.CheckListBox_Altri, 0, false);
-    ASSERT_TRUE(f.Button_Importa->isEnabled());
-    dialogs.expectMessage("Importazione terminata.");
-    f.Button_Importa->click();
-    EXPECT_EQ(f.ListBox_Log->count(), 3);
-    EXPECT_EQ(f.ProgressBar1->value(), f.ProgressBar1->maximum());
+    fileSorgente("cucina.pdt");
+    const struct {
+        const char* nome;
+        QString cartella;      // empty: the proposed default
+        bool tutti;            // every other item ticked
+        const char* errore;    // the error box, or
+        const char* messaggio; // the notice
+    } casi[] = {
+        {"empty folder", home.path() + "Vuota", false, nullptr, "Nessun file copiato."},
+        {"empty folder, every item", home.path() + "Vuota", true, nullptr, "Nessun file copiato."},
+        {"missing default", QString(), true, "Cartella non trovata: C:\\Dulm\\Bralvo3\\Archivi", nullptr},
+        {"missing folder", home.path() + "Manca", true, "Cartella non trovata: ", nullptr},
+        {"folder with a plan", sorgente(), true, nullptr, "Importazione terminata."},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TForm_ImpVersPr f;
+        if (!c.cartella.isEmpty()) {
+            dialogs.expectFolder(c.cartella);
+            f.Button_SelSorgente->click();
+        }
+        if (!c.tutti)
+            spunta(f.CheckListBox_Altri, 0, false);
+        ASSERT_TRUE(f.Button_Importa->isEnabled());
+        if (c.errore)
+            dialogs.expectError(QString::fromUtf8(c.errore));
+        else
+            dialogs.expectMessage(QString::fromUtf8(c.messaggio));
+        f.Button_Importa->click();
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(f.ListBox_Log->count() > 3, c.tutti);
+        EXPECT_EQ(f.ProgressBar1->value(), f.ProgressBar1->maximum());
+    }
 }
 
 } // namespace

@@ -166,6 +166,30 @@ TEST_F(SawPrograms, ProgramsGoIntoBlocksOf15WithTheirOrderFilesAndFolders)
     EXPECT_EQ(QDir(out.filePath(QStringLiteral("Ord_A"))).entryList(QDir::Files).size(), 15);
 }
 
+// Past 26 blocks (390 programs) the suffix takes a second letter: the 27th
+// block never writes over the first block's order file.
+TEST_F(SawPrograms, BlocksPastTheTwentySixthTakeASecondLetter)
+{
+    const struct {
+        size_t blocco, blocchi;
+        const char* suffisso;
+    } suffissi[] = {{0, 1, ""}, {0, 2, "_A"}, {25, 27, "_Z"}, {26, 27, "_AA"}, {27, 60, "_AB"},
+                    {51, 60, "_AZ"}, {52, 60, "_BA"}, {701, 800, "_ZZ"}, {702, 800, "_AAA"}};
+    for (const auto& c : suffissi)
+        EXPECT_EQ(SuffissoBloccoCursal(c.blocco, c.blocchi), QLatin1String(c.suffisso)) << c.blocco;
+
+    const QDir out(job.folder());
+    const rEsitoCursal done = EsportaProgrammiCursal(named(391), job.folder(), QStringLiteral("Ord"), sawSettings());
+    EXPECT_TRUE(done.NonScritti.isEmpty());
+    EXPECT_EQ(done.Programmi.size(), 391);
+    EXPECT_EQ(out.entryList({QStringLiteral("*.UDF")}, QDir::Files).size(), 27);
+    EXPECT_EQ(lineOf(out.filePath(QStringLiteral("Ord_A.UDF")), 6), QStringLiteral(" \"P1\""));
+    EXPECT_EQ(lineOf(out.filePath(QStringLiteral("Ord_Z.UDF")), 20), QStringLiteral(" \"P390\""));
+    EXPECT_EQ(lineOf(out.filePath(QStringLiteral("Ord_AA.UDF")), 6), QStringLiteral(" \"P391\""));
+    EXPECT_TRUE(QFile::exists(out.filePath(QStringLiteral("Ord_AA/P391.UDF"))));
+    EXPECT_EQ(QDir(out.filePath(QStringLiteral("Ord_A"))).entryList(QDir::Files).size(), 15);
+}
+
 TEST_F(SawPrograms, TotalCyclesRoundUpTheDuplicatesOverTheProfilesPerCycle)
 {
     const std::pair<int64_t, int64_t> cases[] = {{10, 2}, {14, 2}, {15, 3}, {1, 1}, {7, 1}};

@@ -418,7 +418,8 @@ TEST_F(TextImport, ZeroQuantitiesAreListedButNotAppended)
     p.FileTesto = "q.csv";
     p.SoloNonZero = true;
     StringGrid g = griglia(false);
-    dialogs.expectNotice("Importati 2 articoli");
+    // The notice counts the row that stays, not the record dropped.
+    dialogs.expectNotice("Importato un articolo");
     const rEsitoImportazione e = EseguiImportazione(g, p, "", false);
     EXPECT_EQ(e.Righe, 1);
     EXPECT_EQ(e.Risultati.size(), 4); // start, both records, end
@@ -495,6 +496,46 @@ TEST_F(TextImport, PerRowQuestionAndNumericStop)
     EXPECT_EQ(righe(s), QStringList{"A|M1||||||"});
 }
 
+// A run that adds no row says "0" and why, however many records it read:
+// rows with nothing in them are no articles imported.
+TEST_F(TextImport, ARunThatAddsNothingSaysZeroAndWhy)
+{
+    testo("pezzi.txt", {"Anta\tMDF\t8\t715\t396", "Fianco\tTRU\t0\t720\t560"});
+    struct Case {
+        const char* nome;
+        QStringList posizioni;
+        const char* file;
+        const char* messaggio;
+    };
+    const Case cases[] = {
+        {"no positions", {}, "pezzi.txt", "Operazione Terminata. Importati 0 articoli. Nessuna posizione dei campi impostata"},
+        {"positions past the fields", {"7", "8", "9"}, "pezzi.txt",
+         "Importati 0 articoli. Nessun record con dati da importare"},
+        {"blank lines only", {"1", "2", "3"}, "vuote.txt", "Importati 0 articoli. Nessun record letto"},
+    };
+    testo("vuote.txt", {"", "  "});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nome);
+        rParametriImport p = parametri(false, c.posizioni, DelimitatoreTab);
+        p.FileTesto = c.file;
+        StringGrid g = griglia(false);
+        dialogs.expectNotice(c.messaggio);
+        const rEsitoImportazione e = EseguiImportazione(g, p, "", false);
+        EXPECT_EQ(e.Righe, 0);
+        EXPECT_TRUE(righe(g).isEmpty());
+        EXPECT_TRUE(dialogs.allAnswered());
+    }
+    // Every record dropped for a zero quantity.
+    testo("zeri.txt", {"A\tM\t0\t100\t100", "B\tM\t2\t0\t100"});
+    rParametriImport z = parametri(false, {"1", "2", "3", "4", "5"}, DelimitatoreTab);
+    z.FileTesto = "zeri.txt";
+    z.SoloNonZero = true;
+    StringGrid g = griglia(false);
+    dialogs.expectNotice("Importati 0 articoli. Nessun record con dati da importare");
+    EXPECT_EQ(EseguiImportazione(g, z, "", false).Righe, 0);
+    EXPECT_TRUE(dialogs.allAnswered());
+}
+
 TEST_F(TextImport, FilesThatGiveNothing)
 {
     rParametriImport p = parametri(false, {"1", "2", "3"});
@@ -505,7 +546,7 @@ TEST_F(TextImport, FilesThatGiveNothing)
     EXPECT_EQ(EseguiImportazione(g, p, "", false).Righe, 0);
     testo("vuoto.txt", {""});
     p.FileTesto = "vuoto.txt";
-    dialogs.expectNotice("Importati 0 articoli");
+    dialogs.expectNotice("Importati 0 articoli. Nessun record letto");
     EXPECT_EQ(EseguiImportazione(g, p, "", false).Righe, 0);
     // A line over 1 MiB: reported, the rows before it kept.
     home.writeBytes("Dati/lungo.txt", "A;M;1\r\n" + QByteArray(1024 * 1024 + 10, 'x') + "\r\nB;M;1\r\n");

@@ -6,7 +6,9 @@
 
 #include "text_import_window.h"
 
+#include "command_table.h"
 #include "grid_ops.h"
+#include "job_files.h"
 #include "main_window.h"
 #include "picture_checks.h"
 #include "scripted_dialogs.h"
@@ -18,6 +20,9 @@
 #include "working_mode.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSpinBox>
@@ -223,6 +228,202 @@ TEST_F(TextImportWindow, StopAutoFileHoldsTheStartUpImport)
     EXPECT_TRUE(materiali(f->StringGrid_ord).isEmpty());
     EXPECT_TRUE(f->isVisible());
     EXPECT_FALSE(f->Chiusa());
+    ProgramStart::Chiudi(*f);
+}
+
+// The start-up settings are the boxes' own state: before the window is
+// shown and with another page in front at "Chiudi" nothing is on screen, yet
+// every box stays as it was offered.
+TEST_F(TextImportWindow, StartUpBoxesAreOfferedAndKeptFromAnyPage)
+{
+    auto f = ProgramStart::Avvia();
+    Ultimo.ImportaPannelliAvvio = true;
+    Ultimo.ImportaCommessaAvvio = true;
+    Ultimo.CercaPannelliDopoImport = true;
+    Ultimo.OttimizzaDopoImport = true;
+    Ultimo.ChiudiDopoOttimizzazione = true;
+    Ultimo.LeggiParamAuto = true;
+    const auto tutte = [] {
+        return QList<bool>{Ultimo.ImportaPannelliAvvio,   Ultimo.ImportaCommessaAvvio,     Ultimo.CercaPannelliDopoImport,
+                           Ultimo.OttimizzaDopoImport,    Ultimo.ChiudiDopoOttimizzazione, Ultimo.LeggiParamAuto};
+    };
+    for (const int pagina : {0, 1, 3}) {
+        SCOPED_TRACE(pagina);
+        whenOpen<TFormImpTxt>([pagina](TFormImpTxt& w) {
+            w.PageControl1->setCurrentIndex(0);
+            for (QWidget* c : std::initializer_list<QWidget*>{w.CheckBox6, w.CheckBox10, w.CheckBox6_Ott,
+                                                               w.CheckBox6_Exit, w.CheckBox6_Param, w.BitBtn_HelpAuto})
+                EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+            for (QCheckBox* c : {w.CheckBox6, w.CheckBox10, w.CheckBox6_Ott, w.CheckBox6_Exit, w.CheckBox6_Param})
+                EXPECT_TRUE(c->isChecked()) << c->objectName().toStdString();
+            w.PageControl1->setCurrentIndex(pagina);
+            test::click(w, "BitBtn_Chiudi");
+        });
+        QString nome;
+        EXPECT_FALSE(ImportaDatiTesto(*f, false, nome, true));
+        EXPECT_EQ(tutte(), QList<bool>(6, true));
+        // The stock window offers its own start-up box and keeps the order's.
+        whenOpen<TFormImpTxt>([pagina](TFormImpTxt& w) {
+            EXPECT_TRUE(w.CheckBox6->isChecked());
+            EXPECT_TRUE(w.CheckBox6_Ott->isHidden());
+            w.PageControl1->setCurrentIndex(pagina);
+            test::click(w, "BitBtn_Chiudi");
+        });
+        EXPECT_FALSE(ImportaDatiTesto(*f, true, nome, true));
+        EXPECT_EQ(tutte(), QList<bool>(6, true));
+    }
+    // Unticking the start-up import hides the three that hang on it, and
+    // hidden they store false.
+    whenOpen<TFormImpTxt>([](TFormImpTxt& w) {
+        w.CheckBox6->setChecked(false);
+        EXPECT_TRUE(w.CheckBox6_Ott->isHidden());
+        EXPECT_TRUE(w.CheckBox6_Exit->isHidden());
+        EXPECT_TRUE(w.CheckBox6_Param->isHidden());
+        test::click(w, "BitBtn_Chiudi");
+    });
+    QString nome;
+    ImportaDatiTesto(*f, false, nome, true);
+    EXPECT_EQ(tutte(), (QList<bool>{true, false, true, false, false, false}));
+    ProgramStart::Chiudi(*f);
+}
+
+// "Vis. tabella" lists the rows the import will take: with "Importare solo le
+// quantità diverse da zero" the zero rows are left out, each row carries the
+// number of its record, and the range offered ends at the last row listed.
+// The range then counts from whichever page "Importa" is pressed.
+TEST_F(TextImportWindow, PreviewAndRowRangeFollowTheImport)
+{
+    testo("righe.csv", {"A;m;1;100;100", "B;m;0;100;100", "C;m;2;100;100", "D;m;3;100;100", "E;m;0;100;100"});
+    auto f = ProgramStart::Avvia();
+    d.expectNotice("Importati 2 articoli");
+    whenOpen<TFormImpTxt>([](TFormImpTxt& w) {
+        w.Edit_File->setText("righe.csv");
+        w.Edit_File->editingFinished();
+        test::clickBox(w, "RadioGroup_Delim_3");
+        for (int r = 0; r < 5; ++r)
+            w.StringGrid_Campi->item(r, 2)->setText(QString::number(r + 1));
+        w.CheckBox7->setChecked(true);
+        w.PageControl1->setCurrentIndex(2);
+        test::click(w, "BitBtn_VisTabella");
+        QStringList righe;
+        for (int r = 0; r < w.StringGrid_Dati->rowCount(); ++r)
+            righe << w.StringGrid_Dati->item(r, 0)->text() + ":" + w.StringGrid_Dati->item(r, 1)->text();
+        EXPECT_EQ(righe, (QStringList{"1:A", "3:C", "4:D"}));
+        EXPECT_EQ(w.SpinEdit_Da->value(), 1);
+        EXPECT_EQ(w.SpinEdit_A->value(), 4);
+        // Records 2 to 4: B is dropped, C and D are imported.
+        w.CheckBox_Righe->setChecked(true);
+        w.SpinEdit_Da->setValue(2);
+        w.SpinEdit_A->setValue(4);
+        w.PageControl1->setCurrentIndex(0);
+        test::click(w, "BitBtn_Importa");
+    });
+    QString nome;
+    EXPECT_TRUE(ImportaDatiTesto(*f, false, nome, true));
+    EXPECT_EQ(materiali(f->StringGrid_ord), (QStringList{"M:2", "M:3"}));
+    ProgramStart::Chiudi(*f);
+}
+
+// As a new user would: a stock line typed, then "Commessa" -> "Importa".
+// First on the example order file with no field positions set: the import
+// that adds nothing says so and why and leaves the job as it was (both
+// tables, the job's name, the changed flags). Then with the positions typed,
+// and then with the shipped parameter set read by "Leggi" from where it lies,
+// outside the data folder, on its own file: each fills the order and keeps
+// the stock typed, as the search after it finds none of the order's
+// materials in the materials table.
+TEST_F(TextImportWindow, ExamplesThroughTheWindowFillTheOrderAndKeepTheJob)
+{
+    QDir().mkpath(p.percorso("esempi"));
+    for (const char* n : {"Esempio/Esempio_Commessa.txt", "Dati/ImpDtOrd.fpi", "Dati/ImpDtOrd.csv"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_EXAMPLES "/") + n,
+                                p.percorso("esempi/" + QFileInfo(QString::fromLatin1(n)).fileName())));
+    const QString esempio = p.percorso("esempi/Esempio_Commessa.txt");
+    auto f = ProgramStart::Avvia();
+    ImpostaPianoCorrente(f->Tabelle, p.dati("Archivi/Cucina Rossi.pdt"));
+    AggiornaNomiLavoro(*f);
+    const auto riga = [](StringGrid& g, int r, const QStringList& celle) {
+        for (int c = 0; c < celle.size(); ++c)
+            g.setCell(c + 1, r, celle[c]);
+    };
+    riga(f->StringGrid_pan, 1, {"Truciolare 18", "TRU18", "5", "2800", "2070"});
+    riga(f->StringGrid_ord, 1, {"Cassetto", "TRU18", "2", "500", "400"});
+    const auto celle = [](const StringGrid& g) {
+        QStringList r;
+        for (int riga = 0; riga < 8; ++riga)
+            r << g.rowTexts(riga).join('|');
+        return r;
+    };
+    const QStringList pannelli = celle(f->StringGrid_pan), ordine = celle(f->StringGrid_ord);
+    const QString titolo = f->windowTitle(), nomeOrdine = f->Tabelle.Ord.NomeFile;
+    ASSERT_TRUE(titolo.contains("Cucina Rossi"));
+    PannelliModificati = true;
+    CommessaModificata = false;
+    Ultimo.CercaPannelliDopoImport = true;
+    ASSERT_EQ(Ultimo.ImportCommessa, "ImpDtOrd");
+
+    // The order's parameter set is not in this data folder yet.
+    d.expectNotice("Attenzione! Parametri d'importazione non trovati (")
+        .expectOpenFile(esempio)
+        .expectNotice("Importati 0 articoli. Nessuna posizione dei campi impostata");
+    whenOpen<TFormImpTxt>([](TFormImpTxt& w) {
+        test::click(w, "BitBtn_Scegli");
+        test::click(w, "BitBtn_Importa");
+    });
+    EseguiComando(*f, QStringLiteral("Importa_ord1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(celle(f->StringGrid_ord), ordine);
+    EXPECT_EQ(celle(f->StringGrid_pan), pannelli);
+    EXPECT_EQ(f->Tabelle.Ord.NomeFile, nomeOrdine);
+    EXPECT_EQ(f->windowTitle(), titolo);
+    EXPECT_FALSE(CommessaModificata);
+    EXPECT_TRUE(PannelliModificati);
+
+    // "Importa" saved the set: it opens on the same file. The file has no
+    // heading line to recognise names from: the user types the positions of
+    // its five fields.
+    d.expectNotice("Importati 6 articoli");
+    whenOpen<TFormImpTxt>([esempio](TFormImpTxt& w) {
+        EXPECT_EQ(w.Edit_File->text(), esempio);
+        w.PageControl1->setCurrentIndex(1);
+        for (int r = 0; r < 5; ++r)
+            w.StringGrid_Campi->item(r, 2)->setText(QString::number(r + 1));
+        EXPECT_EQ(w.StringGrid_Campi->item(1, 1)->text(), "Materiale - <MDF>");
+        test::SalvaPerVedere(w.grab().toImage(), QStringLiteral("importa_esempio_campi.png"));
+        test::click(w, "BitBtn_Importa");
+    });
+    EseguiComando(*f, QStringLiteral("Importa_ord1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(materiali(f->StringGrid_ord),
+              (QStringList{"MDF:8", "MDF:6", "TRUCIOLARE:8", "TRUCIOLARE:6", "TRUCIOLARE:8", "MDF:4"}));
+    EXPECT_EQ(f->StringGrid_ord.cell(1, 6), "Schienale");
+    EXPECT_EQ(celle(f->StringGrid_pan), pannelli) << "the search found no stock to load in its place";
+    EXPECT_TRUE(CommessaModificata);
+    f->resize(1366, 768);
+    QCoreApplication::processEvents();
+    test::SalvaPerVedere(f->grab().toImage(), QStringLiteral("importa_esempio_tabelle.png"));
+
+    // The shipped set, read by "Leggi" where it lies, and the file it
+    // describes.
+    d.expectQuestion(QString(), 2) // the changed order is not saved
+        .expectOpenFile(p.percorso("esempi/ImpDtOrd.fpi"))
+        .expectOpenFile(p.percorso("esempi/ImpDtOrd.csv"))
+        .expectNotice("Importati 4 articoli");
+    whenOpen<TFormImpTxt>([](TFormImpTxt& w) {
+        test::click(w, "BitBtn_Leggi");
+        EXPECT_EQ(w.Edit_Parametri->text(), "ImpDtOrd");
+        EXPECT_EQ(w.Edit_File->text(), "ImpDtOrd.csv");
+        for (int r = 0; r < 7; ++r)
+            EXPECT_EQ(w.StringGrid_Campi->item(r, 2)->text(), QString::number(r + 1)) << r;
+        test::click(w, "BitBtn_Scegli");
+        test::click(w, "BitBtn_Importa");
+    });
+    EseguiComando(*f, QStringLiteral("Importa_ord1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(materiali(f->StringGrid_ord), (QStringList{"TRU18:4", "TRU18:2", "MDF10:6", "MULTI15:1"}));
+    EXPECT_EQ(celle(f->StringGrid_pan), pannelli);
+    QCoreApplication::processEvents();
+    test::SalvaPerVedere(f->grab().toImage(), QStringLiteral("importa_esempio_csv.png"));
     ProgramStart::Chiudi(*f);
 }
 

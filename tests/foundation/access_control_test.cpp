@@ -13,6 +13,7 @@
 #include "text_file.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -78,18 +79,22 @@ private:
 
 TEST_F(AccessControl, ScramblingComesBackAndTheFileReadsAsWritten)
 {
-    QString tutti;
+    QByteArray tutti;
     for (int c = 32; c <= 255; ++c)
-        tutti += QChar(c);
+        tutti += char(c);
     for (int spostamento = 0; spostamento < 13; ++spostamento) {
-        const QString riga = QString(spostamento, u'x') + tutti;
+        const QByteArray riga = QByteArray(spostamento, 'x') + tutti;
         EXPECT_EQ(MascheraRigaUtenti(MascheraRigaUtenti(riga)), riga);
     }
-    EXPECT_EQ(MascheraRigaUtenti(QStringLiteral("8")), QStringLiteral("8")) << "'8' XOR '8' falls below 32";
-    EXPECT_EQ(MascheraRigaUtenti(QStringLiteral("A")), QString(QChar(u'A' ^ u'8')));
+    EXPECT_EQ(MascheraRigaUtenti("8"), QByteArray("8")) << "'8' XOR '8' falls below 32";
+    EXPECT_EQ(MascheraRigaUtenti("A"), QByteArray(1, char('A' ^ '8')));
 
     Utente(1, QStringLiteral("ROSSI"), QStringLiteral("SEGRETA"), QStringLiteral("LPNB"));
     Utente(7, QStringLiteral("VERDI"), QStringLiteral("Ç8 è"), QStringLiteral("L"), false);
+    // characters whose scrambled byte is no character of the code page, or
+    // whose own code is not their byte (the euro sign is 128)
+    Utente(8, QStringLiteral("NERI"), QStringLiteral("A°B§£"), QStringLiteral("L"));
+    TabellaUtenti.Utenti[7].Nome = QStringLiteral("Neri € Œ ÿ");
     TabellaUtenti.Utenti[6].Nome = QStringLiteral("Verdi Anna");
     TabellaUtenti.PasswordAmministratore = QStringLiteral("NUOVA");
     TabellaUtenti.ControlloAttivo = true;
@@ -100,6 +105,15 @@ TEST_F(AccessControl, ScramblingComesBackAndTheFileReadsAsWritten)
     TabellaUtenti = {};
     LeggiFileUtenti();
     EXPECT_EQ(TabellaUtenti, scritta);
+    EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("neri"), QStringLiteral("A°B§£")), 0);
+    // the bytes of the file: line 39 is user 8's password, each Windows-1252
+    // byte XORed with the key digits 8, 2, 0, 3, 6 ('A' 41 ^ 38 = 79, '°' B0
+    // ^ 32 = 82, 'B' 42 ^ 30 = 72, '§' A7 ^ 33 = 94, '£' A3 ^ 36 = 95)
+    QFile file(FileUtenti());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> righe = file.readAll().split('\n');
+    ASSERT_GE(righe.size(), 503);
+    EXPECT_EQ(righe[38], QByteArray("y\x82r\x94\x95\r"));
 
     // a character below 32 could not come back: it is not stored
     TabellaUtenti.Utenti[0].Nome = QStringLiteral("Ros\tsi");
@@ -125,6 +139,8 @@ TEST_F(AccessControl, VerifyingALogin)
     Utente(1, QStringLiteral("ROSSI"), QStringLiteral("SEGRETA"), QStringLiteral("L"));
     Utente(2, QStringLiteral("NERI"), QStringLiteral("X"), QStringLiteral("L"), false);
     Utente(99, QStringLiteral("NOVANTANOVE"), QStringLiteral("Y"), QStringLiteral("L"));
+    // stored in lower case, as an older file or a hand edit may hold it
+    Utente(3, QStringLiteral("gialli "), QStringLiteral("piano"), QStringLiteral("P"));
     const struct {
         const char* nome;
         const char* password;
@@ -141,6 +157,9 @@ TEST_F(AccessControl, VerifyingALogin)
         {"amministratore", "trav nol", 0, nullptr, 99, "Amministratore"},
         {"Amministratore", "nol", 2, "Password non corretta", 0, ""},
         {"novantanove", "y", 0, nullptr, 99, "NOVANTANOVE"},
+        {"GIALLI", "PIANO", 0, nullptr, 3, "GIALLI"},
+        {" Gialli", "Piano ", 0, nullptr, 3, "GIALLI"},
+        {"GIALLI", "ALTRA", 2, "Password non corretta", 0, ""},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -156,6 +175,7 @@ TEST_F(AccessControl, VerifyingALogin)
     EXPECT_EQ(NomeUtenteNumero(101), QString());
     EXPECT_EQ(AccessiUtente(QStringLiteral("rossi")), QStringLiteral("L") + QString(78, u' '));
     EXPECT_EQ(AccessiUtente(QString()), QString(78, u' '));
+    EXPECT_EQ(AccessiUtente(QStringLiteral("GIALLI")), QStringLiteral("P") + QString(78, u' '));
 }
 
 TEST_F(AccessControl, ModuleRightsByTheLastUsersLetters)
@@ -269,7 +289,8 @@ TEST_F(AccessControl, StoringTheDialog)
 
 TEST_F(AccessControl, TheRightsOfTheDialog)
 {
-    // a state is shown by its letter in either case; none is "Bloccato"
+    // a state is shown by its letter in either case; any other letter, or
+    // none, is "Bloccato" and comes back as "B"
     const struct {
         const char* accessi;
         int modulo;
@@ -277,15 +298,16 @@ TEST_F(AccessControl, TheRightsOfTheDialog)
         const char* stato;
     } casi[] = {
         {"LPNB", 1, u'L', "Libero"},   {"LPNB", 2, u'P', "Protetto"}, {"LPNB", 3, u'N', "No modifica"},
-        {"LPNB", 4, u'B', "Bloccato"}, {"lp", 2, u'P', "Protetto"},   {"L", 3, u' ', "Bloccato"},
-        {"", 1, u' ', "Bloccato"},     {"X", 1, u'X', "Bloccato"},
+        {"LPNB", 4, u'B', "Bloccato"}, {"lp", 2, u'P', "Protetto"},   {"L", 3, u'B', "Bloccato"},
+        {"", 1, u'B', "Bloccato"},     {"X", 1, u'B', "Bloccato"},    {"LP ", 3, u'B', "Bloccato"},
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(std::string(c.accessi) + " " + std::to_string(c.modulo));
         EXPECT_EQ(LetteraModulo(QString::fromLatin1(c.accessi), c.modulo), QChar(c.lettera));
         EXPECT_EQ(NomeStatoAccesso(LetteraModulo(QString::fromLatin1(c.accessi), c.modulo)), QLatin1String(c.stato));
     }
-    EXPECT_EQ(AccessiDaModuli({QChar(u'p'), QChar(u' '), QChar(u'B'), QChar()}), QStringLiteral("PLBL"));
+    // a row without a state grants nothing
+    EXPECT_EQ(AccessiDaModuli({QChar(u'p'), QChar(u' '), QChar(u'B'), QChar()}), QStringLiteral("PBBB"));
 
     // the users table: "+" from the second user on, upper case from "Nome
     // Utente" on
@@ -345,7 +367,7 @@ TEST_F(AccessControl, TheAfterRunLoginComesFromTheLastLineOfTheUsersFile)
         TabellaUtenti.AccessoFineOttimizzazione = valore;
         ASSERT_TRUE(SalvaFileUtenti());
         const QStringList righe = readTextLines(FileUtenti());
-        EXPECT_EQ(MascheraRigaUtenti(righe.value(502)), QString::number(valore));
+        EXPECT_EQ(MascheraRigaUtenti(righe.value(502).toLatin1()), QByteArray::number(valore));
         TabellaUtenti = {};
         LeggiFileUtenti();
         EXPECT_EQ(AccessoFineOttimizzazione, valore) << "the run end and the kind dialog read it here";

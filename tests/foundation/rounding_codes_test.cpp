@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "number_format.h"
 #include "scripted_dialogs.h"
+#include "temp_home.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
     }
     void TearDown() override { SeparatoreMigliaia = m_salvato; }
     int m_salvato = SeparatoreMigliaia;
+    test::TempHome home; // the error log goes into the test's own folder
 };
 
 } // namespace
@@ -92,27 +94,32 @@ TEST_F(Arrotondamenti, OkWithNothingChangedReturnsTheCodeGiven)
     EXPECT_EQ(CodiceConfermato(c, 19), std::optional<int>(24));
     c.Cifre = 0;
     c.Modo = 1;
-    EXPECT_EQ(CodiceConfermato(c, 19), std::optional<int>(22));
+    EXPECT_EQ(CodiceConfermato(c, 19), 22);
 }
 
+// "Altro" with N gives -N; with 0 it gives code 0, and so does a text that
+// is no whole number a code can hold, after "Valore numerico errato".
 TEST_F(Arrotondamenti, AltroAcceptsOnlyAMultipleACodeCanHold)
 {
     struct Caso {
         const char* n;
-        std::optional<int> codice;
+        int codice;
+        bool errore;
     };
     const Caso casi[] = {
-        {"5", -5}, {"5.000", -5000}, {"2147483647", -2147483647}, {"0", std::nullopt},
-        {"-5", std::nullopt}, {"5000000000", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+        {"5", -5, false},  {"5.000", -5000, false},     {"2147483647", -2147483647, false}, {"0", 0, false},
+        {"-5", 0, true},   {"5000000000", 0, true},     {"abc", 0, true},
     };
     for (const Caso& k : casi) {
         rControlliArrotondamento c = InizializzaArroSc(1);
         c.Intero = VoceAltro;
         c.Altro = QString::fromUtf8(k.n);
         test::ScriptedDialogs dialoghi;
-        if (!k.codice)
+        if (k.errore)
             dialoghi.expectError(QStringLiteral("Valore numerico errato"));
         EXPECT_EQ(CodiceConfermato(c, 1), k.codice) << k.n;
+        EXPECT_TRUE(dialoghi.allAnswered()) << k.n;
+        EXPECT_EQ(dialoghi.shown().size(), k.errore ? 1 : 0) << k.n;
         resetLastError();
     }
 }

@@ -7,6 +7,7 @@
 // way ends it with a message instead of waiting for a person.
 #include "program_start.h"
 
+#include "dates.h"
 #include "file_system.h"
 #include "plan_queries.h"
 #include "settings_files.h"
@@ -15,6 +16,7 @@
 #include "working_mode.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -147,6 +149,9 @@ void ImportAllAvvio(ProgramStart& p, bool salvaAllUscita)
     Ultimo.OttimizzaDopoImport = true;
     Ultimo.ChiudiDopoOttimizzazione = true;
     Ultimo.CercaPannelliDopoImport = false;
+    // The update notes of the program's file were seen: an unattended start
+    // that is not an "AUTOIMPORT" one shows them otherwise.
+    Ultimo.VersioneAggiornamenti = TestoData(QFileInfo(QStringLiteral(BRALVO_PROGRAM)).lastModified().date());
     ASSERT_TRUE(SalvaUltimo());
     DirLavoro.SalvaAllUscita = salvaAllUscita;
     DirLavoro.PdfAutomatico = false;

@@ -111,7 +111,7 @@ class JobWindowWithPlan : public ::testing::Test {
 protected:
     JobWindowWithPlan()
     {
-        p.MemorizzaLingua(1);
+        EXPECT_TRUE(p.SenzaDomandeAllAvvio());
         f = ProgramStart::Avvia();
         b.emplace(4);
         PianoDaRun(*b, *f);
@@ -305,7 +305,7 @@ void Digita(GridView* vista, int colonna, int riga, const QString& testo)
 TEST(JobWindow, TypedJobRunByF10IsBrowsedSavedAndReopened)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     ScriptedDialogs d;
     auto f = ProgramStart::Avvia();
     QApplication::setActiveWindow(f.get());
@@ -511,7 +511,7 @@ TEST(JobWindow, AutoImportStartLoadsTheListsAndShowsNothing)
 TEST(JobWindow, AutoImportStartLogsWhatTheLastPlanWouldTell)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     const QString vecchio = p.percorso(QStringLiteral("Dati/Archivi/Vecchio.pdt"));
     {
         ScriptedDialogs d;

@@ -24,7 +24,7 @@ namespace {
 TEST(LabelCommand, ProducedPiecesOpenTheLabelWindowOnTheTotals)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     ScriptedDialogs d;
     auto f = ProgramStart::Avvia();
     // Two plans of order row 7 on MDF sheets.

@@ -11,6 +11,7 @@
 #include "settings_files.h"
 #include "startup.h"
 #include "text_file.h"
+#include "translation.h"
 #include "ui/language_window.h"
 #include "working_mode.h"
 
@@ -133,6 +134,37 @@ TEST_F(MainWindowTest, CaptionsAreTranslatedFromTheirItalianSourceAtEveryLanguag
         EXPECT_EQ(f->PageControl1->tabText(0), lingua == 1 ? QLatin1String("Dati") : QLatin1String("Data"));
     }
     EXPECT_EQ(p.leggi(p.sysRelativo(QStringLiteral("Lingua.dat"))), "2\r\n");
+    ProgramStart::Chiudi(*f);
+}
+
+// "Manuale in PDF" and "Aggiornamenti" are offered in Italian only,
+// "Personalizza Lingua" outside Italian or in maintenance mode: at every
+// change of language, not only at the next new plan.
+TEST_F(MainWindowTest, HelpItemsFollowTheLanguageAtEveryChange)
+{
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")),
+                              {QStringLiteral("Tagli|Cuts|Cortes||||")}));
+    auto f = ProgramStart::Avvia();
+    // Shown or hidden, in the order "Manuale in PDF", "Aggiornamenti",
+    // "Personalizza Lingua".
+    const auto voci = [&f] {
+        QString s;
+        for (const char* n : {"ManualeinPDF1", "Aggiornamenti1", "PersonalizzaLingua1"})
+            s += test::child<QAction>(*f, n)->isVisible() ? u'1' : u'0';
+        return s;
+    };
+    EXPECT_EQ(voci(), "110");
+    const std::pair<int, const char*> cambi[] = {{3, "001"}, {1, "110"}, {2, "001"}, {3, "001"}, {1, "110"}};
+    for (const auto& [lingua, attese] : cambi) {
+        d.expectLanguage(lingua);
+        Lingua1Click(*f);
+        EXPECT_EQ(voci(), QLatin1String(attese)) << lingua;
+    }
+    ModoManutenzione = true;
+    d.expectLanguage(1);
+    Lingua1Click(*f);
+    EXPECT_EQ(voci(), "111") << "maintenance mode";
+    ModoManutenzione = false;
     ProgramStart::Chiudi(*f);
 }
 

@@ -40,6 +40,7 @@
 #include "settings_files.h"
 #include "table_columns.h"
 #include "tables.h"
+#include "text_file.h"
 #include "wait.h"
 #include "working_mode.h"
 
@@ -279,6 +280,64 @@ TEST_F(PlanViewTest, ARunOfASmallJobShowsItsFirstPlanDrawn)
     EXPECT_FALSE(Uguali(Disegno(), disegno));
 }
 
+// The dialogs of the script, each letting the window's queued work through
+// first, as a real message box does while it waits for the user.
+class DialoghiCheAttendono final : public test::ScriptedDialogs {
+public:
+    void messageBox(const QString& testo) override
+    {
+        QApplication::processEvents();
+        ScriptedDialogs::messageBox(testo);
+    }
+    int question(const QString& titolo, const QString& testo, bool tutti, bool annulla) override
+    {
+        QApplication::processEvents();
+        return ScriptedDialogs::question(titolo, testo, tutti, annulla);
+    }
+};
+
+// A run that asks questions (too little stock: "Si"; pieces left over: "Ok")
+// ends with the first plan of its own solution drawn, never the drawing of
+// the job shown before it.
+TEST_F(PlanViewTest, ARunThatAskedQuestionsDrawsTheFirstPlanOfItsSolution)
+{
+    {
+        PlanBuilder b(4);
+        MostraDuePiani(b);
+    }
+    const QImage prima = Disegno();
+    ASSERT_FALSE(prima.isNull());
+
+    const rColonneGriglie& c = ColonneGriglie;
+    StringGrid& pan = f->StringGrid_pan;
+    const QStringList stock = {"1", "Truciolare", "MDF", "1", "1000", "800"};
+    for (int col = 0; col < 5; ++col)
+        pan.setCell(col, 1, stock[col]);
+    pan.setCell(c.ColPanMisura2, 1, stock[5]);
+    StringGrid& ord = f->StringGrid_ord;
+    // Six pieces where one sheet holds four.
+    const QStringList pezzi = {"1", "Anta", "MDF", "6", "500", "400"};
+    for (int col = 0; col < 5; ++col)
+        ord.setCell(col, 1, pezzi[col]);
+    ord.setCell(c.ColOrdMisura2, 1, pezzi[5]);
+    Parametri.Spessore = 0;
+    DialoghiCheAttendono dialoghi;
+    dialoghi.expectQuestion(QStringLiteral("non sono sufficienti per evadere la commessa"), 1);
+    dialoghi.expectMessage(QStringLiteral("Ci sono pezzi non prodotti"));
+    f->Standard1->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(dialoghi.allAnswered());
+    ASSERT_EQ(NumeroPiani, 1);
+    ASSERT_EQ(PosizionePianoCorrente, 1);
+    EXPECT_EQ(f->VistaRis->Label3->text(), QStringLiteral("1/1"));
+    const QImage dopo = Disegno();
+    EXPECT_FALSE(Uguali(dopo, prima)) << "the earlier job's drawing is still shown";
+    // The plan drawn afresh from the solution is the one on the page.
+    RidisegnaPianoTagli(*f);
+    EXPECT_TRUE(Uguali(Disegno(), dopo));
+    SalvaPerVedere(f->TabSheet2_Tagl->grab().toImage(), "tagli_run_domande.png");
+}
+
 TEST_F(PlanViewTest, NoPlanEmptiesTheDrawing)
 {
     {
@@ -372,6 +431,44 @@ TEST_F(PlanViewTest, ThePageHeaderShowsThePercentagesAndThePlanName)
     VisualizzaPianoDiTaglio(*f, true, 2);
     EXPECT_TRUE(v.Label_nf_Ord->text().startsWith(QStringLiteral("Piano di Taglio: ")));
     EXPECT_TRUE(v.Label_nf_Ord->text().contains(QStringLiteral("Cucina"))) << v.Label_nf_Ord->text().toStdString();
+}
+
+// The information lines under the drawing are written again in the new
+// language at once, not at the next plan shown.
+TEST_F(PlanViewTest, TheInformationLinesFollowALanguageChange)
+{
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")),
+                              {QStringLiteral("Resti|Remnants|||||"), QStringLiteral("Sfridi|Waste|||||"),
+                               QStringLiteral("Totale|Total|||||")}));
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    const QString prima = f->VistaRis->StatusBar2[1]->text();
+    ASSERT_TRUE(prima.contains(QStringLiteral("Resti"))) << prima.toStdString();
+    d.expectLanguage(2);
+    Lingua1Click(*f);
+    const QString dopo = f->VistaRis->StatusBar2[1]->text();
+    EXPECT_TRUE(dopo.contains(QStringLiteral("Remnants"))) << dopo.toStdString();
+    EXPECT_TRUE(dopo.contains(QStringLiteral("Waste"))) << dopo.toStdString();
+    d.expectLanguage(1);
+    Lingua1Click(*f);
+    EXPECT_EQ(f->VistaRis->StatusBar2[1]->text(), prima);
+}
+
+// The PDF of all drawings of the totals table is offered with the results
+// and withdrawn with them.
+TEST_F(PlanViewTest, ThePdfOfAllDrawingsOfTheTotalsFollowsTheResults)
+{
+    const auto offerti = [this] {
+        QString s;
+        for (const char* n : {"ToolButton94", "PDFdituttiidisegni_RisTot"})
+            s += f->findChild<QAction*>(QString::fromLatin1(n))->isEnabled() ? u'1' : u'0';
+        return s;
+    };
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    EXPECT_EQ(offerti(), "11");
+    ASSERT_TRUE(NuovoPianoDiTaglio(*f));
+    EXPECT_EQ(offerti(), "00");
 }
 
 } // namespace

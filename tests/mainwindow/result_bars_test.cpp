@@ -14,6 +14,7 @@
 
 #include "plan_builder.h"
 
+#include "command_table.h"
 #include "main_window.h"
 #include "plan_navigation.h"
 #include "result_tables.h"
@@ -40,6 +41,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace bralvo {
 namespace {
@@ -285,13 +287,31 @@ TEST_F(ResultBarsTest, ShowingTheTotalsPageRefillsItsTableButNotDuringARun)
     }
 }
 
-// Pictures of the three pages with their tool bars and of the pop-up menus,
-// for a look; only when BRALVO_SCREENSHOTS names a folder.
-TEST_F(ResultBarsTest, PicturesOfThePagesAndPopUps)
+// On the plan page the plan's name and the percentages after it stay apart.
+TEST_F(ResultBarsTest, ThePlanNameKeepsApartFromThePercentages)
 {
-    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
-    if (cartella.isEmpty())
-        GTEST_SKIP() << "BRALVO_SCREENSHOTS not set";
+    MostraPiani();
+    f->resize(1366, 740);
+    f->AttivaScheda(2);
+    f->show();
+    VistaRisultati& v = *f->VistaRis;
+    v.Label_nf_Ord->setText(QStringLiteral("Piano di Taglio: Cucina Rossi"));
+    QApplication::processEvents();
+    auto* tagli = test::child<QLabel>(*f, "Label30");
+    ASSERT_NE(tagli, nullptr);
+    ASSERT_TRUE(tagli->isVisible() && v.Label_nf_Ord->isVisible());
+    // Where the name's text may reach: the label's area less its margins.
+    const int fineNome = v.Label_nf_Ord->mapTo(f.get(), v.Label_nf_Ord->contentsRect().topRight()).x();
+    EXPECT_GE(tagli->mapTo(f.get(), QPoint(0, 0)).x() - fineNome, 8)
+        << v.Label_nf_Ord->geometry().x() << "+" << v.Label_nf_Ord->width() << " " << tagli->geometry().x();
+}
+
+// Each page shows the buttons of its tool bars and each pop-up menu its
+// items, as the command table lists them (those whose work is in the
+// program). Pictures of the pages and menus are kept for a look when
+// BRALVO_SCREENSHOTS names a folder.
+TEST_F(ResultBarsTest, ThePagesShowTheirButtonsAndThePopUpsTheirItems)
+{
     MostraPiani();
     const char* const righe[][5] = {{"A1", "MDF", "3", "300", "200"}, {"B2", "MDF", "1", "500", "400"},
                                     {"C3", "PINO", "1", "900", "400"}};
@@ -300,20 +320,79 @@ TEST_F(ResultBarsTest, PicturesOfThePagesAndPopUps)
             f->StringGrid_ord.setCell(c + 1, r + 1, QString::fromLatin1(righe[r][c]));
     f->StringGrid_pan.setCell(1, 1, QStringLiteral("MDF"));
     f->resize(1366, 740);
+    f->show();
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     const auto salva = [&](QWidget* w, const char* nome) {
         QApplication::processEvents();
-        w->grab().save(QStringLiteral("%1/%2.png").arg(cartella, QString::fromLatin1(nome)));
+        if (!cartella.isEmpty())
+            w->grab().save(QStringLiteral("%1/%2.png").arg(cartella, QString::fromLatin1(nome)));
     };
-    for (const auto& [scheda, nome] : {std::pair{1, "bars_dati"}, {2, "bars_tagli"}, {3, "bars_totali"}}) {
-        f->AttivaScheda(scheda);
-        salva(f.get(), nome);
+    using L = rVoceComando::Luogo;
+    // The items of the table in one place whose work is in the program.
+    const auto voci = [](L luogo) {
+        QStringList nomi;
+        for (const rVoceComando& v : TabellaComandi())
+            if (v.Dove == luogo && v.Genere == rVoceComando::Tipo::Voce
+                && (!*v.Comando || ComandoDisponibile(QString::fromLatin1(v.Comando))))
+                nomi << QString::fromLatin1(v.Nome);
+        return nomi;
+    };
+    struct Pagina {
+        int scheda;
+        const char* nome;
+        std::vector<L> barre;
+    };
+    const Pagina pagine[] = {{1, "bars_dati", {L::BarraPannelli, L::BarraCommessa}},
+                             {2, "bars_tagli", {L::BarraTagli, L::PulsantiTagli}},
+                             {3, "bars_totali", {L::BarraTotali}}};
+    for (const Pagina& p : pagine) {
+        SCOPED_TRACE(p.nome);
+        f->AttivaScheda(p.scheda);
+        salva(f.get(), p.nome);
+        int mostrati = 0;
+        for (L barra : p.barre)
+            for (const QString& nome : voci(barra)) {
+                QAction* a = voce(nome.toLatin1().constData());
+                ASSERT_NE(a, nullptr) << nome.toStdString();
+                bool suSchermo = false;
+                for (QObject* o : a->associatedObjects())
+                    if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QMenu*>(w) && w->isVisible())
+                        suSchermo = true;
+                EXPECT_TRUE(suSchermo) << nome.toStdString();
+                mostrati += suSchermo;
+            }
+        EXPECT_GT(mostrati, 0);
     }
     f->AttivaScheda(2);
-    for (const char* menu : {"PopupMenu_RisTot", "PopupMenu_TgRis", "PopupMenu_col", "PopupMenu_ord", "PopupMenu_pan",
-                             "PopupMenu_zoom", "PopupMenu_CarZoom"}) {
-        QMenu* m = test::child<QMenu>(*f, menu);
+    const std::pair<const char*, L> menu[] = {{"PopupMenu_RisTot", L::MenuTotali}, {"PopupMenu_TgRis", L::MenuTagli},
+                                              {"PopupMenu_col", L::MenuColori},    {"PopupMenu_ord", L::MenuCommessa},
+                                              {"PopupMenu_pan", L::MenuPannelli},  {"PopupMenu_zoom", L::MenuZoom},
+                                              {"PopupMenu_CarZoom", L::MenuCarZoom}};
+    for (const auto& [nome, luogo] : menu) {
+        SCOPED_TRACE(nome);
+        QMenu* m = test::child<QMenu>(*f, nome);
+        ASSERT_NE(m, nullptr);
         m->popup(f->mapToGlobal(QPoint(200, 200)));
-        salva(m, menu);
+        salva(m, nome);
+        QStringList presenti;
+        int visibili = 0;
+        const std::function<void(QMenu*)> raccogli = [&](QMenu* menu) {
+            for (QAction* a : menu->actions()) {
+                presenti << a->objectName();
+                if (menu == m && a->isVisible() && !a->isSeparator()) {
+                    ++visibili;
+                    // A caption, or a picture (the colour swatches).
+                    EXPECT_TRUE(!a->text().trimmed().isEmpty() || !a->icon().isNull())
+                        << a->objectName().toStdString();
+                }
+                if (a->menu())
+                    raccogli(a->menu());
+            }
+        };
+        raccogli(m);
+        for (const QString& voce : voci(luogo))
+            EXPECT_TRUE(presenti.contains(voce)) << voce.toStdString();
+        EXPECT_GT(visibili, 0);
         m->hide();
     }
 }

@@ -248,6 +248,7 @@ TEST_F(RunWidgetTest, RunCommandsAreTranslatedOnTheToolBarAndInTheMenu)
         QStringLiteral("Stop|Stop|||||"),
     };
     ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")), dizionario));
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     p.MemorizzaLingua(2);
     auto f = ProgramStart::Avvia();
     EXPECT_EQ(f->ToolButton57->text(), QStringLiteral(" Choice "));
@@ -272,6 +273,7 @@ TEST_F(RunWidgetTest, TheTotalsPageNamesTheRunOfTwoMaterialsAndItsCutDirection)
         QStringLiteral("Orizzontale|Horizontal|||||"),
     };
     ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")), dizionario));
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     p.MemorizzaLingua(2);
     auto f = ProgramStart::Avvia();
     fillTables(*f);

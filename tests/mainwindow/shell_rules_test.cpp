@@ -323,6 +323,7 @@ TEST(TableCommandItems, CaptionsVisibilityAndEnablingOfBothTables)
     c.MenuMateriale = true;
     c.SoloMateriale = QStringLiteral("Attiva solo \"MDF\"");
     c.Ordina = QStringLiteral("Ordina (Materiale)");
+    c.OrdinaDecrescente = QStringLiteral("Ordina decrescente (Materiale)");
     c.IncollaColonna = QStringLiteral("Incolla nella colonna \"Materiale\"");
     c.Differenzia = QStringLiteral("Differenzia x Materiale");
     c.SceltaMateriali = true;
@@ -332,7 +333,7 @@ TEST(TableCommandItems, CaptionsVisibilityAndEnablingOfBothTables)
         const char* ordina[] = {"Ordina_pan2", "Ordinadecr_pan1", "Ordina_ord2", "Ordinadecr_ord1"};
         for (int i = 0; i < 2; ++i) {
             const QString nome = QString::fromLatin1(ordina[(commessa ? 2 : 0) + i]);
-            EXPECT_EQ(v.value(nome).Didascalia, c.Ordina) << nome.toStdString();
+            EXPECT_EQ(v.value(nome).Didascalia, i == 0 ? c.Ordina : c.OrdinaDecrescente) << nome.toStdString();
             EXPECT_EQ(v.value(nome).Abilitato, std::optional<bool>(false)) << nome.toStdString();
         }
         const QString materiali = commessa ? QStringLiteral("Materiali_ord1") : QStringLiteral("Materiali_pan2");

@@ -31,6 +31,7 @@
 #include "table_columns.h"
 #include "tables.h"
 #include "job_files.h"
+#include "translation.h"
 #include "working_mode.h"
 
 #include <QAction>
@@ -43,6 +44,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QDialog>
@@ -275,11 +277,22 @@ TEST_F(ShellWindowTest, ChangedWorkingFoldersReloadTheMaterialsTableAndInformati
     for (const char* n : {"CartelladiLavoro1", "Info1", "AssistenzaTelefonica1", "VisualizzaiTerminidiLicenza1"})
         EXPECT_TRUE(test::child<QAction>(*f, n)->isVisible()) << n;
 
+    // The dialog reads the general settings again: the size columns are
+    // named by them.
     const rCartelle prima = Cartelle;
+    const rDirLavoro dirPrima = DirLavoro;
+    ScegliCartelleLavoro = [] {
+        Cartelle.Archivi = QStringLiteral(".NuovoArchivio");
+        DirLavoro.ColonneInvertite = true;
+        return true;
+    };
     test::child<QAction>(*f, "CartelladiLavoro1")->trigger();
     EXPECT_TRUE(TabellaMateriali.FileMateriali.contains(QStringLiteral("NuovoArchivio")))
         << TabellaMateriali.FileMateriali.toStdString();
+    for (const StringGrid* g : {&f->StringGrid_pan, &f->StringGrid_ord})
+        EXPECT_EQ(g->cell(4, 0), "Altezza");
     Cartelle = prima;
+    DirLavoro = dirPrima;
 
     for (const char* n : {"Info1", "ComedisinstallareilProgramma1", "ComeutilizzarlosuunachiavettaUSB1",
                           "VisualizzaiTerminidiLicenza1"})
@@ -308,6 +321,103 @@ TEST_F(ShellWindowTest, CtrlAInsideAnOpenCellEditorStaysInTheEditor)
     delete editor;
 }
 
+// Each parameters command refreshes what its settings show: the program
+// parameters name the size columns; the general settings lay out the result
+// tables and the drawing options again.
+TEST_F(ShellWindowTest, EachParametersCommandRefreshesWhatItsSettingsShow)
+{
+    std::vector<int> gruppi;
+    ApriParametri = [&gruppi](int gruppo) {
+        gruppi.push_back(gruppo);
+        if (gruppo == 1)
+            Parametri.VenaturaLarghezza = true;
+        if (gruppo == 2) {
+            DirLavoro.InformazioniAggiuntive = !DirLavoro.InformazioniAggiuntive;
+            DirLavoro.OrdineTagli = 1;
+        }
+    };
+    const rDirLavoro dirPrima = DirLavoro;
+    ImpostaModoBarre(false);
+
+    EseguiComando(*f, QStringLiteral("DatiSistema1Click"), 0);
+    for (const StringGrid* g : {&f->StringGrid_pan, &f->StringGrid_ord})
+        EXPECT_EQ(g->cell(4, 0), "Largh.(V)");
+
+    f->VistaRis->CheckBox_VisTgl->setChecked(true);
+    f->VistaRis->CheckBox_NumVisTgl->hide();
+    const int colonnePrima = Risultati.Totali.colCount();
+    EseguiComando(*f, QStringLiteral("Generali1Click"), 0);
+    EXPECT_NE(Risultati.Totali.colCount(), colonnePrima);
+    EXPECT_EQ(Risultati.Totali.colCount(), ColonneGriglie.NumColRis);
+    EXPECT_EQ(Risultati.Tagli.colCount(), ColonneGriglie.NumColRis);
+    EXPECT_FALSE(f->VistaRis->CheckBox_NumVisTgl->isHidden()) << "the cut numbering is offered at once";
+
+    EseguiComando(*f, QStringLiteral("Utente1Click"), 0);
+    EXPECT_EQ(gruppi, (std::vector<int>{1, 2, 3}));
+    ApriParametri = {};
+    DirLavoro = dirPrima;
+    Parametri.VenaturaLarghezza = false;
+    ImpostaColonneGriglie();
+}
+
+// The captions composed with the current column follow a change of mode:
+// back in rectangular mode no command names the linear reference column.
+TEST_F(ShellWindowTest, CommandsNamingTheCurrentColumnFollowAModeSwitch)
+{
+    Parametri.GestioneBordatura = true;
+    for (const bool lineare : {true, false}) {
+        ImpostaModoBarre(lineare);
+        ASSERT_TRUE(SalvaParametri(FileParametriSistema(true)));
+    }
+    ImpostaModoBarre(false);
+    // A click on the material column first.
+    f->StringGrid_ord.setCurrent(2, 1);
+    StringGrid_ordClick(f->Tabelle);
+    EXPECT_EQ(test::child<QAction>(*f, "Ordina_ord2")->text(), "Ordina (Materiale)");
+    for (const int pagina : {PaginaLineare, PaginaRettangolare}) {
+        SCOPED_TRACE(pagina);
+        d.expectMode(pagina, true);
+        EseguiComando(*f, QStringLiteral("OttLineareRettangolare1Click"), 0);
+        ASSERT_EQ(ModoBarre, pagina == PaginaLineare);
+        const StringGrid& g = f->StringGrid_ord;
+        const QString titolo = g.cell(g.col(), 0);
+        // The two sorts name the column, and the descending one says so.
+        for (const char* n : {"Ordina_ord2", "Ordina_ord1"})
+            EXPECT_EQ(test::child<QAction>(*f, n)->text(), QStringLiteral("Ordina (") + titolo + u')') << n;
+        for (const char* n : {"Ordinadecr_ord2", "Ordinadecr_ord1"})
+            EXPECT_EQ(test::child<QAction>(*f, n)->text(), QStringLiteral("Ordina decrescente (") + titolo + u')')
+                << n;
+        EXPECT_EQ(test::child<QAction>(*f, "Modificarapidadati_ord2")->text(),
+                  QStringLiteral("Modifica rapida (") + titolo + u')');
+        if (!ModoBarre)
+            for (QAction* a : test::child<QMenu>(*f, "Commessa1")->actions())
+                EXPECT_FALSE(a->text().contains(QStringLiteral("45°"))) << a->objectName().toStdString();
+    }
+}
+
+// Over the Totali page's title line and the totals line of the results, the
+// stock table's pane shows its general help, as over the stock table's own
+// title bar.
+TEST_F(ShellWindowTest, HoveringTheTitleLinesShowsTheStockTablesGeneralHelp)
+{
+    Parametri.HelpCampi = true;
+    ModoManutenzione = true; // the pane names the page it would show
+    const QString generale = FileArgomentoHelp(BaseHelpPannelli(0), 0);
+    for (QWidget* w : {static_cast<QWidget*>(f->Label25), static_cast<QWidget*>(f->VistaRis->Label26)}) {
+        SCOPED_TRACE(w->objectName().toStdString());
+        HelpColonnaPannelli(f->Tabelle, 3);
+        ASSERT_NE(f->Tabelle.Pan.Pannello.Testo, generale);
+        QMouseEvent movimento(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &movimento);
+        EXPECT_EQ(f->Tabelle.Pan.Pannello.Testo, generale);
+        EXPECT_TRUE(w->hasMouseTracking());
+    }
+    ModoManutenzione = false;
+    Parametri.HelpCampi = false;
+}
+
+// ---- Commands ----
 // ---- Commands ----
 
 void riga(StringGrid& g, int r, const QStringList& celle)
@@ -449,6 +559,12 @@ TEST_F(ShellWindowTest, FolderItemsHandTheExpandedFolderToTheShell)
 
 TEST_F(ShellWindowTest, RemoteAssistanceStartsTheProgramOrOpensTheDownloadPage)
 {
+    // Neither the program nor the page to fetch it from: F12 says so.
+    IndirizziProduttore() = {};
+    d.expectMessage(QStringLiteral("Il programma di teleassistenza non è installato"));
+    QTest::keyClick(f.get(), Qt::Key_F12);
+    EXPECT_TRUE(d.allAnswered());
+
     IndirizziProduttore().DownloadTeleassistenza = QStringLiteral("https://example.invalid/assist");
     d.expectWebPage(QStringLiteral("https://example.invalid/assist"));
     test::child<QAction>(*f, "AvviasoftwareperTeleassistenza1")->trigger();

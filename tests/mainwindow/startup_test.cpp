@@ -75,7 +75,7 @@ TEST(Startup, FirstRunAsksLanguageAndModeAndTheNextStartFindsEverythingBack)
         ScriptedDialogs d;
         // The language at creation, the mode at the first showing, then the
         // update notes of this program file, which are missing.
-        d.expectLanguage(2).expectMode(PaginaLineare, true);
+        d.expectLanguage(2).expectMode(PaginaLineare, true).expectError(QStringLiteral("TgAggior.rtf non trovato"));
         auto f = ProgramStart::Avvia();
         EXPECT_TRUE(d.allAnswered());
         EXPECT_EQ(LinguaCorrente, 2);
@@ -114,7 +114,7 @@ TEST(Startup, CancelledLanguageIsAskedOnceMoreBeforeTheMode)
 {
     ProgramStart p;
     ScriptedDialogs d;
-    d.expectLanguage(0).expectLanguage(3).expectMode(PaginaRettangolare, false);
+    d.expectLanguage(0).expectLanguage(3).expectMode(PaginaRettangolare, false).expectError(QStringLiteral("TgAggior.rtf"));
     auto f = ProgramStart::Avvia();
     EXPECT_EQ(LinguaCorrente, 3);
     EXPECT_FALSE(ModoBarre);
@@ -122,12 +122,33 @@ TEST(Startup, CancelledLanguageIsAskedOnceMoreBeforeTheMode)
     EXPECT_EQ(p.leggi("Dati/Sys/Lingua.dat"), "3\r\n");
 }
 
+// The update notes come once per program file: shown when the installation
+// has them, reported when it lacks them, and in neither case again at the
+// next start.
+TEST(Startup, UpdateNotesMissingFromTheInstallationAreReportedOnce)
+{
+    ProgramStart p;
+    p.MemorizzaLingua(1);
+    for (const bool secondo : {false, true}) {
+        SCOPED_TRACE(secondo ? "second start" : "first start");
+        ProgramStart::DimenticaTutto();
+        UltimoPredefinito();
+        ScriptedDialogs d;
+        if (!secondo)
+            d.expectError(QStringLiteral("TgAggior.rtf non trovato"));
+        auto f = ProgramStart::Avvia();
+        EXPECT_TRUE(d.allAnswered());
+        EXPECT_EQ(Ultimo.VersioneAggiornamenti, DataProgramma());
+        ProgramStart::Chiudi(*f);
+    }
+}
+
 TEST(Startup, WithAndWithoutTheDataFolder)
 {
     for (const bool conDati : {true, false}) {
         SCOPED_TRACE(conDati ? "with Dati" : "without Dati");
         ProgramStart p(conDati);
-        p.MemorizzaLingua(1);
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         ScriptedDialogs d;
         auto f = ProgramStart::Avvia();
         EXPECT_EQ(Cartelle.Sys, ConBarraFinale(QFileInfo(p.sys(QStringLiteral("x"))).path()));
@@ -142,7 +163,7 @@ TEST(Startup, WithAndWithoutTheDataFolder)
 TEST(Startup, CommandLineNamesTheCurrentFileByItsExactExtension)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     {
         ScriptedDialogs d;
         auto f = ProgramStart::Avvia();
@@ -191,7 +212,7 @@ TEST(Startup, CommandLineNamesTheCurrentFileByItsExactExtension)
 TEST(Startup, SecondPositionSetIsReadAndWrittenApart)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     p.home().writeBytes(p.sysRelativo(QStringLiteral("Form1-2s.pos")), "700\r\n500\r\n20\r\n10\r\n");
     ScriptedDialogs d;
     auto f = ProgramStart::Avvia({QStringLiteral("2")});
@@ -207,7 +228,7 @@ TEST(Startup, TemporaryStrategyFilesOfThisRunAreDeletedAtClose)
     for (const bool barre : {false, true}) {
         SCOPED_TRACE(barre ? "linear" : "rectangular");
         ProgramStart p;
-        p.MemorizzaLingua(1);
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         {
             ScriptedDialogs d;
             auto f = ProgramStart::Avvia();
@@ -242,6 +263,10 @@ TEST(Startup, MissingWorkingFolderClosesTheWindowUnlessTheUserGoesOn)
         QDir(p.dati(QStringLiteral("Archivi/Dxf"))).removeRecursively();
         ScriptedDialogs d;
         d.expectQuestion("Cartella di lavoro non trovata", risposta);
+        // Going on, the start reaches the update notes, which this
+        // installation lacks.
+        if (risposta == 1)
+            d.expectError(QStringLiteral("TgAggior.rtf non trovato"));
         auto f = ProgramStart::Avvia();
         EXPECT_EQ(f->isVisible(), risposta == 1);
         EXPECT_EQ(f->Chiusa(), risposta == 2);
@@ -256,7 +281,7 @@ TEST(Startup, AccessLogHoldsTheLoginOnlyWhenOneIsAskedAndTheEndAlways)
     for (const bool controllo : {false, true}) {
         SCOPED_TRACE(controllo);
         ProgramStart p;
-        p.MemorizzaLingua(1);
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         UltimoPredefinito();
         Ultimo.ControlloAccessi = controllo;
         Ultimo.UltimoUtente = QStringLiteral("BIANCHI");
@@ -269,7 +294,7 @@ TEST(Startup, AccessLogHoldsTheLoginOnlyWhenOneIsAskedAndTheEndAlways)
                                   : riga == 4 ? QStringLiteral("PW")
                                   : riga == 5 ? QStringLiteral("Si Bool")
                                               : QString();
-            utenti += MascheraRigaUtenti(testo).toLatin1() + "\r\n";
+            utenti += MascheraRigaUtenti(testo.toLatin1()) + "\r\n";
         }
         p.home().writeBytes(QStringLiteral("Dati/Archivi/BrvPkey.dat"), utenti);
         int login = 0;
@@ -303,7 +328,7 @@ TEST(Startup, AccessLogHoldsTheLoginOnlyWhenOneIsAskedAndTheEndAlways)
 TEST(Startup, StartupImportAndRunNeedRowsAndNoStopAutoFile)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     EXPECT_TRUE(AvvioAutomaticoConsentito());
     p.home().writeBytes(QStringLiteral("Dati/StopAuto.txt"), "");
     EXPECT_FALSE(AvvioAutomaticoConsentito());
@@ -331,6 +356,7 @@ TEST(Startup, ClosingDuringARunStopsItFirstAndClosesWhenItHasEnded)
     ProgramStart p;
     p.MemorizzaLingua(1);
     ScriptedDialogs d;
+    d.expectError(QStringLiteral("TgAggior.rtf non trovato"));
     auto f = ProgramStart::Avvia();
     OttimizzazioneInCorso = true;
     ProgramStart::Chiudi(*f);
@@ -350,7 +376,7 @@ TEST(Startup, ClosingDuringARunStopsItFirstAndClosesWhenItHasEnded)
 TEST(Startup, ModeSwitchThatCannotBeStoredIsReported)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     ScriptedDialogs d;
     auto f = ProgramStart::Avvia();
     // A folder where the file should be: the file cannot be written.
@@ -366,7 +392,7 @@ TEST(Startup, ModeSwitchThatCannotBeStoredIsReported)
 TEST(Startup, ModeSwitchStartsANewPlanInTheNewMode)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     ScriptedDialogs d;
     auto f = ProgramStart::Avvia();
     EXPECT_EQ(f->Label28->text(), QLatin1String(" R"));

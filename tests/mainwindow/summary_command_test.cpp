@@ -27,7 +27,7 @@ namespace {
 TEST(SummaryCommand, ShiftF4GroupsSeparatesAndRecomputesTheJob)
 {
     ProgramStart p;
-    p.MemorizzaLingua(1);
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     ScriptedDialogs d;
     auto f = ProgramStart::Avvia();
     QApplication::setActiveWindow(f.get());

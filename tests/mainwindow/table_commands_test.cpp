@@ -416,6 +416,20 @@ TEST_F(ComandiTabelle, SearchOfAvailableStockListsEachMaterialOnceInOrder)
     EXPECT_TRUE(PannelliModificati);
 }
 
+// The stock the user typed is replaced only by stock that was found.
+TEST_F(ComandiTabelle, ASearchThatFindsNoStockLeavesTheStockTableAsItWas)
+{
+    TabellaMaterialiDiProva(home, {{"A", "a uno", "2", "1000", "500"}});
+    Riga(pan, 1, {"mia lastra", "X", "1", "2800", "2070"});
+    Riga(ord, 1, {"r1", " z", "1", "100", "100"});
+    PannelliModificati = false;
+    EXPECT_FALSE(CercaPannelliDisponibili(t));
+    EXPECT_EQ(Colonna(pan, 1, 2), (QStringList{"mia lastra", ""}));
+    EXPECT_EQ(pan.cell(3, 1), QStringLiteral("1"));
+    EXPECT_FALSE(PannelliModificati);
+    EXPECT_EQ(ord.cell(2, 1), QStringLiteral("Z")) << "the order's material is still trimmed and upper-cased";
+}
+
 TEST_F(ComandiTabelle, StockIntoTheMaterialsTableWithItsMessages)
 {
     TabellaMaterialiDiProva(home, {{"A", "a", "2", "1000", "500"}});

@@ -602,6 +602,7 @@ TEST_F(TabelleDiProva, CommandCaptionsNameTheCurrentColumn)
     DidascalieComandiCommessa(t);
     const rComandiTabella& c = t.Ord.Comandi;
     EXPECT_EQ(c.Ordina, "Ordina (Materiale)");
+    EXPECT_EQ(c.OrdinaDecrescente, "Ordina decrescente (Materiale)");
     EXPECT_EQ(c.ModificaRapida, "Modifica rapida (Materiale)");
     EXPECT_EQ(c.IncollaColonna, "Incolla nella colonna \"Materiale\"");
     EXPECT_EQ(c.Differenzia, "Differenzia x Materiale");

@@ -8,6 +8,7 @@
 #include "program_parameters.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
+#include "temp_home.h"
 #include "working_mode.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ namespace {
 
 class CostEngine : public ::testing::Test {
 protected:
+    test::TempHome home; // the error log goes into the test's own folder
     ScriptedDialogs dialogs;
     void SetUp() override
     {

@@ -356,7 +356,7 @@ TEST_F(CostParameters, VisibilityOfTheFirstTab)
     }
 }
 
-TEST_F(CostParameters, LinearModeAndHiddenOptionsCountAsOff)
+TEST_F(CostParameters, LinearModeAndHiddenOptionsCountAsOffYetKeepTheirState)
 {
     ImpostaModoBarre(true);
     rModuloPreventivo m;
@@ -375,9 +375,11 @@ TEST_F(CostParameters, LinearModeAndHiddenOptionsCountAsOff)
     r.AreaTaglio = true;
     r.InteroPannello = true; // hides the waste group and the kerf box
     EXPECT_FALSE(AreaTaglioEffettiva(r));
+    // hidden, they count as off, yet the record keeps them for the day the
+    // whole stock item is unticked again
     ParametriCosti(r);
-    EXPECT_FALSE(Parametri.AreaTaglio);
-    EXPECT_FALSE(Parametri.SfridoTutto);
+    EXPECT_TRUE(Parametri.AreaTaglio);
+    EXPECT_TRUE(Parametri.SfridoTutto);
     r.InteroPannello = false;
     EXPECT_TRUE(AreaTaglioEffettiva(r));
 }

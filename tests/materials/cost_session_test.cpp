@@ -5,6 +5,7 @@
 #include "cost_files.h"
 #include "cost_fixture.h"
 #include "cost_session.h"
+#include "job_header.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,14 @@ TEST_F(CostSession, ANewQuotationTakesTodayThePlanNameAndTheMaterialsFile)
     EXPECT_EQ(m.Data, GiornoOggiPreventivo());
     EXPECT_EQ(m.Riferimento, "Cucina Rossi");
     EXPECT_EQ(m.Nome, "Rossi");
+    // A job with no file yet: its name.
+    {
+        IntestazioneCommessa.Titolo = "Bagno Bianchi";
+        rSessioneCosti nuova;
+        PreparaPreventivo(nuova, b.lists(), {}, "");
+        EXPECT_EQ(nuova.Modulo.Riferimento, "Bagno Bianchi");
+        IntestazioneCommessa = {};
+    }
     EXPECT_EQ(s.Chiave, "MDF");
     // The options of the material's file, priced again.
     EXPECT_EQ(m.GrigliaPezzi.cell(ColPrev.PrezzoU, 1), "16,4538");

@@ -11,6 +11,7 @@
 #include "cost_window.h"
 #include "translation.h"
 #include "grid_file.h"
+#include "grid_ops.h"
 
 #include "ui/calculator_window.h"
 #include "ui/grid_view.h"
@@ -33,6 +34,8 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace bralvo::test {
 namespace {
@@ -135,9 +138,83 @@ TEST_F(CostWindow, TheFirstTabShowsOnlyWhatCounts)
     EXPECT_FALSE(f.Label_Brd->isVisible());
     f.CheckBox_Brd->setChecked(true);
     EXPECT_TRUE(f.Label_Brd->isVisible());
+    // Taxable and tax show and hide with their captions.
+    for (QWidget* c : std::initializer_list<QWidget*>{f.Edit_Imp, f.Edit_Tax, f.Label_Imp, f.Label_Tax})
+        EXPECT_TRUE(c->isHidden());
     f.CheckBox_Iva->setChecked(true);
     EXPECT_TRUE(f.Edit_Iva->isVisible());
-    EXPECT_TRUE(f.Edit_Imp->isVisible());
+    for (QWidget* c : std::initializer_list<QWidget*>{f.Edit_Imp, f.Edit_Tax, f.Label_Imp, f.Label_Tax})
+        EXPECT_FALSE(c->isHidden());
+    EXPECT_EQ(f.Label_Imp->text(), "Imponibile");
+    EXPECT_EQ(f.Label_Tax->text(), "Imposta");
+}
+
+// The cut-per-metre caption names the length unit's word; the help box tells
+// how to enlarge it.
+TEST_F(CostWindow, TheCutPerLengthCaptionAndTheHelpHint)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    {
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        EXPECT_EQ(f.CheckBox_TglMetro->text(), "parte a m");
+        EXPECT_EQ(f.Memo_Aiuto->toolTip(), "Fare doppio clic per ingrandire l'help");
+    }
+    const rParametriProgramma prima = Parametri;
+    Parametri.CodiceUnitaMisura = 3;
+    Parametri.UmLunghezze = "ft";
+    {
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        EXPECT_EQ(f.CheckBox_TglMetro->text(), "parte a ft");
+    }
+    Parametri = prima;
+}
+
+// An option that another choice hides keeps its state through "Salva":
+// unticking "Costo del Taglio" hides "parte a m" and "parte fissa", the whole
+// stock item hides the waste group, and each comes back as it was ticked
+// when the choice that hid it is undone in a later quotation.
+TEST_F(CostWindow, HiddenOptionsKeepTheirStateThroughSalva)
+{
+    PlanBuilder b(4);
+    pianoFissato(b);
+    const auto salva = [&b](const std::function<void(TFormPrezzo&)>& scelte) {
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        f.show();
+        scelte(f);
+        f.Btn_Salva->click();
+        EXPECT_TRUE(f.salvato());
+    };
+    salva([](TFormPrezzo& f) {
+        f.CheckBox_Tgl->setChecked(true);
+        f.CheckBox_TglMetro->setChecked(true);
+        f.CheckBox_TglFisso->setChecked(true);
+        scrivi(f.Edit_Tgl_pam, "2,00");
+        f.Radio_Tutto->setChecked(true);
+        f.CheckBox_AreaTaglio->setChecked(true);
+    });
+    salva([](TFormPrezzo& f) {
+        EXPECT_TRUE(f.CheckBox_TglMetro->isChecked());
+        EXPECT_TRUE(f.CheckBox_AreaTaglio->isChecked());
+        f.CheckBox_Tgl->setChecked(false);
+        f.CheckBox_Intero->setChecked(true);
+        EXPECT_TRUE(f.CheckBox_TglMetro->isHidden());
+        EXPECT_TRUE(f.Gruppo_Sfrido->isHidden());
+    });
+    EXPECT_FALSE(Parametri.CostoTaglio);
+    EXPECT_TRUE(Parametri.CostoInteroPannello);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    f.show();
+    f.CheckBox_Tgl->setChecked(true);
+    f.CheckBox_Intero->setChecked(false);
+    EXPECT_TRUE(f.CheckBox_TglMetro->isChecked()) << "parte a m";
+    EXPECT_TRUE(f.CheckBox_TglFisso->isChecked()) << "parte fissa";
+    EXPECT_EQ(f.Edit_Tgl_pam->text(), "2");
+    EXPECT_TRUE(f.Edit_Tgl_pam->isVisibleTo(&f));
+    EXPECT_TRUE(f.Radio_Tutto->isChecked());
+    EXPECT_TRUE(f.CheckBox_AreaTaglio->isChecked());
+    EXPECT_TRUE(f.CheckBox_AreaTaglio->isVisibleTo(&f));
+    f.reject();
 }
 
 TEST_F(CostWindow, LinearModeRules)
@@ -460,6 +537,29 @@ TEST_F(CostWindow, CancellaRigaDeletesTheCurrentMaterialsParameters)
     f.AzioneCancellaRiga->trigger();
     EXPECT_FALSE(esiste("MDF.~04"));
     EXPECT_FALSE(f.isVisible());
+}
+
+// The material grid sits on a tab that is not shown when the window opens;
+// when its tab comes up its cells show whole.
+TEST_F(CostWindow, TheMaterialsTabShowsItsCellsWhole)
+{
+    if (!MisuraTestoGriglia)
+        GTEST_SKIP() << "no text measure installed";
+    PlanBuilder b(4);
+    b.stock(1, 2800, 2070, 1, "TRUCIOLARE NOBILITATO");
+    b.order(2, 715, 396, 1, false, "TRUCIOLARE NOBILITATO");
+    b.place(b.open(1), 2, 0, 0);
+    TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+    f.resize(1000, 700);
+    f.show();
+    QTest::qWait(10);
+    f.Schede->setCurrentIndex(2);
+    QTest::qWait(10);
+    const StringGrid& g = f.sessione().Modulo.GrigliaMateriali;
+    ASSERT_FALSE(g.cell(2, 1).isEmpty());
+    for (int c = 0; c < g.colCount(); ++c)
+        for (int r : {0, 1})
+            EXPECT_GE(g.colWidth(c), MisuraTestoGriglia(g, g.cell(c, r))) << g.cell(c, r).toStdString();
 }
 
 // Every tab of both modes, in Italian and in English, saved where

@@ -151,10 +151,40 @@ TEST_F(MaterialsWindow, AFailedSaveKeepsTheWindowOpenWithTheEdits)
     EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelCodice], "prima|");
 }
 
+// "Colonne" and "Ripartisci solo ora" fit every column up to the colour mark
+// into the grid; a resize fits again up to the last visible column.
+TEST_F(MaterialsWindow, TheColumnsCommandsFitUpToTheColourMark)
+{
+    const auto finoAlColore = [] {
+        int somma = 0;
+        for (int c = 0; c <= ColonneMateriali.Colore; ++c)
+            somma += g().colWidth(c);
+        return somma;
+    };
+    whenOpen<TFormTabMat>([&](TFormTabMat& f) {
+        f.resize(900, 500);
+        QCoreApplication::processEvents();
+        EXPECT_GT(finoAlColore(), g().clientWidth()) << "the default fit shows up to the price";
+        for (const char* comando : {"ToolButton_Colonne", "Ripartiscisoloora1"}) {
+            SCOPED_TRACE(comando);
+            g().setColWidth(ColonneMateriali.Colore, 400);
+            azione(f, comando)->trigger();
+            EXPECT_LE(finoAlColore(), g().clientWidth());
+            for (int c = 1; c <= ColonneMateriali.Colore; ++c)
+                EXPECT_GT(g().colWidth(c), 0) << c;
+        }
+        QCoreApplication::processEvents();
+        test::SalvaPerVedere(f.grab().toImage(), QStringLiteral("materiali_colonne.png"));
+        test::click(f, "BitBtn_Esci");
+    });
+    form->Apri("Modifica tabella Materiali", true, true);
+}
+
 TEST_F(MaterialsWindow, SearchBoxTurnsRedOnAMissAndKeepsItsHistory)
 {
     whenOpen<TFormTabMat>([](TFormTabMat& f) {
         EXPECT_EQ(test::buttonsWithoutPicture(f, {"JvXPButton_Ric", "BitBtn_Su", "BitBtn_Giu"}), QStringList());
+        QCoreApplication::processEvents(); // the column fit runs once the window shows
         test::SalvaPerVedere(f.grab().toImage(), QStringLiteral("materiali.png"));
         QTest::keyClicks(f.ComboBox_Ric->lineEdit(), "mdf");
         EXPECT_EQ(f.ComboBox_Ric->currentText(), "MDF");

@@ -4,6 +4,10 @@
 
 #include "file_lines.h"
 #include "scripted_dialogs.h"
+#include "temp_home.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <QTemporaryDir>
 
@@ -210,6 +214,7 @@ TEST(PlanCatalogueSettings, DefaultsDependOnTheMode)
 
 TEST(PlanCatalogueSettings, BadAndShortFiles)
 {
+    TempHome home; // the error log goes into the test's own folder
     QTemporaryDir dir;
     const QString file = dir.filePath("FormCatMulti.dat");
     {
@@ -245,5 +250,28 @@ TEST(PlanCatalogueSettings, BadAndShortFiles)
         LeggiParametriElenco(QStringLiteral(" "), p);
         EXPECT_EQ(p.Colonne, 1);
         EXPECT_EQ(p.MaxRighe, 4);
+    }
+}
+
+// On a printer the frame is several dots wide; a thumbnail as wide as its
+// cell must not cover the inner half of the frame's sides. A white
+// thumbnail on a 1200 dpi sheet (an 8-dot pen): the frame's left side runs
+// round x = 49, its right side round x = 252, the thumbnail spans 51 to 250.
+TEST(PlanCataloguePrint, TheCellFrameStaysWholeOverTheThumbnail)
+{
+    QImage foglio(400, 300, QImage::Format_RGB32);
+    foglio.fill(Qt::white);
+    foglio.setDotsPerMeterX(47244);
+    foglio.setDotsPerMeterY(47244);
+    QImage miniatura(200, 100, QImage::Format_RGB32);
+    miniatura.fill(Qt::white);
+    {
+        QPainter p(&foglio);
+        DisegnaCellaElenco(p, 50, 50, 200, 100, 10, miniatura, false, {}, {});
+    }
+    for (int y : {60, 100, 140}) {
+        EXPECT_EQ(foglio.pixel(51, y), qRgb(0, 0, 0)) << "left side at y " << y;
+        EXPECT_EQ(foglio.pixel(249, y), qRgb(0, 0, 0)) << "right side at y " << y;
+        EXPECT_EQ(foglio.pixel(150, y), qRgb(255, 255, 255));
     }
 }

@@ -133,6 +133,13 @@ TEST_F(Summary, MergesEqualMeasuresInAscendingOrder)
     r.UnisciMisure(2, RpPezzi);
     EXPECT_EQ(cell(RpPezzi, 2), "1=14,50   1=13,50   ");
     EXPECT_EQ(r.Griglia.colCount(), 13); // the columns exist already
+
+    // With the separator "- " a "-" inside a piece's text stays in it.
+    r.Parametri.Separatore = 2;
+    r.Parametri.PezziCrescente = true;
+    r.Griglia.setCell(RpPezzi, 3, "Anta-1 14,50 - Anta-1 14,50 - 13,50");
+    r.UnisciMisure(3, RpPezzi);
+    EXPECT_EQ(cell(RpPezzi, 3), "1=13,50   2=Anta-1 14,50   ");
 }
 
 TEST_F(Summary, MergedPiecesOfTheBuildAddTheirColumns)
@@ -278,8 +285,8 @@ TEST_F(Summary, PrintHandsSlot8TheRowsColumnsAndEndNotes)
     EXPECT_TRUE(chiamata.destra.isEmpty());
     EXPECT_EQ(chiamata.centro, (InsiemeColonne{0, 1, 2, 3, 5, 6, 7, 8}));
     EXPECT_EQ(chiamata.note, "(Scarti) " + TestoDimensioni(800, 380) + " " + TestoDimensioni(800, 390) + " "
-                                 + TestoDimensioni(800, 400) + " | [Resti] " + TestoDimensioni(500, 1396)
-                                 + " | Riepilogo dei piani");
+                                 + TestoDimensioni(800, 400) + "|[Resti] " + TestoDimensioni(500, 1396)
+                                 + "|Riepilogo dei piani");
 }
 
 TEST(SummaryColours, CellsOfBothTables)

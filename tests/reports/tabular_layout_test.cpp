@@ -4,7 +4,9 @@
 #include "tabular_report.h"
 
 #include "print_fixture.h"
+#include "messages.h"
 #include "scripted_dialogs.h"
+#include "temp_home.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,41 @@ TEST(LayoutTabellare, TotalsRow)
         EXPECT_EQ(g.Celle.cell(2, 3), QStringLiteral("22,5"));
     }
     EXPECT_EQ(r.Griglia.rowCount(), 5);
+}
+
+// A totals cell that does not read counts 0 and is reported once a run, on
+// the printer and on the preview alike (two drawing passes); blank cells and
+// unit letters are no error.
+TEST(LayoutTabellare, TotalsThatDoNotReadAreReportedOncePerRun)
+{
+    TempHome home;
+    ReportTabellare r = Ordini(3);
+    r.Griglia.setCell(2, 2, QStringLiteral("5-,"));
+    r.S.StampaTotali = true;
+    r.S.SpunteTotali = QStringLiteral("NNS");
+    r.S.Copie = 2;
+    const auto documento = [] { return std::make_unique<DocumentoRegistrato>(TipoDestinazione::Stampante); };
+    {
+        ScriptedDialogs dialoghi;
+        dialoghi.expectError(QStringLiteral("Dati numerici errati"));
+        EXPECT_TRUE(StampaTabellareCopie(r, documento));
+        EXPECT_TRUE(dialoghi.allAnswered());
+        EXPECT_EQ(dialoghi.shown().size(), 1);
+        EXPECT_EQ(r.Griglia.cell(2, 5), QStringLiteral("50"));
+    }
+    resetLastError(); // the same message twice in a row is shown once
+    {
+        ScriptedDialogs dialoghi;
+        dialoghi.expectError(QStringLiteral("Dati numerici errati"));
+        EXPECT_FALSE(AnteprimaTabellare(r).empty());
+        EXPECT_EQ(dialoghi.shown().size(), 1);
+    }
+    r.Griglia.setCell(2, 2, QStringLiteral("12,5 kg"));
+    r.Griglia.setCell(2, 3, QString());
+    ScriptedDialogs nessuno;
+    EXPECT_TRUE(StampaTabellareCopie(r, documento));
+    EXPECT_TRUE(nessuno.shown().isEmpty());
+    EXPECT_EQ(r.Griglia.cell(2, 5), QStringLiteral("42,5"));
 }
 
 TEST(LayoutTabellare, PrintGridTagsAndOrder)
@@ -328,6 +365,7 @@ TEST(LayoutTabellare, HeaderStyleBitsAndCopies)
 
 TEST(LayoutTabellare, FailureOnAPageIsReportedOnce)
 {
+    TempHome home; // the error log goes into the test's own folder
     ReportTabellare r = Ordini(400);
     DocumentoRegistrato d(TipoDestinazione::Pdf);
     d.guastoAllaPagina = 2;
@@ -366,6 +404,7 @@ TEST(LayoutTabellare, UsableAreaAndRightAlignment)
 
 TEST(LayoutTabellare, LineSpacingThatDoesNotRead)
 {
+    TempHome home; // the error log goes into the test's own folder
     ReportTabellare r = Ordini(2);
     r.S.InterlineaTesto = QStringLiteral("uno");
     r.S.Interlinea = 1.2;

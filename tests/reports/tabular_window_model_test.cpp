@@ -3,6 +3,7 @@
 // order), the sort, inserting and deleting rows, the user data in the header,
 // the picture defaults and what the window leaves for the next opening.
 #include "tabular_window_model.h"
+#include "grid_printer.h"
 
 #include "folders.h"
 #include "settings_files.h"
@@ -50,11 +51,17 @@ QStringList Colonna(const ReportTabellare& r, int c)
 
 struct StatoPulito {
     StatoTabellare prima = StatoStampaTabellare;
+    bool tabellare = ModoTabellare;
     std::array<QString, RigheDatiUtente> dati = DatiUtente;
-    StatoPulito() { StatoStampaTabellare = {}; }
+    StatoPulito()
+    {
+        StatoStampaTabellare = {};
+        ModoTabellare = true;
+    }
     ~StatoPulito()
     {
         StatoStampaTabellare = prima;
+        ModoTabellare = tabellare;
         DatiUtente = dati;
     }
 };
@@ -271,7 +278,7 @@ TEST(ModelloTabellare, ClosingKeepsStateForTheNextOpening)
     QString colonne;
     ChiudiModelloTabellare(m, colonne);
     EXPECT_EQ(colonne, QStringLiteral("NSS"));
-    EXPECT_FALSE(StatoStampaTabellare.Tabellare);
+    EXPECT_FALSE(ModoTabellare);
     const ModelloTabellare dopo = ApriModelloTabellare(TreOrdini(), a);
     EXPECT_EQ(dopo.R.S.MargineSx, 21);
     EXPECT_EQ(dopo.R.S.Copie, 3);

@@ -472,6 +472,8 @@ TEST_F(ParameterPages, ComposedCaptions)
     EXPECT_EQ(caption("Edit8"), "Max Larghezza");
     EXPECT_EQ(caption("Edit_Larg2"), "Larghezza");
     EXPECT_EQ(caption("Edit_Altz2"), "Altezza");
+    // The item word is followed by its own blank, then the frame's.
+    EXPECT_EQ(caption("GroupBox13s"), " Stampare nella stampa/pdf del singolo Pannello  ");
     m["CheckBox30"].spuntato = true;
     EXPECT_EQ(caption("Edit_Larg2"), "dx");
     EXPECT_EQ(caption("Edit_Altz2"), "sotto");

@@ -177,7 +177,8 @@ TEST_F(SmallSets, FirstStartInEnglishWithCustomUnits)
 {
     {
         test::ScriptedDialogs d;
-        d.expectLanguage(2).expectMode(PaginaRettangolare, true);
+        // The update notes, which this installation lacks, come last.
+        d.expectLanguage(2).expectMode(PaginaRettangolare, true).expectError(QStringLiteral("TgAggior.rtf"));
         bool aperto = false;
         test::whenActive<TFormDatSys>([&aperto](TFormDatSys& w) {
             aperto = true;

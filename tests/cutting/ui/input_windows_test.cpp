@@ -117,6 +117,7 @@ TEST_F(InputWindows, FortyFiveDegreeEndsChosenForAnOrderRow)
 
 TEST_F(InputWindows, AvailabilitySummaryShowsItsGrid)
 {
+    InstallaFinestraDisponibilita();
     TFormRiepil form;
     InputTables t;
     t.stock({"1", "Truciolare", "mdf", "2", "2000", "1000"});
@@ -156,6 +157,7 @@ TEST_F(InputWindows, AvailabilitySummaryShowsItsGrid)
     });
     EXPECT_TRUE(RiepilogoDisponibilita(t.tables, true));
     EXPECT_DOUBLE_EQ(NumeroPannelliOccorrenti, 3);
+    MostraDisponibilita = {};
 }
 
 TEST_F(InputWindows, MaterialChoice)

@@ -94,7 +94,7 @@ TEST_F(AccessWindow, AUserAddedWithPlusAndUpperCaseIsStoredOnOk)
     EXPECT_EQ(w.Stato->checkedId(), 2);
     test::clickBox(*w.RadioGroup_Stato, "RadioStato1");
     EXPECT_EQ(Stato(w, 3), QStringLiteral("Protetto"));
-    EXPECT_EQ(g.cell(ColAccessi, 2), QStringLiteral("LPPL")) << "an empty module row counts as free";
+    EXPECT_EQ(g.cell(ColAccessi, 2), QStringLiteral("LPPB")) << "a module without a letter stays blocked";
     test::click(w, "Button_TuttiLiberi");
     EXPECT_EQ(g.cell(ColAccessi, 2), QStringLiteral("LLLL"));
     EXPECT_EQ(w.Button_TuttiLiberi->text(), QStringLiteral("Tutti Bloccati"));
@@ -116,6 +116,93 @@ TEST_F(AccessWindow, AUserAddedWithPlusAndUpperCaseIsStoredOnOk)
     EXPECT_EQ(TabellaUtenti.Utenti[1], (rUtente{"LB", "Verdi Anna", "VERDI", "SEGRETA", true}));
     EXPECT_TRUE(TabellaUtenti.ControlloAttivo);
     EXPECT_EQ(TabellaUtenti.AccessoFineOttimizzazione, 2);
+}
+
+// Changing one module's state leaves the user's other modules as they were:
+// a module without a letter, or with one the dialog does not know, is shown
+// as "Bloccato" and stays "B".
+TEST_F(AccessWindow, ChangingOneModuleKeepsTheOthersBlocked)
+{
+    const struct {
+        const char* accessi;
+        int modulo;
+        const char* nomeStato; // the item of " Stato " chosen
+        const char* atteso;
+    } casi[] = {
+        {"LP", 1, "RadioStato2", "BPBB"},
+        {"LP", 4, "RadioStato0", "LPBL"},
+        {"LXN", 1, "RadioStato1", "PBNB"},
+        {"", 2, "RadioStato0", "BLBB"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.accessi + std::string(" ") + std::to_string(c.modulo));
+        TabellaUtenti.Utenti[0].Accessi = QString::fromLatin1(c.accessi);
+        TFormDatiPassword w;
+        w.show();
+        w.StringGrid_Moduli->grid().setCurrent(0, c.modulo);
+        emit w.StringGrid_Moduli->cellClicked(0, c.modulo);
+        test::clickBox(*w.RadioGroup_Stato, c.nomeStato);
+        EXPECT_EQ(w.StringGrid_Utenti->grid().cell(ColAccessi, 1), QLatin1String(c.atteso));
+        if (c.modulo == 1 && c.accessi == std::string("LP"))
+            test::saveScreenshot(w, "access_module_blocked");
+        test::click(w, "Button_Ok");
+        LeggiFileUtenti();
+        EXPECT_EQ(TabellaUtenti.Utenti[0].Accessi, QLatin1String(c.atteso));
+    }
+}
+
+// Every character of the code page typed into a name or a password survives
+// the users file and logs in; one outside it is refused as it is typed,
+// never stored as "?".
+TEST_F(AccessWindow, PasswordsKeepEveryCharacterOfTheCodePage)
+{
+    TFormDatiPassword w;
+    w.show();
+    StringGrid& g = w.StringGrid_Utenti->grid();
+    Scrivi(w, ColNome, 1, QStringLiteral("Rössi € Œ"));
+    Scrivi(w, ColPassword, 1, QStringLiteral("a°b§£"));
+    EXPECT_EQ(g.cell(ColPassword, 1), QStringLiteral("A°B§£"));
+    dialoghi.expectError(QStringLiteral("Carattere non ammesso: Ω"));
+    Scrivi(w, ColUtente, 2, QStringLiteral("VΩRDI"));
+    EXPECT_EQ(g.cell(ColUtente, 2), QStringLiteral("VRDI"));
+    EXPECT_TRUE(w.isVisible()) << "Enter in the table is no \"Ok\"";
+    // a cell left some other way is checked on "Ok", which then stores nothing
+    g.setCell(ColPassword, 2, QStringLiteral("ł"));
+    dialoghi.expectError(QStringLiteral("Carattere non ammesso: ł"));
+    test::click(w, "Button_Ok");
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(g.row(), 2);
+    EXPECT_EQ(g.col(), int(ColPassword));
+    // so is the administrator password as it is typed
+    w.PageControl1->setCurrentIndex(1);
+    test::clickBox(w, "CheckBox_Password");
+    dialoghi.expectError(QStringLiteral("Carattere non ammesso: ✓"));
+    QTest::keyClicks(w.Edit_Nuova1, QStringLiteral("X"));
+    QTest::sendKeyEvent(QTest::Click, w.Edit_Nuova1, Qt::Key_unknown, QStringLiteral("✓"), Qt::NoModifier);
+    QTest::keyClicks(w.Edit_Nuova1, QStringLiteral("Y"));
+    EXPECT_EQ(w.Edit_Nuova1->text(), QStringLiteral("XY"));
+    test::clickBox(w, "CheckBox_Password");
+    w.PageControl1->setCurrentIndex(0);
+    g.setCell(ColPassword, 2, QString());
+    test::click(w, "Button_Ok");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(dialoghi.allAnswered());
+
+    TabellaUtenti = {};
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti.Utenti[0].Nome, QStringLiteral("Rössi € Œ"));
+    EXPECT_EQ(TabellaUtenti.Utenti[0].Password, QStringLiteral("A°B§£"));
+    EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("rossi"), QStringLiteral("a°b§£")), 0);
+    // and the login at start lets the user in
+    TabellaUtenti.ControlloAttivo = true;
+    ASSERT_TRUE(SalvaFileUtenti());
+    Ultimo.UltimoUtente = QStringLiteral("ROSSI");
+    FinestraLogin = [](QString&, QString& password, bool) {
+        password = QStringLiteral("A°B§£");
+        return true;
+    };
+    EXPECT_TRUE(LoginUtente(false));
+    EXPECT_EQ(UtenteCorrente, 1);
 }
 
 TEST_F(AccessWindow, OkWithAWrongOldPasswordKeepsTheDialogAndThePassword)

@@ -119,20 +119,22 @@ TEST_F(FinestreStrumenti, RoundingChooserPagesAndAltro)
         f.Button_Ok->click();
     });
     EXPECT_EQ(ScegliArrotondamento(QStringLiteral("x"), 1), 24);
-    // "Altro" with 0: the message, and the window stays open until a valid N.
-    test::ScriptedDialogs dialoghi;
-    dialoghi.expectError(QStringLiteral("Valore numerico errato"));
-    whenOpen<TFormArroSc>([](TFormArroSc& f) {
-        rControlliArrotondamento c = f.Controlli();
-        c.Intero = VoceAltro;
-        c.Altro = QStringLiteral("0");
-        f.ImpostaControlli(c);
-        f.Button_Ok->click();
-        EXPECT_TRUE(f.isVisible());
-        f.Edit1->setText(QStringLiteral("5"));
-        f.Button_Ok->click();
-    });
-    EXPECT_EQ(ScegliArrotondamento(QStringLiteral("x"), 1), -5);
+    // "Altro" with a number: minus that number; with 0, code 0; with a text
+    // that does not read, the message and code 0.
+    for (const char* altro : {"5", "0", "abc"}) {
+        test::ScriptedDialogs dialoghi;
+        if (QByteArray(altro) == "abc")
+            dialoghi.expectError(QStringLiteral("Valore numerico errato"));
+        whenOpen<TFormArroSc>([altro](TFormArroSc& f) {
+            rControlliArrotondamento c = f.Controlli();
+            c.Intero = VoceAltro;
+            c.Altro = QString::fromLatin1(altro);
+            f.ImpostaControlli(c);
+            f.Button_Ok->click();
+        });
+        EXPECT_EQ(ScegliArrotondamento(QStringLiteral("x"), 1), QByteArray(altro) == "5" ? -5 : 0) << altro;
+        EXPECT_TRUE(dialoghi.allAnswered()) << altro;
+    }
     whenOpen<TFormArroSc>([](TFormArroSc& f) { f.Button_Annulla->click(); });
     EXPECT_EQ(ScegliArrotondamento(QStringLiteral("x"), 12), 12);
 }
@@ -237,6 +239,16 @@ TEST_F(FinestreStrumenti, ValueTableSearchAndWindowHeight)
     EXPECT_FALSE(t.JvXPButton_Ric->isEnabled());
     EXPECT_TRUE(t.ComboBox_Ric->styleSheet().contains(QStringLiteral("#ff8080")));
     EXPECT_GE(t.width(), 560) << "both columns readable";
+    // The texts searched go into the drop-down list, sorted.
+    for (const char* cerca : {"V5", "RICAM", "C", "V1", "RICAM"}) {
+        t.ComboBox_Ric->setEditText(QString::fromLatin1(cerca));
+        t.JvXPButton_Ric->setEnabled(true);
+        t.JvXPButton_Ric->click();
+    }
+    QStringList voci;
+    for (int i = 0; i < t.ComboBox_Ric->count(); ++i)
+        voci << t.ComboBox_Ric->itemText(i);
+    EXPECT_EQ(voci, (QStringList{"C", "RICAM", "V1", "V5"}));
 }
 
 } // namespace

@@ -137,6 +137,26 @@ TEST_F(WaitWindow, OpensUpdatesAndCloses)
     EXPECT_FALSE(busyCursor());
 }
 
+// A progress of five lines, as a run shows it: the window grows to hold the
+// texts and the whole bar, with room under it.
+TEST_F(WaitWindow, ALongProgressKeepsTheBarWhole)
+{
+    ApriAttesa("Elaboro", true);
+    ASSERT_NE(window(), nullptr);
+    AggiornaAttesa("Std: (1 3-S ) Std *827   Iterazione=258/48.387   Tempo=00:00:03\nCombinata (Med)\n"
+                   "Materiale=TRUCIOLARE\nMigliorato il Piano di Taglio nell'iterazione n. 827\nquinta riga",
+                   10, 100);
+    QApplication::processEvents();
+    const QRect barra = bar()->geometry();
+    EXPECT_EQ(barra.height(), TFormMessaggio::kBarHeight);
+    EXPECT_LE(barra.bottom(), window()->height() - 4);
+    auto* messaggio = window()->findChild<QLabel*>("LabelMessaggio");
+    ASSERT_NE(messaggio, nullptr);
+    EXPECT_GE(messaggio->height(), messaggio->heightForWidth(messaggio->width()));
+    EXPECT_LE(messaggio->geometry().bottom(), barra.top());
+    ChiudiAttesa();
+}
+
 TEST_F(WaitWindow, ClosingTwiceRestoresTheCursorOnce)
 {
     // A cursor set by someone else before the window opened must survive.

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -58,6 +59,10 @@ TEST(SummaryWindow, GroupSeparateEditAndRecompute)
                                   f.Button_Decrescente, f.Button_Cerca, f.Button_Continua, f.Button_Colonne})
         EXPECT_FALSE(pulsante->icon().isNull()) << pulsante->toolTip().toStdString();
     EXPECT_EQ(f.StringGrid1->item(3, RpPiani)->text(), "-4-");
+    // The job-balance controls say what they take.
+    EXPECT_TRUE(f.SpinEdit_MinPdT->toolTip().startsWith("Indica il numero minimo dei Piani di Taglio uguali"));
+    EXPECT_TRUE(f.Edit_AggPdT->toolTip().startsWith("Inserire il N. dei Piani di Taglio"));
+    EXPECT_TRUE(f.NumberBox_AggPdT->toolTip().startsWith("Inserire un eventuale moltiplicatore"));
 
     dialoghi.expectMessage(QStringLiteral("Da 4 sono stati raggruppati in 2 piani di taglio distinti"));
     f.Button_Raggruppa->click();

@@ -13,13 +13,16 @@
 #include "temp_home.h"
 #include "widget_helpers.h"
 
+#include "grid_printer.h"
 #include "plan_preview_window.h"
 #include "plan_view_widget.h"
 #include "print_printer.h"
 #include "settings_files.h"
 #include "ui/grid_view.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
@@ -69,11 +72,17 @@ QStringList Colonna(const StringGrid& g, int c)
 
 struct StatoPulito {
     StatoTabellare stato = StatoStampaTabellare;
+    bool tabellare = ModoTabellare;
+    QString modi = Ultimo.ModoStampaSlot;
+    StampaTabellareFn finestra = FinestraStampaTabellare;
     std::array<QString, RigheDatiUtente> dati = DatiUtente;
     std::vector<QImage> pagine = PagineBitmap;
     ~StatoPulito()
     {
         StatoStampaTabellare = stato;
+        ModoTabellare = tabellare;
+        Ultimo.ModoStampaSlot = modi;
+        FinestraStampaTabellare = finestra;
         DatiUtente = dati;
         PagineBitmap = pagine;
     }
@@ -193,9 +202,92 @@ TEST(TabularWindow, DraggedColumnLineColourAndTextChoice)
     });
     StampaTabellare(OrdiniConDate(), 0, -3, 0, 0, -1, {}, {}, {}, false, colonne, {}, QStringLiteral("Ordini"));
     EXPECT_TRUE(trascinata);
-    EXPECT_FALSE(StatoStampaTabellare.Tabellare);
+    EXPECT_FALSE(ModoTabellare);
     EXPECT_EQ(StatoStampaTabellare.Pagina.ColoreLinee, 0x0000FF);
     EXPECT_TRUE(dialoghi.allAnswered());
+}
+
+// The header and end memos carry their captions, and at the window's own
+// size the "Note" tab shows its boxes whole.
+TEST(TabularWindow, TheNoteTabsShowTheirCaptionsWhole)
+{
+    TempHome home;
+    StatoPulito pulito;
+    ScriptedDialogs dialoghi;
+    QString colonne;
+    whenActive<TFormAntStGrf>([](TFormAntStGrf& w) {
+        const std::pair<const char*, const char*> didascalie[] = {
+            {"Label_Memo_Int", "Intestazione"}, {"Label_Memo_DatiInt", "Dati"},
+            {"Label_Memo_Note", "Note"}, {"Label_Memo_DatiNote", "Dati"}};
+        for (const auto& [nome, testo] : didascalie) {
+            auto* l = child<QLabel>(w, nome);
+            ASSERT_NE(l, nullptr) << nome;
+            EXPECT_EQ(l->text(), QString::fromLatin1(testo));
+        }
+        w.PageControl1->setCurrentIndex(2);
+        if (!w.CheckBox_StampaInt->isChecked())
+            w.CheckBox_StampaInt->click(); // the header's boxes show with it
+        QApplication::processEvents();
+        for (QCheckBox* c : {w.CheckBox_StampaInt, w.CheckBox_BordoInt, w.CheckBox_OgniPagina, w.CheckBox_SalvaInt}) {
+            EXPECT_TRUE(c->isVisibleTo(&w));
+            EXPECT_GE(c->width(), c->sizeHint().width()) << c->text().toStdString();
+        }
+        Fotografa(w, QStringLiteral("note"));
+        w.BitBtn_Chiudi->click();
+    });
+    StampaTabellare(OrdiniConDate(), 0, -3, 0, 0, -1, {}, {}, {}, false, colonne, {}, QStringLiteral("Ordini"));
+}
+
+// "Testo -> Word" chosen in the tabular window of a slot: the text report of
+// the same grid opens at once, the slot remembers "N", and the next print of
+// that slot starts with the text report; another slot still opens the
+// tabular window, with "Tabellare" chosen.
+TEST(TabularWindow, TextChoiceThroughASlotSwitchesToTheTextReport)
+{
+    TempHome home;
+    StatoPulito pulito;
+    ScriptedDialogs dialoghi;
+    InstallaStampaTabellare({});
+    Ultimo.ModoStampaSlot.clear();
+    const StringGrid ordini = OrdiniConDate();
+    int testi = 0;
+    TipiReportProgramma tipi([&](rStampaGriglia& s) {
+        ++testi;
+        EXPECT_EQ(s.Griglia, &ordini);
+    });
+    int finestre = 0;
+    bool sceltaTabellare = false;
+    auto scegliTesto = [&](TFormAntStGrf& w) {
+        ++finestre;
+        sceltaTabellare = w.Radio_Tabellare->isChecked();
+        w.Radio_Testo->click();
+    };
+    rStampaGriglia tre;
+    tre.Griglia = &ordini;
+    tre.Slot = 3;
+    whenActive<TFormAntStGrf>(scegliTesto);
+    StampaGrigliaSlot(tipi, tre);
+    EXPECT_EQ(finestre, 1);
+    EXPECT_TRUE(sceltaTabellare);
+    EXPECT_EQ(testi, 1);
+    EXPECT_EQ(Ultimo.ModoStampaSlot.mid(2, 1), QStringLiteral("N"));
+
+    StampaGrigliaSlot(tipi, tre);
+    EXPECT_EQ(finestre, 1);
+    EXPECT_EQ(testi, 2);
+
+    rStampaGriglia quattro = tre;
+    quattro.Slot = 4;
+    whenActive<TFormAntStGrf>([&](TFormAntStGrf& w) {
+        ++finestre;
+        sceltaTabellare = w.Radio_Tabellare->isChecked();
+        w.BitBtn_Chiudi->click();
+    });
+    StampaGrigliaSlot(tipi, quattro);
+    EXPECT_EQ(finestre, 2);
+    EXPECT_TRUE(sceltaTabellare);
+    EXPECT_EQ(testi, 2);
+    EXPECT_EQ(Ultimo.ModoStampaSlot.mid(2, 2), QStringLiteral("NS"));
 }
 
 TEST(TabularWindow, PrintThroughQPrinterGivesThePagesThePreviewCounted)
