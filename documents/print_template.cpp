@@ -251,6 +251,12 @@ bool LeggiCorpo(rModelloStampa& m, SettingsLineReader& in)
 {
     LeggiTabella(TabellaTesta(), m, in);
 
+    // A figure the file leaves out (past the count, or with an empty presence
+    // line) is one the writer found absent: type 0 and width 0. Read as that,
+    // not as a new figure of width 1, it stays out of the next save too;
+    // otherwise that save writes it whole and every later line moves.
+    for (FiguraSchema& f : m.FigureSchema)
+        f.Spessore = 0;
     int n = 0;
     if (!LeggiConteggio(in, NumeroFigure, n))
         return false;
@@ -328,9 +334,11 @@ bool SalvaModelloStampa(const QString& file)
     out.raw(IntestazioneModelloStampa());
     ScriviTabella(TabellaTesta(), m, out);
 
+    // Up to the last present figure: an absent one is read back as type 0
+    // and width 0 whatever it held, so it is left out at the end.
     int n = 0;
     for (int i = 0; i < NumeroFigure; ++i)
-        if (m.FigureSchema[i].Tipo != 0 || m.FigureSchema[i].Spessore != 0)
+        if (FiguraPresente(m.FigureSchema[i]))
             n = i + 1;
     out.raw(TestoInteroVuoto(n));
     for (int i = 0; i < n; ++i) {

@@ -42,6 +42,15 @@ void scriviTesto(QByteArray& rtf, const QString& testo)
 
 } // namespace
 
+// A font name as written and read: no control characters, no blanks at the
+// ends, so a name reads back as it was written.
+QString NomeFontRtf(const QString& nome)
+{
+    QString r = nome;
+    r.removeIf([](QChar c) { return c.unicode() < 0x20; });
+    return r.trimmed();
+}
+
 bool ERtf(const QByteArray& dati)
 {
     qsizetype i = 0;
@@ -57,8 +66,8 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
     QStringList font;
     for (const auto& p : documento.Paragrafi)
         for (const auto& r : p.Pezzi)
-            if (!r.Formato.Font.isEmpty() && !font.contains(r.Formato.Font))
-                font += r.Formato.Font;
+            if (const QString nome = NomeFontRtf(r.Formato.Font); !nome.isEmpty() && !font.contains(nome))
+                font += nome;
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\uc1";
     if (!font.isEmpty()) {
         rtf += "{\\fonttbl";
@@ -73,11 +82,25 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
     for (qsizetype n = 0; n < documento.Paragrafi.size(); ++n) {
         if (n > 0)
             rtf += "\\par\r\n";
+        // The runs as written: a run whose text writes as nothing (control
+        // characters only) is left out, and runs of one format that then
+        // meet are written as one, as the reader joins them.
+        QList<std::pair<rFormatoRtf, QByteArray>> pezzi;
         for (const auto& r : documento.Paragrafi.at(n).Pezzi) {
-            if (r.Testo.isEmpty())
+            QByteArray testo;
+            scriviTesto(testo, r.Testo);
+            if (testo.isEmpty())
                 continue;
-            const rFormatoRtf& f = r.Formato;
+            rFormatoRtf formato = r.Formato;
+            formato.Font = NomeFontRtf(formato.Font);
+            if (!pezzi.isEmpty() && pezzi.last().first == formato)
+                pezzi.last().second += testo;
+            else
+                pezzi.append({formato, testo});
+        }
+        for (const auto& [f, testo] : pezzi) {
             rtf += '{';
+            const qsizetype inizio = rtf.size();
             if (!f.Font.isEmpty())
                 rtf += "\\f" + QByteArray::number(font.indexOf(f.Font));
             if (f.Punti > 0)
@@ -88,8 +111,11 @@ QByteArray ScriviRtf(const DocumentoRtf& documento)
                 rtf += "\\i";
             if (f.Sottolineato)
                 rtf += "\\ul";
-            rtf += ' ';
-            scriviTesto(rtf, r.Testo);
+            // The blank only ends a control word: before plain text it
+            // would be read back as part of the text.
+            if (rtf.size() > inizio)
+                rtf += ' ';
+            rtf += testo;
             rtf += '}';
         }
     }
@@ -173,7 +199,7 @@ private:
     void chiudiFont()
     {
         if (!m_nomeFont.trimmed().isEmpty() && m_numeroFont >= 0 && !m_font.contains(m_numeroFont))
-            m_font.insert(m_numeroFont, m_nomeFont.trimmed());
+            m_font.insert(m_numeroFont, NomeFontRtf(m_nomeFont));
         m_nomeFont.clear();
     }
 

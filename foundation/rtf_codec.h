@@ -37,6 +37,10 @@ struct DocumentoRtf {
     bool operator==(const DocumentoRtf&) const = default;
 };
 
+// A font name as the codec writes and reads it: control characters dropped,
+// then blanks at the ends.
+QString NomeFontRtf(const QString& nome);
+
 // Whether the bytes begin as an RTF document ("{\rtf", blanks allowed first).
 bool ERtf(const QByteArray& dati);
 

@@ -3,6 +3,7 @@
 
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "plan_lists.h"
 #include "plan_queries.h"
 #include "program_parameters.h"
@@ -19,12 +20,12 @@ namespace {
 
 int CodicePrezzi() { return int(Parametri.ArrotondamentoPrezzi); }
 
-// A text read at a code; a text that does not read counts 0 and marks the
-// error.
+// A text read at a code; a text that does not read, or reads beyond the
+// range of the program's reals, counts 0 and marks the error.
 double Leggi(const QString& testo, int codice, bool& errore)
 {
     double v = 0;
-    if (!TestoNumero(testo, v, codice)) {
+    if (!TestoNumero(testo, v, codice) || !RealeEntroLimite(v)) {
         errore = true;
         return 0;
     }

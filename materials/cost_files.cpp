@@ -3,6 +3,7 @@
 
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "settings_lines.h"
 #include "named_config.h"
@@ -168,7 +169,7 @@ bool LeggiGriglia(Righe& in, StringGrid& g, bool& errore)
     const int64_t n = riga.trimmed().isEmpty() ? 0 : TestoInt64Err(riga, err);
     if (err)
         errore = true;
-    if (n < 0 || n * (g.colCount() + 1) > in.rimaste())
+    if (n < 0 || n > kLimiteQuantita || n * (g.colCount() + 1) > in.rimaste())
         return false;
     g.setRowCount(std::max<int>(int(n) + 100, 101));
     for (int i = 1; i < g.rowCount(); ++i)
@@ -255,6 +256,10 @@ bool CaricaParametriPreventivo(rModuloPreventivo& m, const QString& file, bool p
     } else {
         bool err = false;
         nuovo.Copie = TestoInt64Err(riga(144), err);
+        if (!EntroLimite(nuovo.Copie, kLimiteQuantita)) {
+            nuovo.Copie = 0;
+            err = true;
+        }
         errore = errore || err;
     }
     in.salta();

@@ -31,7 +31,8 @@ bool FileParametriPreventivo(const rModuloPreventivo& m, const QString& file, bo
 // the option's default; a grid takes the stored row count + 100 rows (at
 // least 101). A negative row count, or one the rest of the file cannot hold,
 // rejects the whole file with "Dati numerici errati" (false, form unchanged);
-// any other value that does not read counts 0 and shows the same box once.
+// any other value that does not read, or lies outside the range of counts,
+// counts 0 and shows the same box once.
 bool CaricaParametriPreventivo(rModuloPreventivo& m, const QString& file, bool preventivo);
 
 } // namespace bralvo

@@ -6,6 +6,7 @@
 #include "dates.h"
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "program_parameters.h"
 #include "settings_files.h"
 #include "text_utils.h"
@@ -13,6 +14,8 @@
 #include "working_mode.h"
 
 #include <QDate>
+
+#include <cmath>
 
 namespace bralvo {
 
@@ -102,7 +105,12 @@ int64_t LeggiDataPreventivo(const QString& testo)
     double v = 0;
     if (t.isEmpty() || !TestoNumero(t, v, 0))
         return 0;
-    return int64_t(ArrotondaIntero(v));
+    // A day count beyond the range of a file's whole numbers is no date:
+    // read like one that does not parse.
+    v = ArrotondaIntero(v);
+    if (!RealeEntroLimite(v) || std::fabs(v) > double(kLimiteInteri))
+        return 0;
+    return int64_t(v);
 }
 
 void CaricaParametriDefault(rModuloPreventivo& m, bool azzera, int parte)

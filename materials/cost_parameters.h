@@ -100,7 +100,9 @@ void LeggiCostiAggiuntivi1(const QString& testo, rModuloPreventivo& m);
 void LeggiCostiAggiuntivi2(const QString& testo, rModuloPreventivo& m);
 QString TestoDatiPreventivo(const rModuloPreventivo& m);
 // The date is written without grouping; on reading, a "." or a blank inside
-// it is taken as grouping whatever the separator in force.
+// it is taken as grouping whatever the separator in force. A day count beyond
+// the range of a file's whole numbers reads as 0, like one that does not
+// parse.
 int64_t LeggiDataPreventivo(const QString& testo);
 
 // Fills the form from the record: part 0 everything, 1 the first tab with the

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "named_config.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "plan_lists.h"
 #include "program_parameters.h"
@@ -904,7 +905,7 @@ void TFormPrezzo::leggi()
         if (c)
             *v = c->isChecked();
     if (Edit_Copie)
-        m.Copie = std::max<int64_t>(1, TestoInt64(Edit_Copie->text()));
+        m.Copie = std::clamp<int64_t>(TestoInt64(Edit_Copie->text()), 1, kLimiteQuantita);
     if (Edit_Data) {
         const QDate d = QDate::fromString(Edit_Data->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (d.isValid())

@@ -192,7 +192,14 @@ bool rTabellaMateriali::SalvaTabellaMateriali()
     CopieTabellaMateriali();
     MaiuscoloColonna(Griglia, 1);
     UnisciRigheUguali(Griglia, 3, 1);
-    if (!SalvaGriglia(Griglia, FileMateriali, 1))
+    // Rows without a code (merged ones among them) are not written: the rows
+    // written are numbered in their order, as the next load numbers them.
+    StringGrid scritta = Griglia;
+    int numero = 0;
+    for (int r = 1; r <= UltimaRigaUsata(scritta, 1); ++r)
+        if (NonVuoto(scritta.cell(1, r)))
+            scritta.setCell(0, r, QString::number(++numero));
+    if (!SalvaGriglia(scritta, FileMateriali, 1))
         return false;
     // Only now: after a failed write the grid still holds the only copy of
     // the edits, and a reload would throw them away.

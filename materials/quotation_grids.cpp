@@ -5,6 +5,7 @@
 #include "materials_table.h"
 #include "messages.h"
 #include "number_format.h"
+#include "number_limits.h"
 #include "paths.h"
 #include "plan_lists.h"
 #include "program_parameters.h"
@@ -268,7 +269,7 @@ double PrezzoMaterialePiano(const StringGrid& materiali, const QString& material
     if (riga == 0)
         return 0;
     double v = 0;
-    if (!TestoNumero(materiali.cell(4, riga), v, Parametri.ArrotondamentoPrezzi)) {
+    if (!TestoNumero(materiali.cell(4, riga), v, Parametri.ArrotondamentoPrezzi) || !RealeEntroLimite(v)) {
         errore = true;
         return 0;
     }
@@ -322,7 +323,7 @@ double Numero(const StringGrid& g, int col, int riga, int codice, bool& errore)
     if (col < 0)
         return 0;
     double v = 0;
-    if (!TestoNumero(g.cell(col, riga), v, codice)) {
+    if (!TestoNumero(g.cell(col, riga), v, codice) || !RealeEntroLimite(v)) {
         errore = true;
         return 0;
     }

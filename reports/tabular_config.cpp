@@ -154,7 +154,10 @@ void LeggiRighe(const std::vector<Riga>& righe, RecordConfig& r, SettingsLineRea
                     auto& v = campo(r);
                     using V = std::decay_t<decltype(v)>;
                     if constexpr (std::is_same_v<V, QString>) {
-                        v = in.text();
+                        // Read as the writer writes it (no control characters,
+                        // no blanks at the ends), so a text the writer would
+                        // empty is empty already and takes its default now.
+                        v = SettingText(in.text());
                     } else if constexpr (std::is_same_v<V, bool>) {
                         const QString t = in.text().trimmed();
                         bool ok = false;
@@ -204,7 +207,9 @@ QStringList LeggiSezione(SettingsLineReader& in, int limite)
     QStringList righe;
     bool piena = false;
     while (!in.atEnd()) {
-        const QString t = in.text();
+        // As the writer writes a line, so that a line it would turn into the
+        // marker ends the section already.
+        const QString t = SettingText(in.text());
         if (t == MarcatoreConfigTabellare)
             break;
         if (righe.size() < limite)

@@ -16,8 +16,8 @@ MINUTES=${1:-10}
 JOBS=${2:-3}
 shift $(( $# > 2 ? 2 : $# ))
 DRIVERS=("$@")
-[ ${#DRIVERS[@]} -eq 0 ] && DRIVERS=(plan_file grid_file settings_startup dictionary named_config job_header
-                                       expression number_parser)
+# Every driver of tests/fuzz/ unless some are named.
+[ ${#DRIVERS[@]} -eq 0 ] && mapfile -t DRIVERS < <(cd tests/fuzz && ls ./*_fuzz.cpp | sed 's|^\./||; s|_fuzz\.cpp$||')
 
 scripts/setup.sh
 if ! command -v clang++ >/dev/null; then
@@ -29,19 +29,31 @@ fi
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRALVO_FUZZ=ON \
   -DBRALVO_BUILD_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)" --target "${DRIVERS[@]/#/fuzz_}"
+nice cmake --build build-fuzz -j"$JOBS" --target "${DRIVERS[@]/#/fuzz_}"
 
 export QT_QPA_PLATFORM=offscreen
-# A leak at exit is not a fault of a reader; undefined behaviour is. No fill
-# of fresh memory and a small quarantine: the drivers that open the main
-# window allocate much per input and run three times faster so.
-export ASAN_OPTIONS=detect_leaks=0:max_malloc_fill_size=0:quarantine_size_mb=32
+# A leak at exit is not a fault of a reader; undefined behaviour is. A small
+# quarantine keeps long runs in memory.
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ASAN_BASE=detect_leaks=0:quarantine_size_mb=32
+# The sanitizer's fill of fresh memory is what turns a read of a member never
+# set into a wrong pointer that shows. The drivers that open the main window
+# allocate much per input and run about three times faster without it, so
+# they go without, except FILL_DRIVER, which keeps the default fill and so
+# checks the main window's start in every fuzzing process.
+FILL_DRIVER=settings_startup
+asan_options() {
+  if [ "$1" != "$FILL_DRIVER" ] && grep -q 'fuzz::Finestra()' tests/fuzz/"$1"_fuzz.cpp; then
+    echo "$ASAN_BASE:max_malloc_fill_size=0"
+  else
+    echo "$ASAN_BASE"
+  fi
+}
 run() {
   local d=$1 work=build-fuzz/corpus/$1 found=build-fuzz/findings/$1
   mkdir -p "$work" "$found"
   cp -n tests/fuzz/corpus/"$d"/* "$work"/ 2>/dev/null || true
-  nice -n 10 build-fuzz/tests/fuzz/fuzz_"$d" -max_total_time=$((MINUTES * 60)) -timeout=10 -rss_limit_mb=4096 \
+  ASAN_OPTIONS=$(asan_options "$d") nice -n 10 build-fuzz/tests/fuzz/fuzz_"$d" -max_total_time=$((MINUTES * 60)) -timeout=10 -rss_limit_mb=4096 \
     -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -artifact_prefix="$found"/ "$work" > "$found.log" 2>&1 || true
   echo "$d: $(grep -E '^#[0-9]+' "$found.log" | tail -1)"

@@ -106,7 +106,11 @@ TEST(TemplateFile, AHandWrittenFileReadsFieldByField)
     EXPECT_EQ(m.MaxCaratteriCodice, 12);
     EXPECT_TRUE(m.DividiDescrizioni);
 
-    EXPECT_EQ(m.FigureSchema[0], FiguraSchema());
+    // The absent figure and those past the count: type 0 and width 0.
+    FiguraSchema assente;
+    assente.Spessore = 0;
+    EXPECT_EQ(m.FigureSchema[0], assente);
+    EXPECT_EQ(m.FigureSchema[2], assente);
     FiguraSchema f;
     f.Tipo = 2;
     f.ColoreLinee = 255;
@@ -253,6 +257,8 @@ TEST(TemplateFile, AFileThatEndsEarlyReadsZerosAndTheInvertedFlagsOn)
     atteso.Riservato11 = atteso.Riservato12 = 0;
     for (ImmagineModello& im : atteso.ImmaginiModello)
         im.CentraX = im.CentraY = false;
+    for (FiguraSchema& f : atteso.FigureSchema)
+        f.Spessore = 0;
     EXPECT_EQ(ModelloStampa, atteso);
     EXPECT_TRUE(ModelloStampa.RiduzioneAutomatica);
     EXPECT_TRUE(ModelloStampa.DividiDescrizioni);
@@ -334,26 +340,23 @@ TEST(TemplateFile, ASeededModelRoundTripsUnderEveryThousandsSeparator)
             for (int letto = 0; letto <= 2; ++letto) {
                 SCOPED_TRACE(testing::Message() << "seed " << seme << ", separators " << scritto << "/" << letto);
                 TemplateHome t;
-                // A figure reset by a read (absent: type 0, width 1) is the
-                // only value a file cannot carry back as it was.
-                const rModelloStampa m = ModelloCasuale(seme);
+                // Absent figures (type 0, width 0) among them, some past the
+                // last present one.
+                rModelloStampa m = ModelloCasuale(seme);
+                for (int i = NumeroFigure - 3; i < NumeroFigure; ++i) {
+                    m.FigureSchema[size_t(i)] = FiguraSchema();
+                    m.FigureSchema[size_t(i)].Spessore = 0;
+                    m.NoteFigure[size_t(i)].clear();
+                }
                 ModelloStampa = m;
                 SeparatoreMigliaia = scritto;
                 ASSERT_TRUE(SalvaModelloStampa(t.file("s.MsR")));
                 SeparatoreMigliaia = letto;
                 ASSERT_TRUE(LetturaModelloStampa(t.file("s.MsR")));
-                rModelloStampa atteso = m;
-                for (FiguraSchema& f : atteso.FigureSchema)
-                    if (f.Tipo == 0 && f.Spessore == 0)
-                        f.Spessore = 1;
-                ASSERT_EQ(ModelloStampa, atteso);
-                // Reading again gives the same model; writing after reading
-                // changes nothing.
+                ASSERT_EQ(ModelloStampa, m);
+                // Writing what was read gives the same file.
                 ASSERT_TRUE(SalvaModelloStampa(t.file("s2.MsR")));
-                ASSERT_TRUE(LetturaModelloStampa(t.file("s2.MsR")));
-                EXPECT_EQ(ModelloStampa, atteso);
-                ASSERT_TRUE(SalvaModelloStampa(t.file("s3.MsR")));
-                EXPECT_EQ(BytesFile(t.file("s2.MsR")), BytesFile(t.file("s3.MsR")));
+                EXPECT_EQ(BytesFile(t.file("s.MsR")), BytesFile(t.file("s2.MsR")));
             }
         }
     }

@@ -32,6 +32,18 @@ TEST(RtfCodec, WhatIsWrittenReadsBackUnchanged)
     EXPECT_EQ(LeggiRtf(rtf), d);
 }
 
+// A run with neither font nor size has no control word before its text: no
+// blank may stand there, or every save and reload adds one.
+TEST(RtfCodec, ARunWithoutFormatSavesAndReloadsUnchanged)
+{
+    for (const QString& testo : {QStringLiteral("z"), QStringLiteral(" blank first"), QStringLiteral("a\nb")}) {
+        const DocumentoRtf d = DocumentoDaTesto(testo);
+        const QByteArray rtf = ScriviRtf(d);
+        EXPECT_EQ(LeggiRtf(rtf), d) << rtf.constData();
+        EXPECT_EQ(ScriviRtf(LeggiRtf(rtf)), rtf);
+    }
+}
+
 TEST(RtfCodec, ReadsTheTextOfForeignDocuments)
 {
     const struct {

@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace bralvo::fuzz {
@@ -64,6 +67,37 @@ void Scrivi(const QString& relativo, const QByteArray& bytes)
 
 void Rimuovi(const QString& relativo) { QFile::remove(Percorso(relativo)); }
 
+QByteArray Leggi(const QString& relativo)
+{
+    QFile f(Percorso(relativo));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void StessoSalvataggio(const QByteArray& primo, const QByteArray& secondo, const char* cosa)
+{
+    if (primo == secondo)
+        return;
+    qsizetype i = 0;
+    while (i < primo.size() && i < secondo.size() && primo.at(i) == secondo.at(i))
+        ++i;
+    std::fprintf(stderr, "%s: the second save differs from the first at byte %lld\nfirst:  %s\nsecond: %s\n", cosa,
+                 static_cast<long long>(i), primo.mid(std::max<qsizetype>(0, i - 40), 80).toPercentEncoding(" ").constData(),
+                 secondo.mid(std::max<qsizetype>(0, i - 40), 80).toPercentEncoding(" ").constData());
+    std::abort();
+}
+
+void Applicazione()
+{
+    if (QCoreApplication::instance())
+        return;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char nome[] = "bralvo_fuzz";
+    static char* argv[] = {nome, nullptr};
+    static QApplication app(argc, argv);
+}
+
 Ingresso::Ingresso()
 {
     cartella();
@@ -76,12 +110,7 @@ Ingresso::~Ingresso() { PannelliModificati = CommessaModificata = PianoModificat
 TForm1& Finestra()
 {
     static std::unique_ptr<TForm1> finestra = [] {
-        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char nome[] = "bralvo_fuzz";
-        static char* argv[] = {nome, nullptr};
-        static QApplication app(argc, argv);
+        Applicazione();
         cartella();
         ImpostaCartelleBase(CartellaProgrammaAvvio());
         // An ordinary start: a language is chosen and this version's notes

@@ -42,6 +42,18 @@ QString Percorso(const QString& relativo);
 void Scrivi(const QString& relativo, const QByteArray& bytes);
 // Removes a file of the program folder, if it is there.
 void Rimuovi(const QString& relativo);
+// The bytes of a file of the program folder; empty when it is not there.
+QByteArray Leggi(const QString& relativo);
+
+// The round trip of a reader that has a writer: the first save (of what was
+// read from the input) and the second (of what was read back from the first)
+// must be the same bytes, or stored files drift with every save. Stops the
+// process, as a fault does, naming `cosa` and the first byte that differs.
+void StessoSalvataggio(const QByteArray& primo, const QByteArray& secondo, const char* cosa);
+
+// The application object of the process on the offscreen platform, for the
+// drivers that need fonts or widgets but not the main window.
+void Applicazione();
 
 // One input: the folder exists, the settings are those of a fresh start,
 // and whatever the input changed in the program's state is put back when it

@@ -252,7 +252,9 @@ TEST_F(CostFiles, AnImpossibleRowCountRejectsTheFileAndChangesNothing)
 {
     ASSERT_TRUE(FileParametriPreventivo(Preventivo(2), file, true));
     const QStringList buone = readTextLines(file);
-    for (const char* conteggio : {"-1", "5000"}) {
+    // The last count is far beyond the file, and times the row's lines
+    // beyond the 64-bit range.
+    for (const char* conteggio : {"-1", "5000", "999999999999999999"}) {
         SCOPED_TRACE(conteggio);
         QStringList righe = buone;
         righe[295] = conteggio;
@@ -280,6 +282,34 @@ TEST_F(CostFiles, TheDateWrittenUnderAnySeparatorReadsUnderTheOthers)
             ASSERT_TRUE(CaricaParametriPreventivo(m, file, true));
             EXPECT_EQ(m.Data, 45678);
         }
+}
+
+// A day count or a number of copies beyond the range of the program's whole
+// numbers reads as one that does not parse: 0, with the error box.
+TEST_F(CostFiles, NumbersBeyondTheirRangeReadAsUnreadable)
+{
+    ASSERT_TRUE(FileParametriPreventivo(Preventivo(1), file, true));
+    const QStringList buone = readTextLines(file);
+    const qsizetype data = buone.indexOf(QStringLiteral("45678"));
+    ASSERT_GT(data, 295);
+    struct Caso {
+        qsizetype riga;
+        const char* testo;
+    };
+    for (const Caso& c : {Caso{data, "99999999999999999999"}, Caso{data, "-10000000000000000000"},
+                          Caso{143, "1000001"}, Caso{143, "99999999999999999999"}}) {
+        SCOPED_TRACE(std::string(c.testo) + " at line " + std::to_string(c.riga + 1));
+        QStringList righe = buone;
+        righe[c.riga] = QString::fromLatin1(c.testo);
+        ASSERT_TRUE(writeTextFile(file, righe));
+        rModuloPreventivo m;
+        resetLastError();
+        if (c.riga == 143)
+            dialogs.expectError("Dati numerici errati");
+        ASSERT_TRUE(CaricaParametriPreventivo(m, file, true));
+        EXPECT_EQ(m.Data, c.riga == data ? 0 : 45678);
+        EXPECT_EQ(m.Copie, c.riga == 143 ? 0 : Preventivo(1).Copie);
+    }
 }
 
 TEST_F(CostFiles, AFileThatCannotBeCreatedIsReported)

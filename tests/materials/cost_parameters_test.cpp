@@ -184,6 +184,24 @@ TEST_F(CostParameters, TheDateReadsBackUnderEverySeparator)
         }
 }
 
+// A typed or stored day count of 1e19 and more is no date; it used to be
+// converted to a 64-bit integer it does not fit.
+TEST_F(CostParameters, ADateBeyondTheRangeOfWholeNumbersReadsAsNone)
+{
+    for (const char* testo : {"99999999999999999999", "-99999999999999999999", "1000000000000000",
+                              "184467440737095516160000"})
+        EXPECT_EQ(LeggiDataPreventivo(QString::fromLatin1(testo)), 0) << testo;
+    EXPECT_EQ(LeggiDataPreventivo(QStringLiteral("999999999999999")), 999999999999999);
+
+    // The client data of the parameters carries the date to the next opening:
+    // a date that is none there gives today's.
+    rModuloPreventivo m;
+    m.Data = 12345;
+    DatiClientePreventivo = TestoDatiPreventivo(m).replace(Int64Testo(12345), QStringLiteral("99999999999999999999"));
+    CaricaParametriDefault(m, false, 0);
+    EXPECT_EQ(m.Data, Oggi());
+}
+
 TEST_F(CostParameters, AFormTakenBackTravelsWithThePlanAndTheDefaultsClearIt)
 {
     TempHome home;
