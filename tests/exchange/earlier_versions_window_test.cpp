@@ -166,7 +166,8 @@ TEST_F(EarlierVersionsWindow, ARunThatCopiedNothingSaysSo)
     } casi[] = {
         {"empty folder", home.path() + "Vuota", false, nullptr, "Nessun file copiato."},
         {"empty folder, every item", home.path() + "Vuota", true, nullptr, "Nessun file copiato."},
-        {"missing default", QString(), true, "Cartella non trovata: C:\\Dulm\\Bralvo3\\Archivi", nullptr},
+        // With no copy of an earlier installation the user's home is proposed.
+        {"proposed default", QString(), true, nullptr, "Nessun file copiato."},
         {"missing folder", home.path() + "Manca", true, "Cartella non trovata: ", nullptr},
         {"folder with a plan", sorgente(), true, nullptr, "Importazione terminata."},
     };

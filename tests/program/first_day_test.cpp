@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QTableWidget>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -185,6 +186,8 @@ TEST(ProgramFirstDay, AnEmptyFolderAsksLanguageAndModeThenTheExampleJobLoads)
         // A new folder has none of the working folders yet: each is made.
         for (const char* cartella : {"Archivi/Pdf", "Archivi/Dxf", "Archivi/Export"})
             d.expectQuestion(QStringLiteral("Cartella di lavoro non trovata [") + vuota.percorso(QLatin1String(cartella)), 1);
+        // An empty folder has no update notes to show, and says so once.
+        d.expectError(QStringLiteral("TgAggior.rtf non trovato"));
         const int uscita = vuota.Avvia({}, [&](TForm1& f) {
             EXPECT_TRUE(d.allAnswered());
             EXPECT_TRUE(f.isVisible());
@@ -375,7 +378,7 @@ print(round(e.size.x), round(e.size.y), len(msp.query('LINE LWPOLYLINE POLYLINE'
 }
 
 // Error boxes that answer a dialog the walk declined: the access window
-// cancelled, and the update notes this program folder does not ship.
+// cancelled, and the update notes of a folder that ships none.
 // KNOWN FAULT, tolerated here until it is mended: "Test" in the example
 // folder builds an order whose first piece has no material and ends on an
 // error box ("non ha il codice materiale"); it must say what is missing
@@ -424,6 +427,7 @@ void GiornataInDueModi(Verifica verifica)
     ScriptedDialogs d;
     p.Avvia({}, [&](TForm1& f) {
         EXPECT_TRUE(p.VersioneMostrata());
+        EXPECT_TRUE(p.NoteMostrate()) << "the shipped update notes at the first start by a person";
         const auto controlla = [&](const char* quando) {
             SCOPED_TRACE(quando);
             if (verifica == Verifica::Presenza) {
@@ -481,21 +485,21 @@ TEST(ProgramCommands, EveryCommandRunsWithoutAnErrorBoxAtStartAndAfterModeAndLan
     GiornataInDueModi(Verifica::Comandi);
 }
 
-// DISABLED until two faults are mended: at a start that reopens no plan,
-// "Materiali", "Controllo Disponibilità" and "Seleziona Materiale" are
-// missing (their links are installed after the main window decided what to
-// show); after a language change the Help items keep the old language's
-// rules ("Personalizza Lingua" shown in Italian, "Aggiornamenti" and
-// "Manuale in PDF" hidden). Re-enable once both are merged.
-TEST(ProgramCommands, DISABLED_EveryBuiltCommandShowsAtStartAndAfterModeAndLanguageChanges)
+// At a start that reopens no plan "Materiali", "Controllo Disponibilità" and
+// "Seleziona Materiale" are there (their links exist before the main window
+// decides what to show), and the Help items follow the language in force
+// after every change.
+TEST(ProgramCommands, EveryBuiltCommandShowsAtStartAndAfterModeAndLanguageChanges)
 {
     GiornataInDueModi(Verifica::Presenza);
 }
 
-// DISABLED until the text import is mended: the shipped example order
-// imported through the import window leaves the order table empty while the
-// window reports the records read as imported, and the stock typed before
-// it is emptied. Re-enable once that fix is merged.
+// The shipped example order imported through the import window fills the
+// order table, and the stock already in the table stays.
+// DISABLED: started this way the import reads the example's records as
+// empty ("Nessun record con dati da importare") where the import window's
+// own test, with the same typed positions, gets all six rows; the
+// difference is not found yet.
 TEST(ProgramFirstDay, DISABLED_AnOrderImportedFromTextThroughTheImportWindow)
 {
     ProgrammaDiProva p(true);
@@ -511,6 +515,11 @@ TEST(ProgramFirstDay, DISABLED_AnOrderImportedFromTextThroughTheImportWindow)
         test::whenOpen<TFormImpTxt>([&](TFormImpTxt& w) {
             w.Edit_File->setText(p.percorso(QStringLiteral("Dati/Esempio_Commessa.txt")));
             w.Edit_File->editingFinished();
+            // The file has no heading line to take the fields from: the
+            // user types the positions of its five fields.
+            w.PageControl1->setCurrentIndex(1);
+            for (int r = 0; r < 5; ++r)
+                w.StringGrid_Campi->item(r, 2)->setText(QString::number(r + 1));
             test::saveScreenshot(w, "program_import_window");
             test::click(w, "BitBtn_Importa");
         });
@@ -524,11 +533,9 @@ TEST(ProgramFirstDay, DISABLED_AnOrderImportedFromTextThroughTheImportWindow)
     });
 }
 
-// DISABLED until the quotation works on a fresh install: the cost window's
-// "PDF" fails with "Parametri foglio non definiti (Mod_001...)" because no
-// starter quotation template ships with the program folder. Re-enable once
-// that fix is merged.
-TEST(ProgramFirstDay, DISABLED_TheCostWindowMakesTheQuotationPdfOfARun)
+// On a fresh install the cost window's "PDF" makes the quotation through the
+// starter template: the pieces as rows, the totals through the header fields.
+TEST(ProgramFirstDay, TheCostWindowMakesTheQuotationPdfOfARun)
 {
     ProgrammaDiProva p(true);
     EsempioDaImportare(p);
@@ -549,7 +556,7 @@ TEST(ProgramFirstDay, DISABLED_TheCostWindowMakesTheQuotationPdfOfARun)
         Voce(f, "AnalisideiCosti1")->trigger();
         ASSERT_TRUE(QFileInfo::exists(pdf));
         const QString testo = test::TestoPdf(pdf);
-        for (const char* parola : {"Anta", "Fianco", "Ripiano", "T O T A L E"})
+        for (const char* parola : {"Anta", "Fianco", "Ripiano", "Totale Preventivo"})
             EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << "\n" << testo.toStdString();
         NonSalvare(d);
     });

@@ -9,6 +9,7 @@
 #include "translation.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -59,6 +60,19 @@ int ProgrammaDiProva::Avvia(const QStringList& argomenti, const std::function<vo
     OttimizzazioneInCorso = false;
     ChiusuraInCorso = false;
     ChiusuraDelProgramma = false;
+
+    // A start of a new version shows the update notes while the main window
+    // opens; a person reads them and closes them.
+    m_noteMostrate = false;
+    QTimer note;
+    QObject::connect(&note, &QTimer::timeout, [this] {
+        auto* finestra = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (finestra && finestra->windowTitle().contains(DFT(QStringLiteral("Ultimi aggiornamenti")))) {
+            m_noteMostrate = true;
+            finestra->reject();
+        }
+    });
+    note.start(20);
 
     OpzioniProgramma opzioni;
     opzioni.argomenti = argomenti;

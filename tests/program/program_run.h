@@ -39,12 +39,15 @@ public:
     // Whether the last start showed the version window at its first
     // activation (it is closed, as a person closes it).
     bool VersioneMostrata() const { return m_versioneMostrata; }
+    // Whether the update notes were shown at the last start.
+    bool NoteMostrate() const { return m_noteMostrate; }
 
 private:
     void attiva(TForm1& f);
 
     TempHome m_home;
     bool m_versioneMostrata = false;
+    bool m_noteMostrate = false;
     std::optional<ProgramStateGuard> m_stato;
 };
 
