@@ -41,6 +41,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -496,11 +499,7 @@ TEST(ProgramCommands, EveryBuiltCommandShowsAtStartAndAfterModeAndLanguageChange
 
 // The shipped example order imported through the import window fills the
 // order table, and the stock already in the table stays.
-// DISABLED: started this way the import reads the example's records as
-// empty ("Nessun record con dati da importare") where the import window's
-// own test, with the same typed positions, gets all six rows; the
-// difference is not found yet.
-TEST(ProgramFirstDay, DISABLED_AnOrderImportedFromTextThroughTheImportWindow)
+TEST(ProgramFirstDay, AnOrderImportedFromTextThroughTheImportWindow)
 {
     ProgrammaDiProva p(true);
     EsempioDaImportare(p);
@@ -515,8 +514,15 @@ TEST(ProgramFirstDay, DISABLED_AnOrderImportedFromTextThroughTheImportWindow)
         test::whenOpen<TFormImpTxt>([&](TFormImpTxt& w) {
             w.Edit_File->setText(p.percorso(QStringLiteral("Dati/Esempio_Commessa.txt")));
             w.Edit_File->editingFinished();
-            // The file has no heading line to take the fields from: the
-            // user types the positions of its five fields.
+            // The window opens on the last set (the shipped one of a ";"
+            // file with a heading line, sizes in mm). The example has fields
+            // split by tabs, no heading and sizes in metres: the user sets
+            // that, then types the positions of its five fields.
+            w.Layout->button(0)->setChecked(true);
+            w.Delimitatori->button(2)->setChecked(true);
+            w.CheckBox5->setChecked(false);
+            w.CheckBox3->setChecked(false);
+            w.Edit5->setText(QStringLiteral("1000"));
             w.PageControl1->setCurrentIndex(1);
             for (int r = 0; r < 5; ++r)
                 w.StringGrid_Campi->item(r, 2)->setText(QString::number(r + 1));
