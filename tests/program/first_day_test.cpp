@@ -483,6 +483,41 @@ void GiornataInDueModi(Verifica verifica)
     });
 }
 
+// A metal shop's first day: linear mode chosen at the first start, a bar
+// stock and a cut list typed, optimised into bars.
+TEST(ProgramFirstDay, ABarJobTypedInLinearModeIsOptimised)
+{
+    ProgrammaDiProva p(true);
+    ScriptedDialogs d;
+    PrimoAvvio(d, PaginaLineare);
+    p.Avvia({}, [&](TForm1& f) {
+        ASSERT_TRUE(ModoBarre);
+        f.resize(1100, 800);
+        // The update notes closed, the main window takes the keys again.
+        QApplication::setActiveWindow(&f);
+        test::LasciaScorrere(50);
+        const QStringList barre[] = {{"Barra abete", "abete", "5", "6000"}};
+        for (int c = 0; c < 4; ++c)
+            ScriviCella(f.VistaDati->StringGrid_pan, c + 1, 1, barre[0][c]);
+        const QStringList righe[] = {{"Montante", "abete", "4", "2400"}, {"Traverso", "abete", "6", "900"}};
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 4; ++c)
+                ScriviCella(f.VistaDati->StringGrid_ord, c + 1, r + 1, righe[r][c]);
+        EXPECT_EQ(Colonna(f.StringGrid_pan, 2), (QStringList{"ABETE"}));
+        EXPECT_EQ(Colonna(f.StringGrid_ord, 1), (QStringList{"Montante", "Traverso"}));
+
+        RunBreve();
+        test::toolButton(f, "ToolButton20_Otz")->click();
+        test::LasciaScorrere(200);
+        ASSERT_EQ(f.SchedaCorrente(), 2) << "the Tagli page shows the result";
+        // 4 x 2400 and 6 x 900 need three bars of 6000 at least.
+        EXPECT_GE(NumeroPiani, 3);
+        EXPECT_LE(NumeroPiani, 5);
+        test::saveScreenshot(f, "program_bar_job");
+        NonSalvare(d);
+    });
+}
+
 TEST(ProgramCommands, EveryCommandRunsWithoutAnErrorBoxAtStartAndAfterModeAndLanguageChanges)
 {
     GiornataInDueModi(Verifica::Comandi);
