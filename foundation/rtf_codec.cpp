@@ -63,11 +63,18 @@ bool ERtf(const QByteArray& dati)
 
 QByteArray ScriviRtf(const DocumentoRtf& documento)
 {
+    // The font table names the fonts of the runs that are written: a run
+    // left out below must not leave its font behind, or the next save of
+    // what was read back would differ.
     QStringList font;
     for (const auto& p : documento.Paragrafi)
-        for (const auto& r : p.Pezzi)
-            if (const QString nome = NomeFontRtf(r.Formato.Font); !nome.isEmpty() && !font.contains(nome))
+        for (const auto& r : p.Pezzi) {
+            QByteArray testo;
+            scriviTesto(testo, r.Testo);
+            if (const QString nome = NomeFontRtf(r.Formato.Font);
+                !testo.isEmpty() && !nome.isEmpty() && !font.contains(nome))
                 font += nome;
+        }
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\uc1";
     if (!font.isEmpty()) {
         rtf += "{\\fonttbl";
