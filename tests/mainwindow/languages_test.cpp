@@ -72,17 +72,19 @@ const std::map<QString, const char*> kRestanoItaliani = {
     {QStringLiteral("Bralvo"), "the program's name"},
 };
 
-// A user who cancels every question, chooser and dialog: each one is
-// answered at once, and what it showed went through the translation.
-class UtenteCheAnnulla final : public DialogService {
-public:
-    int question(const QString&, const QString&, bool, bool) override { return 0; }
-    void notice(const QString&, const QString&) override {}
-    void messageBox(const QString&) override {}
-    bool confirm(const QString&) override { return false; }
-    void errorBox(const QString&) override {}
-    void beep() override {}
-};
+// A program folder in the given language with the shipped dictionary, the
+// links installed, and a user who cancels every question, chooser and
+// dialog (the silent service: each is answered at once, and what it showed
+// went through the translation).
+void PreparaLingua(ProgramStart& p, int lingua)
+{
+    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+    p.MemorizzaLingua(lingua);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
+    InstallaCollegamenti();
+    setDialogService(nullptr);
+}
 
 // Closes every modal window and pop-up menu as soon as it is up: its texts
 // were translated when it was built and shown.
@@ -184,13 +186,9 @@ TEST_P(Lingue, EveryWindowMenuAndCommandHasItsTexts)
 {
     const int lingua = GetParam();
     ProgramStart p;
-    ASSERT_TRUE(p.SenzaDomandeAllAvvio());
-    p.MemorizzaLingua(lingua);
-    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
-                            p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
-    InstallaCollegamenti();
-    UtenteCheAnnulla utente;
-    setDialogService(&utente);
+    PreparaLingua(p, lingua);
+    if (HasFatalFailure())
+        return;
     RegistraFrasiMancanti(true);
     {
         Chiusore chiusore;
@@ -237,13 +235,9 @@ TEST(LinguePicture, MainLabelFileAndParameterWindows)
         GTEST_SKIP() << "BRALVO_SCREENSHOTS not set";
     for (const auto& [lingua, sigla] : {std::pair{1, "it"}, std::pair{2, "en"}, std::pair{3, "es"}}) {
         ProgramStart p;
-        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
-        p.MemorizzaLingua(lingua);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
-                                p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
-        InstallaCollegamenti();
-        UtenteCheAnnulla utente;
-        setDialogService(&utente);
+        PreparaLingua(p, lingua);
+        if (HasFatalFailure())
+            return;
         const QString nome = cartella + QStringLiteral("/lang_%1_").arg(QString::fromLatin1(sigla));
         std::unique_ptr<TForm1> f;
         {

@@ -86,6 +86,24 @@ protected:
         MostraRisultati(*f);
         QApplication::processEvents();
     }
+
+    // One MDF sheet row of 1000 x 800 (`fogli` of them) and one order row of
+    // `pezzi` 500 x 400 doors, typed into the two tables, without kerf.
+    void UnFoglioEUnaRiga(const QString& fogli, const QString& pezzi)
+    {
+        const rColonneGriglie& c = ColonneGriglie;
+        StringGrid& pan = f->StringGrid_pan;
+        const QStringList stock = {"1", "Truciolare", "MDF", fogli, "1000"};
+        for (int col = 0; col < 5; ++col)
+            pan.setCell(col, 1, stock[col]);
+        pan.setCell(c.ColPanMisura2, 1, QStringLiteral("800"));
+        StringGrid& ord = f->StringGrid_ord;
+        const QStringList righe = {"1", "Anta", "MDF", pezzi, "500"};
+        for (int col = 0; col < 5; ++col)
+            ord.setCell(col, 1, righe[col]);
+        ord.setCell(c.ColOrdMisura2, 1, QStringLiteral("400"));
+        Parametri.Spessore = 0;
+    }
 };
 
 TEST_F(PlanViewTest, TheTagliPageDrawsTheCurrentPlanWithItsCaptionAndAreaLines)
@@ -250,19 +268,8 @@ TEST_F(PlanViewTest, ThePreviewShowsTheCurrentPlanAndSavesItsPicture)
 TEST_F(PlanViewTest, ARunOfASmallJobShowsItsFirstPlanDrawn)
 {
     ImpostaModoBarre(false);
-    const rColonneGriglie& c = ColonneGriglie;
-    StringGrid& pan = f->StringGrid_pan;
-    const QStringList stock = {"1", "Truciolare", "MDF", "3", "1000", "800"};
-    for (int col = 0; col < 5; ++col)
-        pan.setCell(col, 1, stock[col]);
-    pan.setCell(c.ColPanMisura2, 1, stock[5]);
-    StringGrid& ord = f->StringGrid_ord;
     // Pieces that fill the sheet exactly: the run stops at its first full cover.
-    const QStringList pezzi = {"1", "Anta", "MDF", "4", "500", "400"};
-    for (int col = 0; col < 5; ++col)
-        ord.setCell(col, 1, pezzi[col]);
-    ord.setCell(c.ColOrdMisura2, 1, pezzi[5]);
-    Parametri.Spessore = 0;
+    UnFoglioEUnaRiga(QStringLiteral("3"), QStringLiteral("4"));
     f->Standard1->trigger();
     QApplication::processEvents();
     ASSERT_GE(NumeroPiani, 1);
@@ -273,8 +280,8 @@ TEST_F(PlanViewTest, ARunOfASmallJobShowsItsFirstPlanDrawn)
     EXPECT_GT(PixelDisegnati(disegno), 2000);
     SalvaPerVedere(f->TabSheet2_Tagl->grab().toImage(), "tagli_run.png");
     // A second run while the page is shown draws its result again.
-    ord.setCell(3, 1, QStringLiteral("2"));
-    ord.setCell(4, 1, QStringLiteral("1000"));
+    f->StringGrid_ord.setCell(3, 1, QStringLiteral("2"));
+    f->StringGrid_ord.setCell(4, 1, QStringLiteral("1000"));
     f->Standard1->trigger();
     QApplication::processEvents();
     EXPECT_FALSE(Uguali(Disegno(), disegno));
@@ -308,19 +315,8 @@ TEST_F(PlanViewTest, ARunThatAskedQuestionsDrawsTheFirstPlanOfItsSolution)
     const QImage prima = Disegno();
     ASSERT_FALSE(prima.isNull());
 
-    const rColonneGriglie& c = ColonneGriglie;
-    StringGrid& pan = f->StringGrid_pan;
-    const QStringList stock = {"1", "Truciolare", "MDF", "1", "1000", "800"};
-    for (int col = 0; col < 5; ++col)
-        pan.setCell(col, 1, stock[col]);
-    pan.setCell(c.ColPanMisura2, 1, stock[5]);
-    StringGrid& ord = f->StringGrid_ord;
     // Six pieces where one sheet holds four.
-    const QStringList pezzi = {"1", "Anta", "MDF", "6", "500", "400"};
-    for (int col = 0; col < 5; ++col)
-        ord.setCell(col, 1, pezzi[col]);
-    ord.setCell(c.ColOrdMisura2, 1, pezzi[5]);
-    Parametri.Spessore = 0;
+    UnFoglioEUnaRiga(QStringLiteral("1"), QStringLiteral("6"));
     DialoghiCheAttendono dialoghi;
     dialoghi.expectQuestion(QStringLiteral("non sono sufficienti per evadere la commessa"), 1);
     dialoghi.expectMessage(QStringLiteral("Ci sono pezzi non prodotti"));
