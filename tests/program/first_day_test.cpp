@@ -382,14 +382,9 @@ print(round(e.size.x), round(e.size.y), len(msp.query('LINE LWPOLYLINE POLYLINE'
 
 // Error boxes that answer a dialog the walk declined: the access window
 // cancelled, and the update notes of a folder that ships none.
-// KNOWN FAULT, tolerated here until it is mended: "Test" in the example
-// folder builds an order whose first piece has no material and ends on an
-// error box ("non ha il codice materiale"); it must say what is missing
-// before it builds anything. Remove the TestAutomatico1Click line then.
 bool ErroreAtteso(const QString& errore)
 {
     return errore.contains(QStringLiteral("ControlloAccessi1Click")) || errore.contains(QStringLiteral("TgAggior.rtf"))
-        || errore.contains(QStringLiteral("TestAutomatico1Click"))
         // The walk's own "Nuova" and "Disattiva tutte" left nothing to cut.
         || errore.contains(DFT(QStringLiteral("Non esistono pezzi da produrre")));
 }
