@@ -15,6 +15,12 @@
 
 namespace bralvo {
 
+void LiberaListe() { LiberaListePiano(true); }
+
+bool ListeRisultatiVuote() { return ListePiano.ListaProdotti.Vuota() || ListePiano.ListaUtilizzati.Vuota(); }
+
+int64_t ContaPianiUtilizzati() { return ContaNodi(ListePiano.ListaUtilizzati); }
+
 rZoom Zoom;
 QStringList ListaMiglioramenti;
 

@@ -18,6 +18,16 @@
 
 namespace bralvo {
 
+// ---- The lists ----
+
+// Frees the plan lists, the available stock, the name table and the
+// description lists.
+void LiberaListe();
+// True while the produced-pieces or used-stock list is empty.
+bool ListeRisultatiVuote();
+// Number of records of the used-stock list.
+int64_t ContaPianiUtilizzati();
+
 // ---- Positions ----
 
 // The plan number at position k (1..n); 0 outside.

@@ -6,8 +6,7 @@
 #include "plan_output_commands.h"
 #include "result_tables.h"
 #include "result_view.h"
-#include "services.h"
-#include "startup.h"
+#include "subsystem_links.h"
 #include "tables.h"
 
 #include "plan_preview_window.h"
@@ -18,6 +17,7 @@
 #include "number_format.h"
 #include "settings_files.h"
 #include "plan_queries.h"
+#include "run_control.h"
 #include "translation.h"
 #include "wait.h"
 #include "working_mode.h"
@@ -362,5 +362,13 @@ void AnteprimaPianoCorrente(TForm1& f)
     a.Opzioni = OpzioniDisegnoTagli(f);
     AnteprimaDisegno(a);
 }
+
+void Zoom1001Click(TForm1& f)
+{
+    Zoom.Testo = 1;
+    ApplicaZoom(f, 1);
+}
+
+void AggiornaOpzioniDisegno(TForm1& f) { AggiornaOpzioniDisegnoTagli(f); }
 
 } // namespace bralvo

@@ -7,13 +7,15 @@
 #include "plan_view_glue.h"
 #include "result_tables.h"
 #include "result_view.h"
-#include "services.h"
+#include "job_commands.h"
+#include "subsystem_links.h"
 #include "table_columns.h"
 #include "translation.h"
 #include "working_mode.h"
 
 #include "grid_ops.h"
 #include "plan_lists.h"
+#include "plan_queries.h"
 
 #include <QAction>
 

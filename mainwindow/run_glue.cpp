@@ -5,8 +5,11 @@
 #include "main_window.h"
 #include "plan_view_glue.h"
 #include "print_run.h"
-#include "services.h"
-#include "startup.h"
+#include "job_commands.h"
+#include "plan_navigation.h"
+#include "subsystem_links.h"
+#include "table_window.h"
+#include "window_captions.h"
 #include "table_command_window.h"
 #include "table_commands.h"
 #include "tables.h"
@@ -330,5 +333,25 @@ void AbilitaComandiOttimizzazione(TForm1& f, bool attivi)
         AbilitaComandiCommessa(f.Tabelle, false);
     }
 }
+
+void PercentualePrecedenteInizioRun(TForm1&)
+{
+    ImpostaPercentualePrecedente(Risultati, ListeRisultatiVuote() ? QString() : Risultati.Etichette.Label12);
+}
+
+bool CopiaStoricoRun(TForm1& f)
+{
+    OpzioniDisegnoInImpostazioni(f);
+    return SalvaStorico(f.Tabelle);
+}
+
+void OttimizzazioneTerminata(TForm1& f)
+{
+    OttimizzazioneInCorso = false;
+    if (ChiusuraInCorso && !f.Chiusa())
+        f.close();
+}
+
+void RiportaRimanenzeRun(TForm1& f) { AggiornaRimanenzeMateriali(f); }
 
 } // namespace bralvo

@@ -86,4 +86,21 @@ bool EsportazioneXSmartOfferta(const TForm1& f);
 // Ottimizzazione", and both input tables locked against edits), on after it.
 void AbilitaComandiOttimizzazione(TForm1& f, bool attivi);
 
+// Called by the run control when a run has returned: a close asked for during
+// the run is carried out now.
+void OttimizzazioneTerminata(TForm1& f);
+// What a run asks of the window around it (the run control's environment
+// calls these):
+// at its start, the total percentage of the result shown is kept to stand
+// beside the new one (empty when no result is shown);
+void PercentualePrecedenteInizioRun(TForm1& f);
+// after a run that produced a result and was not a quick run, with the
+// history setting on: the drawing options stored and the history copy "PT_"
+// written, names and modified flags unchanged; false when a file could not be
+// written;
+bool CopiaStoricoRun(TForm1& f);
+// after a run that produced a result, with the remnants returned
+// automatically: the remnants back to the materials table.
+void RiportaRimanenzeRun(TForm1& f);
+
 } // namespace bralvo

@@ -10,7 +10,9 @@
 #include "result_view.h"
 #include "run_glue.h"
 #include "run_random.h"
-#include "services.h"
+#include "job_commands.h"
+#include "subsystem_links.h"
+#include "table_window.h"
 #include "table_commands.h"
 #include "table_view.h"
 #include "tables.h"
@@ -20,12 +22,6 @@
 #include <QCheckBox>
 
 namespace bralvo {
-
-GeneratoreCasuale& CasualeTest()
-{
-    static GeneratoreCasuale casuale{SemeNuovoRun()};
-    return casuale;
-}
 
 namespace {
 

@@ -14,10 +14,6 @@ namespace bralvo {
 
 class TForm1;
 
-// The random test pieces and the automatic test draw from this generator,
-// apart from the run's own (which every run seeds again); seeded as a run
-// is, so BRALVO_SEED fixes it too.
-GeneratoreCasuale& CasualeTest();
 
 // The calculator on the current cell of the stock or order table: a number
 // column opens on the cell's text and takes the answer; columns 0 to 2 open

@@ -83,6 +83,11 @@ void CaricaPannelliInTabellaMateriali(const StringGrid& pannelli);
 // with a quantity has no colour, and the rows hold more than one material.
 bool ServonoColoriMateriali(const StringGrid& ordine);
 
+// The random test pieces and the automatic test draw from this generator,
+// apart from the run's own (which every run seeds again); seeded as a run
+// is, so BRALVO_SEED fixes it too.
+GeneratoreCasuale& CasualeTest();
+
 // A random test piece on the current order row: a new one (`nuovo`, or on
 // row 1) from a random material, else one derived from row 1 and the row
 // above. The current cell then moves to column 1 of the next row.

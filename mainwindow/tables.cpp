@@ -12,7 +12,7 @@
 #include "text_utils.h"
 #include "translation.h"
 
-#include "services.h"
+#include "subsystem_links.h"
 #include "table_columns.h"
 
 #include <limits>
@@ -23,6 +23,9 @@ namespace bralvo {
 
 rTotaliCommessa TotaliCommessa;
 QString TestoTotaliCommessa;
+bool PannelliModificati = false;
+bool CommessaModificata = false;
+bool PianoModificato = false;
 
 StringGrid* rTabelleDati::Griglia(TabellaDati tabella) const
 {

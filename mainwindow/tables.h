@@ -33,6 +33,11 @@ struct rTotaliCommessa {
 extern rTotaliCommessa TotaliCommessa;
 // The order's totals line as last computed, printed in the plan's page header.
 extern QString TestoTotaliCommessa;
+// Modified flags of the stock table, the order table and the plan: the save
+// questions ask on them, a file written clears them.
+extern bool PannelliModificati;
+extern bool CommessaModificata;
+extern bool PianoModificato;
 
 // ---- What the window keeps of each table ----
 

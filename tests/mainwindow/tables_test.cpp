@@ -11,7 +11,7 @@
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "settings_files.h"
 #include "table_columns.h"
 #include "tables.h"

@@ -20,7 +20,7 @@
 #include "program_parameters.h"
 #include "result_view.h"
 #include "run_control.h"
-#include "services.h"
+#include "tables.h"
 #include "settings_files.h"
 #include "string_grid.h"
 #include "table_view.h"
@@ -30,6 +30,7 @@
 #include "ui/named_config_window.h"
 #include "ui/print_dialog.h"
 #include "working_mode.h"
+#include "plan_queries.h"
 
 #include <QAction>
 #include <QApplication>
