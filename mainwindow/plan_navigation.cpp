@@ -1,4 +1,5 @@
-// Plan positions, equal plans, output grouping, zoom and the plan texts.
+// The plan lists freed and counted, plan positions, equal plans, output
+// grouping, zoom and the plan texts.
 #include "plan_navigation.h"
 
 #include "job_header.h"

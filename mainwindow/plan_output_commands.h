@@ -2,9 +2,9 @@
 // all plans on the printer or as a PDF (the Totali page's PDF holds only the
 // plans of the material chosen there), the DXF files, and the pop-up menus
 // of the two result tables, which offer them beside the commands of the
-// tables; the hook of the plan catalogue. The runs
-// themselves belong to the print run (reports/print_run.h and
-// reports/print_printer.h); the commands hand them what the window shows.
+// tables; the hook of the plan catalogue. The runs themselves belong to the
+// print run (reports/print_run.h and reports/print_printer.h); the commands
+// hand them what the window shows.
 #pragma once
 
 #include "result_pages.h"

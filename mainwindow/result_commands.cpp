@@ -1,6 +1,7 @@
+// The commands of the Tagli and Totali pages' tool bars and pop-up menus
+// (see result_commands.h).
 #include "result_commands.h"
 
-#include "job_files.h"
 #include "main_window.h"
 #include "plan_navigation.h"
 #include "plan_output_commands.h"

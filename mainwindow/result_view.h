@@ -2,9 +2,11 @@
 // its position label, the plan table with its selectors, the drawing option
 // boxes, the totals table with its type, material, grouping and stock
 // choices, the summary labels and the list of improving optimisations. The
-// widgets show what rRisultati (mainwindow/result_tables.h) and the plan
-// position hold; the functions below hand the user's choices to the logic
-// and show its result.
+// widgets (mainwindow/result_pages.h) show what rRisultati
+// (mainwindow/result_tables.h) and the plan position hold; the functions
+// below hand the user's choices to the logic and show its result, caption
+// the frames of both result tables, keep the drawing boxes in the settings
+// and open the plan chosen in the catalogue.
 #pragma once
 
 #include "result_pages.h"

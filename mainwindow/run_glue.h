@@ -2,9 +2,11 @@
 // (cutting/run_control.h) works in when the user starts a run from the
 // window. It hands the run the stock and order tables, locks them and the
 // commands while the run is in progress (only "Stop Ottimizzazione" stays
-// on), shows the results at the end and carries out a close asked for
-// during the run. The wait window and the message pump are those installed
-// for wait.h.
+// on), colours the order by material before it when so set, keeps the
+// previous percentage, writes the history copy and returns the remnants after
+// it, shows the results at the end and carries out a close asked for during
+// the run; and the exports of every result. The wait window and the message
+// pump are those installed for wait.h.
 #pragma once
 
 #include "access_control.h"
@@ -86,6 +88,9 @@ bool EsportazioneXSmartOfferta(const TForm1& f);
 // Ottimizzazione", and both input tables locked against edits), on after it.
 void AbilitaComandiOttimizzazione(TForm1& f, bool attivi);
 
+// Before a run, with "Differenziare con colori diversi i materiali in modo
+// automatico": the order coloured by material and "Colori" ticked.
+void ColoraMaterialiAutomatico(TForm1& f);
 // Called by the run control when a run has returned: a close asked for during
 // the run is carried out now.
 void OttimizzazioneTerminata(TForm1& f);

@@ -1,5 +1,5 @@
-// The main window's life: creation, first showing, activation, close, new
-// plan, results shown, pause, and the language and mode commands.
+// The main window's life: creation, first showing, activation, close, the
+// parameters dialog, and the language and mode commands.
 #include "startup.h"
 #include "table_command_window.h"
 #include "table_commands.h"

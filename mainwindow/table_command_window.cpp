@@ -80,16 +80,6 @@ void CaricaeSalvaiPrimanenti1Click(TForm1& f)
         SalvaTabella(f, false, false);
 }
 
-void ColoraMaterialiAutomatico(TForm1& f)
-{
-    const QString comando = QStringLiteral("DifferenziaMateriali_ord1Click");
-    if (!Parametri.ColoriMateriali || !ServonoColoriMateriali(f.StringGrid_ord) || !ComandoDisponibile(comando))
-        return;
-    EseguiComando(f, comando, 0);
-    if (f.VistaRis)
-        f.VistaRis->CheckBox_VisCol->setChecked(true);
-}
-
 void TestAutomatico1Click(TForm1& f)
 {
     // The test replaces the job: the work in hand is offered for saving

@@ -2,9 +2,9 @@
 // the material choice from the materials window, results brought back into
 // the tables, the search of the stock available for the order, stock rows
 // copied into the materials table, the random test pieces of the automatic
-// test and the decision to colour the order by material before a run. They
-// work on the tables as data (rTabelleDati) and the materials services, so
-// every rule is tested without a window.
+// test with their generator, and the decision to colour the order by
+// material before a run. They work on the tables as data (rTabelleDati) and
+// the materials services, so every rule is tested without a window.
 #pragma once
 
 #include "result_tables.h"

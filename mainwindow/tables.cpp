@@ -1,5 +1,6 @@
-// The rules of the stock and order tables: cell check, totals, summary,
-// activation, merge, rotation, deletion, command captions and enabling.
+// The rules of the stock and order tables: modified flags, cell check,
+// totals, summary, activation, merge, rotation, deletion, command captions
+// and enabling.
 #include "tables.h"
 
 #include "grid_ops.h"

@@ -1,8 +1,9 @@
 // The stock table ("Pannelli") and the order table ("Commessa") of the main
-// window as plain data: what the window remembers of each table, the check of
-// a cell the user left, the totals line and the order summary, switching rows
-// on and off, merging equal rows, rotating and deleting rows, and the
-// captions and enabling of the table commands. The windows only show what is
+// window as plain data: what the window remembers of each table, the
+// modified flags of both tables and of the plan, the check of a cell the
+// user left, the totals line and the order summary, switching rows on and
+// off, merging equal rows, rotating and deleting rows, and the captions and
+// enabling of the table commands. The windows only show what is
 // kept here (mainwindow/table_view.h), so every rule is tested without them.
 #pragma once
 

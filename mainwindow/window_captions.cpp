@@ -8,7 +8,6 @@
 #include "composed_captions.h"
 #include "job_files.h"
 #include "main_window.h"
-#include "plan_view_glue.h"
 #include "result_tables.h"
 #include "result_view.h"
 #include "shell_actions.h"

@@ -27,6 +27,7 @@
 #include "ui/value_table_window.h"
 #include "subsystem_links.h"
 #include "table_commands.h"
+#include "run_glue.h"
 
 #include <QAction>
 #include <QCheckBox>
