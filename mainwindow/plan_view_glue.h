@@ -20,12 +20,6 @@ VistaPianoTagli* CreaVistaPiano(TForm1& f);
 
 // The six view boxes of the page.
 OpzioniDisegno OpzioniDisegnoTagli(const TForm1& f);
-// The boxes that depend on others: "N." is shown while the cut numbering is
-// on and "Tagli" is ticked, and the drawing shows cut numbers while "N." is
-// shown and ticked (NumeriTagliVisibili); "Scritte" is shown while "Pezzi",
-// "Resti" or "Tagli" is ticked, "Colori" while "Pezzi" is ticked or "N." is
-// shown. The plan table's cut colours follow "N." and "Colori".
-void AggiornaOpzioniDisegnoTagli(TForm1& f);
 // The diagonal of the drawing shown, in pixels (0 without one): the
 // preview and the plan catalogue scale their texts by it.
 double DiagonaleDisegno(const TForm1& f);
@@ -34,9 +28,6 @@ double DiagonaleDisegno(const TForm1& f);
 // been shown, no run is in progress and the window is not closing; with no
 // plan the drawing is emptied.
 void RidisegnaPianoTagli(TForm1& f);
-// The same once the event loop is back (a plan shown whose table reads as
-// the one before still gets its drawing).
-void RidisegnaPianoTagliPoi(TForm1& f);
 
 // Zoom of the drawing (kept between 0.5 and 10) and size factor of its texts
 // (kept between 0.05 and 6), then the page is refreshed and redrawn.
@@ -63,7 +54,5 @@ void AnteprimaPianoCorrente(TForm1& f);
 
 // "Zoom 100%": the drawing and its texts back to their normal size.
 void Zoom1001Click(TForm1& f);
-// The dependent view boxes of the page (AggiornaOpzioniDisegnoTagli).
-void AggiornaOpzioniDisegno(TForm1& f);
 
 } // namespace bralvo

@@ -100,4 +100,14 @@ void InstallaComandiRisultati(QHash<QString, rComando>& c)
     }
 }
 
+void ToolButton77Click(TForm1& f)
+{
+    int64_t piano = 0;
+    if (NumeroPiani <= 0 || !MostraElencoPdT || !MostraElencoPdT(DiagonaleDisegno(f), piano))
+        return;
+    const int64_t posizione = PosizioneDelPiano(ListePiano, piano);
+    if (posizione > 0)
+        VisualizzaPianoDiTaglio(f, false, posizione);
+}
+
 } // namespace bralvo

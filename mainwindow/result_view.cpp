@@ -11,7 +11,6 @@
 #include "plan_navigation.h"
 #include "plan_output_commands.h"
 #include "plan_queries.h"
-#include "plan_view_glue.h"
 #include "program_parameters.h"
 #include "result_tables.h"
 #include "run_control.h"
@@ -819,14 +818,34 @@ void OpzioniDisegnoInImpostazioni(TForm1& f)
     Ultimo.VisFoto = v.CheckBox_VisFto->isChecked();
 }
 
-void ToolButton77Click(TForm1& f)
+void AggiornaOpzioniDisegnoTagli(TForm1& f)
 {
-    int64_t piano = 0;
-    if (NumeroPiani <= 0 || !MostraElencoPdT || !MostraElencoPdT(DiagonaleDisegno(f), piano))
+    if (!f.VistaRis)
         return;
-    const int64_t posizione = PosizioneDelPiano(ListePiano, piano);
-    if (posizione > 0)
-        VisualizzaPianoDiTaglio(f, false, posizione);
+    VistaRisultati& v = *f.VistaRis;
+    const bool pezzi = v.CheckBox_VisPez->isChecked();
+    const bool tagli = v.CheckBox_VisTgl->isChecked();
+    if (OrdineTagliAttivo())
+        v.CheckBox_NumVisTgl->setText(QStringLiteral("N. ") + QString::number(DirLavoro.OrdineTagli));
+    v.CheckBox_NumVisTgl->setVisible(OrdineTagliAttivo() && tagli);
+    const bool numeriMostrati = !v.CheckBox_NumVisTgl->isHidden();
+    NumeriTagliVisibili = numeriMostrati && v.CheckBox_NumVisTgl->isChecked();
+    v.CheckBox_VisScr->setVisible(pezzi || v.CheckBox_VisRes->isChecked() || tagli);
+    v.CheckBox_VisCol->setVisible(pezzi || numeriMostrati);
+    // The plan table colours its cut numbers by the same boxes.
+    f.Tabelle.NumeriTagli = NumeriTagliVisibili;
+    f.Tabelle.ColoriVisibili = v.CheckBox_VisCol->isChecked();
+    if (v.StringGrid_TgRis)
+        v.StringGrid_TgRis->viewport()->update();
+}
+
+
+void AggiornaOpzioniDisegno(TForm1& f) { AggiornaOpzioniDisegnoTagli(f); }
+
+void RidisegnaPianoTagliPoi(TForm1& f)
+{
+    if (f.VistaPiano)
+        f.VistaPiano->ridisegnaPoi();
 }
 
 } // namespace bralvo

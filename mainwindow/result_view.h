@@ -98,7 +98,17 @@ void AzzeraVistaPiano(TForm1& f);
 // Drawing option boxes from the settings, and back.
 void OpzioniDisegnoDaImpostazioni(TForm1& f);
 void OpzioniDisegnoInImpostazioni(TForm1& f);
-// The plan catalogue; the plan chosen there is shown.
-void ToolButton77Click(TForm1& f);
+// The boxes that depend on others: "N." is shown while the cut numbering is
+// on and "Tagli" is ticked, and the drawing shows cut numbers while "N." is
+// shown and ticked (NumeriTagliVisibili); "Scritte" is shown while "Pezzi",
+// "Resti" or "Tagli" is ticked, "Colori" while "Pezzi" is ticked or "N." is
+// shown. The plan table's cut colours follow "N." and "Colori".
+void AggiornaOpzioniDisegnoTagli(TForm1& f);
+// The same (AggiornaOpzioniDisegnoTagli).
+void AggiornaOpzioniDisegno(TForm1& f);
+// The drawing of the Tagli page redrawn once the event loop is back
+// (plan_view_glue.h); a plan shown whose table reads as the one before still
+// gets its drawing.
+void RidisegnaPianoTagliPoi(TForm1& f);
 
 } // namespace bralvo

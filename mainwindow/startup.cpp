@@ -40,6 +40,7 @@
 #include "table_columns.h"
 #include "table_view.h"
 #include "tables.h"
+#include "table_events.h"
 #include "result_tables.h"
 #include "result_view.h"
 #include "ui/text_viewers.h"

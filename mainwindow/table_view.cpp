@@ -12,6 +12,7 @@
 
 #include "materials_table.h"
 #include "table_commands.h"
+#include "table_events.h"
 #include "ui/text_viewers.h"
 
 #include <QAbstractItemDelegate>

@@ -14,7 +14,6 @@
 #include "translation.h"
 
 #include "subsystem_links.h"
-#include "table_columns.h"
 
 #include <limits>
 #include <utility>
@@ -557,24 +556,6 @@ void fotoMateriale(rTabelleDati& t, bool commessa)
     avvisa(t);
 }
 
-void clic(rTabelleDati& t, bool commessa)
-{
-    StringGrid* g = t.Griglia(commessa ? TabCommessa : TabPannelli);
-    if (!g)
-        return;
-    cambioCella(t, commessa);
-    if (commessa) {
-        HelpColonnaCommessa(t, g->col());
-        AggiornaTotaliCommessa(t);
-    } else {
-        HelpColonnaPannelli(t, g->col());
-        AggiornaTotaliPannelli(t);
-    }
-    didascalie(t, commessa);
-    fotoMateriale(t, commessa);
-    g->repaint();
-}
-
 } // namespace
 
 void MenuAttivazionePannelli(rTabelleDati& t) { menuAttivazione(t, false); }
@@ -621,12 +602,5 @@ void StileTutteGriglie(rTabelleDati& t)
         if (StringGrid* g = t.Griglia(tabella))
             StileGriglia(*g);
 }
-
-// ---- Window events ----
-
-void StringGrid_panClick(rTabelleDati& t) { clic(t, false); }
-void StringGrid_ordClick(rTabelleDati& t) { clic(t, true); }
-void StringGrid_panExit(rTabelleDati& t) { cambioCella(t, false); }
-void StringGrid_ordExit(rTabelleDati& t) { cambioCella(t, true); }
 
 } // namespace bralvo

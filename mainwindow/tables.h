@@ -205,14 +205,4 @@ void FotoMaterialeCommessa(rTabelleDati& t);
 // The grid style of the display settings on the four tables.
 void StileTutteGriglie(rTabelleDati& t);
 
-// ---- Window events ----
-
-// A click in a table (after every change of its current cell): check of the
-// cell left, help of the column, totals, captions, enabling, photo, repaint.
-void StringGrid_panClick(rTabelleDati& t);
-void StringGrid_ordClick(rTabelleDati& t);
-// The table lost the focus: only the check of the cell left.
-void StringGrid_panExit(rTabelleDati& t);
-void StringGrid_ordExit(rTabelleDati& t);
-
 } // namespace bralvo

@@ -39,6 +39,7 @@
 #include "working_mode.h"
 #include "run_control.h"
 #include "run_glue.h"
+#include "table_events.h"
 
 #include <QAction>
 #include <QDir>

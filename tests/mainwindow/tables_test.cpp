@@ -15,6 +15,7 @@
 #include "settings_files.h"
 #include "table_columns.h"
 #include "tables.h"
+#include "table_events.h"
 #include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
