@@ -5,8 +5,8 @@
 // widgets (mainwindow/result_pages.h) show what rRisultati
 // (mainwindow/result_tables.h) and the plan position hold; the functions
 // below hand the user's choices to the logic and show its result, caption
-// the frames of both result tables, keep the drawing boxes in the settings
-// and open the plan chosen in the catalogue.
+// the frames of both result tables, keep the drawing boxes in the settings,
+// show the boxes that depend on others and ask the drawing to follow.
 #pragma once
 
 #include "result_pages.h"
