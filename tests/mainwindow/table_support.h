@@ -11,6 +11,7 @@
 #include "grid_ops.h"
 #include "number_format.h"
 #include "program_parameters.h"
+#include "settings_files.h"
 #include "subsystem_links.h"
 #include "string_grid.h"
 #include "table_columns.h"
