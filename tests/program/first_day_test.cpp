@@ -38,6 +38,8 @@
 #include "plan_view_widget.h"
 #include "working_mode.h"
 #include "plan_queries.h"
+#include "subsystem_links.h"
+#include "window_captions.h"
 
 #include <QAction>
 #include <QApplication>
