@@ -20,7 +20,7 @@
 #include "program_parameters.h"
 #include "result_view.h"
 #include "run_control.h"
-#include "services.h"
+#include "tables.h"
 #include "settings_files.h"
 #include "string_grid.h"
 #include "table_view.h"
@@ -37,6 +37,9 @@
 #include "paths.h"
 #include "plan_view_widget.h"
 #include "working_mode.h"
+#include "plan_queries.h"
+#include "subsystem_links.h"
+#include "window_captions.h"
 
 #include <QAction>
 #include <QApplication>

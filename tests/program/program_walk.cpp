@@ -3,7 +3,6 @@
 #include "access_control.h"
 #include "command_table.h"
 #include "main_window.h"
-#include "services.h"
 #include "shell_rules.h"
 
 #include <QAction>
@@ -22,7 +21,7 @@
 #include <gtest/gtest.h>
 
 namespace bralvo {
-// The window's own reading of the state its rules take (mainwindow/services.cpp),
+// The window's own reading of the state its rules take (mainwindow/window_captions.cpp),
 // which no header offers yet.
 rStatoInterfaccia StatoInterfaccia(TForm1& f);
 } // namespace bralvo
