@@ -109,12 +109,6 @@ void applicaTesti(TForm1& f, const QHash<QString, rTestoComposto>& testi)
     }
 }
 
-} // namespace
-
-rStatoInterfaccia StatoInterfaccia(TForm1& f);
-
-namespace {
-
 // The Help items the language decides: the manual and update notes are
 // Italian only, the language's personalisation is offered outside Italian;
 // the features document follows the help folder of the language. An item

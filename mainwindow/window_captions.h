@@ -6,11 +6,17 @@
 // window's size, and the window's stored geometry.
 #pragma once
 
+#include "shell_rules.h"
+
 #include <QString>
 
 namespace bralvo {
 
 class TForm1;
+
+// The state the command rules take, read from the window: mode, solution,
+// tables, run, settings.
+rStatoInterfaccia StatoInterfaccia(TForm1& f);
 
 // Sets every caption, hint and item list of the window: from the Italian
 // source of each menu item and tool button, the fixed texts of the pages and

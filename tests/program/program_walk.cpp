@@ -4,6 +4,7 @@
 #include "command_table.h"
 #include "main_window.h"
 #include "shell_rules.h"
+#include "window_captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,12 +20,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-namespace bralvo {
-// The window's own reading of the state its rules take (mainwindow/window_captions.cpp),
-// which no header offers yet.
-rStatoInterfaccia StatoInterfaccia(TForm1& f);
-} // namespace bralvo
 
 namespace bralvo::test {
 
