@@ -83,46 +83,62 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
 {
     // Keys from a small set, so that ties are common; appends now and then
     // out of order (the index must give way to the walk) and key changes.
-    // Keys by compactness, not drawn: both lists take the same keys.
+    // Keys by compactness, not drawn: every list takes the same keys. A third
+    // list has its insertions deferred for stretches of steps (linked at the
+    // end of each stretch, or by an append, a deletion or a key change in it).
     Parametri.Spessore = 3;
     Parametri.UtilizzoCasualePannelli = false;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         GeneratoreCasuale g(seed);
-        rListaPiano walked, indexed;
+        rListaPiano walked, indexed, deferred;
         IndiceChiavi index(indexed);
+        bool deferring = false;
         for (int step = 0; step < 200; ++step) {
+            if (g.Intero(6) == 0) {
+                deferring = !deferring;
+                if (deferring)
+                    deferred.IniziaDifferito();
+                else
+                    deferred.FineDifferito();
+            }
             const int64_t op = g.Intero(20);
             if (op < 12) {
                 const int64_t kind = g.Intero(3) == 0 ? ChiavePannelli : 3 + g.Intero(8);
                 const int64_t w = Between(g, 4, 40), h = Between(g, 4, 40);
-                for (rListaPiano* l : {&walked, &indexed})
+                for (rListaPiano* l : {&walked, &indexed, &deferred})
                     CreaNodo(*l, kind, w, h, step, 1, 0, 0, 0, 1, 0, 0, 0);
             } else if (op < 14) {
                 rNodoPiano r;
                 r.idRiga = step;
                 r.Chiave = double(g.Intero(12)) - 1;
-                for (rListaPiano* l : {&walked, &indexed})
+                for (rListaPiano* l : {&walked, &indexed, &deferred})
                     AccodaNodo(*l, r);
             } else if (op < 19) {
                 if (walked.Vuota())
                     continue;
                 Nodo victim = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
-                Nodo same = victim;
-                EliminaDaListaPezzi(walked, victim);
-                EliminaDaListaPezzi(indexed, same);
+                for (rListaPiano* l : {&walked, &indexed, &deferred}) {
+                    Nodo same = victim;
+                    EliminaDaListaPezzi(*l, same);
+                }
             } else {
                 if (walked.Vuota())
                     continue;
                 const Nodo n = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
                 const double key = double(g.Intero(12));
-                walked.CambiaChiave(n, key);
-                indexed.CambiaChiave(n, key);
+                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                    l->CambiaChiave(n, key);
                 if (g.Intero(2) == 0)
                     indexed.AttivaIndice(); // on again: in order or not
             }
             ASSERT_EQ(Dump(walked), Dump(indexed)) << "step " << step;
+            if (!deferring) {
+                ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, step " << step;
+            }
         }
+        deferred.FineDifferito();
+        ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, at the end";
     }
 }
 
