@@ -582,7 +582,13 @@ int64_t RicercaTagli(const rListePiano& liste, const rNodoPiano& pannello)
 void InizializzaElaborata()
 {
     Parametri.CoperturaOttimale = std::clamp(Parametri.CoperturaOttimale, 30.0, 100.0);
-    CancellaVisDebug();
+    // Nothing in a run writes the debug file: it goes once per run, not
+    // with a look at the disk at every placement of every iteration.
+    static double cancellatoAllInizio = -1;
+    if (cancellatoAllInizio != InizioElaborazione) {
+        CancellaVisDebug();
+        cancellatoAllInizio = InizioElaborazione;
+    }
     StatoRicerca.Interrompi = false;
     StopOttimizzazione = false;
     StatoRicerca.PannelliEsaminati = 0;
