@@ -32,16 +32,23 @@ int64_t Spessore() { return Parametri.Spessore; }
 struct AccessoPiano {
     static Nodo Alloca(rListaPiano& l)
     {
+        // A new record is a copy of a blank one taken in use: a copy the
+        // compiler makes with a few wide moves, where clearing the record in
+        // place takes a string instruction, slow to start for one record.
+        static const rNodoPiano nuovo = [] {
+            rNodoPiano r;
+            r.InUso = true;
+            return r;
+        }();
         Nodo n;
         if (l.m_liberi != NessunNodo) {
             n = l.m_liberi;
             l.m_liberi = l.m_nodi[static_cast<size_t>(n)].Succ;
-            l.m_nodi[static_cast<size_t>(n)] = rNodoPiano{};
+            l.m_nodi[static_cast<size_t>(n)] = nuovo;
         } else {
             n = static_cast<Nodo>(l.m_nodi.size());
-            l.m_nodi.emplace_back();
+            l.m_nodi.push_back(nuovo);
         }
-        l[n].InUso = true;
         return n;
     }
 
