@@ -89,6 +89,23 @@ QString DidascaliaCalcola()
     return r;
 }
 
+QString MessaggioEspressione(int errore)
+{
+    switch (errore) {
+    case ParentesiNulla: return DFT(QStringLiteral("coppia di parentesi nulla \"()\""));
+    case ParentesiChiusaInattesa: return DFT(QStringLiteral(" \")\" inattesa"));
+    case MancaChiusa: return DFT(QStringLiteral("manca \")\""));
+    case MancaAperta: return DFT(QStringLiteral("manca \"(\""));
+    case CarattereNonRiconosciuto: return DFT(QStringLiteral("carattere non riconosciuto"));
+    case ValoreNonCorretto: return DFT(QStringLiteral("valore numerico non corretto"));
+    case EspressioneErrata:
+    case CalcoloImpossibile: return DFT(QStringLiteral("espressione errata"));
+    case DivisionePerZero: return DFT(QStringLiteral("divisione per 0"));
+    case TestoAvanzato: return DFT(QStringLiteral("nell'espressione"));
+    default: return {};
+    }
+}
+
 QString FileStoriaCalcolatrice() { return FileDati(QStringLiteral("RotoloCalcolatrice.txt")); }
 
 void ApriStatoCalcolatrice(rCalcolatrice& c, const QString& iniziale, bool riporta)

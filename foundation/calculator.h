@@ -1,8 +1,9 @@
 // The calculator's rules, apart from its window: the state of one opening
 // (expression, result, memory, history), the keys and what each appends, the
 // function list, inserting a number into the expression, the result text,
-// the history lines and when the history file is written, and what is handed
-// back to the caller. The window (ui/calculator_window.h) binds them.
+// the history lines and when the history file is written, what is handed
+// back to the caller, and the error texts of an expression the calculator
+// shows. The window (ui/calculator_window.h) binds them.
 #pragma once
 
 #include <QString>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace bralvo {
+
+// The translated text of an error code of the expression evaluator
+// (expression.h); empty for 0 and unknown codes.
+QString MessaggioEspressione(int errore);
 
 // A key of the keypad and the text it appends to the expression.
 struct rTastoCalcolatrice {

@@ -3,9 +3,12 @@
 // values (days since 30 December 1899, the time as the fraction), today's
 // values, and the date-and-time stamps put into file names.
 //
-// The clock and the system's date and time formats can be replaced, so that
-// tests run on a fixed day and on day-first and year-first systems alike.
+// The clock and the system's date and time formats (clock_formats.h, included
+// here) can be replaced, so that tests run on a fixed day and on day-first and
+// year-first systems alike.
 #pragma once
+
+#include "clock_formats.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -75,22 +78,5 @@ int64_t AggiornaOggi();
 QString TimbroGiorno(int giorno, int mese, int anno);
 // AggiornaOggi, then the prefix followed by TimbroGiorno of today.
 QString TimbroDataOra(const QString& prefisso);
-
-// The clock: the system's local time unless replaced; an empty function
-// restores the system clock.
-QDateTime Adesso();
-void ImpostaOrologio(std::function<QDateTime()> orologio);
-
-// The short date format: the system's unless replaced (an empty text restores
-// it). Month names are always written as numbers, so every date text the
-// program writes reads back through LeggiData.
-QString FormatoDataBreve();
-void ImpostaFormatoDataBreve(const QString& formato);
-// The long time format: the system's unless replaced (empty restores it).
-QString FormatoOraLunga();
-void ImpostaFormatoOraLunga(const QString& formato);
-// A date in the short date format, a time in the long time format.
-QString TestoData(const QDate& data);
-QString TestoOra(const QTime& ora);
 
 } // namespace bralvo

@@ -1,6 +1,6 @@
-// The dictionary window's tools over its grids: pages, personalisation kept
-// on the dictionary grid's own rows, the memo ranges, duplicates and the
-// second dictionary with its merges.
+// The dictionary window's tools over its grids: the saving and sorting of the
+// dictionary file, pages, personalisation kept on the dictionary grid's own
+// rows, the memo ranges, duplicates and the second dictionary with its merges.
 #include "dictionary_tools.h"
 
 #include "dialog_service.h"
@@ -8,9 +8,12 @@
 #include "grid_ops.h"
 #include "messages.h"
 #include "paths.h"
+#include "random_generator.h"
+#include "settings_startup.h"
 #include "text_file.h"
 #include "text_utils.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 
@@ -22,6 +25,17 @@ namespace bralvo {
 namespace {
 
 constexpr int kColonnaPersonalizzata = 6;
+constexpr int kLingue = 6;
+
+// The window's saves: the atomic write keeps the old file whole when the new
+// one cannot be written, and the user is told.
+bool scriviDizionario(const QString& file, const QStringList& righe)
+{
+    if (writeTextFile(file, righe))
+        return true;
+    MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
+    return false;
+}
 
 // A phrase as the merge tools compare it: trimmed, runs of blanks made one.
 QString fraseNormale(const QString& testo) { return TogliDoppiSpazi(Pulisci(testo)); }
@@ -78,6 +92,74 @@ void mostraConteggio(const char* prefisso, int n, const char* suffisso)
 }
 
 } // namespace
+
+// ---- The dictionary file ----
+
+int UltimaRigaDizionario(const GrigliaDizionario& griglia)
+{
+    for (int r = griglia.lastRow(); r > 1; --r)
+        if (!Vuoto(griglia.cell(1, r)))
+            return r;
+    return 1;
+}
+
+GeneratoreCasuale& CasualeDizionario()
+{
+    static uint64_t seme = uint64_t(QDateTime::currentMSecsSinceEpoch());
+    static GeneratoreCasuale generatore(SplitMix64(seme));
+    return generatore;
+}
+
+bool SalvaDizionario(GrigliaDizionario& griglia, bool ordinato)
+{
+    const QString file = FileDizionario(true);
+    // One of ten backups, "Sv0" to "Sv9", chosen at random, so several
+    // earlier versions survive without a new file for every save.
+    if (fileExists(file)) {
+        const QString estensione = QStringLiteral("Sv") + QString::number(CasualeDizionario().Intero(10));
+        CopiaFile(file, CambiaEstensione(file, estensione));
+    }
+
+    const int n = std::min<int>(UltimaRigaDizionario(griglia), griglia.lastRow());
+    std::vector<int> ordine;
+    for (int r = 1; r <= n; ++r)
+        if (!Vuoto(griglia.cell(1, r)))
+            ordine.push_back(r);
+    // The order goes by the Italian phrase, equal phrases keeping their rows'
+    // order. Every row with a phrase is written, whatever its column 0 holds,
+    // so a second sorted save (column 0 already emptied by the first) writes
+    // the dictionary again instead of an empty file.
+    if (ordinato) {
+        std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
+            return PulisciMaiuscolo(griglia.cell(1, a)).compare(PulisciMaiuscolo(griglia.cell(1, b))) < 0;
+        });
+    }
+    QStringList righe;
+    StringGrid::Batch lotto(griglia);
+    for (int r : ordine) {
+        QString riga;
+        for (int k = 1; k <= kLingue; ++k)
+            riga += FormaCampo(griglia.cell(k, r));
+        righe << riga;
+        if (ordinato)
+            griglia.setCell(0, r, QString());
+    }
+    return scriviDizionario(file, righe);
+}
+
+bool OrdinaDizionarioSuDisco(GrigliaDizionario* griglia)
+{
+    bool aperto = false;
+    bool scritto = true;
+    QStringList righe = readTextLines(FileDizionario(false), &aperto);
+    if (aperto) {
+        std::stable_sort(righe.begin(), righe.end(),
+                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+        scritto = scriviDizionario(FileDizionario(true), righe);
+    }
+    CaricaDizionario(griglia);
+    return scritto;
+}
 
 rPagineInterprete PagineInterprete(bool personalizza, bool manutenzione)
 {

@@ -1,7 +1,9 @@
-// The tools of the dictionary window over its three grids: the dictionary
-// grid (the file's lines, CaricaDizionario), the personalisation grid (row
-// number, Italian phrase, the phrase of the column being personalised) and
-// the second dictionary grid read from another file to merge with the first.
+// The tools of the dictionary window: the saving and sorting of the
+// dictionary file the window edits, and the tools over its three grids: the
+// dictionary grid (the file's lines, CaricaDizionario), the personalisation
+// grid (row number, Italian phrase, the phrase of the column being
+// personalised) and the second dictionary grid read from another file to
+// merge with the first.
 // All of them are plain functions over StringGrid, so the window only wires
 // buttons to them and every rule is tested without a window.
 #pragma once
@@ -14,6 +16,27 @@
 #include <QStringList>
 
 namespace bralvo {
+
+class GeneratoreCasuale;
+
+// ---- The dictionary file ----
+
+// The last grid row whose Italian cell is not blank; 1 at least.
+int UltimaRigaDizionario(const GrigliaDizionario& griglia);
+// Writes the grid back to the Altri copy after a backup copy "Sv0".."Sv9"
+// (the digit drawn from CasualeDizionario). Sorted: by Italian phrase
+// (trimmed, upper case), and column 0 of the written rows is emptied. The
+// tables DFT uses are not read again. A file that cannot be written shows the
+// error box and keeps the old file whole; false then.
+bool SalvaDizionario(GrigliaDizionario& griglia, bool ordinato);
+// Sorts the lines of the file (case-insensitive) into the Altri copy, then
+// reads the dictionary again, into the grid when one is given. A file that
+// cannot be written shows the error box; false then.
+bool OrdinaDizionarioSuDisco(GrigliaDizionario* griglia = nullptr);
+// The generator of the backup slots of the dictionary saves; seeded from the
+// clock, tests seed it.
+GeneratoreCasuale& CasualeDizionario();
+
 
 // ---- Pages ----
 

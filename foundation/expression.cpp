@@ -4,9 +4,8 @@
 // or a runaway recursion.
 #include "expression.h"
 
-#include "number_format.h"
+#include "number_core.h"
 #include "text_utils.h"
-#include "translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,7 +237,8 @@ private:
 // The first "€" and the first "EURO" (any case) stand for the euro constant.
 QString SostituisciEuro(const QString& testo)
 {
-    const QString euro = FormattaNumero(10, false, CostanteEuro);
+    // The constant always has a text at code 10.
+    const QString euro = *CifreNumero(10, false, CostanteEuro);
     QString t = testo;
     const qsizetype simbolo = t.indexOf(QChar(0x20AC));
     if (simbolo >= 0)
@@ -334,23 +334,6 @@ double CalcolaEspressione(const QString& testo, int& posizione, int& errore)
         t.remove(0, 1);
     const double valore = Valutatore(t).Valuta(posizione, errore);
     return errore == EspressioneOk ? valore : 0;
-}
-
-QString MessaggioEspressione(int errore)
-{
-    switch (errore) {
-    case ParentesiNulla: return DFT(QStringLiteral("coppia di parentesi nulla \"()\""));
-    case ParentesiChiusaInattesa: return DFT(QStringLiteral(" \")\" inattesa"));
-    case MancaChiusa: return DFT(QStringLiteral("manca \")\""));
-    case MancaAperta: return DFT(QStringLiteral("manca \"(\""));
-    case CarattereNonRiconosciuto: return DFT(QStringLiteral("carattere non riconosciuto"));
-    case ValoreNonCorretto: return DFT(QStringLiteral("valore numerico non corretto"));
-    case EspressioneErrata:
-    case CalcoloImpossibile: return DFT(QStringLiteral("espressione errata"));
-    case DivisionePerZero: return DFT(QStringLiteral("divisione per 0"));
-    case TestoAvanzato: return DFT(QStringLiteral("nell'espressione"));
-    default: return {};
-    }
 }
 
 } // namespace bralvo

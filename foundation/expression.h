@@ -1,14 +1,16 @@
 // The arithmetic expressions a user may type wherever a number is asked: the
 // four operations, powers, brackets, PI, the euro constant and named
 // functions, in upper or lower case, with decimal comma or point. The number
-// parser falls back to this evaluator; the calculator shows its error texts.
+// parser falls back to this evaluator, so it translates nothing: the
+// calculator, which shows the error texts, holds them.
 #pragma once
 
 #include <QString>
 
 namespace bralvo {
 
-// Error codes of an evaluation (0 = none); MessaggioEspressione gives the text.
+// Error codes of an evaluation (0 = none); MessaggioEspressione (calculator.h)
+// gives the text.
 enum ErroreEspressione : int {
     EspressioneOk = 0,
     ParentesiNulla = 1,        // "()"
@@ -27,7 +29,6 @@ enum ErroreEspressione : int {
 // 1-based index in the normalised text where parsing stopped (one past the end
 // when everything was used), 0 when evaluation did not start.
 double CalcolaEspressione(const QString& testo, int& posizione, int& errore);
-QString MessaggioEspressione(int errore);
 
 // The euro constant that "€" and "EURO" stand for in an expression.
 constexpr double CostanteEuro = 1936.27;

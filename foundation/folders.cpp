@@ -1,4 +1,5 @@
-// Folder values of the program and how they are derived from the program folder.
+// Folder values of the program, how they are derived from the program folder,
+// and the joins of a name to them.
 #include "folders.h"
 
 #include "file_system.h"
@@ -55,5 +56,16 @@ void ImpostaCartelleBase(const QString& cartellaProgramma)
         Cartelle.Tmp = root;
     }
 }
+
+QString UnisciCartella(const QString& cartella, const QString& nome)
+{
+    return cartella.isEmpty() ? nome : nativePath(ConBarraFinale(cartella) + nome);
+}
+
+QString FileProgramma(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Programma), nome); }
+QString FileDati(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Dati), nome); }
+QString FileAltri(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Altri), nome); }
+QString FileSys(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Sys), nome); }
+QString FileTmp(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Tmp), nome); }
 
 } // namespace bralvo

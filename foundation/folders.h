@@ -1,6 +1,7 @@
 // The folder values of the program: where the program, its data, its system
-// settings, its other files and its temporary files live, and the stored
-// archive, PDF, DXF and export folder settings.
+// settings, its other files and its temporary files live, the stored
+// archive, PDF, DXF and export folder settings, and the joins of a name to
+// them that nearly every file operation starts from.
 #pragma once
 
 #include <QString>
@@ -42,5 +43,16 @@ QString CartellaOProgramma(const QString& cartella);
 
 // The folder with a separator appended when it does not end with one.
 QString ConBarraFinale(const QString& folder);
+
+// A name joined to a folder with the native separator; an empty folder leaves
+// the name as it is.
+QString UnisciCartella(const QString& cartella, const QString& nome);
+// A name in the program, data, system, other or temporary folder (the
+// program folder while that folder is not set yet).
+QString FileProgramma(const QString& nome);
+QString FileDati(const QString& nome);
+QString FileAltri(const QString& nome);
+QString FileSys(const QString& nome);
+QString FileTmp(const QString& nome);
 
 } // namespace bralvo

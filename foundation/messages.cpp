@@ -5,7 +5,7 @@
 // error log.
 #include "messages.h"
 
-#include "dates.h"
+#include "clock_formats.h"
 
 #include "dialog_service.h"
 #include "file_system.h"

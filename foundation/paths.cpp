@@ -3,11 +3,14 @@
 
 #include "file_system.h"
 #include "folders.h"
+#include "interface_language.h"
 #include "messages.h"
 #include "text_utils.h"
-#include "translation.h"
 
 #include <QDir>
+
+#include <initializer_list>
+#include <utility>
 
 namespace bralvo {
 
@@ -93,17 +96,6 @@ QString EspandiPercorso(const QString& percorso)
     }
     return ancorato(percorso);
 }
-
-QString UnisciCartella(const QString& cartella, const QString& nome)
-{
-    return cartella.isEmpty() ? nome : nativePath(ConBarraFinale(cartella) + nome);
-}
-
-QString FileProgramma(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Programma), nome); }
-QString FileDati(const QString& nome) { return UnisciCartella(cartellaDati(), nome); }
-QString FileAltri(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Altri), nome); }
-QString FileSys(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Sys), nome); }
-QString FileTmp(const QString& nome) { return UnisciCartella(CartellaOProgramma(Cartelle.Tmp), nome); }
 
 QString UnisciPercorso(const QString& cartella, const QString& nome)
 {
@@ -316,6 +308,22 @@ QString SoloAmmessi(const QString& testo)
             || (c >= u'a' && c <= u'z'))
             risultato += c;
     return risultato;
+}
+
+QString InizialiMaiuscoleNomeFile(const QString& percorso)
+{
+    return InizialiMaiuscole(NomeSenzaEstensione(percorso));
+}
+
+void CartelleArchivio(bool crea)
+{
+    const QString archivi = CartellaArchivi();
+    for (auto [cartella, nome] : {std::pair{&Cartelle.Img, "Img"}, std::pair{&Cartelle.Storico, "Storico"}}) {
+        *cartella = UnisciCartella(archivi, QString::fromLatin1(nome));
+        if (crea && !folderExists(*cartella))
+            CreaCartella(*cartella);
+        *cartella = findExistingPath(*cartella);
+    }
 }
 
 } // namespace bralvo

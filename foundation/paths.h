@@ -6,8 +6,11 @@
 // path that begins with a separator, or holds ":" (a drive), is absolute; any
 // other relative path is taken inside the data folder too, since the program
 // never changes the process's current directory. Joins write the native
-// separator and existing files are found regardless of case.
+// separator and existing files are found regardless of case. The joins of a
+// name to the program's own folders are in folders.h, included here.
 #pragma once
+
+#include "folders.h"
 
 #include <QString>
 
@@ -16,12 +19,6 @@ namespace bralvo {
 // Folders and joins.
 void VaiCartellaDati(); // names are resolved against the data folder; no chdir
 QString EspandiPercorso(const QString& percorso);
-QString UnisciCartella(const QString& cartella, const QString& nome);
-QString FileProgramma(const QString& nome);
-QString FileDati(const QString& nome);
-QString FileAltri(const QString& nome);
-QString FileSys(const QString& nome);
-QString FileTmp(const QString& nome);
 // The name inside the (expanded) folder; an empty folder puts a bare name in
 // the data folder. A blank name is reported ("Nome File Vuoto") and becomes
 // "Temp".
@@ -34,6 +31,9 @@ QString SottoCartellaDxf(const QString& cartella);
 QString SottoCartellaExport(const QString& cartella);
 QString CartellaODati(const QString& cartella);
 QString CartellaArchivi();
+// The photo ("Img") and history ("Storico") folders inside the archive
+// folder; with `crea`, each is created when missing.
+void CartelleArchivio(bool crea);
 QString FileArchivi(const QString& nome);
 QString FileImmagini(const QString& nome);
 QString FileStorico(const QString& nome);
@@ -66,6 +66,8 @@ QString EstensioneFile(const QString& nome);
 QString EstensioneODefault(const QString& nome, const QString& predefinita);
 QString NomeFileCompleto(const QString& cartella, const QString& percorso, const QString& estensione);
 QString SoloNomeFile(const QString& percorso);
+// The name without folder and extension, each word with a capital initial.
+QString InizialiMaiuscoleNomeFile(const QString& percorso);
 QString SoloAmmessi(const QString& testo);
 
 } // namespace bralvo

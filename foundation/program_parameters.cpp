@@ -4,7 +4,6 @@
 
 #include "file_system.h"
 #include "folders.h"
-#include "messages.h"
 #include "number_format.h"
 #include "paths.h"
 #include "working_mode.h"
@@ -13,12 +12,6 @@
 
 namespace bralvo {
 
-rParametriProgramma Parametri;
-
-int OrientamentoReportTesto = 0;
-int64_t StatoPreventivo = 1;
-QString DatiClientePreventivo;
-int64_t MinimoPianiUgualiRiepilogo = 0;
 QString MaterialeParametri;
 
 namespace {

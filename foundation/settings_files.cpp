@@ -7,17 +7,17 @@
 #include "number_format.h"
 #include "number_limits.h"
 #include "paths.h"
+#include "parameter_record.h"
 #include "program_parameters.h"
-#include "settings_startup.h"
 #include "text_file.h"
 #include "text_utils.h"
 #include "working_mode.h"
 
 namespace bralvo {
 
-rDirLavoro DirLavoro;
-rUltimo Ultimo;
-std::array<QString, RigheDatiUtente> DatiUtente;
+QString FilePannelliAvvio;
+QString FileOrdineAvvio;
+int PaginaSceltaModo = 1;
 
 namespace {
 

@@ -22,9 +22,6 @@
 namespace bralvo {
 
 bool AutoImportAttivo = false;
-QString FilePannelliAvvio;
-QString FileOrdineAvvio;
-int PaginaSceltaModo = 1;
 std::function<void()> LiberaAttesaChiusura;
 
 namespace {
@@ -53,17 +50,6 @@ bool stessoFile(const QString& a, const QString& b)
 constexpr qint64 kBlocco = 512;
 
 } // namespace
-
-void CartelleArchivio(bool crea)
-{
-    const QString archivi = CartellaArchivi();
-    for (auto [cartella, nome] : {std::pair{&Cartelle.Img, "Img"}, std::pair{&Cartelle.Storico, "Storico"}}) {
-        *cartella = UnisciCartella(archivi, QString::fromLatin1(nome));
-        if (crea && !folderExists(*cartella))
-            CreaCartella(*cartella);
-        *cartella = findExistingPath(*cartella);
-    }
-}
 
 void ImpostaCartelle()
 {

@@ -2,7 +2,12 @@
 // order in which the settings files are read when the main window is created
 // and written when it closes, and the plain file copy and empty-file creation
 // the backup routines rely on.
+// The files of an unattended start and the archive's photo and history
+// folders are in settings_files.h and paths.h, included here for its callers.
 #pragma once
+
+#include "paths.h"
+#include "settings_files.h"
 
 #include <QString>
 
@@ -13,11 +18,6 @@ namespace bralvo {
 // Set at start-up when the first argument is "AUTOIMPORT"; the main window
 // reads it when it is first shown.
 extern bool AutoImportAttivo;
-// The stock-list and order files an "AUTOIMPORT" start loads ("AutoImport.dat").
-extern QString FilePannelliAvvio;
-extern QString FileOrdineAvvio;
-// The page the mode chooser opens on: 0 linear, 1 rectangular.
-extern int PaginaSceltaModo;
 // Frees the wait window at shut-down; installed by the user interface, which
 // owns that window.
 extern std::function<void()> LiberaAttesaChiusura;
@@ -26,9 +26,6 @@ extern std::function<void()> LiberaAttesaChiusura;
 // folder; Sys, Altri and Tmp are created when "Dati" exists; the archive, PDF,
 // DXF and export folders back to their defaults; photo and history folders.
 void ImpostaCartelle();
-// The photo ("Img") and history ("Storico") folders inside the archive
-// folder; with `crea`, each is created when missing.
-void CartelleArchivio(bool crea);
 
 // Settings start-up, once, when the main window is created: folders, language,
 // user data, working folders and mode, "AUTOIMPORT" (the first command-line

@@ -1,10 +1,8 @@
 // Small text routines shared by the whole program (see text_utils.h).
 #include "text_utils.h"
 
-#include "number_format.h"
-#include "paths.h"
+#include "interface_language.h"
 #include "text_file.h"
-#include "translation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -371,11 +369,6 @@ QString InizialiMaiuscole(const QString& testo)
     return ArticoliMinuscoli(r);
 }
 
-QString InizialiMaiuscoleNomeFile(const QString& percorso)
-{
-    return InizialiMaiuscole(NomeSenzaEstensione(percorso));
-}
-
 QString ArticoliMinuscoli(const QString& testo)
 {
     // Italian articles, prepositions and conjunctions between two words.
@@ -446,8 +439,6 @@ QString EstraiFinoA(QString& testo, const QString& separatore)
 
 QString EstraiCampo(QString& record) { return TagliaFino(record, QStringLiteral("|")); }
 QString EstraiCampoPulito(QString& record) { return TagliaFinoPulito(record, QStringLiteral("|")); }
-int64_t EstraiCampoInt64(QString& record) { return TestoInt64(EstraiCampo(record)); }
-
 QString PrimoCampo(const QString& testo)
 {
     QString copia = testo;
@@ -538,15 +529,6 @@ bool TrovaEtichetta(int& inizio, int& fine, const QString& etichetta, const QStr
     return inizio >= 0 && fine > inizio + cerca.size();
 }
 
-int64_t ValoreEtichetta(const QString& etichetta, const QString& testo)
-{
-    int inizio = 0, fine = 0;
-    if (!TrovaEtichetta(inizio, fine, etichetta, testo))
-        return 0;
-    const int da = inizio + 1 + int(etichetta.size());
-    return TestoInt64(testo.mid(da, fine - da));
-}
-
 // ---- Numbers and colours ----
 
 int64_t MaxInt64(int64_t a, int64_t b) { return std::max(a, b); }
@@ -587,18 +569,5 @@ int SchiarisciColore(int colore, int delta)
 int ColoreRGB(int rosso, int verde, int blu) { return rosso + verde * 256 + blu * 65536; }
 
 // ---- Sorting ----
-
-bool ConfrontaValori(bool numerico, bool crescente, const QString& a, const QString& b)
-{
-    if (numerico) {
-        bool errore = false;
-        const double va = TestoReale(a, errore, 26);
-        const double vb = TestoReale(b, errore, 26);
-        if (!errore)
-            return crescente ? va < vb : va > vb;
-    }
-    const QString ua = Maiuscolo(a), ub = Maiuscolo(b);
-    return crescente ? ua < ub : ua > ub;
-}
 
 } // namespace bralvo

@@ -1,8 +1,10 @@
 // Small text routines shared by the whole program: trimming and cleaning,
 // case changes that keep every character inside Windows-1252, fixed-width
 // layout, "|"-separated records, yes/no flags and option strings, tagged values
-// "[XXvalue]", clamps, colour arithmetic and the comparison used to sort grid
-// columns. Positions and indexes are 0-based.
+// "[XXvalue]", clamps and colour arithmetic. Positions and indexes are 0-based.
+// Nothing here reads a number or a path, so the number, path and translation
+// routines all build on this unit; the record and tag readers that give
+// numbers are in number_core.h.
 #pragma once
 
 #include <QChar>
@@ -70,7 +72,6 @@ void DividiInDue(QString& testo, QString& seconda);
 // Title case.
 QString CapitalizzaParole(const QString& testo);
 QString InizialiMaiuscole(const QString& testo);
-QString InizialiMaiuscoleNomeFile(const QString& percorso);
 QString ArticoliMinuscoli(const QString& testo);
 
 // Records of values each followed by "|", and cutting at separators.
@@ -81,7 +82,6 @@ QString TagliaFinoSenzaSpazi(QString& testo, const QString& separatore);
 QString EstraiFinoA(QString& testo, const QString& separatore);
 QString EstraiCampo(QString& record);
 QString EstraiCampoPulito(QString& record);
-int64_t EstraiCampoInt64(QString& record);
 QString PrimoCampo(const QString& testo);
 QString EstraiCampoDa(const QString& testo);
 QString CampoN(const QString& record, int i);
@@ -104,7 +104,6 @@ bool CarattereSiIdx(const QString& testo, int i);
 // Tagged values "[" + two-letter tag + value + "]"; the tag is given in upper
 // case. `inizio` is the index of "[", `fine` that of "]".
 bool TrovaEtichetta(int& inizio, int& fine, const QString& etichetta, const QString& testo);
-int64_t ValoreEtichetta(const QString& etichetta, const QString& testo);
 
 // Numbers and colours (red + green * 256 + blue * 65536).
 int64_t MaxInt64(int64_t a, int64_t b);
@@ -116,8 +115,5 @@ double LimitaReale(double valore, double minimo, double massimo);
 int LimitaIndice(int i, int conteggio);
 int SchiarisciColore(int colore, int delta);
 int ColoreRGB(int rosso, int verde, int blu);
-
-// Sorting of grid columns: true when a sorts before b.
-bool ConfrontaValori(bool numerico, bool crescente, const QString& a, const QString& b);
 
 } // namespace bralvo

@@ -1,23 +1,19 @@
 // The translation dictionary: the language choice, the phrase tables read
-// from "Dizionario.dat", the lookup behind DFT, the learning of missing
-// phrases in maintenance mode, and the saving and sorting of the file for the
-// dictionary window.
+// from "Dizionario.dat", the lookup behind DFT and the learning of missing
+// phrases in maintenance mode.
 #include "translation.h"
 #include "translation_record.h"
 
 #include "dialog_service.h"
 #include "file_system.h"
+#include "folders.h"
 #include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
+#include "number_core.h"
+#include "parameter_record.h"
 #include "qt_translations.h"
-#include "random_generator.h"
-#include "settings_startup.h"
 #include "text_file.h"
 #include "text_utils.h"
 
-#include <QDateTime>
 #include <QHash>
 #include <QSet>
 
@@ -27,10 +23,6 @@
 #include <vector>
 
 namespace bralvo {
-
-int LinguaCorrente = -1;
-bool ModoManutenzione = false;
-bool DizionarioDaRicaricare = true;
 
 namespace {
 
@@ -182,16 +174,6 @@ void apprendi(const QString& nucleo)
     AggiungiAlDizionario(nucleo);
 }
 
-// The window's saves: the atomic write keeps the old file whole when the new
-// one cannot be written, and the user is told.
-bool scriviDizionario(const QString& file, const QStringList& righe)
-{
-    if (writeTextFile(file, righe))
-        return true;
-    MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);
-    return false;
-}
-
 bool g_registraMancanti = false;
 QStringList g_mancanti;
 QSet<QString> g_chiaviMancanti;
@@ -216,8 +198,6 @@ bool contieneParolaUtente(const QString& t, const QString& parola)
 
 } // namespace
 
-bool TraduzioneAttiva() { return ModoManutenzione || LinguaCorrente > 1; }
-
 void RegistraFrasiMancanti(bool attivo)
 {
     g_registraMancanti = attivo;
@@ -226,16 +206,6 @@ void RegistraFrasiMancanti(bool attivo)
 }
 
 QStringList FrasiMancanti() { return g_mancanti; }
-
-QString LetteraSi()
-{
-    switch (LinguaCorrente) {
-    case 2: return QStringLiteral("Y");
-    case 4: return QStringLiteral("O");
-    case 5: return QStringLiteral("J");
-    default: return QStringLiteral("S");
-    }
-}
 
 bool LetteraFrase(QChar c)
 {
@@ -387,71 +357,5 @@ void CaricaDizionario(GrigliaDizionario* griglia)
 int VociDizionario() { return g_tabelle.size(); }
 
 void AggiungiAlDizionario(const QString& frase) { appendTextLine(FileDizionario(true), frase); }
-
-int UltimaRigaDizionario(const GrigliaDizionario& griglia)
-{
-    for (int r = griglia.lastRow(); r > 1; --r)
-        if (!Vuoto(griglia.cell(1, r)))
-            return r;
-    return 1;
-}
-
-GeneratoreCasuale& CasualeDizionario()
-{
-    static uint64_t seme = uint64_t(QDateTime::currentMSecsSinceEpoch());
-    static GeneratoreCasuale generatore(SplitMix64(seme));
-    return generatore;
-}
-
-bool SalvaDizionario(GrigliaDizionario& griglia, bool ordinato)
-{
-    const QString file = FileDizionario(true);
-    // One of ten backups, "Sv0" to "Sv9", chosen at random, so several
-    // earlier versions survive without a new file for every save.
-    if (fileExists(file)) {
-        const QString estensione = QStringLiteral("Sv") + QString::number(CasualeDizionario().Intero(10));
-        CopiaFile(file, CambiaEstensione(file, estensione));
-    }
-
-    const int n = std::min<int>(UltimaRigaDizionario(griglia), griglia.lastRow());
-    std::vector<int> ordine;
-    for (int r = 1; r <= n; ++r)
-        if (!Vuoto(griglia.cell(1, r)))
-            ordine.push_back(r);
-    // The order goes by the Italian phrase, equal phrases keeping their rows'
-    // order. Every row with a phrase is written, whatever its column 0 holds,
-    // so a second sorted save (column 0 already emptied by the first) writes
-    // the dictionary again instead of an empty file.
-    if (ordinato) {
-        std::stable_sort(ordine.begin(), ordine.end(), [&](int a, int b) {
-            return PulisciMaiuscolo(griglia.cell(1, a)).compare(PulisciMaiuscolo(griglia.cell(1, b))) < 0;
-        });
-    }
-    QStringList righe;
-    StringGrid::Batch lotto(griglia);
-    for (int r : ordine) {
-        QString riga;
-        for (int k = 1; k <= kLingue; ++k)
-            riga += FormaCampo(griglia.cell(k, r));
-        righe << riga;
-        if (ordinato)
-            griglia.setCell(0, r, QString());
-    }
-    return scriviDizionario(file, righe);
-}
-
-bool OrdinaDizionarioSuDisco(GrigliaDizionario* griglia)
-{
-    bool aperto = false;
-    bool scritto = true;
-    QStringList righe = readTextLines(FileDizionario(false), &aperto);
-    if (aperto) {
-        std::stable_sort(righe.begin(), righe.end(),
-                         [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-        scritto = scriviDizionario(FileDizionario(true), righe);
-    }
-    CaricaDizionario(griglia);
-    return scritto;
-}
 
 } // namespace bralvo

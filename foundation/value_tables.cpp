@@ -3,6 +3,7 @@
 
 #include "paths.h"
 #include "text_file.h"
+#include "number_core.h"
 #include "text_utils.h"
 #include "translation.h"
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "number_limits.h"
-#include "settings_files.h"
+#include "settings_records.h"
 
 #include <QPoint>
 #include <QRect>
@@ -131,7 +131,7 @@ bool ColonnaNumericaPezzi(int colonna);
 bool ColonnaNumericaRisultati(int colonna);
 
 // The general settings ("DirLavoro.DAT", DirLavoro) and the current and
-// recent documents ("TgUltima.dat", Ultimo) are the records of settings_files.h.
+// recent documents ("TgUltima.dat", Ultimo) are the records of settings_records.h.
 
 constexpr int MaxRecenti = 15;
 

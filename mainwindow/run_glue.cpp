@@ -139,15 +139,7 @@ void AmbienteFinestra::AbilitaComandiTest(bool attivi)
 
 void AmbienteFinestra::AzzeraPercentualePrecedente() { bralvo::AzzeraPercentualePrecedente(m_finestra); }
 
-bool AmbienteFinestra::MaterialeTestDisponibile()
-{
-    bralvo::rTabellaMateriali& t = bralvo::TabellaMateriali;
-    t.PreparaTabellaMateriali();
-    for (int r = 1; r <= t.RigheUsate; ++r)
-        if (!t.Griglia.cell(1, r).trimmed().isEmpty() && bralvo::TestoInt64(t.Griglia.cell(4, r)) > 0)
-            return true;
-    return false;
-}
+bool AmbienteFinestra::MaterialeTestDisponibile() { return bralvo::TabellaMateriali.MaterialeCasualeDisponibile(); }
 
 void AmbienteFinestra::NuovoPiano()
 {

@@ -1,4 +1,4 @@
-// The cost engine's extra costs and totals.
+// The cost engine: the totals, the per-piece prices and the calculation runs.
 #include "cost_engine.h"
 
 #include "messages.h"
@@ -18,30 +18,16 @@ namespace bralvo {
 
 namespace {
 
-int CodicePrezzi() { return int(Parametri.ArrotondamentoPrezzi); }
-
-// A text read at a code; a text that does not read, or reads beyond the
-// range of the program's reals, counts 0 and marks the error.
-double Leggi(const QString& testo, int codice, bool& errore)
-{
-    double v = 0;
-    if (!TestoNumero(testo, v, codice) || !RealeEntroLimite(v)) {
-        errore = true;
-        return 0;
-    }
-    return v;
-}
-
 // Discount and net from the total c.
 void Sconto(rModuloPreventivo& m, double c, bool& errore)
 {
-    const int prezzi = CodicePrezzi();
+    const int prezzi = CodicePrezziPreventivo();
     double sconto = 0;
     if (!m.ScontoPercento.trimmed().isEmpty()) {
-        sconto = c * Leggi(m.ScontoPercento, CodicePercentuali, errore) / 100;
+        sconto = c * LeggiValorePreventivo(m.ScontoPercento, CodicePercentuali, errore) / 100;
         m.ScontoImporto = FormattaNumero(prezzi, true, sconto);
     } else {
-        sconto = Leggi(m.ScontoImporto, prezzi, errore);
+        sconto = LeggiValorePreventivo(m.ScontoImporto, prezzi, errore);
         const double percento = Zero(c) ? 0 : sconto * 100 / c;
         m.ScontoPercento = FormattaNumero(CodicePercentuali, true, percento);
     }
@@ -50,30 +36,10 @@ void Sconto(rModuloPreventivo& m, double c, bool& errore)
 
 } // namespace
 
-double TotaleAltriCosti(rModuloPreventivo& m)
-{
-    const int prezzi = CodicePrezzi();
-    bool errore = false;
-    double totale = 0;
-    for (rCostoAggiuntivo& c : m.Costi) {
-        const double q = Leggi(c.Quantita, FormatoLunghezze, errore);
-        const double p = Leggi(c.Prezzo, prezzi, errore);
-        c.Quantita = FormattaNumero(FormatoLunghezze, true, q);
-        c.Prezzo = FormattaNumero(prezzi, true, p);
-        const double importo = ArrotondaCodice(prezzi, false, q * p);
-        c.Importo = FormattaNumero(prezzi, true, importo);
-        if (c.Attivo)
-            totale += importo;
-    }
-    m.TotaleCosti = FormattaNumero(prezzi, false, totale);
-    ErroreDatiNumerici(errore);
-    return totale;
-}
-
 void CalcolaTotali(rModuloPreventivo& m, bool dopoCalcolo, const QString& pezzi, const QString& totale,
                    const rTotaliOrdinePreventivo& ordine)
 {
-    const int prezzi = CodicePrezzi();
+    const int prezzi = CodicePrezziPreventivo();
     bool errore = false;
     if (dopoCalcolo) {
         m.NumeroPezzi = pezzi;
@@ -83,9 +49,9 @@ void CalcolaTotali(rModuloPreventivo& m, bool dopoCalcolo, const QString& pezzi,
         const int64_t quantita = ModoBarre ? Parametri.ArrotondamentoMetri : Parametri.ArrotondamentoMq;
         m.Superficie = FormattaNumero(int(quantita), false, ordine.Area);
     }
-    double c = Leggi(m.Totale, prezzi, errore);
+    double c = LeggiValorePreventivo(m.Totale, prezzi, errore);
     if (m.Iva) {
-        double r = Leggi(m.IvaValore, CodicePercentuali, errore) / 100;
+        double r = LeggiValorePreventivo(m.IvaValore, CodicePercentuali, errore) / 100;
         if (r <= -1) {
             // No taxable amount can carry a rate of -100 % or less.
             errore = true;
@@ -114,7 +80,7 @@ void EsciScontoPercento(rModuloPreventivo& m)
 {
     m.ScontoImporto.clear();
     bool errore = false;
-    Sconto(m, Leggi(m.Totale, CodicePrezzi(), errore), errore);
+    Sconto(m, LeggiValorePreventivo(m.Totale, CodicePrezziPreventivo(), errore), errore);
     ErroreDatiNumerici(errore);
 }
 
@@ -122,14 +88,14 @@ void EsciScontoImporto(rModuloPreventivo& m)
 {
     m.ScontoPercento.clear();
     bool errore = false;
-    Sconto(m, Leggi(m.Totale, CodicePrezzi(), errore), errore);
+    Sconto(m, LeggiValorePreventivo(m.Totale, CodicePrezziPreventivo(), errore), errore);
     ErroreDatiNumerici(errore);
 }
 
 rValoriCalcolo ValoriCalcolo(const rModuloPreventivo& m, const rListePiano& liste, std::optional<int64_t> idMat,
                              bool& errore)
 {
-    const int prezzi = CodicePrezzi();
+    const int prezzi = CodicePrezziPreventivo();
     const rVisibilitaPreventivo vis = VisibilitaPreventivo(m);
     rValoriCalcolo v;
     v.Materiale = m.Materiale;
@@ -160,29 +126,29 @@ rValoriCalcolo ValoriCalcolo(const rModuloPreventivo& m, const rListePiano& list
             }
             v.fw = Zero(a) ? 0 : (a + w) / a;
         } else if (m.SfridoPari && vis.GruppoSfrido) {
-            v.fw = 1 + Leggi(m.PercentualeSfrido, CodicePercentuali, errore) / 100;
+            v.fw = 1 + LeggiValorePreventivo(m.PercentualeSfrido, CodicePercentuali, errore) / 100;
         }
     }
     if (v.TaglioMetro) {
-        v.Cm = Leggi(m.TaglioMetroValore, prezzi, errore);
+        v.Cm = LeggiValorePreventivo(m.TaglioMetroValore, prezzi, errore);
         const double lati = SommaLatiM(liste.ListaProdotti);
         v.fc = Zero(lati) ? 0.01 : std::clamp(LunghezzaMaggioreM(liste.ListaTagli) / lati, 0.01, 99999.0);
     }
     if (v.TaglioFisso) {
         const int64_t pezzi = liste.ListaProdotti.Conta();
-        const double perTaglio = Leggi(m.TaglioFissoValore, prezzi, errore);
+        const double perTaglio = LeggiValorePreventivo(m.TaglioFissoValore, prezzi, errore);
         v.Cp = pezzi == 0 ? 0 : perTaglio * double(liste.ListaTagli.Conta()) / double(pezzi);
     }
     if (v.Bordatura)
-        v.Ce = Leggi(m.BordaturaValore, prezzi, errore);
+        v.Ce = LeggiValorePreventivo(m.BordaturaValore, prezzi, errore);
     if (v.Minimo)
-        v.Pmin = Leggi(m.MinimoValore, prezzi, errore);
+        v.Pmin = LeggiValorePreventivo(m.MinimoValore, prezzi, errore);
     if (v.Ricarico) {
-        v.m1 = 1 + Leggi(m.Ricarico1, CodicePercentuali, errore) / 100;
-        v.m2 = 1 + Leggi(m.Ricarico2, CodicePercentuali, errore) / 100;
+        v.m1 = 1 + LeggiValorePreventivo(m.Ricarico1, CodicePercentuali, errore) / 100;
+        v.m2 = 1 + LeggiValorePreventivo(m.Ricarico2, CodicePercentuali, errore) / 100;
     }
     if (v.IvaCompresa)
-        v.v = 1 + Leggi(m.IvaValore, CodicePercentuali, errore) / 100;
+        v.v = 1 + LeggiValorePreventivo(m.IvaValore, CodicePercentuali, errore) / 100;
     return v;
 }
 
@@ -226,13 +192,13 @@ int UltimaRigaCodificata(const StringGrid& g)
 
 double Cella(const StringGrid& g, int col, int riga, int codice, bool& errore)
 {
-    return col < 0 ? 0 : Leggi(g.cell(col, riga), codice, errore);
+    return col < 0 ? 0 : LeggiValorePreventivo(g.cell(col, riga), codice, errore);
 }
 
 // A price with the multipliers of the quotation, formatted (empty when zero).
 QString PrezzoMaggiorato(double prezzo, double m, double v)
 {
-    return FormattaNumero(CodicePrezzi(), true, prezzo * m * v);
+    return FormattaNumero(CodicePrezziPreventivo(), true, prezzo * m * v);
 }
 
 // Prices the piece rows accepted by `riga` with the values `v`; with
@@ -243,7 +209,7 @@ void PrezziPezzi(rModuloPreventivo& m, const rValoriCalcolo& v, bool colonneMate
                  double& t, bool& errore)
 {
     const rColonnePreventivo& c = ColPrev;
-    const int prezzi = CodicePrezzi();
+    const int prezzi = CodicePrezziPreventivo();
     const double perMetro = UnitaPerMetro();
     StringGrid& g = m.GrigliaPezzi;
     const StringGrid& mat = m.GrigliaMateriali;
@@ -289,7 +255,7 @@ void PrezziPezzi(rModuloPreventivo& m, const rValoriCalcolo& v, bool colonneMate
         g.setCell(c.Dimensione, i, r > 0 ? mat.cell(3, r) : QString());
         g.setCell(c.Fattore, i, r > 0 ? mat.cell(8, r) : QString());
         g.setCell(c.PrezzoMPu, i, PrezzoMaggiorato(pm, m1, v.v));
-        const double prezzo2 = r > 0 ? Leggi(mat.cell(6, r), prezzi, errore) : 0;
+        const double prezzo2 = r > 0 ? LeggiValorePreventivo(mat.cell(6, r), prezzi, errore) : 0;
         g.setCell(c.PrezzoMP, i, PrezzoMaggiorato(prezzo2, m1, v.v));
     }
 }
@@ -300,7 +266,7 @@ void ChiudiCalcolo(rModuloPreventivo& m, const rValoriCalcolo& v, double n, doub
                    const rTotaliOrdinePreventivo& ordine)
 {
     const rColonnePreventivo& c = ColPrev;
-    const int prezzi = CodicePrezzi();
+    const int prezzi = CodicePrezziPreventivo();
     StringGrid& g = m.GrigliaPezzi;
     int riga = UltimaRigaCodificata(g) + 1;
     const double m2 = v.Ricarico ? v.m2 : 1;
@@ -311,8 +277,8 @@ void ChiudiCalcolo(rModuloPreventivo& m, const rValoriCalcolo& v, double n, doub
             continue;
         QString prezzo = costo.Prezzo, importo = costo.Importo;
         if (maggiorato) {
-            prezzo = PrezzoMaggiorato(Leggi(costo.Prezzo, prezzi, errore), m2, v.v);
-            importo = PrezzoMaggiorato(Leggi(costo.Importo, prezzi, errore), m2, v.v);
+            prezzo = PrezzoMaggiorato(LeggiValorePreventivo(costo.Prezzo, prezzi, errore), m2, v.v);
+            importo = PrezzoMaggiorato(LeggiValorePreventivo(costo.Importo, prezzi, errore), m2, v.v);
         }
         if (riga >= g.rowCount())
             g.setRowCount(riga + 2);
@@ -323,7 +289,7 @@ void ChiudiCalcolo(rModuloPreventivo& m, const rValoriCalcolo& v, double n, doub
         g.setCell(c.UM, riga, costo.Unita);
         g.setCell(c.PrezzoU, riga, prezzo);
         g.setCell(c.Importo, riga, importo);
-        t += Leggi(importo, prezzi, errore);
+        t += LeggiValorePreventivo(importo, prezzi, errore);
         ++riga;
     }
     if (riga >= g.rowCount())

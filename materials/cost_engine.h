@@ -68,10 +68,6 @@ void CalcolaPreventivoPannelli(rModuloPreventivo& m, const rListePiano& liste,
 // equal articles.
 void RicalcolaPreventivo(rModuloPreventivo& m, const rListePiano& liste, const rTotaliOrdinePreventivo& ordine);
 
-// The 24 extra-cost amounts and their total ("Altri Costi"); result the total.
-// Shows "Dati numerici errati" once when a value did not read.
-double TotaleAltriCosti(rModuloPreventivo& m);
-
 // Taxable amount, tax, total, discount and net. With `dopoCalcolo` the pieces
 // and total edits take the calculation's texts and the order totals are shown.
 // A VAT rate of -100 % or below is refused with "Dati numerici errati" and

@@ -1,7 +1,6 @@
-// The quotation form and its transfers to and from the cost-parameters record.
+// The quotation form, its transfers to and from the cost-parameters record,
+// and the total of its extra costs.
 #include "cost_parameters.h"
-
-#include "cost_engine.h"
 
 #include "dates.h"
 #include "messages.h"
@@ -31,6 +30,38 @@ bool FlagCosto(const QString& testo)
 QString& ModuloDelModo() { return ModoBarre ? Ultimo.ModuloPreventivoBarre : Ultimo.ModuloPreventivoPannelli; }
 
 } // namespace
+
+int CodicePrezziPreventivo() { return int(Parametri.ArrotondamentoPrezzi); }
+
+double LeggiValorePreventivo(const QString& testo, int codice, bool& errore)
+{
+    double v = 0;
+    if (!TestoNumero(testo, v, codice) || !RealeEntroLimite(v)) {
+        errore = true;
+        return 0;
+    }
+    return v;
+}
+
+double TotaleAltriCosti(rModuloPreventivo& m)
+{
+    const int prezzi = CodicePrezziPreventivo();
+    bool errore = false;
+    double totale = 0;
+    for (rCostoAggiuntivo& c : m.Costi) {
+        const double q = LeggiValorePreventivo(c.Quantita, FormatoLunghezze, errore);
+        const double p = LeggiValorePreventivo(c.Prezzo, prezzi, errore);
+        c.Quantita = FormattaNumero(FormatoLunghezze, true, q);
+        c.Prezzo = FormattaNumero(prezzi, true, p);
+        const double importo = ArrotondaCodice(prezzi, false, q * p);
+        c.Importo = FormattaNumero(prezzi, true, importo);
+        if (c.Attivo)
+            totale += importo;
+    }
+    m.TotaleCosti = FormattaNumero(prezzi, false, totale);
+    ErroreDatiNumerici(errore);
+    return totale;
+}
 
 int64_t GiornoOggiPreventivo() { return QDate(1899, 12, 30).daysTo(Adesso().date()); }
 

@@ -1,7 +1,8 @@
 // The quotation form: every value the cost window shows, as plain data, and
 // the transfers between it and the cost-parameters record kept with the
-// program parameters, the last-run state and the solutions file. The window
-// binds its controls to a form; the rules live here.
+// program parameters, the last-run state and the solutions file, and the
+// total of its extra costs, which both the form and the cost engine need. The
+// window binds its controls to a form; the rules live here.
 #pragma once
 
 #include "string_grid.h"
@@ -86,6 +87,16 @@ struct rModuloPreventivo {
     StringGrid GrigliaPezzi{28, 2, QStringLiteral("StringGrid_Pez")};
     StringGrid GrigliaMateriali{9, 30, QStringLiteral("StringGrid_Mat")};
 };
+
+// The rounding code of prices (program parameters line 49).
+int CodicePrezziPreventivo();
+// A value of the form read at a rounding code; a text that does not read, or
+// reads beyond the range of the program's reals, counts 0 and sets `errore`.
+double LeggiValorePreventivo(const QString& testo, int codice, bool& errore);
+
+// The 24 extra-cost amounts and their total ("Altri Costi"); result the total.
+// Shows "Dati numerici errati" once when a value did not read.
+double TotaleAltriCosti(rModuloPreventivo& m);
 
 // Today as a day count since 30 December 1899.
 int64_t GiornoOggiPreventivo();

@@ -389,6 +389,28 @@ void rTabellaMateriali::DatiMaterialePiano(const rNodoPiano* pannello, QString& 
 
 void rTabellaMateriali::MaterialeCasuale(QString& codice) { MaterialeCasuale(codice, CasualeRun); }
 
+namespace {
+
+// The rows a random draw can land on: row 0 counts as row 1 and the last row
+// of two or more is never drawn.
+int ultimaRigaEstraibile(int righeUsate) { return righeUsate <= 1 ? righeUsate : righeUsate - 1; }
+
+} // namespace
+
+bool rTabellaMateriali::rigaEstraibileValida(int riga) const
+{
+    return !Griglia.cell(1, riga).trimmed().isEmpty() && TestoInt64(Griglia.cell(4, riga)) > 0;
+}
+
+bool rTabellaMateriali::MaterialeCasualeDisponibile()
+{
+    PreparaTabellaMateriali();
+    for (int r = 1; r <= ultimaRigaEstraibile(RigheUsate); ++r)
+        if (rigaEstraibileValida(r))
+            return true;
+    return false;
+}
+
 void rTabellaMateriali::MaterialeCasuale(QString& codice, GeneratoreCasuale& generatore)
 {
     PreparaTabellaMateriali();
@@ -396,14 +418,26 @@ void rTabellaMateriali::MaterialeCasuale(QString& codice, GeneratoreCasuale& gen
     LunghezzaMaterialeCasuale = LarghezzaMaterialeCasuale = 0;
     if (RigheUsate <= 0)
         return;
-    for (int estrazione = 0; estrazione < 11; ++estrazione) {
-        const int riga = std::max<int>(1, int(generatore.Intero(RigheUsate)));
+    const auto prendi = [&](int riga) {
         codice = Griglia.cell(1, riga);
         LunghezzaMaterialeCasuale = TestoInt64(Griglia.cell(4, riga));
         LarghezzaMaterialeCasuale = TestoInt64(Griglia.cell(ColonneMateriali.Misura2, riga));
-        if (LunghezzaMaterialeCasuale > 0)
-            break;
+    };
+    for (int estrazione = 0; estrazione < 11; ++estrazione) {
+        const int riga = std::max<int>(1, int(generatore.Intero(RigheUsate)));
+        prendi(riga);
+        // A row without a code would give pieces no material to be cut from.
+        if (rigaEstraibileValida(riga))
+            return;
     }
+    // Eleven draws on rows without a code or a length: the first row a draw
+    // could have found stands in, rather than a piece of no material or of
+    // size 0 that stops the run.
+    for (int r = 1; r <= ultimaRigaEstraibile(RigheUsate); ++r)
+        if (rigaEstraibileValida(r)) {
+            prendi(r);
+            return;
+        }
 }
 
 // ---- Changes ----

@@ -147,12 +147,17 @@ public:
     // second price, factor, remnant limits and note of that row into
     // MaterialeSelezionato as plain texts. No record or no row: all empty.
     void DatiMaterialePiano(const rNodoPiano* pannello, QString& prezzo);
-    // The code of a row drawn from CasualeRun (row 0 drawn counts as row 1),
-    // drawn again up to 11 times while its first size is not above 0; its
-    // sizes into LunghezzaMaterialeCasuale and LarghezzaMaterialeCasuale.
+    // The code of a row drawn from CasualeRun (row 0 drawn counts as row 1,
+    // the last of two or more rows is never drawn), drawn again up to 11
+    // times while it has no code or its first size is not above 0, then the
+    // first drawable row that has both; its sizes into
+    // LunghezzaMaterialeCasuale and LarghezzaMaterialeCasuale.
     void MaterialeCasuale(QString& codice);
     // The same drawn from another generator (the automatic test's own).
     void MaterialeCasuale(QString& codice, GeneratoreCasuale& generatore);
+    // Whether a draw can find a row with a code and a first size: the
+    // automatic test asks before it replaces the job in hand.
+    bool MaterialeCasualeDisponibile();
 
     // ---- Changes ----
 
@@ -179,6 +184,7 @@ public:
 
 private:
     int rigaMateriale(const QString& codice);
+    bool rigaEstraibileValida(int riga) const;
     bool leggiFileModo(const QString& file);
     void normalizzaRiga(int riga);
     int accodaRiga(const rRigaMateriale& r);

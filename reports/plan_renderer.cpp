@@ -329,9 +329,13 @@ bool MisureSuiLatiPezzo(const QString& etichetta, bool ruotato, int64_t larghezz
     const QString testoW = TestoMisuraNetta(etichetta, true, ruotato, modo, larghezzaNetta);
     const QString testoH = TestoMisuraNetta(etichetta, false, ruotato, modo, altezzaNetta);
     CoordRettangolo(x1, y1, x2, y2);
-    if (x1 == x2 || y1 == y2)
+    // The cut lines lie on the piece's edges and are drawn wider than their
+    // rectangle: the texts keep a few pixels (half a millimetre on paper)
+    // inside, so no digit sits on a line.
+    const int64_t g = TipoCorrente() == TipoDestinazione::Anteprima ? 3 : std::max<int64_t>(3, Vicino(MillimetroX * 0.5));
+    const int64_t left = x1 + g, top = y1 + g, right = x2 - g, bottom = y2 - g;
+    if (right <= left || bottom <= top)
         return false;
-    const int64_t left = x1, top = y1 + 1, right = x2 - 1, bottom = y2 - 1;
     bool fattoW = false, fattoH = false, fattoL = false;
     for (int64_t n = DimensioneTesti(); n >= 4 && !(fattoW && fattoH && fattoL); --n) {
         ImpostaDimFont(n);

@@ -6,6 +6,7 @@
 #include "settings_files.h"
 #include "tabular_config.h"
 #include "text_file.h"
+#include "number_core.h"
 #include "text_utils.h"
 #include "wait.h"
 #include "working_mode.h"

@@ -98,8 +98,10 @@ std::vector<rControlloParametro> costruisci()
                                 124));
     ordine.piu1000 = true;
     ordine.soloPannelli = true;
-    ordine.voci = {QStringLiteral("No"), QStringLiteral("Si, taglia e processa le due parti\t (Tp 1)"),
-                   QStringLiteral("Si, prima taglia e poi processa le parti \t (Tp 2)")};
+    ordine.voci = {QStringLiteral("No"), QStringLiteral("Si, taglia e processa le due parti"),
+                   QStringLiteral("Si, prima taglia e poi processa le parti ")};
+    // The cut-order type stays the same code in every language.
+    ordine.codeVoci = {QString(), QStringLiteral(" (Tp 1)"), QStringLiteral(" (Tp 2)")};
     attivo(g.casella("CheckBox_CreaPdf", 34, "Crea PDF del Piano di Taglio ad ogni ottimizzazione in modo automatico",
                      127));
     g.box("GroupBox_CreaPdf", "Nome da dare al file PDF", 0);
@@ -211,10 +213,11 @@ const std::vector<int>& PagineGenerali()
 
 bool PaginaGenerale(int codice) { return codice == 20 || codice == 30 || codice == 31; }
 
-QString VoceControllo(const QString& voce)
+QString VoceControllo(const rControlloParametro& c, int voce)
 {
-    const qsizetype tab = voce.indexOf(u'\t');
-    return tab < 0 ? DFT(voce) : DFT(voce.left(tab)) + voce.mid(tab + 1);
+    if (voce < 0 || voce >= c.voci.size())
+        return {};
+    return DFT(c.voci[voce]) + c.codeVoci.value(voce);
 }
 
 void GeneraliInControlli(ModuloParametri& m, const rContestoParametri& ctx)

@@ -17,9 +17,9 @@ std::vector<rControlloParametro> ControlliGenerali();
 const std::vector<int>& PagineGenerali();
 bool PaginaGenerale(int codice);
 
-// An item of a list as shown: the part before a tab is translated, the part
-// after it is shown as it stands (the cut-order items end in " (Tp 1)").
-QString VoceControllo(const QString& voce);
+// An item of a list as shown: the item translated, then its untranslated end
+// (the cut-order items end in " (Tp 1)").
+QString VoceControllo(const rControlloParametro& c, int voce);
 
 // `GeneraliInControlli`: the form from the settings in force (the progressive
 // number and the VAT-inclusive box come from the program-parameters

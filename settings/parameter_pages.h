@@ -52,6 +52,7 @@ struct rControlloParametro {
     QString didascalia;            // caption (template)
     QString didascaliaLineare;     // caption in linear mode when it differs
     QStringList voci;              // items of a radio group or list
+    QStringList codeVoci;          // untranslated ends of the items, when some have one
     int help = -1;                 // field-help number (-1: none)
     bool piu1000 = false;          // help raised by 1000 in linear mode
     bool soloPannelli = false;     // absent in linear mode

@@ -560,8 +560,8 @@ void TFormDatSys::impostaDidascalie()
             l->setText(testo);
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (combo->count() == 0)
-                for (const QString& v : c.voci)
-                    combo->addItem(VoceControllo(v));
+                for (int i = 0; i < c.voci.size(); ++i)
+                    combo->addItem(VoceControllo(c, i));
         }
         if (auto e = m_etichette.find(nomeDi(c)); e != m_etichette.end())
             e->second->setText(testo);

@@ -4,7 +4,7 @@
 #include "form_domand.h"
 
 #include "translation.h"
-#include "wait_window.h"
+#include "window_look.h"
 #include "window_placement.h"
 
 #include <QApplication>

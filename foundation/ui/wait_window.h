@@ -1,50 +1,18 @@
 // The wait window: the one modeless window long operations show while they
 // work (title, message, optional progress bar). Its rules live in wait.h; this
-// is the Qt window those rules drive. The unit also holds the look the small
-// shared windows have in common: interface scaling, the window colour and the
-// gradient panel of the colour scheme.
+// is the Qt window those rules drive. The look it shares with the other small
+// windows lives in window_look.h, included here for them.
 #pragma once
 
 #include "wait.h"
+#include "window_look.h"
 
-#include <QColor>
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
 
 namespace bralvo {
-
-// ---- Look shared by the small windows ----
-
-// A size or position at the interface scaling percentage, rounded.
-int ValoreScalato(int valore, int percentuale);
-// With interface scaling on (ScalaAttiva), scales the window: its size, the
-// places and fixed sizes of its controls and the fonts; otherwise nothing.
-void ScalaFinestra(QWidget* finestra);
-
-// The colours of the user's colour scheme: the window colour and the two
-// colours of the background gradient. No scheme is stored yet, so these are
-// the program's defaults.
-struct SchemaColori {
-    QColor finestra;
-    QColor gradienteAlto;
-    QColor gradienteBasso;
-};
-SchemaColori SchemaColoriCorrente();
-// Gives the window the window colour of the colour scheme.
-void ApplicaColoreFinestra(QWidget* finestra);
-
-// A panel painted with the vertical gradient of the colour scheme.
-class PannelloGradiente : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
-
-// ---- The wait window ----
 
 class TFormMessaggio final : public QWidget, public FinestraAttesa {
 public:

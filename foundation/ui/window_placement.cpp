@@ -1,7 +1,7 @@
 // Stored geometry applied to and taken from real windows.
 #include "window_placement.h"
 
-#include "wait_window.h"
+#include "window_look.h"
 #include "working_mode.h"
 
 #include <QApplication>

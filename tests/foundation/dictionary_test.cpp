@@ -2,6 +2,7 @@
 // phrase around its core, the yes letter, the language file and its window,
 // learning in maintenance mode up to the capacity, and the saving and sorting
 // of the dictionary file for the dictionary window.
+#include "dictionary_tools.h"
 #include "file_system.h"
 #include "messages.h"
 #include "program_parameters.h"

@@ -2,6 +2,7 @@
 // and constants, every error code with the position reached, and the faults
 // that must end as an error instead of a crash, an infinity or a runaway
 // recursion.
+#include "calculator.h"
 #include "expression.h"
 #include "number_format.h"
 

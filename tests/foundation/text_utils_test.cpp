@@ -3,6 +3,7 @@
 // flags and option strings, tagged values, clamps, colours and the sort
 // comparison.
 #include "number_format.h"
+#include "paths.h"
 #include "text_utils.h"
 #include "translation.h"
 

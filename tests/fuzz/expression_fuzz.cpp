@@ -5,6 +5,7 @@
 // message made.
 #include "fuzz_support.h"
 
+#include "calculator.h"
 #include "expression.h"
 #include "text_file.h"
 

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -307,6 +308,73 @@ TEST_F(ComandiTabelleFinestra, AutomaticTestAsksFirstThenRunsOneRound)
     EXPECT_TRUE(test->isEnabled());
     EXPECT_TRUE(Parametri.ParametriSemplici == false) << "the settings of the test are restored";
     ProgramStart::Chiudi(*f);
+}
+
+// The automatic test after the language command switched to Spanish, on
+// materials tables a shop may hold: every row it fills has a material and
+// sizes, or it says before it touches the job that the table gives it
+// nothing to draw (a row without a code, a row without sizes, and the last
+// row, which a draw never reaches).
+TEST_F(ComandiTabelleFinestra, AutomaticTestInSpanishDrawsOnlyMaterialsWithCodeAndSizes)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<QStringList> materiali;
+        bool costruisce;
+    };
+    const std::vector<Caso> casi = {
+        {"two materials", {{"MDF", "Truciolare", "50", "2800", "2070"}, {"PINO", "Listellare", "50", "2500", "1200"}},
+         true},
+        {"first row without a code",
+         {{"", "Senza codice", "50", "2800", "2070"},
+          {"MDF", "Truciolare", "50", "2800", "2070"},
+          {"PINO", "Listellare", "50", "2500", "1200"}},
+         true},
+        {"only the last row has sizes", {{"ABETE", "Senza misure", "50", "", ""}, {"MDF", "Truciolare", "50", "2800", "2070"}},
+         false},
+        {"no row has a code", {{"", "Senza codice", "50", "2800", "2070"}, {"", "Senza codice", "50", "2500", "1200"}},
+         false},
+    };
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TabellaMateriali.Azzera();
+        ListePiano = rListePiano{};
+        p.MemorizzaLingua(1);
+        Materiali(c.materiali);
+        auto f = ProgramStart::Avvia();
+        ProgramStart::RunBreve();
+        d.expectLanguage(3);
+        EseguiComando(*f, QStringLiteral("Lingua1Click"), 0);
+        ASSERT_EQ(LinguaCorrente, 3);
+        Ordine(*f);
+        CommessaModificata = true;
+        const QStringList prima = f->StringGrid_ord.rowTexts(1);
+        for (const int seme : {11, 12}) {
+            CasualeTest().Semina(uint64_t(seme));
+            d.expectQuestion(DFT(QStringLiteral("Vuoi salvare le modifiche fatte sul piano di taglio attivo")), 2);
+            if (!c.costruisce)
+                d.expectError(
+                    DFT(QStringLiteral("Il Test richiede nella Tabella dei Materiali almeno un materiale con le misure")));
+            EseguiComando(*f, QStringLiteral("TestAutomatico1Click"), 0);
+            if (!c.costruisce)
+                break;
+            const int righe = UltimaRigaUsata(f->StringGrid_ord, 4);
+            ASSERT_GE(righe, 5) << seme;
+            for (int r = 1; r <= righe; ++r) {
+                EXPECT_NE(f->StringGrid_ord.cell(2, r), QString()) << seme << " row " << r;
+                EXPECT_GT(TestoInt64(f->StringGrid_ord.cell(4, r)), 0) << seme << " row " << r;
+                EXPECT_GT(TestoInt64(f->StringGrid_ord.cell(ColonneGriglie.ColOrdMisura2, r)), 0) << seme << " row " << r;
+            }
+            EXPECT_FALSE(ListePiano.ListaUtilizzati.Vuota()) << seme;
+            CommessaModificata = true;
+        }
+        if (!c.costruisce)
+            EXPECT_EQ(f->StringGrid_ord.rowTexts(1), prima) << "the job in hand stays";
+        EXPECT_TRUE(d.allAnswered());
+        ProgramStart::Chiudi(*f);
+    }
 }
 
 } // namespace

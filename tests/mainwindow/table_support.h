@@ -12,6 +12,7 @@
 #include "number_format.h"
 #include "program_parameters.h"
 #include "services.h"
+#include "settings_files.h"
 #include "string_grid.h"
 #include "table_columns.h"
 #include "tables.h"

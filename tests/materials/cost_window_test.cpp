@@ -543,8 +543,9 @@ TEST_F(CostWindow, CancellaRigaDeletesTheCurrentMaterialsParameters)
 // when its tab comes up its cells show whole.
 TEST_F(CostWindow, TheMaterialsTabShowsItsCellsWhole)
 {
-    if (!MisuraTestoGriglia)
-        GTEST_SKIP() << "no text measure installed";
+    // The program installs the real text measure at start-up; without it the
+    // fit would measure nothing and the check below would pass on any width.
+    InstallaServiziGriglia();
     PlanBuilder b(4);
     b.stock(1, 2800, 2070, 1, "TRUCIOLARE NOBILITATO");
     b.order(2, 715, 396, 1, false, "TRUCIOLARE NOBILITATO");

@@ -204,6 +204,44 @@ TEST_F(MaterialsServices, RandomMaterialPassesOverARowWithoutLength)
     }
 }
 
+// Tables a shop may hold, with what a draw may give and whether the
+// automatic test finds anything to draw: rows without a code or a length
+// are passed over, and the last row is never reached.
+TEST_F(MaterialsServices, RandomMaterialOnlyFromRowsWithCodeAndLength)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<QStringList> righe;
+        QString atteso; // every draw gives it; empty: none possible
+    };
+    const std::vector<Caso> casi = {
+        {"row without a code first", {{"", "", "1", "2800", "2070"}, {"B", "", "1", "1500", "700"}, {"C", "", "1", "900", "400"}}, "B"},
+        {"only one drawable row among many",
+         {{"", "", "1", "2800", "2070"}, {"", "", "1", "2800", "2070"}, {"", "", "1", "2800", "2070"},
+          {"", "", "1", "2800", "2070"}, {"", "", "1", "2800", "2070"}, {"", "", "1", "2800", "2070"},
+          {"", "", "1", "2800", "2070"}, {"", "", "1", "2800", "2070"}, {"D", "", "1", "900", "400"},
+          {"E", "", "1", "900", "400"}},
+         "D"},
+        {"a single row", {{"A", "", "1", "2800", "2070"}}, "A"},
+        {"only the last row has a length", {{"A", "", "1", "", ""}, {"B", "", "1", "1500", "700"}}, ""},
+        {"no row has a code", {{"", "", "1", "2800", "2070"}, {"", "", "1", "1500", "700"}}, ""},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TabellaMateriali.Azzera();
+        tabella(c.righe);
+        EXPECT_EQ(TabellaMateriali.MaterialeCasualeDisponibile(), !c.atteso.isEmpty());
+        if (c.atteso.isEmpty())
+            continue;
+        for (int i = 0; i < 40; ++i) {
+            QString codice;
+            TabellaMateriali.MaterialeCasuale(codice);
+            ASSERT_EQ(codice, c.atteso) << i;
+            EXPECT_GT(TabellaMateriali.LunghezzaMaterialeCasuale, 0);
+        }
+    }
+}
+
 TEST_F(MaterialsServices, RandomMaterialOfAnEmptyTableDrawsNothing)
 {
     const GeneratoreCasuale prima = CasualeRun;

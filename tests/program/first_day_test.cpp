@@ -29,6 +29,13 @@
 #include "ui/mode_chooser.h"
 #include "ui/named_config_window.h"
 #include "ui/print_dialog.h"
+#include "ui/language_window.h"
+#include "ui/text_viewers.h"
+#include "ui/wait_window.h"
+#include "about_box.h"
+#include "parameters_window.h"
+#include "paths.h"
+#include "plan_view_widget.h"
 #include "working_mode.h"
 
 #include <QAction>
@@ -49,8 +56,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -382,14 +393,9 @@ print(round(e.size.x), round(e.size.y), len(msp.query('LINE LWPOLYLINE POLYLINE'
 
 // Error boxes that answer a dialog the walk declined: the access window
 // cancelled, and the update notes of a folder that ships none.
-// KNOWN FAULT, tolerated here until it is mended: "Test" in the example
-// folder builds an order whose first piece has no material and ends on an
-// error box ("non ha il codice materiale"); it must say what is missing
-// before it builds anything. Remove the TestAutomatico1Click line then.
 bool ErroreAtteso(const QString& errore)
 {
     return errore.contains(QStringLiteral("ControlloAccessi1Click")) || errore.contains(QStringLiteral("TgAggior.rtf"))
-        || errore.contains(QStringLiteral("TestAutomatico1Click"))
         // The walk's own "Nuova" and "Disattiva tutte" left nothing to cut.
         || errore.contains(DFT(QStringLiteral("Non esistono pezzi da produrre")));
 }
@@ -599,6 +605,123 @@ TEST(ProgramFirstDay, TheCostWindowMakesTheQuotationPdfOfARun)
         const QString testo = test::TestoPdf(pdf);
         for (const char* parola : {"Anta", "Fianco", "Ripiano", "Totale Preventivo"})
             EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << "\n" << testo.toStdString();
+        NonSalvare(d);
+    });
+}
+
+
+// ---------------------------------------------------------------------------
+// The windows a new user meets first, the run window and the plan page, at
+// the scaling the process runs with (the suite runs them once more at 150 %,
+// QT_SCALE_FACTOR=1.5): every control lies whole inside its window, no strip
+// of one is cut at an edge, and every caption is as wide as its text. With
+// BRALVO_SCREENSHOTS set, each is saved as a picture named with its scaling.
+
+// The controls of a window that do not show whole, by name.
+QStringList NonInteri(QWidget& finestra)
+{
+    QStringList fuori;
+    const QRect area = finestra.rect();
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&finestra) || w->isWindow())
+            continue;
+        // What scrolls or moves to an overflow menu may lie outside.
+        bool scorre = false;
+        for (QWidget* a = w->parentWidget(); a && a != &finestra && !scorre; a = a->parentWidget())
+            scorre = qobject_cast<QAbstractScrollArea*>(a) || qobject_cast<QToolBar*>(a);
+        if (scorre)
+            continue;
+        const QRect r(w->mapTo(&finestra, QPoint(0, 0)), w->size());
+        const QString nome = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        if (!area.contains(r))
+            fuori << nome + QStringLiteral(" outside the window");
+        const auto* etichetta = qobject_cast<QLabel*>(w);
+        const auto* bottone = qobject_cast<QAbstractButton*>(w);
+        const bool testo = (etichetta && !etichetta->wordWrap() && !etichetta->text().isEmpty()
+                            && etichetta->pixmap().isNull())
+            || (bottone && !bottone->text().isEmpty() && !qobject_cast<QToolButton*>(w));
+        if (testo && w->width() < w->minimumSizeHint().width())
+            fuori << nome + QStringLiteral(" narrower than its text");
+        if (testo && w->height() < w->minimumSizeHint().height())
+            fuori << nome + QStringLiteral(" lower than its text");
+    }
+    return fuori;
+}
+
+void Guarda(QWidget& finestra, const QString& nome)
+{
+    QApplication::processEvents();
+    const QStringList fuori = NonInteri(finestra);
+    EXPECT_TRUE(fuori.isEmpty()) << nome.toStdString() << ": " << fuori.join(QStringLiteral(", ")).toStdString();
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (cartella.isEmpty())
+        return;
+    const QString scala = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
+    finestra.grab().save(QStringLiteral("%1/%2_x%3.png").arg(cartella, nome, scala));
+}
+
+TEST(WindowsAtAnyScale, FirstRunWindowsRunWindowAndPlanPageShowEveryControlWhole)
+{
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    ScriptedDialogs d;
+    PrimoAvvio(d);
+    p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+        {
+            TFormInterprete lingua;
+            lingua.show();
+            Guarda(lingua, QStringLiteral("first_language"));
+        }
+        test::whenOpen<TFormDatSys>([](TFormDatSys& w) {
+            Guarda(w, QStringLiteral("first_units"));
+            w.reject();
+        });
+        ApriParametri(4);
+        test::whenOpen<TAboutBox>([](TAboutBox& w) {
+            Guarda(w, QStringLiteral("first_about"));
+            w.reject();
+        });
+        FinestraVersione(DataProgramma());
+        test::whenOpen<QDialog>([](QDialog& w) {
+            Guarda(w, QStringLiteral("first_update_notes"));
+            w.reject();
+        });
+        VisualizzaFile(DFT(QStringLiteral("Aggiornamenti")), FileProgramma(QStringLiteral("TgAggior.rtf")), true);
+
+        // The run window, looked at once it shows its progress.
+        bool vista = false;
+        QTimer guarda;
+        QObject::connect(&guarda, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* attesa = dynamic_cast<TFormMessaggio*>(w);
+                auto* barra = attesa ? attesa->findChild<QProgressBar*>() : nullptr;
+                if (!vista && attesa && attesa->isVisible() && barra && barra->isVisibleTo(attesa)) {
+                    vista = true;
+                    Guarda(*attesa, QStringLiteral("run_window"));
+                }
+            }
+        });
+        guarda.start(5);
+        f.resize(1366, 768);
+        f.Tabelle.Ord.NomeFile = QStringLiteral("Piano di Taglio: Cucina Rossi");
+        RunBreve();
+        Parametri.NumeroMassimoProve = 300;
+        test::toolButton(f, "ToolButton20_Otz")->click();
+        test::LasciaScorrere(200);
+        guarda.stop();
+        EXPECT_TRUE(vista) << "the run window showed its progress";
+        ASSERT_EQ(f.SchedaCorrente(), 2);
+        EXPECT_TRUE(f.VistaRis->Label_nf_Ord->text().contains(QStringLiteral("Cucina Rossi")));
+        Guarda(f, QStringLiteral("plan_page"));
+        // The plan's name and the percentages after it stand apart.
+        QLabel* nome = f.VistaRis->Label_nf_Ord;
+        QLabel* tagli = f.VistaRis->ToolBar4->findChild<QLabel*>(QStringLiteral("Label30"));
+        ASSERT_NE(tagli, nullptr);
+        ASSERT_TRUE(tagli->isVisibleTo(f.VistaRis->ToolBar4)) << "the percentages fit at this width";
+        const int testoFinisce = nome->mapTo(f.VistaRis->ToolBar4, QPoint(0, 0)).x() + nome->contentsMargins().left()
+            + nome->fontMetrics().horizontalAdvance(nome->text());
+        EXPECT_GE(tagli->mapTo(f.VistaRis->ToolBar4, QPoint(0, 0)).x() - testoFinisce, 8)
+            << "the name runs into \"Tagli\"";
         NonSalvare(d);
     });
 }

@@ -1,6 +1,8 @@
 // The main of the headless drawing tests: text measurement and painting need
 // a QGuiApplication (on the offscreen platform unless another is asked for),
-// but no widgets.
+// but no widgets. Each test has a program folder of its own.
+#include "test_folder.h"
+
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
@@ -11,5 +13,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    bralvo::test::InstallaCartellaPerOgniTest();
     return RUN_ALL_TESTS();
 }

@@ -445,6 +445,51 @@ TEST(PlanRenderer, TextsNameRemnantsWastePiecesAndTheirSizes)
     EXPECT_TRUE(Testi(s.rec).isEmpty());
 }
 
+// The sizes along a piece's sides keep clear of the cut lines around it, at
+// the preview sizes of a small and a large window and on paper: a text on a
+// red line cannot be read.
+TEST(PlanRenderer, SideSizesKeepOffTheCutLines)
+{
+    struct Caso {
+        TipoDestinazione tipo;
+        int64_t w, h;
+    };
+    for (const Caso& c : {Caso{Anteprima, 600, 400}, Caso{Anteprima, 1200, 900}, Caso{Anteprima, 2400, 1800},
+                          Caso{Stampante, 4960, 7016}, Caso{Pdf, 2480, 3508}}) {
+        SCOPED_TRACE(testing::Message() << int(c.tipo) << ' ' << c.w << 'x' << c.h);
+        DrawingScope s(c.tipo, c.w, c.h);
+        PanelPlan f;
+        Parametri.MisureSuiLati = true;
+        PianiPerFoglio = 0;
+        SoloPianoTaglio = true;
+        StampaPianoTaglio(QStringLiteral("1"), f.stock, c.tipo == Anteprima, c.w, c.h, c.tipo == Pdf, {}, 0);
+        std::vector<QRect> tagli;
+        for (const Chiamata& k : s.rec.chiamate)
+            // On screen in their colours; on paper filled black.
+            if (k.op == QStringLiteral("Rettangolo")
+                && (k.penna == Rosso || k.penna == Verde || (k.pennello == 0 && k.stile == StilePennello::Pieno)))
+                tagli.push_back(QRect(QPoint(int(k.v[0]), int(k.v[1])), QPoint(int(k.v[2]), int(k.v[3]))));
+        ASSERT_FALSE(tagli.empty()) << s.rec.elenco().toStdString();
+        int misure = 0;
+        for (const Chiamata& k : s.rec.di(QStringLiteral("Testo"))) {
+            if (k.testo != QStringLiteral("446") && k.testo != QStringLiteral("396"))
+                continue;
+            ++misure;
+            // The text's own box with a margin around it: the cut line as a
+            // printer or the screen draws it is wider than its rectangle.
+            // Three pixels on screen, 0.4 mm on an A4 page.
+            const int margine = c.tipo == Anteprima ? 3 : int(double(c.w) / 210 * 0.4);
+            const QRect box = k.ritaglio.adjusted(-margine, -margine, margine, margine);
+            for (const QRect& t : tagli)
+                EXPECT_FALSE(box.intersects(t)) << k.testo.toStdString() << " box " << k.ritaglio.x() << ','
+                                                << k.ritaglio.y() << ' ' << k.ritaglio.width() << 'x'
+                                                << k.ritaglio.height() << " on cut " << t.x() << ',' << t.y() << ' '
+                                                << t.width() << 'x' << t.height();
+        }
+        EXPECT_GE(misure, 4) << s.rec.elenco().toStdString();
+    }
+}
+
 TEST(PlanRenderer, WithoutSideMeasuresAPieceShowsItsReferenceOverItsSizes)
 {
     DrawingScope s(Anteprima);

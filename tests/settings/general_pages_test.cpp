@@ -205,6 +205,14 @@ const std::vector<Entry>& entries()
     return e;
 }
 
+QStringList voci(const QComboBox& combo)
+{
+    QStringList v;
+    for (int i = 0; i < combo.count(); ++i)
+        v << combo.itemText(i);
+    return v;
+}
+
 TEST_F(GeneralPages, EveryControlStoredToItsLine)
 {
     start(fileIniziale());
@@ -225,6 +233,10 @@ TEST_F(GeneralPages, EveryControlStoredToItsLine)
         for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it)
             nodi << (*it)->text(0) + u':' + (*it)->data(0, Qt::UserRole).toString();
         EXPECT_EQ(nodi, QStringList({"Generali:20", "Personalizza:30", "Interfaccia:31"}));
+        // The cut-order type is a code shown after each item, with no tab.
+        EXPECT_EQ(voci(*child<QComboBox>(w, "ComboBox_OrdTagli")),
+                  QStringList({"No", "Si, taglia e processa le due parti (Tp 1)",
+                               "Si, prima taglia e poi processa le parti  (Tp 2)"}));
         for (const Entry& e : entries())
             enter(w, e);
         test::click(w, "Button_Sav");
@@ -532,7 +544,10 @@ TEST_F(GeneralPages, PagesInEnglish)
             EXPECT_EQ(w.windowTitle(), "General Parameters");
             EXPECT_EQ(w.Button_Sav->text(), "Save");
             EXPECT_EQ(child<QCheckBox>(w, "CheckBox_Glob_Foto")->text(), "Manage material photos");
-            EXPECT_EQ(child<QComboBox>(w, "ComboBox_OrdTagli")->itemText(1), "Yes, cut and process both parts (Tp 1)");
+            if (!barre)
+                EXPECT_EQ(voci(*child<QComboBox>(w, "ComboBox_OrdTagli")),
+                          QStringList({"No", "Yes, cut and process both parts (Tp 1)",
+                                       "Yes, cut first and then process the parts  (Tp 2)"}));
             for (int pagina : {20, 30, 31}) {
                 // Through the tree, as a user gets there.
                 for (QTreeWidgetItemIterator it(w.TreeView1); *it; ++it)

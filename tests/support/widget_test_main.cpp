@@ -1,5 +1,8 @@
 // The main of every widget test program: one QApplication on the offscreen
-// platform (unless another is asked for), then GoogleTest.
+// platform (unless another is asked for), then GoogleTest with a program
+// folder of its own for each test.
+#include "test_folder.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,5 +13,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    bralvo::test::InstallaCartellaPerOgniTest();
     return RUN_ALL_TESTS();
 }
