@@ -82,21 +82,52 @@ struct AccessoPiano {
         if (l.m_indiceRichiesto && !l.m_indiceAttivo && l.m_conta >= rListaPiano::SogliaIndice)
             l.CostruisciIndice();
         if (l.m_indiceAttivo) {
-            // In a list in descending order the first record whose key is
+            // In a run in descending order the first record whose key is
             // not above n's is the first record of the largest key not
             // above it; n becomes the first record of its key.
             const auto g = l.m_primoPerChiave.lower_bound(chiave);
-            Collega(l, n, g == l.m_primoPerChiave.end() ? NessunNodo : g->second);
-            if (g != l.m_primoPerChiave.end() && g->first == chiave)
-                g->second = n;
-            else
-                l.m_primoPerChiave.emplace_hint(g, chiave, n);
+            if (g != l.m_primoPerChiave.end()) {
+                Collega(l, n, g->second);
+                l[n].NelIndice = true;
+                if (g->first == chiave)
+                    g->second = n;
+                else
+                    l.m_primoPerChiave.emplace_hint(g, chiave, n);
+                return;
+            }
+            // Every key of the run is above n's: the walk goes on after the
+            // run, and n right after it makes the run longer.
+            const Nodo dopo = l.m_fineIndice == NessunNodo ? l.m_testa : l[l.m_fineIndice].Succ;
+            Nodo c = dopo;
+            while (c != NessunNodo && chiave < l[c].Chiave)
+                c = l[c].Succ;
+            Collega(l, n, c);
+            if (c == dopo) {
+                l[n].NelIndice = true;
+                l.m_fineIndice = n;
+                l.m_primoPerChiave.emplace_hint(l.m_primoPerChiave.end(), chiave, n);
+            }
             return;
         }
         Nodo c = l.m_testa;
         while (c != NessunNodo && chiave < l[c].Chiave)
             c = l[c].Succ;
         Collega(l, n, c);
+    }
+
+    // Takes a record of the ordered run out of the table (before its key
+    // changes or it goes): the next record of its key, when in the run,
+    // becomes the first of it.
+    static void TogliDaIndice(rListaPiano& l, Nodo n)
+    {
+        rNodoPiano& r = l[n];
+        const auto g = l.m_primoPerChiave.find(r.Chiave);
+        if (g != l.m_primoPerChiave.end() && g->second == n) {
+            if (n != l.m_fineIndice && r.Succ != NessunNodo && l[r.Succ].Chiave == r.Chiave)
+                g->second = r.Succ;
+            else
+                l.m_primoPerChiave.erase(g);
+        }
     }
 
     // Appends n at the end; the index stays on only when the list stays in
@@ -106,10 +137,16 @@ struct AccessoPiano {
         l.CollegaInAttesa();
         if (l.m_indiceAttivo) {
             const double chiave = l[n].Chiave;
-            if (std::isnan(chiave) || (l.m_coda != NessunNodo && !(chiave <= l[l.m_coda].Chiave)))
+            if (std::isnan(chiave)) {
                 l.DisattivaIndice();
-            else
+            } else if (l.m_fineIndice == l.m_coda
+                       && (l.m_coda == NessunNodo || chiave <= l[l.m_coda].Chiave)) {
+                // The run is the whole list and stays in order with n.
                 l.m_primoPerChiave.try_emplace(chiave, n); // the first of its key only when new
+                l[n].NelIndice = true;
+                l.m_fineIndice = n;
+            }
+            // Otherwise n joins the records after the run.
         }
         Collega(l, n, NessunNodo);
     }
@@ -118,17 +155,12 @@ struct AccessoPiano {
     {
         l.CollegaInAttesa();
         rNodoPiano& r = l[n];
-        if (l.m_indiceAttivo) {
-            // The first record of its key hands the place to the next one
-            // of the same key, if any.
-            const auto g = l.m_primoPerChiave.find(r.Chiave);
-            if (g != l.m_primoPerChiave.end() && g->second == n) {
-                if (r.Succ != NessunNodo && l[r.Succ].Chiave == r.Chiave)
-                    g->second = r.Succ;
-                else
-                    l.m_primoPerChiave.erase(g);
-            }
+        if (l.m_indiceAttivo && r.NelIndice) {
+            TogliDaIndice(l, n);
+            if (n == l.m_fineIndice)
+                l.m_fineIndice = r.Prec;
         }
+        r.NelIndice = false;
         if (r.Gemello != NessunNodo && l.Contiene(r.Gemello) && l[r.Gemello].Gemello == n)
             l[r.Gemello].Gemello = NessunNodo;
         if (r.Prec == NessunNodo)
@@ -153,6 +185,7 @@ struct AccessoPiano {
         // Empty, the list is in order: the table is made again once it is long.
         l.m_indiceAttivo = false;
         l.m_primoPerChiave.clear();
+        l.m_fineIndice = NessunNodo;
         l.m_inAttesa.clear();
         l.m_nodi.clear();
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
@@ -219,18 +252,34 @@ void rListaPiano::AttivaIndice()
 void rListaPiano::CostruisciIndice()
 {
     m_primoPerChiave.clear();
-    m_indiceAttivo = false;
+    m_fineIndice = NessunNodo;
+    // The run from the head as long as the keys descend; the records after
+    // it are told apart from it.
+    bool ordinata = true;
     double precedente = 0;
     for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
-        const double chiave = m_nodi[size_t(n)].Chiave;
-        if (std::isnan(chiave) || (n != m_testa && !(chiave <= precedente))) {
-            DisattivaIndice(); // out of order: the walk serves this list
-            return;
+        rNodoPiano& r = m_nodi[size_t(n)];
+        ordinata = ordinata && !std::isnan(r.Chiave) && (n == m_testa || r.Chiave <= precedente);
+        r.NelIndice = ordinata;
+        if (ordinata) {
+            m_primoPerChiave.try_emplace(r.Chiave, n);
+            m_fineIndice = n;
         }
-        m_primoPerChiave.try_emplace(chiave, n);
-        precedente = chiave;
+        precedente = r.Chiave;
     }
     m_indiceAttivo = true;
+}
+
+void rListaPiano::AccorciaIndice(Nodo fine)
+{
+    for (Nodo n = m_fineIndice; n != fine; n = m_nodi[size_t(n)].Prec) {
+        rNodoPiano& r = m_nodi[size_t(n)];
+        const auto g = m_primoPerChiave.find(r.Chiave);
+        if (g != m_primoPerChiave.end() && g->second == n)
+            m_primoPerChiave.erase(g);
+        r.NelIndice = false;
+    }
+    m_fineIndice = fine;
 }
 
 void rListaPiano::DisattivaIndice()
@@ -238,6 +287,7 @@ void rListaPiano::DisattivaIndice()
     m_indiceRichiesto = false;
     m_indiceAttivo = false;
     m_primoPerChiave.clear();
+    m_fineIndice = NessunNodo;
 }
 
 void rListaPiano::FineDifferito()
@@ -293,11 +343,43 @@ void rListaPiano::CollegaInAttesa()
 void rListaPiano::CambiaChiave(Nodo n, double chiave)
 {
     CollegaInAttesa();
-    // The table goes; the next insertion makes it again from the list as it
-    // is then, or switches the index off when the list is out of order.
-    m_indiceAttivo = false;
-    m_primoPerChiave.clear();
-    m_nodi[size_t(n)].Chiave = chiave;
+    rNodoPiano& r = m_nodi[size_t(n)];
+    if (!m_indiceAttivo || !r.NelIndice) {
+        r.Chiave = chiave; // the records after the run are in no order
+        return;
+    }
+    if (std::isnan(chiave)) {
+        // Made again at the next insertion, up to the record before this one.
+        m_indiceAttivo = false;
+        m_primoPerChiave.clear();
+        m_fineIndice = NessunNodo;
+        r.Chiave = chiave;
+        return;
+    }
+    const Nodo prec = r.Prec; // in the run, as n is
+    if (prec != NessunNodo && m_nodi[size_t(prec)].Chiave < chiave) {
+        // Above the record before it: the run ends before n.
+        AccorciaIndice(prec);
+        r.Chiave = chiave;
+        return;
+    }
+    AccessoPiano::TogliDaIndice(*this, n);
+    r.Chiave = chiave;
+    // Below the record after it (a given-up record, key -1): the run ends at n.
+    if (n != m_fineIndice && r.Succ != NessunNodo && chiave < m_nodi[size_t(r.Succ)].Chiave)
+        AccorciaIndice(n);
+    if (prec == NessunNodo || m_nodi[size_t(prec)].Chiave != chiave)
+        m_primoPerChiave.insert_or_assign(chiave, n);
+}
+
+Nodo rListaPiano::InizioChiaveAlPiu(double chiave) const
+{
+    if (!m_indiceAttivo || m_inAttesa.size() > 0)
+        return m_testa;
+    const auto g = m_primoPerChiave.lower_bound(chiave);
+    if (g != m_primoPerChiave.end())
+        return g->second;
+    return m_fineIndice == NessunNodo ? m_testa : m_nodi[size_t(m_fineIndice)].Succ;
 }
 
 bool rListaPiano::Contiene(Nodo n) const
@@ -333,11 +415,16 @@ double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz)
     if (tipoChiave == ChiavePannelli) {
         if (Parametri.UtilizzoCasualePannelli)
             return static_cast<double>(CasualeRun.Intero(intervalloCasuale));
-        const double divisore = static_cast<double>(larg) * static_cast<double>(altz)
-            * static_cast<double>(std::max(larg, altz));
-        return divisore == 0 ? 0.0 : 100000000.0 / divisore;
+        return ChiaveCompattezza(larg, altz);
     }
     return static_cast<double>(tipoChiave);
+}
+
+double ChiaveCompattezza(int64_t larg, int64_t altz)
+{
+    const double divisore = static_cast<double>(larg) * static_cast<double>(altz)
+        * static_cast<double>(std::max(larg, altz));
+    return divisore == 0 ? 0.0 : 100000000.0 / divisore;
 }
 
 namespace {
@@ -426,6 +513,7 @@ Nodo AccodaNodo(rListaPiano& lista, const rNodoPiano& nodo)
     r = v;
     r.Succ = r.Prec = r.Gemello = NessunNodo;
     r.InUso = true;
+    r.NelIndice = false;
     AccessoPiano::Accoda(lista, n);
     return n;
 }

@@ -78,6 +78,7 @@ struct rNodoPiano {
     // Maintained by the list: previous record, and whether the slot is in use.
     Nodo Prec = NessunNodo;
     bool InUso = false;
+    bool NelIndice = false; // in the ordered head of the list the key index covers
 };
 
 // One plan list: a pool of records chained in list order.
@@ -99,10 +100,14 @@ public:
 
     // The key index: while it is on, an insertion by key finds its place in
     // a table of the first record of each key instead of walking the list.
-    // It holds only while the list is in descending key order, so it turns
-    // itself off (the walk takes over) when it is switched on over a list out
-    // of order, when an append puts a record out of order, and when a
-    // CambiaChiave left the list out of order.
+    // The table covers a run from the head in descending key order (the
+    // whole list while it is in order). An insertion finds the first
+    // record of the run whose key is not above its own, or, when every key of
+    // the run is above its own, walks on from the run's end. A key
+    // change that breaks the order (a record given up with key -1) cuts the
+    // run short there instead of dropping the table, so the free areas of a
+    // placement keep their table while given-up records stay where they were.
+    // A NaN key switches the index off (the walk takes over).
     // A short list is walked all the same (a walk of a few records costs
     // less than the table); the table is made when the list grows past
     // SogliaIndice records.
@@ -113,8 +118,12 @@ public:
     void DisattivaIndice();
     bool IndiceAttivo() const { return m_indiceRichiesto; }
     static constexpr int64_t SogliaIndice = 48;
-    // Sets the key of a record (the index, when on, checks the order again
-    // at the next insertion).
+    // Where a walk for the first record whose key is not above `chiave` may
+    // start: every record before the returned one has a larger key (the
+    // head when the index is off or its table not made).
+    Nodo InizioChiaveAlPiu(double chiave) const;
+    // Sets the key of a record (the index, when on, keeps the record in its
+    // table where the order holds, else ends the ordered run there).
     void CambiaChiave(Nodo n, double chiave);
 
     // Deferred insertion (InserimentoDifferito below): a builder that
@@ -171,6 +180,10 @@ private:
     bool m_indiceRichiesto = false; // switched on (AttivaIndice)
     bool m_indiceAttivo = false;    // the table is made and kept
     std::map<double, Nodo, std::greater<double>> m_primoPerChiave;
+    Nodo m_fineIndice = NessunNodo; // last record of the ordered run (none: empty)
+    // Ends the ordered run at `fine` (NessunNodo: empty run): the records
+    // after it up to the old end leave the table.
+    void AccorciaIndice(Nodo fine);
     // Deferred insertion: on, and the records kept aside in creation order.
     bool m_differito = false;
     std::vector<Nodo> m_inAttesa;
@@ -314,6 +327,9 @@ void CollegaGemelli(rListaPiano& lista, Nodo primo, Nodo ruotato);
 // The key kind 1 or 2 (or literal key) for a record of these sizes; draws from
 // the run's generator when the random settings ask for it.
 double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz);
+// The compactness key of kind 2 (no draw). A record at least as long and as
+// high as another never has a larger one.
+double ChiaveCompattezza(int64_t larg, int64_t altz);
 
 // ---- Deletion and purges ----
 

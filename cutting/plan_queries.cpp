@@ -406,14 +406,22 @@ bool PezzoEntra(const rNodoPiano& pezzo, int64_t altz, int64_t larg, int64_t idM
         && pezzo.Altz <= altz;
 }
 
-Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMat)
+Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMat, bool chiaviCompatte)
 {
     rListaPiano& rimanenti = liste.ListaRimanenti;
     const bool controllaAltezza = !ModoBarre && altz > 0;
-    const Nodo trovato = Primo(rimanenti, [&](const rNodoPiano& r) {
-        return r.Chiave >= 0 && r.Quantita > 0 && r.idMat == idMat && (larg <= 0 || r.Larg >= larg)
-            && (!controllaAltezza || r.Altz >= altz);
-    });
+    // A record at least as long and as high as the size has a compactness
+    // key no larger than the size's own: the records before the first key
+    // not above it cannot hold it.
+    Nodo trovato = chiaviCompatte && controllaAltezza && larg > 0
+        ? rimanenti.InizioChiaveAlPiu(ChiaveCompattezza(larg, altz))
+        : rimanenti.Testa();
+    for (; trovato != NessunNodo; trovato = rimanenti.Successivo(trovato)) {
+        const rNodoPiano& r = rimanenti[trovato];
+        if (r.Chiave >= 0 && r.Quantita > 0 && r.idMat == idMat && (larg <= 0 || r.Larg >= larg)
+            && (!controllaAltezza || r.Altz >= altz))
+            break;
+    }
     if (trovato == NessunNodo || rimanenti[trovato].Quantita == 1)
         return trovato;
     rimanenti[trovato].Quantita -= 1;

@@ -140,7 +140,11 @@ bool PezzoEntra(const rNodoPiano& pezzo, int64_t altz, int64_t larg, int64_t idM
 // rectangular mode, at least `altz` high (any height when altz <= 0). A record
 // of several items gives up one of them as a new record of quantity 1, which
 // is returned.
-Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMat);
+// `chiaviCompatte`: the caller knows every record of the remaining stock
+// with a key of 0 or more keyed by its compactness (ChiaveCompattezza), so
+// the records too compact-keyed to hold the size are passed over unread.
+Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMat,
+                    bool chiaviCompatte = false);
 Nodo PrendiPannello(int64_t altz, int64_t larg, int64_t idMat);
 // The ListaDisponibili record of the stock row the plan was cut from; it
 // receives the plan number. False when the plan or the row is missing.

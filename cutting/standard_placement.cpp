@@ -565,12 +565,18 @@ void OttimizzaStandard(rListePiano& liste)
     StopOttimizzazione = false;
     // Free areas go into the remaining stock by key, thousands in a big job.
     const IndiceChiavi indice(liste.ListaRimanenti);
+    // Free areas and split stock items are keyed by compactness unless the
+    // keys are drawn; the stock as it comes in is checked once.
+    const bool chiaviCompatte = !Parametri.UtilizzoCasualePannelli
+        && std::all_of(liste.ListaRimanenti.begin(), liste.ListaRimanenti.end(), [](const rNodoPiano& r) {
+               return r.Chiave < 0 || r.Chiave == ChiaveCompattezza(r.Larg, r.Altz);
+           });
     rContestoStandard& contesto = ContestoStandard;
     contesto.Inizia(liste.ListaDaProdurre);
     for (Nodo q = PrimoPezzoDaProdurre(liste); q != NessunNodo && !StopOttimizzazione;
          q = PrimoPezzoDaProdurre(liste)) {
         const rNodoPiano& pezzo = liste.ListaDaProdurre[q];
-        const Nodo r = PrendiPannello(liste, pezzo.Altz, pezzo.Larg, pezzo.idMat);
+        const Nodo r = PrendiPannello(liste, pezzo.Altz, pezzo.Larg, pezzo.idMat, chiaviCompatte);
         if (r == NessunNodo)
             liste.ListaDaProdurre.CambiaChiave(q, -1); // fits no stock
         else if (!TagliaPannello(liste, r, &contesto))

@@ -126,7 +126,9 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
                 if (walked.Vuota())
                     continue;
                 const Nodo n = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
-                const double key = double(g.Intero(12));
+                // Now and then given up (-1), as the placement does with an
+                // area that takes no piece: the ordered run ends there.
+                const double key = g.Intero(4) == 0 ? -1.0 : double(g.Intero(12));
                 for (rListaPiano* l : {&walked, &indexed, &deferred})
                     l->CambiaChiave(n, key);
                 if (g.Intero(2) == 0)
@@ -139,6 +141,47 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
         }
         deferred.FineDifferito();
         ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, at the end";
+    }
+}
+
+// The search for stock that holds a piece may start past the areas whose
+// compactness key is too large for the piece: it must find the area the
+// walk from the head finds, with the index made, cut short by given-up
+// areas (-1) or not made at all, for sizes that fit nothing, everything or
+// only some areas, of the material or not.
+TEST_F(SamePlansTest, StockSearchFromTheKeyFindsWhatTheWalkFinds)
+{
+    Parametri.Spessore = 3;
+    Parametri.UtilizzoCasualePannelli = false;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        GeneratoreCasuale g(seed);
+        rListePiano liste;
+        rListaPiano& rimanenti = liste.ListaRimanenti;
+        const bool indice = seed % 4 != 0;
+        if (indice)
+            rimanenti.AttivaIndice();
+        for (int step = 0; step < 300; ++step) {
+            const int64_t op = g.Intero(10);
+            if (op < 6 || rimanenti.Vuota()) {
+                // Sizes from a small set now and then, so that keys tie.
+                const bool pari = g.Intero(3) == 0;
+                const int64_t w = pari ? 10 * Between(g, 1, 4) : Between(g, 4, 300);
+                const int64_t h = pari ? 10 * Between(g, 1, 4) : Between(g, 4, 300);
+                CreaNodo(rimanenti, ChiavePannelli, w, h, step, 1, 0, 0, 0, 1 + g.Intero(2), 0, 0, 0);
+            } else if (op < 8) {
+                Nodo n = EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta()));
+                EliminaDaListaPezzi(rimanenti, n);
+            } else {
+                rimanenti.CambiaChiave(EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta())), -1);
+            }
+            for (int q = 0; q < 4; ++q) {
+                const int64_t altz = Between(g, 1, 320), larg = Between(g, 1, 320), mat = 1 + g.Intero(2);
+                const Nodo walked = PrendiPannello(liste, altz, larg, mat);
+                ASSERT_EQ(walked, PrendiPannello(liste, altz, larg, mat, true))
+                    << "step " << step << ", " << larg << 'x' << altz << " of material " << mat;
+            }
+        }
     }
 }
 
