@@ -3,6 +3,7 @@
 
 #include "plan_queries.h"
 #include "run_random.h"
+#include "size_filter.h"
 #include "standard_placement.h"
 
 #include "number_format.h"
@@ -149,17 +150,33 @@ private:
             resto -= m_conteggi[size_t(c.gemello)];
         return resto > 0;
     }
+    // The count of candidate i changed: its availability and that of the
+    // candidates that have it as twin are set again in m_disponibili.
+    void AggiornaDisponibili(size_t i)
+    {
+        for (uint32_t d = m_inizioDipendenti[i]; d < m_inizioDipendenti[i + 1]; ++d) {
+            const size_t j = m_dipendenti[d];
+            if (Disponibile(j))
+                AccendiBit(m_disponibili, j);
+            else
+                SpegniBit(m_disponibili, j);
+        }
+    }
     void Spingi(int32_t token)
     {
         m_percorso.push_back(token);
-        if (token >= 0)
+        if (token >= 0) {
             ++m_conteggi[size_t(token)];
+            AggiornaDisponibili(size_t(token));
+        }
     }
     void Tronca(size_t lunghezza)
     {
         for (size_t i = lunghezza; i < m_percorso.size(); ++i)
-            if (m_percorso[i] >= 0)
+            if (m_percorso[i] >= 0) {
                 --m_conteggi[size_t(m_percorso[i])];
+                AggiornaDisponibili(size_t(m_percorso[i]));
+            }
         m_percorso.resize(lunghezza);
     }
     // The trials a node may make (its share of the trial limit by its
@@ -177,6 +194,10 @@ private:
         uint32_t ricerca = 0; // the search they belong to, 0 none
         double obiettivo = 0;
         int64_t limite = 0;
+        // The candidates no wider than W and no higher than H (the sets of
+        // this search's tables).
+        const uint64_t* perL = nullptr;
+        const uint64_t* perH = nullptr;
     };
     const rValoriNodo& ValoriNodo(int64_t H, int64_t W)
     {
@@ -189,6 +210,8 @@ private:
             v.ricerca = m_ricerca;
             v.obiettivo = double(ArrotondaPari(double(W - k) * double(H - k) * m_copertura / 100.0));
             v.limite = LimiteProveNodo(v.obiettivo);
+            v.perL = m_perLarghezza.Entro(W);
+            v.perH = m_perAltezza.Entro(H);
         }
         return v;
     }
@@ -200,6 +223,14 @@ private:
     std::vector<Nodo> m_nodi;         // their records, to link the twins
     std::vector<int32_t> m_indice;    // candidate of each record handle, -1 for none
     std::vector<int64_t> m_conteggi;  // placements of each candidate on the path
+    // The candidates that fit a rectangle, by width and by height, and those
+    // still available on the path (kept with the counts): a node walks only
+    // the candidates in all three, in the same order.
+    rFiltroMisure m_perLarghezza, m_perAltezza;
+    std::vector<uint64_t> m_disponibili;
+    // For each candidate, the candidates whose availability its count
+    // changes (itself and those that have it as twin).
+    std::vector<uint32_t> m_inizioDipendenti, m_dipendenti;
     std::vector<int32_t> m_percorso;  // history of the path
     std::vector<int32_t> m_salvatiO;  // saved "o" branches of the open nodes
     std::vector<int32_t> m_salvatiV;  // saved "v" branches of the open nodes
@@ -300,10 +331,12 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
                 fatto = true;
         };
 
-        for (size_t i = 0; i < m_candidati.size() && !fatto && !s.Interrompi; ++i) {
+        const uint64_t* perL = valori.perL;
+        const uint64_t* perH = valori.perH;
+        const auto prova = [&](size_t i) {
             const rCandidato& c = m_candidati[i];
             if (c.larg > W || c.altz > H || !Disponibile(i))
-                continue;
+                return;
             fatto = double(c.area) >= obiettivoNodo || esaurito();
             if (!ModoBarre && Parametri.PrioritaTaglio > 0) {
                 s.OrizzontalePrima = Parametri.PrioritaTaglio == 1;
@@ -323,7 +356,10 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
                 coppia(i, !s.OrizzontalePrima);
             if (fatto)
                 chiuso = true;
-        }
+        };
+        if (perL && perH)
+            PerOgniBit(m_disponibili.size(), perL, perH, m_disponibili.data(),
+                       [&] { return !fatto && !s.Interrompi; }, prova);
 
         provato = conO || conV;
         if (provato && !s.Interrompi) {
@@ -382,6 +418,30 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
         m_candidati[i].gemello = indice[size_t(q.Gemello)];
     }
     m_conteggi.assign(m_candidati.size(), 0);
+    const size_t n = m_candidati.size();
+    const auto nodo = [this](size_t i) { return int64_t(m_nodi[i]); };
+    m_perLarghezza.Costruisci(n, [this](size_t i) { return m_candidati[i].larg; }, nodo);
+    m_perAltezza.Costruisci(n, [this](size_t i) { return m_candidati[i].altz; }, nodo);
+    // Every candidate is wanted (quantity above 0) before the search.
+    m_disponibili.assign(ParoleBit(n), 0);
+    for (size_t i = 0; i < n; ++i)
+        if (Disponibile(i))
+            AccendiBit(m_disponibili, i);
+    m_inizioDipendenti.assign(n + 2, 0);
+    for (size_t i = 0; i < n; ++i) {
+        ++m_inizioDipendenti[i + 2];
+        if (m_candidati[i].gemello >= 0)
+            ++m_inizioDipendenti[size_t(m_candidati[i].gemello) + 2];
+    }
+    for (size_t i = 2; i < n + 2; ++i)
+        m_inizioDipendenti[i] += m_inizioDipendenti[i - 1];
+    m_dipendenti.resize(m_inizioDipendenti[n + 1]);
+    for (size_t i = 0; i < n; ++i) {
+        m_dipendenti[m_inizioDipendenti[i + 1]++] = uint32_t(i);
+        if (m_candidati[i].gemello >= 0)
+            m_dipendenti[m_inizioDipendenti[size_t(m_candidati[i].gemello) + 1]++] = uint32_t(i);
+    }
+    m_inizioDipendenti.resize(n + 1);
     m_percorso.clear();
     m_salvatiO.clear();
     m_salvatiV.clear();
@@ -522,7 +582,13 @@ int64_t RicercaTagli(const rListePiano& liste, const rNodoPiano& pannello)
 void InizializzaElaborata()
 {
     Parametri.CoperturaOttimale = std::clamp(Parametri.CoperturaOttimale, 30.0, 100.0);
-    CancellaVisDebug();
+    // Nothing in a run writes the debug file: it goes once per run, not
+    // with a look at the disk at every placement of every iteration.
+    static double cancellatoAllInizio = -1;
+    if (cancellatoAllInizio != InizioElaborazione) {
+        CancellaVisDebug();
+        cancellatoAllInizio = InizioElaborazione;
+    }
     StatoRicerca.Interrompi = false;
     StopOttimizzazione = false;
     StatoRicerca.PannelliEsaminati = 0;

@@ -396,8 +396,9 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
     const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
     const rColonneGriglie& col = ColonneGriglie;
     const int64_t kerf = Parametri.Spessore;
-    // Thousands of rows go in by key: through the key index, not a walk each.
-    const IndiceChiavi indice(liste.ListaDaProdurre);
+    // Thousands of rows go in by key: kept aside and linked at the end, in
+    // one sort, where one insertion after another would have put them.
+    const InserimentoDifferito differito(liste.ListaDaProdurre);
     const bool errore = perRigheAttive(righe, materiale, [&](int r, const rRigaLetta& l) {
         const QString& mat = l.Materiale;
         const int64_t inseriti = l.Quantita;

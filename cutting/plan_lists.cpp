@@ -32,16 +32,23 @@ int64_t Spessore() { return Parametri.Spessore; }
 struct AccessoPiano {
     static Nodo Alloca(rListaPiano& l)
     {
+        // A new record is a copy of a blank one taken in use: a copy the
+        // compiler makes with a few wide moves, where clearing the record in
+        // place takes a string instruction, slow to start for one record.
+        static const rNodoPiano nuovo = [] {
+            rNodoPiano r;
+            r.InUso = true;
+            return r;
+        }();
         Nodo n;
         if (l.m_liberi != NessunNodo) {
             n = l.m_liberi;
             l.m_liberi = l.m_nodi[static_cast<size_t>(n)].Succ;
-            l.m_nodi[static_cast<size_t>(n)] = rNodoPiano{};
+            l.m_nodi[static_cast<size_t>(n)] = nuovo;
         } else {
             n = static_cast<Nodo>(l.m_nodi.size());
-            l.m_nodi.emplace_back();
+            l.m_nodi.push_back(nuovo);
         }
-        l[n].InUso = true;
         return n;
     }
 
@@ -65,6 +72,10 @@ struct AccessoPiano {
     // Before the first record whose key is less than or equal to n's key.
     static void InserisciPerChiave(rListaPiano& l, Nodo n)
     {
+        if (l.m_differito) {
+            l.m_inAttesa.push_back(n);
+            return;
+        }
         const double chiave = l[n].Chiave;
         if (l.m_indiceRichiesto && std::isnan(chiave))
             l.DisattivaIndice();
@@ -92,6 +103,7 @@ struct AccessoPiano {
     // order.
     static void Accoda(rListaPiano& l, Nodo n)
     {
+        l.CollegaInAttesa();
         if (l.m_indiceAttivo) {
             const double chiave = l[n].Chiave;
             if (std::isnan(chiave) || (l.m_coda != NessunNodo && !(chiave <= l[l.m_coda].Chiave)))
@@ -104,6 +116,7 @@ struct AccessoPiano {
 
     static void Elimina(rListaPiano& l, Nodo n)
     {
+        l.CollegaInAttesa();
         rNodoPiano& r = l[n];
         if (l.m_indiceAttivo) {
             // The first record of its key hands the place to the next one
@@ -127,7 +140,10 @@ struct AccessoPiano {
         else
             l[r.Succ].Prec = r.Prec;
         --l.m_conta;
-        r = rNodoPiano{};
+        // A free slot is only told apart and chained; Alloca clears it when
+        // it is taken again.
+        r.InUso = false;
+        r.Prec = r.Gemello = NessunNodo;
         r.Succ = l.m_liberi;
         l.m_liberi = n;
     }
@@ -137,6 +153,7 @@ struct AccessoPiano {
         // Empty, the list is in order: the table is made again once it is long.
         l.m_indiceAttivo = false;
         l.m_primoPerChiave.clear();
+        l.m_inAttesa.clear();
         l.m_nodi.clear();
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
         l.m_conta = 0;
@@ -223,8 +240,59 @@ void rListaPiano::DisattivaIndice()
     m_primoPerChiave.clear();
 }
 
+void rListaPiano::FineDifferito()
+{
+    CollegaInAttesa();
+    m_differito = false;
+}
+
+void rListaPiano::CollegaInAttesa()
+{
+    if (m_inAttesa.empty())
+        return;
+    std::vector<Nodo> attesa;
+    attesa.swap(m_inAttesa);
+    const bool differito = m_differito;
+    m_differito = false;
+    // The list as it stands must be in descending key order (ties in any
+    // order) and no key a NaN: then one insertion after another ends as a
+    // merge of the list with the new records, largest key first and, among
+    // equal keys, newest first and before the records already there.
+    bool ordinata = true;
+    for (Nodo c = m_testa; c != NessunNodo && ordinata; c = m_nodi[size_t(c)].Succ) {
+        const double k = m_nodi[size_t(c)].Chiave;
+        const Nodo s = m_nodi[size_t(c)].Succ;
+        ordinata = !std::isnan(k) && (s == NessunNodo || m_nodi[size_t(s)].Chiave <= k);
+    }
+    for (const Nodo n : attesa)
+        ordinata = ordinata && !std::isnan(m_nodi[size_t(n)].Chiave);
+    if (!ordinata || m_indiceAttivo) {
+        // The insertions one by one, in the order the records were made.
+        for (const Nodo n : attesa)
+            AccessoPiano::InserisciPerChiave(*this, n);
+        m_differito = differito;
+        return;
+    }
+    std::vector<std::pair<double, size_t>> nuovi(attesa.size());
+    for (size_t i = 0; i < attesa.size(); ++i)
+        nuovi[i] = {m_nodi[size_t(attesa[i])].Chiave, i};
+    std::sort(nuovi.begin(), nuovi.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first > b.first : a.second > b.second;
+    });
+    // Each new record before the first record of the list whose key is not
+    // above its own.
+    Nodo c = m_testa;
+    for (const auto& [chiave, i] : nuovi) {
+        while (c != NessunNodo && chiave < m_nodi[size_t(c)].Chiave)
+            c = m_nodi[size_t(c)].Succ;
+        AccessoPiano::Collega(*this, attesa[i], c);
+    }
+    m_differito = differito;
+}
+
 void rListaPiano::CambiaChiave(Nodo n, double chiave)
 {
+    CollegaInAttesa();
     // The table goes; the next insertion makes it again from the list as it
     // is then, or switches the index off when the list is out of order.
     m_indiceAttivo = false;

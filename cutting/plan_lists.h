@@ -117,6 +117,16 @@ public:
     // at the next insertion).
     void CambiaChiave(Nodo n, double chiave);
 
+    // Deferred insertion (InserimentoDifferito below): a builder that
+    // creates a whole list by key in one go has its records kept aside and
+    // linked all at once, sorted, exactly where one insertion after another
+    // would have put them, instead of finding each one's place. While it is
+    // on, the records kept aside are live (their handles and fields can be
+    // used) but not yet in the list: the list is not walked or counted
+    // until FineDifferito. An append or a deletion links them first.
+    void IniziaDifferito() { m_differito = true; }
+    void FineDifferito();
+
     // Walks the records in list order: for (rNodoPiano& r : lista).
     template <typename Lista, typename Record>
     class Iteratore {
@@ -161,6 +171,23 @@ private:
     bool m_indiceRichiesto = false; // switched on (AttivaIndice)
     bool m_indiceAttivo = false;    // the table is made and kept
     std::map<double, Nodo, std::greater<double>> m_primoPerChiave;
+    // Deferred insertion: on, and the records kept aside in creation order.
+    bool m_differito = false;
+    std::vector<Nodo> m_inAttesa;
+    // Links the records kept aside (deferred insertion stays as it is).
+    void CollegaInAttesa();
+};
+
+// Deferred insertion for the length of a scope.
+class InserimentoDifferito {
+public:
+    explicit InserimentoDifferito(rListaPiano& lista) : m_lista(lista) { m_lista.IniziaDifferito(); }
+    ~InserimentoDifferito() { m_lista.FineDifferito(); }
+    InserimentoDifferito(const InserimentoDifferito&) = delete;
+    InserimentoDifferito& operator=(const InserimentoDifferito&) = delete;
+
+private:
+    rListaPiano& m_lista;
 };
 
 // Turns a list's key index on for the length of a scope (and back off, when

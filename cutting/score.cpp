@@ -73,16 +73,23 @@ Memoria& M()
 void Somma(const rListaPiano& lista, std::vector<Voce>& v, const std::vector<int32_t>& perPiano,
            int64_t Voce::*campo)
 {
+    // The records of a plan mostly follow one another: the search for its
+    // items is made when the plan changes.
+    int64_t pianoTrovato = 0;
+    auto inizio = perPiano.end();
     for (const rNodoPiano& r : lista) {
         if (r.Piano <= 0)
             continue;
         const int64_t a = Area(r);
         if (a == 0)
             continue;
-        auto it = std::lower_bound(perPiano.begin(), perPiano.end(), r.Piano,
-                                   [&](int32_t i, int64_t piano) { return v[i].piano < piano; });
+        if (r.Piano != pianoTrovato || inizio == perPiano.end()) {
+            pianoTrovato = r.Piano;
+            inizio = std::lower_bound(perPiano.begin(), perPiano.end(), r.Piano,
+                                      [&](int32_t i, int64_t piano) { return v[i].piano < piano; });
+        }
         // Every item of the plan holds the plan's records (one, in a sound plan).
-        for (; it != perPiano.end() && v[*it].piano == r.Piano; ++it)
+        for (auto it = inizio; it != perPiano.end() && v[*it].piano == r.Piano; ++it)
             v[*it].*campo = SommaLimitata(v[*it].*campo, a);
     }
 }

@@ -18,8 +18,11 @@
 #include "text_utils.h"
 #include "working_mode.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -228,8 +231,34 @@ class Scrittore {
 public:
     void riga(const QString& testo) { m_righe << testo; }
     void intero(int64_t v) { riga(QString::number(v)); }
-    void misura(int64_t v) { riga(TestoLunghezza(v)); }
-    void reale(double v) { riga(FormattaNumero(26, true, RealeLimitato(v))); }
+    // A list repeats the same lengths and keys record after record: each
+    // value is formatted once per file (the number settings hold while a
+    // file is written; Memorizza starts once they are in force).
+    void misura(int64_t v)
+    {
+        if (!m_memorizza) {
+            riga(TestoLunghezza(v));
+            return;
+        }
+        auto it = m_misure.constFind(v);
+        if (it == m_misure.constEnd())
+            it = m_misure.insert(v, TestoLunghezza(v));
+        riga(*it);
+    }
+    void reale(double v)
+    {
+        const double limitato = RealeLimitato(v);
+        if (!m_memorizza) {
+            riga(FormattaNumero(26, true, limitato));
+            return;
+        }
+        const quint64 bit = std::bit_cast<quint64>(limitato);
+        auto it = m_reali.constFind(bit);
+        if (it == m_reali.constEnd())
+            it = m_reali.insert(bit, FormattaNumero(26, true, limitato));
+        riga(*it);
+    }
+    void Memorizza() { m_memorizza = true; }
     void flag(bool on) { riga(on ? QStringLiteral("1") : QStringLiteral("0")); }
     void invertito(bool on) { riga(on ? QStringLiteral("0") : QStringLiteral("1")); }
     void codificato(int64_t v) { intero(Codifica999(v)); }
@@ -247,6 +276,9 @@ public:
 
 private:
     QStringList m_righe;
+    bool m_memorizza = false;
+    QHash<int64_t, QString> m_misure;
+    QHash<quint64, QString> m_reali;
 };
 
 template <class T>
@@ -440,11 +472,61 @@ int SeparatoreDelFile(const Righe& r, const Struttura& s)
 
 // Reads the value lines of one block; a line past its end reads as empty. A
 // non-empty number line that does not read gives 0 and raises the error.
+// What the number lines of one file read as, by text: the lists repeat the
+// same lengths, keys and codes record after record. Only plain numbers are
+// kept (digits, sign, separators), whose reading depends on the number
+// settings alone, and those hold while the lists of a file are read.
+class MemoLettura {
+public:
+    template <class V, class F>
+    V numero(int tipo, int64_t limite, const QString& testo, bool& errore, F leggi)
+    {
+        if (!Semplice(testo))
+            return leggi(testo, errore);
+        rChiave chiave{tipo, limite, testo};
+        auto it = m_valori.constFind(chiave);
+        if (it == m_valori.constEnd()) {
+            bool e = false;
+            const V v = leggi(testo, e);
+            it = m_valori.insert(chiave, {std::is_same_v<V, double> ? 0 : int64_t(v), double(v), e});
+        }
+        errore = errore || it->errore;
+        if constexpr (std::is_same_v<V, double>)
+            return it->reale;
+        else
+            return V(it->intero);
+    }
+
+private:
+    static bool Semplice(const QString& t)
+    {
+        if (t.isEmpty() || t.size() > 24)
+            return false;
+        for (const QChar c : t)
+            if (!((c >= u'0' && c <= u'9') || c == u'-' || c == u'.' || c == u','))
+                return false;
+        return true;
+    }
+    struct rChiave {
+        int tipo;
+        int64_t limite;
+        QString testo;
+        bool operator==(const rChiave& o) const { return tipo == o.tipo && limite == o.limite && testo == o.testo; }
+    };
+    friend size_t qHash(const rChiave& k, size_t seme) { return qHashMulti(seme, k.tipo, k.limite, k.testo); }
+    struct rValore {
+        int64_t intero;
+        double reale;
+        bool errore;
+    };
+    QHash<rChiave, rValore> m_valori;
+};
+
 template <class Righe>
 class Lettore {
 public:
-    Lettore(const Righe& righe, const Tratto& b, bool& errore)
-        : m_righe(righe), m_p(b.inizio), m_fine(b.fine), m_errore(errore)
+    Lettore(const Righe& righe, const Tratto& b, bool& errore, MemoLettura* memo = nullptr)
+        : m_righe(righe), m_p(b.inizio), m_fine(b.fine), m_errore(errore), m_memo(memo)
     {
     }
 
@@ -457,11 +539,11 @@ public:
     int64_t posizione() { return entro(kLimiteMisure); }
     int64_t misura(int64_t limite = kLimiteMisure)
     {
-        return numero<int64_t>([limite](const QString& t, bool& e) { return LeggiMisura(t, e, limite); });
+        return numero<int64_t>(0, limite, [limite](const QString& t, bool& e) { return LeggiMisura(t, e, limite); });
     }
     double reale()
     {
-        return numero<double>([](const QString& t, bool& e) {
+        return numero<double>(1, 0, [](const QString& t, bool& e) {
             const double v = TestoRealeExp(t, e);
             e = e || !RealeEntroLimite(v);
             return v;
@@ -484,7 +566,7 @@ public:
 private:
     int64_t entro(int64_t limite)
     {
-        return numero<int64_t>([limite](const QString& t, bool& e) {
+        return numero<int64_t>(2, limite, [limite](const QString& t, bool& e) {
             const int64_t v = TestoInt64Err(t, e);
             e = e || !EntroLimite(v, limite);
             return v;
@@ -492,13 +574,13 @@ private:
     }
 
     template <class V, class F>
-    V numero(F leggi)
+    V numero(int tipo, int64_t limite, F leggi)
     {
         const QString t = riga();
         if (Vuoto(t))
             return 0;
         bool e = false;
-        const V v = leggi(t, e);
+        const V v = m_memo ? m_memo->numero<V>(tipo, limite, t, e, leggi) : leggi(t, e);
         if (e) {
             m_errore = true;
             return 0;
@@ -510,6 +592,7 @@ private:
     qsizetype m_p;
     qsizetype m_fine;
     bool& m_errore;
+    MemoLettura* m_memo;
 };
 
 template <class T, class In>
@@ -549,9 +632,10 @@ void LeggiImpostazioni(const Righe& r, const Struttura& s, rParametriProgramma& 
 template <class Righe>
 void LeggiListe(const Righe& r, const Struttura& s, rListePiano& liste, bool& errore)
 {
+    MemoLettura memo;
     for (int i = 0; i < rListePiano::NumeroListe; ++i) {
         for (const Tratto& b : s.liste[size_t(i)]) {
-            Lettore in(r, b, errore);
+            Lettore in(r, b, errore, &memo);
             rNodoPiano n;
             n.Larg = in.misura();
             n.Altz = in.misura();
@@ -725,6 +809,7 @@ QStringList RigheSoluzioni(const rListePiano& liste, const rParametriProgramma& 
         ImpostaPrecisione(precisione);
     // No thousands separator: the file reads back alike under every setting.
     SeparatoreMigliaia = 2;
+    out.Memorizza();
     out.riga(MarcaFileCorrente);
     ScriviImpostazioni(out, parametri, extra, precisione);
     out.fineBlocco(RigheVuoteImpostazioni);

@@ -3,6 +3,7 @@
 
 #include "plan_queries.h"
 #include "run_random.h"
+#include "size_filter.h"
 
 #include "dates.h"
 #include "messages.h"
@@ -14,6 +15,7 @@
 #include <QTime>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cmath>
@@ -166,6 +168,24 @@ public:
             m_posizione[h] = int32_t(m_righe.size());
             m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it.Handle(), 0});
         }
+        const size_t n = m_righe.size();
+        const auto nodo = [this](size_t i) { return int64_t(m_righe[i].nodo); };
+        m_perLarghezza.Costruisci(n, [this](size_t i) { return m_righe[i].larg; }, nodo);
+        m_perAltezza.Costruisci(n, [this](size_t i) { return m_righe[i].altz; }, nodo);
+        m_vive.assign(ParoleBit(n), 0);
+        m_materiali.clear();
+        for (size_t i = 0; i < n; ++i) {
+            const rRiga& r = m_righe[i];
+            if (r.quantita > 0)
+                AccendiBit(m_vive, i);
+            auto m = std::find_if(m_materiali.begin(), m_materiali.end(),
+                                  [&r](const rMateriale& x) { return x.idMat == r.idMat; });
+            if (m == m_materiali.end()) {
+                m_materiali.push_back({r.idMat, std::vector<uint64_t>(ParoleBit(n), 0)});
+                m = m_materiali.end() - 1;
+            }
+            AccendiBit(m->righe, i);
+        }
         for (size_t b = 0; b < m_righe.size(); b += Blocco) {
             rBlocco m{INT64_MAX, INT64_MAX, 0, 0};
             for (size_t i = b; i < std::min(m_righe.size(), b + Blocco); ++i) {
@@ -206,16 +226,24 @@ public:
         m_usabileL = usabileL;
         m_usabileH = usabileH;
         const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
+        // The pieces of the material, still wanted, that may fit: a word of
+        // the sets per block.
+        const uint64_t* perL = m_perLarghezza.Entro(usabileL);
+        const uint64_t* perH = m_perAltezza.Entro(usabileH);
+        const uint64_t* perM = Materiale(idMat);
+        if (!perL || !perH || !perM)
+            return;
         for (size_t b = 0; b < m_blocchi.size(); ++b) {
-            const rBlocco& k = m_blocchi[b];
-            if (k.larg > usabileL || k.altz > usabileH)
+            uint64_t parola = perL[b] & perH[b] & perM[b] & m_vive[b];
+            if (parola == 0)
                 continue;
+            const rBlocco& k = m_blocchi[b];
             if (k.areaQuantita < migliore && (!conteggiCasuali || k.quantita <= 1)) {
                 m_saltati = true;
                 continue;
             }
-            const size_t fine = std::min(m_righe.size(), (b + 1) * Blocco);
-            for (size_t i = b * Blocco; i < fine; ++i) {
+            for (; parola != 0; parola &= parola - 1) {
+                const size_t i = b * Blocco + size_t(std::countr_zero(parola));
                 rRiga& r = m_righe[i];
                 if (r.larg > usabileL || r.altz > usabileH || r.idMat != idMat)
                     continue;
@@ -236,8 +264,14 @@ public:
     // The quantity of a record changed (a strip took pieces of it).
     void Quantita(Nodo h, int64_t quantita)
     {
-        if (h >= 0 && size_t(h) < m_posizione.size() && m_posizione[size_t(h)] >= 0)
-            m_righe[size_t(m_posizione[size_t(h)])].quantita = quantita;
+        if (h < 0 || size_t(h) >= m_posizione.size() || m_posizione[size_t(h)] < 0)
+            return;
+        const size_t i = size_t(m_posizione[size_t(h)]);
+        m_righe[i].quantita = quantita;
+        if (quantita <= 0)
+            SpegniBit(m_vive, i);
+        else
+            AccendiBit(m_vive, i);
     }
 
     // The record leaves the list: it fits no strip any more.
@@ -245,7 +279,9 @@ public:
     {
         if (h < 0 || size_t(h) >= m_posizione.size() || m_posizione[size_t(h)] < 0)
             return;
-        rRiga& r = m_righe[size_t(m_posizione[size_t(h)])];
+        const size_t i = size_t(m_posizione[size_t(h)]);
+        rRiga& r = m_righe[i];
+        SpegniBit(m_vive, i);
         r.larg = r.altz = INT64_MAX;
         r.turno = 0;
         m_posizione[size_t(h)] = -1;
@@ -272,7 +308,19 @@ public:
     }
 
 private:
-    static constexpr size_t Blocco = 32;
+    // A block is one word of the bit sets.
+    static constexpr size_t Blocco = 64;
+    struct rMateriale {
+        int64_t idMat;
+        std::vector<uint64_t> righe;
+    };
+    const uint64_t* Materiale(int64_t idMat) const
+    {
+        for (const rMateriale& m : m_materiali)
+            if (m.idMat == idMat)
+                return m.righe.data();
+        return nullptr;
+    }
     // Area times quantity, held at the largest value (a bound, never wrapped).
     static int64_t Limitato(int64_t larg, int64_t altz, int64_t q)
     {
@@ -296,6 +344,9 @@ private:
     std::vector<rBlocco> m_blocchi;     // of Blocco entries of m_righe each
     std::vector<int32_t> m_posizione;   // entry of each record handle, -1 for none
     std::vector<Nodo> m_punteggiati;    // the pieces the last strip scored
+    rFiltroMisure m_perLarghezza, m_perAltezza; // entries of m_righe by size
+    std::vector<uint64_t> m_vive;       // entries still wanted and in the list
+    std::vector<rMateriale> m_materiali; // entries of each material
     bool m_azzerati = false;            // every piece's scores were cleared once
     bool m_saltati = false;             // the last strip passed some piece by
     uint32_t m_turno = 0;               // strips so far

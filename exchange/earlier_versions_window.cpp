@@ -5,7 +5,7 @@
 #include "materials_table.h"
 #include "messages.h"
 #include "paths.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "text_file.h"
 #include "translation.h"
 #include "ui/pictures.h"

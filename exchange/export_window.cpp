@@ -1,7 +1,7 @@
 // The export window (see export_window.h).
 #include "export_window.h"
 
-#include "services.h"
+#include "subsystem_links.h"
 
 #include "file_choice.h"
 #include "grid_ops.h"

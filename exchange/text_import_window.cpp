@@ -8,7 +8,7 @@
 #include "messages.h"
 #include "number_format.h"
 #include "paths.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "settings_files.h"
 #include "text_file.h"
 #include "text_utils.h"

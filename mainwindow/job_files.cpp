@@ -15,7 +15,6 @@
 #include "plan_navigation.h"
 #include "program_parameters.h"
 #include "result_tables.h"
-#include "services.h"
 #include "settings_files.h"
 #include "solutions_file.h"
 #include "table_columns.h"

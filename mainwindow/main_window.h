@@ -2,7 +2,9 @@
 // the four pages and the status bar, and the window events that run the
 // program's start-up, activation and close (mainwindow/startup.h). Controls
 // carry the names the rest of the program knows them by, so the commands and
-// the settings can address them.
+// the settings can address them. Every unit of the window includes this
+// header; the construction and the events are defined in window_life.cpp,
+// above all of them.
 #pragma once
 
 #include "string_grid.h"
@@ -21,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QTabWidget;
 class QToolBar;
+class QToolButton;
 
 namespace bralvo {
 
@@ -198,5 +201,23 @@ private:
 // The main window of the run, set by its constructor; null before it exists
 // and after it is destroyed.
 extern TForm1* Form1;
+
+// Closing flag: raised when the main window starts closing.
+extern bool ChiusuraInCorso;
+// A close the program makes by itself (unattended run, failed login, missing
+// folder): it asks nothing.
+extern bool ChiusuraDelProgramma;
+void ChiudiSenzaDomande(TForm1& f);
+
+// The button of a command-table row on a page's tool bar; nullptr when the
+// row is not on it.
+QToolButton* PulsanteBarra(const QToolBar* barra, const char* nome);
+
+// Enables or disables the four top menus together.
+void AbilitaMenuPrincipali(TForm1& f, bool attivi);
+// Pause with a new login; a failed login closes the window.
+void MettiInPausa(TForm1& f);
+// "Metti in Pausa" is offered exactly when the access control is on.
+void MostraVocePausa(TForm1& f);
 
 } // namespace bralvo

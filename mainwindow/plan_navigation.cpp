@@ -1,4 +1,5 @@
-// Plan positions, equal plans, output grouping, zoom and the plan texts.
+// The plan lists freed and counted, plan positions, equal plans, output
+// grouping, zoom and the plan texts.
 #include "plan_navigation.h"
 
 #include "job_header.h"
@@ -14,6 +15,12 @@
 #include <cmath>
 
 namespace bralvo {
+
+void LiberaListe() { LiberaListePiano(true); }
+
+bool ListeRisultatiVuote() { return ListePiano.ListaProdotti.Vuota() || ListePiano.ListaUtilizzati.Vuota(); }
+
+int64_t ContaPianiUtilizzati() { return ContaNodi(ListePiano.ListaUtilizzati); }
 
 rZoom Zoom;
 QStringList ListaMiglioramenti;

@@ -1,5 +1,6 @@
-// Moving between the plans of a cutting plan and grouping them for output,
-// as plain functions of the plan lists: the plan number at a position (the
+// The plan lists freed and counted, moving between the plans of a cutting
+// plan and grouping them for output, as plain functions of the plan lists:
+// the plan number at a position (the
 // used-stock list holds the newest plan first, so position 1 is the first
 // plan made), the current position kept within the plans, the commands a
 // position enables, the rule of equal plans with the next and previous
@@ -17,6 +18,16 @@
 #include <vector>
 
 namespace bralvo {
+
+// ---- The lists ----
+
+// Frees the plan lists, the available stock, the name table and the
+// description lists.
+void LiberaListe();
+// True while the produced-pieces or used-stock list is empty.
+bool ListeRisultatiVuote();
+// Number of records of the used-stock list.
+int64_t ContaPianiUtilizzati();
 
 // ---- Positions ----
 

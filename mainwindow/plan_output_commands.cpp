@@ -6,10 +6,7 @@
 
 #include "main_window.h"
 #include "plan_navigation.h"
-#include "plan_view_glue.h"
 #include "result_tables.h"
-#include "result_view.h"
-#include "services.h"
 
 #include "print_printer.h"
 #include "print_run.h"
@@ -258,22 +255,6 @@ void DXFdelsolodisegnovisualizzato1Click(TForm1&)
     rSorgentePiani s;
     if (Sorgente(s))
         EsportaDxfDisegni(false, s);
-}
-
-void ToolButton77Click(TForm1& f)
-{
-    int64_t piano = 0;
-    if (NumeroPiani <= 0 || !MostraElencoPdT || !MostraElencoPdT(DiagonaleDisegno(f), piano))
-        return;
-    const int64_t posizione = PosizioneDelPiano(ListePiano, piano);
-    if (posizione > 0)
-        VisualizzaPianoDiTaglio(f, false, posizione);
-}
-
-void Zoom1001Click(TForm1& f)
-{
-    Zoom.Testo = 1;
-    ApplicaZoom(f, 1);
 }
 
 } // namespace bralvo

@@ -1,72 +1,22 @@
 // The output commands of the "Tagli" and "Totali" pages: the current plan or
 // all plans on the printer or as a PDF (the Totali page's PDF holds only the
-// plans of the material chosen there), the single preview, the plan
-// catalogue, the zoom back to 100 %, and the pop-up menus of the two result
-// tables, which offer them beside the commands of the tables. The runs
-// themselves belong to the print run (reports/print_run.h and
-// reports/print_printer.h); the commands hand them what the window shows.
+// plans of the material chosen there), the DXF files, and the pop-up menus
+// of the two result tables, which offer them beside the commands of the
+// tables; the hook of the plan catalogue. The runs themselves belong to the
+// print run (reports/print_run.h and reports/print_printer.h); the commands
+// hand them what the window shows.
 #pragma once
 
-#include <QObject>
+#include "result_pages.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 
-class QAction;
-class QMenu;
-class QToolButton;
-
 namespace bralvo {
 
-class TForm1;
 struct rSorgentePiani;
-
-class ComandiUscitaPiani final : public QObject {
-public:
-    explicit ComandiUscitaPiani(TForm1& f);
-
-    // Tagli page.
-    QToolButton* ToolButton99 = nullptr; // opens PopupMenu_TgRis
-    QToolButton* ToolButton26 = nullptr; // print the current plan
-    QToolButton* ToolButton27 = nullptr; // print all plans
-    QToolButton* ToolButton38 = nullptr; // PDF of the current plan
-    QToolButton* ToolButton39 = nullptr; // PDF of all plans
-    QToolButton* ToolButton77 = nullptr; // the plan catalogue
-    QToolButton* ToolButton88 = nullptr; // DXF of the current plan
-    QToolButton* ToolButton89 = nullptr; // DXF of all plans
-    QMenu* PopupMenu_TgRis = nullptr;
-    QMenu* Visualizza1 = nullptr;
-    QAction* Stampasolodisegnovisualizzato1 = nullptr;
-    QAction* Stampatuttiidisegni1 = nullptr;
-    QAction* StampaRiepilogoPianodiTaglio1 = nullptr;
-    QAction* PDFdelsolodisegnovisualizzato1 = nullptr;
-    QAction* PDFdituttiidisegni1 = nullptr;
-    QAction* DXFdelsolodisegnovisualizzato1 = nullptr;
-    QAction* DXFdituttiidisegni1 = nullptr;
-    QAction* Salvacome1 = nullptr;
-    QAction* StampaTabella1 = nullptr;
-    QAction* Etichettetuttiidisegni1 = nullptr;
-    QAction* Zoom1 = nullptr;    // "Zoom -"
-    QAction* Zoom2 = nullptr;    // "Zoom +"
-    QAction* Zoom1001 = nullptr; // "Zoom 100%"
-    QAction* Diminuisceilcaratteredellescritte1 = nullptr;
-    QAction* Aumentailcaratteredellescritte1 = nullptr;
-    QAction* Anteprima2 = nullptr; // "Anteprima singola"
-    QAction* Anteprimamultipla1 = nullptr;
-
-    // Totali page.
-    QToolButton* ToolButton29 = nullptr; // opens PopupMenu_RisTot
-    QToolButton* ToolButton94 = nullptr; // PDF of the plans of the chosen material
-    QMenu* PopupMenu_RisTot = nullptr;
-    QAction* Salvacome_RisTot = nullptr;
-    QAction* PDFdituttiidisegni_RisTot = nullptr;
-    QAction* Stampariepilogopianoditaglio_RisTot = nullptr;
-    QAction* Etichettepezziprodotti_RisTot = nullptr;
-
-    // "Anteprima" of the Piano di taglio menu: the plan catalogue.
-    QAction* Anteprima1 = nullptr;
-};
 
 // Builds the commands into both pages and the Piano di taglio menu; the
 // window keeps the result (it is a child of the window).
@@ -102,9 +52,4 @@ void ToolButton94Click(TForm1& f);
 void EsportaDxfDisegni(bool tutti, const rSorgentePiani& sorgente);
 void EsportainDXF1Click(TForm1& f);
 void DXFdelsolodisegnovisualizzato1Click(TForm1& f);
-// The plan catalogue; the plan chosen there is shown.
-void ToolButton77Click(TForm1& f);
-// "Zoom 100%": the drawing and its texts back to their normal size.
-void Zoom1001Click(TForm1& f);
-
 } // namespace bralvo

@@ -6,8 +6,7 @@
 #include "plan_output_commands.h"
 #include "result_tables.h"
 #include "result_view.h"
-#include "services.h"
-#include "startup.h"
+#include "subsystem_links.h"
 #include "tables.h"
 
 #include "plan_preview_window.h"
@@ -18,6 +17,7 @@
 #include "number_format.h"
 #include "settings_files.h"
 #include "plan_queries.h"
+#include "run_control.h"
 #include "translation.h"
 #include "wait.h"
 #include "working_mode.h"
@@ -193,27 +193,6 @@ OpzioniDisegno OpzioniDisegnoTagli(const TForm1& f)
     return o;
 }
 
-void AggiornaOpzioniDisegnoTagli(TForm1& f)
-{
-    if (!f.VistaRis)
-        return;
-    VistaRisultati& v = *f.VistaRis;
-    const bool pezzi = v.CheckBox_VisPez->isChecked();
-    const bool tagli = v.CheckBox_VisTgl->isChecked();
-    if (OrdineTagliAttivo())
-        v.CheckBox_NumVisTgl->setText(QStringLiteral("N. ") + QString::number(DirLavoro.OrdineTagli));
-    v.CheckBox_NumVisTgl->setVisible(OrdineTagliAttivo() && tagli);
-    const bool numeriMostrati = !v.CheckBox_NumVisTgl->isHidden();
-    NumeriTagliVisibili = numeriMostrati && v.CheckBox_NumVisTgl->isChecked();
-    v.CheckBox_VisScr->setVisible(pezzi || v.CheckBox_VisRes->isChecked() || tagli);
-    v.CheckBox_VisCol->setVisible(pezzi || numeriMostrati);
-    // The plan table colours its cut numbers by the same boxes.
-    f.Tabelle.NumeriTagli = NumeriTagliVisibili;
-    f.Tabelle.ColoriVisibili = v.CheckBox_VisCol->isChecked();
-    if (v.StringGrid_TgRis)
-        v.StringGrid_TgRis->viewport()->update();
-}
-
 double DiagonaleDisegno(const TForm1& f)
 {
     if (!f.VistaPiano)
@@ -255,12 +234,6 @@ void RidisegnaPianoTagli(TForm1& f)
     AggiornaDidascalieZoom(f);
     OpzioniDisegnoVideo();
     p.ScrollBox_Tg->DisegnaPiano(f.VistaRis->Label3->text(), NumeroPianoCorrente, OpzioniDisegnoTagli(f));
-}
-
-void RidisegnaPianoTagliPoi(TForm1& f)
-{
-    if (f.VistaPiano)
-        f.VistaPiano->ridisegnaPoi();
 }
 
 void ApplicaZoom(TForm1& f, double fattore)
@@ -361,6 +334,12 @@ void AnteprimaPianoCorrente(TForm1& f)
     a.Piano = NumeroPianoCorrente;
     a.Opzioni = OpzioniDisegnoTagli(f);
     AnteprimaDisegno(a);
+}
+
+void Zoom1001Click(TForm1& f)
+{
+    Zoom.Testo = 1;
+    ApplicaZoom(f, 1);
 }
 
 } // namespace bralvo

@@ -1,19 +1,22 @@
+// The commands of the Tagli and Totali pages' tool bars and pop-up menus
+// (see result_commands.h).
 #include "result_commands.h"
 
-#include "job_files.h"
 #include "main_window.h"
 #include "plan_navigation.h"
 #include "plan_output_commands.h"
 #include "plan_view_glue.h"
 #include "result_tables.h"
 #include "result_view.h"
-#include "services.h"
+#include "job_commands.h"
+#include "subsystem_links.h"
 #include "table_columns.h"
 #include "translation.h"
 #include "working_mode.h"
 
 #include "grid_ops.h"
 #include "plan_lists.h"
+#include "plan_queries.h"
 
 #include <QAction>
 
@@ -95,6 +98,16 @@ void InstallaComandiRisultati(QHash<QString, rComando>& c)
             [t = tabella](TForm1& f, int) { BloccaEMemorizzaLarghezze(f.Tabelle, t); }, {}};
         c[QString::fromLatin1(ottimizza)] = {[t = tabella](TForm1& f, int) { RipartisciSoloOra(f.Tabelle, t); }, {}};
     }
+}
+
+void ToolButton77Click(TForm1& f)
+{
+    int64_t piano = 0;
+    if (NumeroPiani <= 0 || !MostraElencoPdT || !MostraElencoPdT(DiagonaleDisegno(f), piano))
+        return;
+    const int64_t posizione = PosizioneDelPiano(ListePiano, piano);
+    if (posizione > 0)
+        VisualizzaPianoDiTaglio(f, false, posizione);
 }
 
 } // namespace bralvo

@@ -8,7 +8,7 @@
 #include "program_parameters.h"
 #include "reference_codes.h"
 #include "score.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "table_columns.h"
 #include "tables.h"
 #include "text_utils.h"

@@ -11,13 +11,13 @@
 #include "plan_navigation.h"
 #include "plan_output_commands.h"
 #include "plan_queries.h"
-#include "plan_view_glue.h"
 #include "program_parameters.h"
 #include "result_tables.h"
 #include "run_control.h"
-#include "services.h"
+#include "composed_captions.h"
+#include "job_files.h"
+#include "subsystem_links.h"
 #include "settings_files.h"
-#include "startup.h"
 #include "table_columns.h"
 #include "text_utils.h"
 #include "translation.h"
@@ -48,6 +48,8 @@
 #include <QVBoxLayout>
 
 namespace bralvo {
+
+bool EventiOpzioni = true;
 
 namespace {
 
@@ -427,12 +429,6 @@ void CreaVistaRisultati(TForm1& f)
     MostraStatoRisultati(f);
 }
 
-QToolButton* PulsanteBarra(const QToolBar* barra, const char* nome)
-{
-    // The tool bar names each button after its row.
-    return barra->findChild<QToolButton*>(QString::fromLatin1(nome), Qt::FindDirectChildrenOnly);
-}
-
 void MostraStatoRisultati(TForm1& f)
 {
     VistaRisultati& v = *f.VistaRis;
@@ -724,6 +720,132 @@ void ElencoMaterialiRisultati(TForm1& f)
     Risultati.Materiali = ElencoMaterialiRisultati(ListePiano);
     Risultati.MaterialeScelto = 0;
     MostraStatoRisultati(f);
+}
+
+void DidascalieGruppiRisultati(TForm1& f)
+{
+    if (!f.VistaRis)
+        return;
+    const VistaRisultati& v = *f.VistaRis;
+    const QString totali = v.RadioGroup2[size_t(std::clamp(f.Opzioni.TipologiaTotali, 0, 5))]->text();
+    const QString tagli = v.RadioGroup1[size_t(std::clamp(f.Opzioni.TabellaPiano, 0, 5))]->text();
+    if (auto* g = f.findChild<QGroupBox*>(QStringLiteral("GroupBox4")))
+        g->setTitle(DidascaliaGruppoTotali(totali, SuffissoTitolo));
+    if (auto* g = f.findChild<QGroupBox*>(QStringLiteral("GroupBox_TgRis")))
+        g->setTitle(DidascaliaGruppoTagli(tagli, SuffissoTitolo));
+}
+
+void DidascalieTabellaTotali(TForm1& f)
+{
+    DidascalieGruppiRisultati(f);
+    if (!f.VistaRis)
+        return;
+    const rTestiTabellaTotali t = TestiTabellaTotali(
+        f.VistaRis->RadioGroup2[size_t(std::clamp(f.Opzioni.TipologiaTotali, 0, 5))]->text());
+    const std::pair<const char*, QString> suggerimenti[] = {
+        {"ToolButton32", t.Salva}, {"ToolButton37", t.Stampa}, {"ToolButton16", t.StampaRiepilogo}};
+    for (const auto& [nome, testo] : suggerimenti) {
+        if (QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(nome)))
+            w->setToolTip(testo);
+        else if (QAction* a = f.findChild<QAction*>(QString::fromLatin1(nome)))
+            a->setToolTip(testo);
+    }
+    if (QAction* esporta = f.findChild<QAction*>(QStringLiteral("Esporta1")))
+        esporta->setText(t.Esporta);
+}
+
+void AzzeraPercentualePrecedente(TForm1& f)
+{
+    ImpostaPercentualePrecedente(Risultati, QString());
+    if (f.VistaRis)
+        f.VistaRis->Label12_Prec->clear();
+}
+
+void ModoDisegnoNormale(TForm1& f)
+{
+    if (f.VistaRis)
+        f.VistaRis->StringGrid_TgRis->parentWidget()->show();
+}
+
+void SelettoreRisultatiSingoli(TForm1& f) { MostraStatoRisultati(f); }
+
+void RiempiSelettoreMateriali(TForm1& f) { ElencoMaterialiRisultati(f); }
+
+void MostraPiano(TForm1& f, int64_t n) { VisualizzaPianoDiTaglio(f, true, n); }
+
+void MostraTotaliRisultati(TForm1& f)
+{
+    IntestazioneRisultati(f);
+    RiempiTabellaTotali(f, -1, -1);
+}
+
+void AzzeraVistaPiano(TForm1& f)
+{
+    AzzeraZoom(Zoom);
+    DimenticaPosizionePiano();
+    NumeroPiani = 0;
+    ListaMiglioramenti.clear();
+    Risultati.Materiali.clear();
+    Risultati.MaterialeScelto = 0;
+    AzzeraCelle(Risultati.Tagli, 1, 0);
+    AzzeraCelle(Risultati.Totali, 1, 0);
+    if (f.VistaRis) {
+        f.VistaRis->Label3->setText(QStringLiteral("0/0"));
+        f.VistaRis->StatusBar2[0]->clear();
+        f.VistaRis->StatusBar2[1]->clear();
+        MostraMiglioramenti(*f.VistaRis, {});
+        MostraStatoRisultati(f);
+        RidisegnaPianoTagliPoi(f);
+    }
+}
+
+void OpzioniDisegnoDaImpostazioni(TForm1& f)
+{
+    if (f.VistaRis)
+        MostraStatoRisultati(f);
+}
+
+void OpzioniDisegnoInImpostazioni(TForm1& f)
+{
+    if (!f.VistaRis)
+        return;
+    const VistaRisultati& v = *f.VistaRis;
+    Ultimo.VisPezzi = v.CheckBox_VisPez->isChecked();
+    Ultimo.VisTagli = v.CheckBox_VisTgl->isChecked();
+    Ultimo.VisScritte = v.CheckBox_VisScr->isChecked();
+    Ultimo.VisResti = v.CheckBox_VisRes->isChecked();
+    Ultimo.VisColori = v.CheckBox_VisCol->isChecked();
+    Ultimo.VisFoto = v.CheckBox_VisFto->isChecked();
+}
+
+void AggiornaOpzioniDisegnoTagli(TForm1& f)
+{
+    if (!f.VistaRis)
+        return;
+    VistaRisultati& v = *f.VistaRis;
+    const bool pezzi = v.CheckBox_VisPez->isChecked();
+    const bool tagli = v.CheckBox_VisTgl->isChecked();
+    if (OrdineTagliAttivo())
+        v.CheckBox_NumVisTgl->setText(QStringLiteral("N. ") + QString::number(DirLavoro.OrdineTagli));
+    v.CheckBox_NumVisTgl->setVisible(OrdineTagliAttivo() && tagli);
+    const bool numeriMostrati = !v.CheckBox_NumVisTgl->isHidden();
+    NumeriTagliVisibili = numeriMostrati && v.CheckBox_NumVisTgl->isChecked();
+    v.CheckBox_VisScr->setVisible(pezzi || v.CheckBox_VisRes->isChecked() || tagli);
+    v.CheckBox_VisCol->setVisible(pezzi || numeriMostrati);
+    // The plan table colours its cut numbers by the same boxes.
+    f.Tabelle.NumeriTagli = NumeriTagliVisibili;
+    f.Tabelle.ColoriVisibili = v.CheckBox_VisCol->isChecked();
+    if (v.StringGrid_TgRis)
+        v.StringGrid_TgRis->viewport()->update();
+}
+
+
+void AggiornaOpzioniDisegno(TForm1& f) { AggiornaOpzioniDisegnoTagli(f); }
+
+void RidisegnaPianoTagliPoi(TForm1& f)
+{
+    if (f.VistaPiano)
+        f.VistaPiano->ridisegnaPoi();
 }
 
 } // namespace bralvo

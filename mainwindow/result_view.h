@@ -2,97 +2,24 @@
 // its position label, the plan table with its selectors, the drawing option
 // boxes, the totals table with its type, material, grouping and stock
 // choices, the summary labels and the list of improving optimisations. The
-// widgets show what rRisultati (mainwindow/result_tables.h) and the plan
-// position hold; the functions below hand the user's choices to the logic
-// and show its result.
+// widgets (mainwindow/result_pages.h) show what rRisultati
+// (mainwindow/result_tables.h) and the plan position hold; the functions
+// below hand the user's choices to the logic and show its result, caption
+// the frames of both result tables, keep the drawing boxes in the settings,
+// show the boxes that depend on others and ask the drawing to follow.
 #pragma once
 
+#include "result_pages.h"
+
 #include <QString>
+#include <QStringList>
 
-#include <array>
 #include <cstdint>
-
-class QCheckBox;
-class QComboBox;
-class QGroupBox;
-class QLabel;
-class QListView;
-class QListWidget;
-class QPushButton;
-class QRadioButton;
-class QScrollArea;
-class QToolBar;
-class QToolButton;
-class QWidget;
 
 namespace bralvo {
 
-class GridView;
-class TForm1;
-
-struct VistaRisultati {
-    // Tagli page.
-    QLabel* Label3 = nullptr; // "k/n"
-    QToolButton* ToolButton_Iniz = nullptr;
-    QToolButton* ToolButton_Prec = nullptr;
-    QToolButton* ToolButton_PrecDiv = nullptr;
-    QToolButton* ToolButton_Succ = nullptr;
-    QToolButton* ToolButton_SuccDiv = nullptr;
-    QToolButton* ToolButton_Fine = nullptr;
-    QToolBar* ToolBar4 = nullptr; // the plan tool bar: navigation, output, zoom
-    QLabel* Image1 = nullptr;
-    std::array<QLabel*, 2> StatusBar2{}; // caption line, area line
-    QLabel* Label12b = nullptr;          // total percentage of the page header
-    QLabel* Label18tb = nullptr;         // cut percentage of the page header
-    QLabel* Label15b = nullptr;          // remnant percentage of the page header
-    QLabel* Label18b = nullptr;          // waste percentage of the page header
-    QLabel* Label_nf_Ord = nullptr;      // order name, or "Piano di Taglio: name"
-    QGroupBox* GroupBox7 = nullptr;
-    std::array<QRadioButton*, 6> RadioGroup1{};
-    QCheckBox* CheckBox_VisSing = nullptr;
-    QCheckBox* CheckBox_VisPdT = nullptr;
-    QCheckBox* CheckBox1_TgRis = nullptr;
-    QCheckBox* CheckBox_VisPez = nullptr;
-    QCheckBox* CheckBox_VisTgl = nullptr;
-    QCheckBox* CheckBox_VisScr = nullptr;
-    QCheckBox* CheckBox_VisRes = nullptr;
-    QCheckBox* CheckBox_VisCol = nullptr;
-    QCheckBox* CheckBox_VisFto = nullptr;
-    QCheckBox* CheckBox_NumVisTgl = nullptr; // "N.": the cut numbers in the drawing
-    GridView* StringGrid_TgRis = nullptr;
-    QToolButton* ToolButton25 = nullptr; // "Salva come" of the plan table
-    QToolButton* ToolButton33 = nullptr; // print the plan table
-    QToolButton* ToolButton63 = nullptr; // labels of all produced pieces
-    // Totali page.
-    std::array<QRadioButton*, 6> RadioGroup2{};
-    QCheckBox* CheckBox1_Raggr = nullptr;
-    QCheckBox* CheckBox_RgxPan = nullptr;
-    QComboBox* ComboBox2 = nullptr;
-    QScrollArea* ScrollBox2 = nullptr; // holds RadioGroup_Mat
-    QListWidget* RadioGroup_Mat = nullptr;
-    QLabel *Label4 = nullptr, *Label5 = nullptr, *Label8 = nullptr, *Label9 = nullptr;
-    QLabel *Label11 = nullptr, *Label12 = nullptr, *Label12_Prec = nullptr;
-    QLabel *Label14 = nullptr, *Label15 = nullptr, *Label17 = nullptr, *Label18 = nullptr;
-    QLabel *Label17t = nullptr, *Label18t = nullptr;
-    QLabel *Label21 = nullptr, *Label23 = nullptr, *Label27 = nullptr, *Label29 = nullptr;
-    QCheckBox* CheckBox_NoUltm = nullptr;
-    QCheckBox* CheckBox_ppp = nullptr;
-    QCheckBox* CheckBox_NoRst = nullptr;
-    QPushButton* Button1 = nullptr; // "Stampa" of the summary box
-    // The improving optimisations: a view over a string list, since a damaged
-    // plan file can hold a million of them and one widget item each is slow.
-    QListView* ComboBox_Opt = nullptr;
-    GridView* StringGrid_RisTot = nullptr;
-    QLabel* Label26 = nullptr;
-    // Whether the Tagli page was shown at least once, and how often.
-    int MostreTagli = 0;
-};
-
 // Builds both pages into the window's Tagli and Totali tabs.
 void CreaVistaRisultati(TForm1& f);
-// The button of a command-table row on a page's tool bar; nullptr when the
-// row is not on it.
-QToolButton* PulsanteBarra(const QToolBar* barra, const char* nome);
 
 // The plan table: a negative type keeps the selected one.
 void AggiornaSchedaTagli(TForm1& f, bool ridisegna, int64_t tipo);
@@ -145,5 +72,43 @@ void AggiornaRimanenzeMateriali(TForm1& f);
 void StampaRiepilogo(TForm1& f);
 // "Stampa" of the summary box.
 void StampaRiepilogoTotali(TForm1& f);
+
+// While false, programmatic changes of the drawing option boxes fire no
+// command.
+extern bool EventiOpzioni;
+// The frames of both result tables: the type each shows and the job label.
+void DidascalieGruppiRisultati(TForm1& f);
+// The frames, and the hints and captions of the totals-table commands that
+// name the type it shows; run whenever the totals table is filled.
+void DidascalieTabellaTotali(TForm1& f);
+// Clears the previous run's percentage.
+void AzzeraPercentualePrecedente(TForm1& f);
+// The drawing area with the piece table shown.
+void ModoDisegnoNormale(TForm1& f);
+// The view boxes of the plan table and the caption of its first type.
+void SelettoreRisultatiSingoli(TForm1& f);
+// The material list of the totals page.
+void RiempiSelettoreMateriali(TForm1& f);
+// Shows the plan at position `n`, forced.
+void MostraPiano(TForm1& f, int64_t n);
+// The results header, the totals table and the summary labels.
+void MostraTotaliRisultati(TForm1& f);
+// Back to no plan: zoom, position, tables, labels.
+void AzzeraVistaPiano(TForm1& f);
+// Drawing option boxes from the settings, and back.
+void OpzioniDisegnoDaImpostazioni(TForm1& f);
+void OpzioniDisegnoInImpostazioni(TForm1& f);
+// The boxes that depend on others: "N." is shown while the cut numbering is
+// on and "Tagli" is ticked, and the drawing shows cut numbers while "N." is
+// shown and ticked (NumeriTagliVisibili); "Scritte" is shown while "Pezzi",
+// "Resti" or "Tagli" is ticked, "Colori" while "Pezzi" is ticked or "N." is
+// shown. The plan table's cut colours follow "N." and "Colori".
+void AggiornaOpzioniDisegnoTagli(TForm1& f);
+// The same (AggiornaOpzioniDisegnoTagli).
+void AggiornaOpzioniDisegno(TForm1& f);
+// The drawing of the Tagli page redrawn once the event loop is back
+// (plan_view_glue.h); a plan shown whose table reads as the one before still
+// gets its drawing.
+void RidisegnaPianoTagliPoi(TForm1& f);
 
 } // namespace bralvo

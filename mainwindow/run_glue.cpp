@@ -1,20 +1,22 @@
 // The main window's side of an optimisation (see run_glue.h).
 #include "run_glue.h"
-#include "shell_rules.h"
 
-#include "main_window.h"
-#include "plan_view_glue.h"
-#include "print_run.h"
-#include "services.h"
-#include "startup.h"
-#include "table_command_window.h"
-#include "table_commands.h"
-#include "tables.h"
-
+#include "command_table.h"
+#include "job_commands.h"
 #include "job_files.h"
+#include "main_window.h"
+#include "plan_navigation.h"
+#include "plan_view_glue.h"
 #include "result_tables.h"
 #include "result_view.h"
+#include "shell_rules.h"
+#include "subsystem_links.h"
+#include "table_commands.h"
+#include "table_window.h"
+#include "tables.h"
+#include "window_captions.h"
 
+#include "print_run.h"
 #include "folders.h"
 #include "grid_export.h"
 #include "grid_ops.h"
@@ -22,10 +24,12 @@
 #include "messages.h"
 #include "number_format.h"
 #include "paths.h"
+#include "program_parameters.h"
 #include "translation.h"
 #include "working_mode.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -321,6 +325,36 @@ void AbilitaComandiOttimizzazione(TForm1& f, bool attivi)
         AbilitaComandiPannelli(f.Tabelle, false);
         AbilitaComandiCommessa(f.Tabelle, false);
     }
+}
+
+void PercentualePrecedenteInizioRun(TForm1&)
+{
+    ImpostaPercentualePrecedente(Risultati, ListeRisultatiVuote() ? QString() : Risultati.Etichette.Label12);
+}
+
+bool CopiaStoricoRun(TForm1& f)
+{
+    OpzioniDisegnoInImpostazioni(f);
+    return SalvaStorico(f.Tabelle);
+}
+
+void OttimizzazioneTerminata(TForm1& f)
+{
+    OttimizzazioneInCorso = false;
+    if (ChiusuraInCorso && !f.Chiusa())
+        f.close();
+}
+
+void RiportaRimanenzeRun(TForm1& f) { AggiornaRimanenzeMateriali(f); }
+
+void ColoraMaterialiAutomatico(TForm1& f)
+{
+    const QString comando = QStringLiteral("DifferenziaMateriali_ord1Click");
+    if (!Parametri.ColoriMateriali || !ServonoColoriMateriali(f.StringGrid_ord) || !ComandoDisponibile(comando))
+        return;
+    EseguiComando(f, comando, 0);
+    if (f.VistaRis)
+        f.VistaRis->CheckBox_VisCol->setChecked(true);
 }
 
 } // namespace bralvo

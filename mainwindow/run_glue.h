@@ -2,9 +2,11 @@
 // (cutting/run_control.h) works in when the user starts a run from the
 // window. It hands the run the stock and order tables, locks them and the
 // commands while the run is in progress (only "Stop Ottimizzazione" stays
-// on), shows the results at the end and carries out a close asked for
-// during the run. The wait window and the message pump are those installed
-// for wait.h.
+// on), colours the order by material before it when so set, keeps the
+// previous percentage, writes the history copy and returns the remnants after
+// it, shows the results at the end and carries out a close asked for during
+// the run; and the exports of every result. The wait window and the message
+// pump are those installed for wait.h.
 #pragma once
 
 #include "access_control.h"
@@ -85,5 +87,25 @@ bool EsportazioneXSmartOfferta(const TForm1& f);
 // The commands of a run: off during it (every command but "Stop
 // Ottimizzazione", and both input tables locked against edits), on after it.
 void AbilitaComandiOttimizzazione(TForm1& f, bool attivi);
+
+// Before a run, with "Differenziare con colori diversi i materiali in modo
+// automatico": the order coloured by material and "Colori" ticked.
+void ColoraMaterialiAutomatico(TForm1& f);
+// Called by the run control when a run has returned: a close asked for during
+// the run is carried out now.
+void OttimizzazioneTerminata(TForm1& f);
+// What a run asks of the window around it (the run control's environment
+// calls these):
+// at its start, the total percentage of the result shown is kept to stand
+// beside the new one (empty when no result is shown);
+void PercentualePrecedenteInizioRun(TForm1& f);
+// after a run that produced a result and was not a quick run, with the
+// history setting on: the drawing options stored and the history copy "PT_"
+// written, names and modified flags unchanged; false when a file could not be
+// written;
+bool CopiaStoricoRun(TForm1& f);
+// after a run that produced a result, with the remnants returned
+// automatically: the remnants back to the materials table.
+void RiportaRimanenzeRun(TForm1& f);
 
 } // namespace bralvo

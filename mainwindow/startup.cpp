@@ -1,5 +1,5 @@
-// The main window's life: creation, first showing, activation, close, new
-// plan, results shown, pause, and the language and mode commands.
+// The main window's life: creation, first showing, activation, close, the
+// parameters dialog, and the language and mode commands.
 #include "startup.h"
 #include "table_command_window.h"
 #include "table_commands.h"
@@ -14,9 +14,15 @@
 #include "paths.h"
 #include "program_parameters.h"
 #include "qt_translations.h"
-#include "services.h"
+#include "job_commands.h"
+#include "run_glue.h"
+#include "subsystem_links.h"
+#include "table_window.h"
+#include "window_captions.h"
 #include "settings_files.h"
 #include "settings_startup.h"
+#include "standard_placement.h"
+#include "plan_queries.h"
 #include "text_file.h"
 #include "text_utils.h"
 #include "translation.h"
@@ -34,6 +40,7 @@
 #include "table_columns.h"
 #include "table_view.h"
 #include "tables.h"
+#include "table_events.h"
 #include "result_tables.h"
 #include "result_view.h"
 #include "ui/text_viewers.h"
@@ -52,7 +59,6 @@
 namespace bralvo {
 
 bool PrimaAttivazione = true;
-bool EventiOpzioni = true;
 
 namespace {
 
@@ -206,9 +212,6 @@ int altezzaPaginaTagli(TForm1& f)
     return tagli->height();
 }
 
-// A kept selector index within a selector of `voci` items.
-int indiceModulo(int64_t indice, int voci) { return int(((indice % voci) + voci) % voci); }
-
 } // namespace
 
 QString CalcolaPrefissoTemporanei(const QDateTime& momento)
@@ -246,12 +249,6 @@ bool CaricaImmagineDistributore(TForm1& f)
         return false;
     f.Image3->setPixmap(immagine);
     return true;
-}
-
-void AbilitaMenuPrincipali(TForm1& f, bool attivi)
-{
-    for (QMenu* m : {f.File1, f.Ottimizza1, f.Progetto1, f.Utilit1})
-        m->menuAction()->setEnabled(attivi);
 }
 
 void CreazioneFinestra(TForm1& f)
@@ -366,8 +363,6 @@ void AttivazioneFinestra(TForm1& f)
     PrimaAttivazione = false;
 }
 
-bool ChiusuraDelProgramma = false;
-
 bool ChiusuraConsentita(TForm1& f)
 {
     ChiusuraInCorso = true;
@@ -385,12 +380,6 @@ bool ChiusuraConsentita(TForm1& f)
         return false;
     }
     return true;
-}
-
-void ChiudiSenzaDomande(TForm1& f)
-{
-    ChiusuraDelProgramma = true;
-    f.close();
 }
 
 void ChiusuraFinestra(TForm1& f)
@@ -416,89 +405,6 @@ void ChiusuraFinestra(TForm1& f)
     ScriviLogAccessi(QStringLiteral("Fine:  ") + Ultimo.UltimoUtente);
     CancellaFileTemporanei();
 }
-
-void OttimizzazioneTerminata(TForm1& f)
-{
-    OttimizzazioneInCorso = false;
-    if (ChiusuraInCorso && !f.Chiusa())
-        f.close();
-}
-
-bool NuovoPianoDiTaglio(TForm1& f)
-{
-    if (!ChiediSalvataggioPiano(f))
-        return false;
-    AzzeraPianoCorrente(f);
-    AzzeraPercentualePrecedente(f);
-    SvuotaTabelle(f);
-    LiberaListe();
-    AbilitaComandiRisultati(f, false);
-    AzzeraDatiCommessa();
-    f.AttivaScheda(kDati);
-    // A new plan always starts from the parameters of the mode as stored.
-    CaricaParametri(FileParametriSistema(false));
-    AggiornaTerminologia(f);
-    AggiornaRiepiloghiTabelle(f);
-    AggiornaBarraStato(f);
-    StatoPreventivo = 1;
-    ImpostaColonnaRiferimento(f);
-    ApplicaParametriInterfaccia(f);
-    AzzeraVistaPiano(f);
-    return true;
-}
-
-void MostraRisultati(TForm1& f)
-{
-    NumeroPiani = ContaPianiUtilizzati();
-    // A finished run lists the optimisations that improved its result; an
-    // opened plan brought its own list.
-    if (OttimizzazioneInCorso)
-        ListaMiglioramenti = StatoOttimizzazione.Miglioramenti;
-    RiempiSelettoreMateriali(f);
-    // Both selectors offer the six result types.
-    f.Opzioni.TabellaPiano = indiceModulo(Ultimo.TabellaRisultati, 6);
-    f.Opzioni.TipologiaTotali = indiceModulo(Ultimo.TipologiaTotali, 6);
-    MostraStatoRisultati(f);
-    AbilitaComandiRisultati(f, true);
-    MarcaPezziDistinti();
-    DimenticaPosizionePiano();
-    MostraPiano(f, 1);
-    ChiudiAttesa();
-    if (f.SchedaVisibile(kTagli))
-        f.AttivaScheda(kTagli);
-    else if (NumeroPiani > 0)
-        ErroreUnaVolta(DFTComponi(QStringLiteral("Non è possibile produrre i pezzi con "),
-                                  ParoleArticolo.IPluraleTradotto, QStringLiteral(" disponibili")));
-    AggiornaBarraStato(f);
-    MostraTotaliRisultati(f);
-}
-
-void PercentualePrecedenteInizioRun(TForm1&)
-{
-    ImpostaPercentualePrecedente(Risultati, ListeRisultatiVuote() ? QString() : Risultati.Etichette.Label12);
-}
-
-bool CopiaStoricoRun(TForm1& f)
-{
-    OpzioniDisegnoInImpostazioni(f);
-    return SalvaStorico(f.Tabelle);
-}
-
-void RiportaRimanenzeRun(TForm1& f) { AggiornaRimanenzeMateriali(f); }
-
-void MettiInPausa(TForm1& f)
-{
-    const int scheda = f.SchedaCorrente();
-    f.AttivaScheda(kHelp);
-    AbilitaMenuPrincipali(f, false);
-    if (LoginUtente(true))
-        AbilitaMenuPrincipali(f, true);
-    else
-        ChiudiSenzaDomande(f);
-    f.AttivaScheda(scheda);
-}
-
-void MostraVocePausa(TForm1& f) { f.MettiinPausa1->setVisible(ControlloAccessiAttivo()); }
 
 void Lingua1Click(TForm1& f)
 {

@@ -10,7 +10,9 @@
 #include "result_view.h"
 #include "run_glue.h"
 #include "run_random.h"
-#include "services.h"
+#include "job_commands.h"
+#include "subsystem_links.h"
+#include "table_window.h"
 #include "table_commands.h"
 #include "table_view.h"
 #include "tables.h"
@@ -20,12 +22,6 @@
 #include <QCheckBox>
 
 namespace bralvo {
-
-GeneratoreCasuale& CasualeTest()
-{
-    static GeneratoreCasuale casuale{SemeNuovoRun()};
-    return casuale;
-}
 
 namespace {
 
@@ -82,16 +78,6 @@ void CaricaeSalvaiPrimanenti1Click(TForm1& f)
 {
     if (ToolButton43Click(f))
         SalvaTabella(f, false, false);
-}
-
-void ColoraMaterialiAutomatico(TForm1& f)
-{
-    const QString comando = QStringLiteral("DifferenziaMateriali_ord1Click");
-    if (!Parametri.ColoriMateriali || !ServonoColoriMateriali(f.StringGrid_ord) || !ComandoDisponibile(comando))
-        return;
-    EseguiComando(f, comando, 0);
-    if (f.VistaRis)
-        f.VistaRis->CheckBox_VisCol->setChecked(true);
 }
 
 void TestAutomatico1Click(TForm1& f)

@@ -1,12 +1,10 @@
 // The main window's side of the table commands: the calculator on a table
 // cell, results brought back, the stock searched and copied into the
-// materials table, the automatic colours before a run and the automatic
-// test, each with what the window shows afterwards; and their entries in the
-// command table.
+// materials table and the automatic test, each with what the window shows
+// afterwards; and their entries in the command table.
 #pragma once
 
 #include "command_table.h"
-#include "random_generator.h"
 
 #include <QHash>
 
@@ -14,10 +12,6 @@ namespace bralvo {
 
 class TForm1;
 
-// The random test pieces and the automatic test draw from this generator,
-// apart from the run's own (which every run seeds again); seeded as a run
-// is, so BRALVO_SEED fixes it too.
-GeneratoreCasuale& CasualeTest();
 
 // The calculator on the current cell of the stock or order table: a number
 // column opens on the cell's text and takes the answer; columns 0 to 2 open
@@ -31,9 +25,6 @@ void CalcolatriceCella(TForm1& f, bool commessa);
 bool ToolButton43Click(TForm1& f);
 // The same, then the stock list saved when the stock came back.
 void CaricaeSalvaiPrimanenti1Click(TForm1& f);
-// Before a run, with "Differenziare con colori diversi i materiali in modo
-// automatico": the order coloured by material and "Colori" ticked.
-void ColoraMaterialiAutomatico(TForm1& f);
 // "Test Automatico", "Test" and the about box's test button: one round of the
 // automatic test, after the save question of the current work.
 void TestAutomatico1Click(TForm1& f);

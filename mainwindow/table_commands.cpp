@@ -8,7 +8,8 @@
 #include "number_format.h"
 #include "program_parameters.h"
 #include "random_generator.h"
-#include "services.h"
+#include "run_random.h"
+#include "subsystem_links.h"
 #include "text_utils.h"
 #include "translation.h"
 #include "working_mode.h"
@@ -18,6 +19,12 @@
 #include <vector>
 
 namespace bralvo {
+
+GeneratoreCasuale& CasualeTest()
+{
+    static GeneratoreCasuale casuale{SemeNuovoRun()};
+    return casuale;
+}
 
 namespace {
 

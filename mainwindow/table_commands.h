@@ -2,9 +2,9 @@
 // the material choice from the materials window, results brought back into
 // the tables, the search of the stock available for the order, stock rows
 // copied into the materials table, the random test pieces of the automatic
-// test and the decision to colour the order by material before a run. They
-// work on the tables as data (rTabelleDati) and the materials services, so
-// every rule is tested without a window.
+// test with their generator, and the decision to colour the order by
+// material before a run. They work on the tables as data (rTabelleDati) and
+// the materials services, so every rule is tested without a window.
 #pragma once
 
 #include "result_tables.h"
@@ -82,6 +82,11 @@ void CaricaPannelliInTabellaMateriali(const StringGrid& pannelli);
 // Whether the order is to be coloured by material before a run: some row
 // with a quantity has no colour, and the rows hold more than one material.
 bool ServonoColoriMateriali(const StringGrid& ordine);
+
+// The random test pieces and the automatic test draw from this generator,
+// apart from the run's own (which every run seeds again); seeded as a run
+// is, so BRALVO_SEED fixes it too.
+GeneratoreCasuale& CasualeTest();
 
 // A random test piece on the current order row: a new one (`nuovo`, or on
 // row 1) from a random material, else one derived from row 1 and the row

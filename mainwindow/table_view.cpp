@@ -2,8 +2,6 @@
 #include "table_view.h"
 #include "table_keys.h"
 #include "shell_rules.h"
-#include "table_command_window.h"
-#include "table_commands.h"
 
 #include "settings_files.h"
 #include "table_columns.h"
@@ -13,9 +11,8 @@
 #include "working_mode.h"
 
 #include "materials_table.h"
-#include "services.h"
-#include "table_command_window.h"
 #include "table_commands.h"
+#include "table_events.h"
 #include "ui/text_viewers.h"
 
 #include <QAbstractItemDelegate>

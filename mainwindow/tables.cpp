@@ -1,5 +1,6 @@
-// The rules of the stock and order tables: cell check, totals, summary,
-// activation, merge, rotation, deletion, command captions and enabling.
+// The rules of the stock and order tables: modified flags, cell check,
+// totals, summary, activation, merge, rotation, deletion, command captions
+// and enabling.
 #include "tables.h"
 
 #include "grid_ops.h"
@@ -12,8 +13,7 @@
 #include "text_utils.h"
 #include "translation.h"
 
-#include "services.h"
-#include "table_columns.h"
+#include "subsystem_links.h"
 
 #include <limits>
 #include <utility>
@@ -23,6 +23,9 @@ namespace bralvo {
 
 rTotaliCommessa TotaliCommessa;
 QString TestoTotaliCommessa;
+bool PannelliModificati = false;
+bool CommessaModificata = false;
+bool PianoModificato = false;
 
 StringGrid* rTabelleDati::Griglia(TabellaDati tabella) const
 {
@@ -553,24 +556,6 @@ void fotoMateriale(rTabelleDati& t, bool commessa)
     avvisa(t);
 }
 
-void clic(rTabelleDati& t, bool commessa)
-{
-    StringGrid* g = t.Griglia(commessa ? TabCommessa : TabPannelli);
-    if (!g)
-        return;
-    cambioCella(t, commessa);
-    if (commessa) {
-        HelpColonnaCommessa(t, g->col());
-        AggiornaTotaliCommessa(t);
-    } else {
-        HelpColonnaPannelli(t, g->col());
-        AggiornaTotaliPannelli(t);
-    }
-    didascalie(t, commessa);
-    fotoMateriale(t, commessa);
-    g->repaint();
-}
-
 } // namespace
 
 void MenuAttivazionePannelli(rTabelleDati& t) { menuAttivazione(t, false); }
@@ -617,12 +602,5 @@ void StileTutteGriglie(rTabelleDati& t)
         if (StringGrid* g = t.Griglia(tabella))
             StileGriglia(*g);
 }
-
-// ---- Window events ----
-
-void StringGrid_panClick(rTabelleDati& t) { clic(t, false); }
-void StringGrid_ordClick(rTabelleDati& t) { clic(t, true); }
-void StringGrid_panExit(rTabelleDati& t) { cambioCella(t, false); }
-void StringGrid_ordExit(rTabelleDati& t) { cambioCella(t, true); }
 
 } // namespace bralvo

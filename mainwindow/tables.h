@@ -1,8 +1,9 @@
 // The stock table ("Pannelli") and the order table ("Commessa") of the main
-// window as plain data: what the window remembers of each table, the check of
-// a cell the user left, the totals line and the order summary, switching rows
-// on and off, merging equal rows, rotating and deleting rows, and the
-// captions and enabling of the table commands. The windows only show what is
+// window as plain data: what the window remembers of each table, the
+// modified flags of both tables and of the plan, the check of a cell the
+// user left, the totals line and the order summary, switching rows on and
+// off, merging equal rows, rotating and deleting rows, and the captions and
+// enabling of the table commands. The windows only show what is
 // kept here (mainwindow/table_view.h), so every rule is tested without them.
 #pragma once
 
@@ -33,6 +34,11 @@ struct rTotaliCommessa {
 extern rTotaliCommessa TotaliCommessa;
 // The order's totals line as last computed, printed in the plan's page header.
 extern QString TestoTotaliCommessa;
+// Modified flags of the stock table, the order table and the plan: the save
+// questions ask on them, a file written clears them.
+extern bool PannelliModificati;
+extern bool CommessaModificata;
+extern bool PianoModificato;
 
 // ---- What the window keeps of each table ----
 
@@ -198,15 +204,5 @@ void FotoMaterialeCommessa(rTabelleDati& t);
 
 // The grid style of the display settings on the four tables.
 void StileTutteGriglie(rTabelleDati& t);
-
-// ---- Window events ----
-
-// A click in a table (after every change of its current cell): check of the
-// cell left, help of the column, totals, captions, enabling, photo, repaint.
-void StringGrid_panClick(rTabelleDati& t);
-void StringGrid_ordClick(rTabelleDati& t);
-// The table lost the focus: only the check of the cell left.
-void StringGrid_panExit(rTabelleDati& t);
-void StringGrid_ordExit(rTabelleDati& t);
 
 } // namespace bralvo

@@ -12,7 +12,9 @@
 #include "result_commands.h"
 #include "result_view.h"
 #include "run_glue.h"
-#include "services.h"
+#include "job_commands.h"
+#include "subsystem_links.h"
+#include "table_window.h"
 #include "shell_actions.h"
 #include "startup.h"
 #include "table_command_window.h"
@@ -47,6 +49,7 @@
 #include "plan_lists.h"
 #include "plan_queries.h"
 #include "plan_tidy.h"
+#include "standard_placement.h"
 #include "ui/text_viewers.h"
 
 namespace bralvo {

@@ -18,7 +18,7 @@
 #include "materials_services.h"
 #include "optimisation_input.h"
 #include "plan_output_commands.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "settings_files.h"
 
 #include <QAction>

@@ -11,6 +11,7 @@
 #include "plan_lists.h"
 #include "plan_queries.h"
 #include "run_random.h"
+#include "size_filter.h"
 #include "solutions_file.h"
 #include "standard_placement.h"
 
@@ -82,45 +83,130 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
 {
     // Keys from a small set, so that ties are common; appends now and then
     // out of order (the index must give way to the walk) and key changes.
-    // Keys by compactness, not drawn: both lists take the same keys.
+    // Keys by compactness, not drawn: every list takes the same keys. A third
+    // list has its insertions deferred for stretches of steps (linked at the
+    // end of each stretch, or by an append, a deletion or a key change in it).
     Parametri.Spessore = 3;
     Parametri.UtilizzoCasualePannelli = false;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         GeneratoreCasuale g(seed);
-        rListaPiano walked, indexed;
+        rListaPiano walked, indexed, deferred;
         IndiceChiavi index(indexed);
+        bool deferring = false;
         for (int step = 0; step < 200; ++step) {
+            if (g.Intero(6) == 0) {
+                deferring = !deferring;
+                if (deferring)
+                    deferred.IniziaDifferito();
+                else
+                    deferred.FineDifferito();
+            }
             const int64_t op = g.Intero(20);
             if (op < 12) {
                 const int64_t kind = g.Intero(3) == 0 ? ChiavePannelli : 3 + g.Intero(8);
                 const int64_t w = Between(g, 4, 40), h = Between(g, 4, 40);
-                for (rListaPiano* l : {&walked, &indexed})
+                for (rListaPiano* l : {&walked, &indexed, &deferred})
                     CreaNodo(*l, kind, w, h, step, 1, 0, 0, 0, 1, 0, 0, 0);
             } else if (op < 14) {
                 rNodoPiano r;
                 r.idRiga = step;
                 r.Chiave = double(g.Intero(12)) - 1;
-                for (rListaPiano* l : {&walked, &indexed})
+                for (rListaPiano* l : {&walked, &indexed, &deferred})
                     AccodaNodo(*l, r);
             } else if (op < 19) {
                 if (walked.Vuota())
                     continue;
                 Nodo victim = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
-                Nodo same = victim;
-                EliminaDaListaPezzi(walked, victim);
-                EliminaDaListaPezzi(indexed, same);
+                for (rListaPiano* l : {&walked, &indexed, &deferred}) {
+                    Nodo same = victim;
+                    EliminaDaListaPezzi(*l, same);
+                }
             } else {
                 if (walked.Vuota())
                     continue;
                 const Nodo n = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
                 const double key = double(g.Intero(12));
-                walked.CambiaChiave(n, key);
-                indexed.CambiaChiave(n, key);
+                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                    l->CambiaChiave(n, key);
                 if (g.Intero(2) == 0)
                     indexed.AttivaIndice(); // on again: in order or not
             }
             ASSERT_EQ(Dump(walked), Dump(indexed)) << "step " << step;
+            if (!deferring) {
+                ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, step " << step;
+            }
+        }
+        deferred.FineDifferito();
+        ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, at the end";
+    }
+}
+
+// ---- The size filter ----
+
+// Every entry no larger than the measure must be in the filter's set (a set
+// that misses one would drop a piece from the placement); an exact table
+// holds nothing else. Tables made again over the same sizes in another order,
+// over fewer of them, over records whose size changed, and over more
+// distinct sizes than a table keeps.
+TEST_F(SamePlansTest, SizeFilterHoldsEveryEntryThatFits)
+{
+    struct Case {
+        const char* what;
+        size_t entries;
+        int64_t largest; // sizes 1 .. largest
+        bool coarse;     // more distinct sizes than the table keeps
+    };
+    const Case cases[] = {
+        {"one entry", 1, 5, false},
+        {"a word exactly", 64, 40, false},
+        {"few sizes, many entries", 300, 7, false},
+        {"distinct sizes", 250, 100000, false},
+        {"a big order", 20000, 1000000, true},
+    };
+    rFiltroMisure filtro;
+    GeneratoreCasuale g(7);
+    for (const Case& c : cases) {
+        std::vector<int64_t> sizes(c.entries);
+        std::vector<int64_t> nodes(c.entries);
+        for (size_t i = 0; i < c.entries; ++i) {
+            sizes[i] = Between(g, 1, c.largest);
+            nodes[i] = int64_t(i);
+        }
+        for (int round = 0; round < 5; ++round) {
+            if (round == 1) { // the same sizes, another order
+                for (size_t i = c.entries; i > 1; --i) {
+                    const size_t j = size_t(g.Intero(int64_t(i)));
+                    std::swap(sizes[i - 1], sizes[j]);
+                    std::swap(nodes[i - 1], nodes[j]);
+                }
+            } else if (round == 2) { // fewer of them
+                sizes.resize((sizes.size() + 1) / 2);
+                nodes.resize(sizes.size());
+            } else if (round == 3) { // a record keeps its handle, not its size
+                sizes[0] = sizes.back() != sizes[0] ? sizes.back() : sizes[0] % c.largest + 1;
+            } else if (round == 4) { // a size not seen before
+                sizes[0] = c.largest + 1;
+            }
+            filtro.Costruisci(sizes.size(), [&](size_t i) { return sizes[i]; }, [&](size_t i) { return nodes[i]; });
+            ASSERT_EQ(filtro.Parole(), ParoleBit(sizes.size())) << c.what;
+            for (int q = 0; q < 200; ++q) {
+                const int64_t measure = q == 0 ? 0 : q == 1 ? c.largest + 1 : Between(g, 1, c.largest);
+                const uint64_t* set = filtro.Entro(measure);
+                size_t extra = 0;
+                for (size_t i = 0; i < sizes.size(); ++i) {
+                    const bool in = set && (set[i / 64] >> (i % 64) & 1);
+                    if (sizes[i] <= measure) {
+                        ASSERT_TRUE(in) << c.what << ", round " << round << ": entry " << i << " of size "
+                                        << sizes[i] << " missing at " << measure;
+                    } else if (in) {
+                        ++extra;
+                    }
+                }
+                if (!c.coarse) {
+                    EXPECT_EQ(extra, 0u) << c.what << ", round " << round << ", measure " << measure;
+                }
+            }
         }
     }
 }

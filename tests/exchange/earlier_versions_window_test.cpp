@@ -5,7 +5,7 @@
 #include "../materials/materials_fixture.h"
 #include "earlier_versions_window.h"
 
-#include "services.h"
+#include "subsystem_links.h"
 #include "widget_helpers.h"
 
 #include <QDialog>

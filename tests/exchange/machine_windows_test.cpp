@@ -14,7 +14,7 @@
 
 #include "main_window.h"
 #include "program_parameters.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "startup.h"
 #include "ui/grid_view.h"
 #include "working_mode.h"

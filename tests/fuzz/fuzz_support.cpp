@@ -3,7 +3,8 @@
 
 #include "folders.h"
 #include "main_window.h"
-#include "services.h"
+#include "tables.h"
+#include "window_captions.h"
 #include "program_parameters.h"
 #include "settings_files.h"
 #include "text_file.h"

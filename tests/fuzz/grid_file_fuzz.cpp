@@ -6,7 +6,7 @@
 #include "fuzz_support.h"
 
 #include "main_window.h"
-#include "services.h"
+#include "job_commands.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -10,7 +10,7 @@
 #include "fuzz_support.h"
 
 #include "main_window.h"
-#include "services.h"
+#include "job_commands.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "fuzz_support.h"
 
 #include "main_window.h"
-#include "services.h"
+#include "window_captions.h"
 #include "settings_startup.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -16,6 +16,7 @@
 #include "ui/grid_view.h"
 #include "ui/help_viewer.h"
 #include "ui/login_window.h"
+#include "run_control.h"
 
 #include <QAction>
 #include <QApplication>

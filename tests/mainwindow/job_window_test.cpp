@@ -15,7 +15,10 @@
 #include "main_window.h"
 #include "plan_navigation.h"
 #include "plan_queries.h"
-#include "services.h"
+#include "job_commands.h"
+#include "subsystem_links.h"
+#include "tables.h"
+#include "window_captions.h"
 #include "result_tables.h"
 #include "result_view.h"
 #include "settings_files.h"
@@ -26,6 +29,7 @@
 #include "table_view.h"
 #include "text_report_window.h"
 #include "widget_helpers.h"
+#include "run_glue.h"
 
 #include <QAction>
 #include <QCheckBox>

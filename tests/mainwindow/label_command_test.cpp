@@ -8,7 +8,8 @@
 #include "label_data.h"
 #include "label_window.h"
 #include "main_window.h"
-#include "services.h"
+#include "job_commands.h"
+#include "subsystem_links.h"
 #include "startup.h"
 
 #include <QAction>

@@ -21,7 +21,7 @@
 #include "command_table.h"
 #include "dialog_service.h"
 #include "main_window.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "tables.h"
 #include "translation.h"
 #include "translation_record.h"

@@ -7,13 +7,16 @@
 #include "widget_helpers.h"
 
 #include "program_parameters.h"
-#include "services.h"
+#include "main_window.h"
+#include "standard_placement.h"
+#include "window_captions.h"
 #include "settings_files.h"
 #include "startup.h"
 #include "text_file.h"
 #include "translation.h"
 #include "ui/language_window.h"
 #include "working_mode.h"
+#include "job_commands.h"
 
 #include <QAction>
 #include <QImage>

@@ -27,7 +27,7 @@
 #include "plan_view_glue.h"
 #include "result_tables.h"
 #include "result_view.h"
-#include "services.h"
+#include "window_captions.h"
 #include "startup.h"
 #include "ui/grid_view.h"
 
@@ -45,6 +45,7 @@
 #include "program_parameters.h"
 #include "settings_files.h"
 #include "working_mode.h"
+#include "job_commands.h"
 
 #include <QAction>
 #include <QCheckBox>

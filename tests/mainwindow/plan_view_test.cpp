@@ -28,7 +28,7 @@
 #include "plan_output_commands.h"
 #include "plan_navigation.h"
 #include "result_view.h"
-#include "services.h"
+#include "window_captions.h"
 #include "startup.h"
 
 #include "plan_preview_window.h"
@@ -43,6 +43,7 @@
 #include "text_file.h"
 #include "wait.h"
 #include "working_mode.h"
+#include "job_commands.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -8,11 +8,14 @@
 #include "main_window.h"
 #include "program_parameters.h"
 #include "program_state.h"
-#include "services.h"
+#include "standard_placement.h"
+#include "tables.h"
+#include "window_captions.h"
 #include "startup.h"
 #include "settings_files.h"
 #include "temp_home.h"
 #include "translation.h"
+#include "run_control.h"
 
 #include <QCoreApplication>
 #include <QDir>

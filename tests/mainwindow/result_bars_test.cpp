@@ -20,7 +20,8 @@
 #include "result_tables.h"
 #include "result_view.h"
 #include "run_control.h"
-#include "services.h"
+#include "subsystem_links.h"
+#include "window_captions.h"
 #include "tables.h"
 #include "ui/grid_view.h"
 
@@ -29,6 +30,7 @@
 #include "settings_files.h"
 #include "translation.h"
 #include "working_mode.h"
+#include "job_commands.h"
 
 #include <QAction>
 #include <QCheckBox>

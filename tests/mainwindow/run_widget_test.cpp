@@ -22,6 +22,7 @@
 #include "text_file.h"
 #include "startup.h"
 #include "working_mode.h"
+#include "subsystem_links.h"
 
 #include <QAction>
 #include <QApplication>

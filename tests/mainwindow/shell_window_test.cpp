@@ -27,12 +27,19 @@
 #include "program_parameters.h"
 #include "result_tables.h"
 #include "result_view.h"
-#include "services.h"
+#include "job_commands.h"
+#include "main_window.h"
+#include "standard_placement.h"
+#include "subsystem_links.h"
+#include "window_captions.h"
 #include "table_columns.h"
 #include "tables.h"
 #include "job_files.h"
 #include "translation.h"
 #include "working_mode.h"
+#include "run_control.h"
+#include "run_glue.h"
+#include "table_events.h"
 
 #include <QAction>
 #include <QDir>

@@ -16,6 +16,8 @@
 #include "ui/mode_chooser.h"
 #include "window_geometry.h"
 #include "working_mode.h"
+#include "run_control.h"
+#include "run_glue.h"
 
 #include <QAction>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "plan_summary_window.h"
 #include "program_parameters.h"
 #include "result_tables.h"
-#include "services.h"
+#include "subsystem_links.h"
 #include "working_mode.h"
 
 #include <QApplication>

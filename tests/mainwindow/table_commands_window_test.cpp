@@ -25,6 +25,9 @@
 #include "ui/grid_view.h"
 #include "ui/job_header_dialog.h"
 #include "ui/value_table_window.h"
+#include "subsystem_links.h"
+#include "table_commands.h"
+#include "run_glue.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -18,6 +18,8 @@
 #include "table_view.h"
 #include "ui/grid_view.h"
 #include "widget_helpers.h"
+#include "job_commands.h"
+#include "table_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -20,7 +20,7 @@
 #include "program_parameters.h"
 #include "result_view.h"
 #include "run_control.h"
-#include "services.h"
+#include "tables.h"
 #include "settings_files.h"
 #include "string_grid.h"
 #include "table_view.h"
@@ -37,6 +37,9 @@
 #include "paths.h"
 #include "plan_view_widget.h"
 #include "working_mode.h"
+#include "plan_queries.h"
+#include "subsystem_links.h"
+#include "window_captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,6 +47,7 @@
 #include <QDir>
 #include <QTableWidget>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -694,8 +698,14 @@ TEST(WindowsAtAnyScale, FirstRunWindowsRunWindowAndPlanPageShowEveryControlWhole
         });
         VisualizzaFile(DFT(QStringLiteral("Aggiornamenti")), FileProgramma(QStringLiteral("TgAggior.rtf")), true);
 
-        // The run window, looked at once it shows its progress.
+        // The run window, looked at once it shows its progress; after some
+        // trials (every piece placed) the run is stopped as a user would, so
+        // however fast the machine the window is seen (a run of a fixed number
+        // of trials could end before the first look). The clock only ends a
+        // run that never showed it.
         bool vista = false;
+        QElapsedTimer orologio;
+        orologio.start();
         QTimer guarda;
         QObject::connect(&guarda, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -706,12 +716,14 @@ TEST(WindowsAtAnyScale, FirstRunWindowsRunWindowAndPlanPageShowEveryControlWhole
                     Guarda(*attesa, QStringLiteral("run_window"));
                 }
             }
+            if (((vista && ProveTotali >= 30) || orologio.elapsed() > 60000) && f.StopOttimizzazione1->isEnabled())
+                f.StopOttimizzazione1->trigger();
         });
         guarda.start(5);
         f.resize(1366, 768);
         f.Tabelle.Ord.NomeFile = QStringLiteral("Piano di Taglio: Cucina Rossi");
         RunBreve();
-        Parametri.NumeroMassimoProve = 300;
+        Parametri.NumeroMassimoProve = 1000000;
         test::toolButton(f, "ToolButton20_Otz")->click();
         test::LasciaScorrere(200);
         guarda.stop();

@@ -4,7 +4,8 @@
 #include "main_window.h"
 #include "program.h"
 #include "run_control.h"
-#include "services.h"
+#include "standard_placement.h"
+#include "tables.h"
 #include "startup.h"
 #include "translation.h"
 

@@ -3,8 +3,8 @@
 #include "access_control.h"
 #include "command_table.h"
 #include "main_window.h"
-#include "services.h"
 #include "shell_rules.h"
+#include "window_captions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,12 +20,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-
-namespace bralvo {
-// The window's own reading of the state its rules take (mainwindow/services.cpp),
-// which no header offers yet.
-rStatoInterfaccia StatoInterfaccia(TForm1& f);
-} // namespace bralvo
 
 namespace bralvo::test {
 

@@ -16,6 +16,7 @@
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
 #include "working_mode.h"
+#include "subsystem_links.h"
 
 #include <QAction>
 #include <QCheckBox>

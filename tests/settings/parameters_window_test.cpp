@@ -24,6 +24,9 @@
 #include "ui/rounding_window.h"
 #include "widget_helpers.h"
 #include "working_mode.h"
+#include "job_commands.h"
+#include "job_files.h"
+#include "subsystem_links.h"
 
 #include <QAction>
 #include <QApplication>

@@ -15,6 +15,7 @@
 #include "ui/mode_chooser.h"
 #include "widget_helpers.h"
 #include "working_mode.h"
+#include "subsystem_links.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,143 +1,54 @@
-// The least each unbuilt part does for the main window's life; see
-// services.h for what each will become.
-#include "services.h"
-#include "ui/pictures.h"
+// The captions, menus and settings applied to the main window (see
+// window_captions.h).
+#include "window_captions.h"
+
 #include "command_pictures.h"
 #include "command_table.h"
+#include "photo_frame.h"
 #include "composed_captions.h"
-#include "shell_rules.h"
+#include "job_files.h"
+#include "main_window.h"
+#include "result_tables.h"
+#include "result_view.h"
 #include "shell_actions.h"
-#include "plan_view_glue.h"
+#include "shell_rules.h"
+#include "table_window.h"
+#include "table_view.h"
+#include "tables.h"
 
 #include "dates.h"
-#include "file_choice.h"
 #include "file_system.h"
 #include "folders.h"
-#include "job_header.h"
-#include "messages.h"
 #include "number_format.h"
 #include "number_limits.h"
 #include "paths.h"
+#include "plan_queries.h"
 #include "program_parameters.h"
+#include "run_control.h"
 #include "settings_files.h"
-#include "text_file.h"
 #include "translation.h"
+#include "ui/pictures.h"
+#include "ui/window_placement.h"
 #include "working_mode.h"
-
-#include "grid_ops.h"
-#include "main_window.h"
-#include "materials_table.h"
-#include "startup.h"
-#include "table_columns.h"
-#include "table_commands.h"
-#include "tables.h"
-#include "job_files.h"
-#include "plan_navigation.h"
-#include "result_tables.h"
-#include "result_view.h"
-#include "table_view.h"
-#include "ui/grid_view.h"
-#include "ui/rounding_window.h"
-#include "text_utils.h"
-#include "photo_frame.h"
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QRadioButton>
-#include <QSplitter>
-#include <QToolBar>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QCheckBox>
-#include <QListWidget>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QTabWidget>
-#include <algorithm>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include <algorithm>
 
 namespace bralvo {
-
-// ---- Run state and run control ----
-
-bool ChiusuraInCorso = false;
-
-// ---- Plan lists ----
-
-void LiberaListe() { LiberaListePiano(true); }
-
-bool ListeRisultatiVuote() { return ListePiano.ListaProdotti.Vuota() || ListePiano.ListaUtilizzati.Vuota(); }
-
-int64_t ContaPianiUtilizzati() { return ContaNodi(ListePiano.ListaUtilizzati); }
-
-// ---- Stock and order tables ----
-
-bool PannelliModificati = false;
-bool CommessaModificata = false;
-bool PianoModificato = false;
-
-void SvuotaTabelle(TForm1& f)
-{
-    for (StringGrid* g : {&f.StringGrid_pan, &f.StringGrid_ord}) {
-        AzzeraGriglia(*g, 1);
-        NumeraRighe(*g, true);
-    }
-}
-
-bool TabellaConQuantita(TForm1& f, bool pannelli)
-{
-    return UltimaRigaUsata3(pannelli ? f.StringGrid_pan : f.StringGrid_ord) > 0;
-}
-
-void CercaPannelliDisponibili(TForm1& f)
-{
-    CercaPannelliDisponibili(f.Tabelle);
-    if (f.VistaDati)
-        f.VistaDati->Aggiorna();
-}
-
-void AggiornaRiepiloghiTabelle(TForm1& f) { AggiornaTabelleDati(f.Tabelle); }
-
-void PreparaTabelle(TForm1& f)
-{
-    DidascalieComandiCommessa(f.Tabelle);
-    StileTutteGriglie(f.Tabelle);
-    LeggiLarghezzeTabelle(f.Tabelle);
-}
-
-void ImpostaTabelle(TForm1& f) { ConfiguraGriglie(f.Tabelle, true); }
-
-void ImpostaColonnaRiferimento(TForm1& f) { TitoloRiferimento(f.Tabelle); }
-
-void LarghezzeFotoInUltimo(TForm1& f)
-{
-    Ultimo.LarghezzaFotoPannelli = f.Tabelle.Pan.LarghezzaFoto;
-    Ultimo.LarghezzaFotoCommessa = f.Tabelle.Ord.LarghezzaFoto;
-}
-
-// ---- Services of the materials table ----
-
-std::function<QString(const QString&)> RotazioneMateriale = [](const QString& materiale) {
-    return TabellaMateriali.RotazioneMateriale(materiale);
-};
-std::function<QString(const QString&)> ColoreMateriale = [](const QString& materiale) {
-    return TabellaMateriali.ColoreMateriale(materiale);
-};
-std::function<QString(const QString&)> UnitaFattoreMateriale = [](const QString& materiale) {
-    return TabellaMateriali.UnitaFattoreMateriale(materiale);
-};
-
-// The same name the photo commands store a photo under.
-std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {
-    return FileImmagini(SoloAmmessi(codice) + QStringLiteral(".jpg"));
-};
-
-// ---- Captions, menus and settings of the main window ----
 
 namespace {
 
@@ -197,12 +108,6 @@ void applicaTesti(TForm1& f, const QHash<QString, rTestoComposto>& testi)
         }
     }
 }
-
-} // namespace
-
-rStatoInterfaccia StatoInterfaccia(TForm1& f);
-
-namespace {
 
 // The Help items the language decides: the manual and update notes are
 // Italian only, the language's personalisation is offered outside Italian;
@@ -468,38 +373,6 @@ void AggiornaTerminologia(TForm1& f)
             g->setCell(ColonneGriglie.ColRisArticolo, 0, ParoleArticolo.SingolareTradotto);
 }
 
-void DidascalieGruppiRisultati(TForm1& f)
-{
-    if (!f.VistaRis)
-        return;
-    const VistaRisultati& v = *f.VistaRis;
-    const QString totali = v.RadioGroup2[size_t(std::clamp(f.Opzioni.TipologiaTotali, 0, 5))]->text();
-    const QString tagli = v.RadioGroup1[size_t(std::clamp(f.Opzioni.TabellaPiano, 0, 5))]->text();
-    if (auto* g = f.findChild<QGroupBox*>(QStringLiteral("GroupBox4")))
-        g->setTitle(DidascaliaGruppoTotali(totali, SuffissoTitolo));
-    if (auto* g = f.findChild<QGroupBox*>(QStringLiteral("GroupBox_TgRis")))
-        g->setTitle(DidascaliaGruppoTagli(tagli, SuffissoTitolo));
-}
-
-void DidascalieTabellaTotali(TForm1& f)
-{
-    DidascalieGruppiRisultati(f);
-    if (!f.VistaRis)
-        return;
-    const rTestiTabellaTotali t = TestiTabellaTotali(
-        f.VistaRis->RadioGroup2[size_t(std::clamp(f.Opzioni.TipologiaTotali, 0, 5))]->text());
-    const std::pair<const char*, QString> suggerimenti[] = {
-        {"ToolButton32", t.Salva}, {"ToolButton37", t.Stampa}, {"ToolButton16", t.StampaRiepilogo}};
-    for (const auto& [nome, testo] : suggerimenti) {
-        if (QWidget* w = f.findChild<QWidget*>(QString::fromLatin1(nome)))
-            w->setToolTip(testo);
-        else if (QAction* a = f.findChild<QAction*>(QString::fromLatin1(nome)))
-            a->setToolTip(testo);
-    }
-    if (QAction* esporta = f.findChild<QAction*>(QStringLiteral("Esporta1")))
-        esporta->setText(t.Esporta);
-}
-
 void ImpostaSchedaCorrente(TForm1& f, int scheda)
 {
     SchedaAttuale = scheda;
@@ -507,8 +380,6 @@ void ImpostaSchedaCorrente(TForm1& f, int scheda)
 }
 
 int SchedaAttuale = 1;
-
-void AggiornaOpzioniDisegno(TForm1& f) { AggiornaOpzioniDisegnoTagli(f); }
 
 void DividiSchedaDati(TForm1& f)
 {
@@ -553,273 +424,6 @@ void PreparaPannelli(TForm1& f)
 void RipristinaPosizioneFinestra(TForm1& f) { f.Posizione = RipristinaPosForm(&f, f.objectName()); }
 
 void SalvaPosizioneFinestra(TForm1& f) { MemorizzaPosForm(&f, f.objectName(), f.Posizione); }
-
-// ---- Result views and plan view ----
-
-void AzzeraPercentualePrecedente(TForm1& f)
-{
-    ImpostaPercentualePrecedente(Risultati, QString());
-    if (f.VistaRis)
-        f.VistaRis->Label12_Prec->clear();
-}
-
-void ModoDisegnoNormale(TForm1& f)
-{
-    if (f.VistaRis)
-        f.VistaRis->StringGrid_TgRis->parentWidget()->show();
-}
-
-void SelettoreRisultatiSingoli(TForm1& f) { MostraStatoRisultati(f); }
-
-void RiempiSelettoreMateriali(TForm1& f) { ElencoMaterialiRisultati(f); }
-
-void MostraPiano(TForm1& f, int64_t n) { VisualizzaPianoDiTaglio(f, true, n); }
-
-void MostraTotaliRisultati(TForm1& f)
-{
-    IntestazioneRisultati(f);
-    RiempiTabellaTotali(f, -1, -1);
-}
-
-void AzzeraVistaPiano(TForm1& f)
-{
-    AzzeraZoom(Zoom);
-    DimenticaPosizionePiano();
-    NumeroPiani = 0;
-    ListaMiglioramenti.clear();
-    Risultati.Materiali.clear();
-    Risultati.MaterialeScelto = 0;
-    AzzeraCelle(Risultati.Tagli, 1, 0);
-    AzzeraCelle(Risultati.Totali, 1, 0);
-    if (f.VistaRis) {
-        f.VistaRis->Label3->setText(QStringLiteral("0/0"));
-        f.VistaRis->StatusBar2[0]->clear();
-        f.VistaRis->StatusBar2[1]->clear();
-        MostraMiglioramenti(*f.VistaRis, {});
-        MostraStatoRisultati(f);
-        RidisegnaPianoTagliPoi(f);
-    }
-}
-
-// ---- Job files ----
-
-void AggiornaNomiLavoro(TForm1& f)
-{
-    MenuRecenti(f);
-    AggiornaTitolo(f);
-    DidascalieGruppiRisultati(f);
-    if (f.VistaDati)
-        f.VistaDati->Aggiorna();
-}
-
-bool CaricaPianoDiTaglio(TForm1& f, const QString& file)
-{
-    if (Vuoto(file))
-        return false;
-    AzzeraZoom(Zoom);
-    if (!ChiediSalvataggioPiano(f))
-        return false;
-    if (!LeggiPianoDiTaglio(f.Tabelle, file)) {
-        AggiornaNomiLavoro(f);
-        return false;
-    }
-    AggiornaTerminologia(f);
-    TitoliDimensioni(f.Tabelle);
-    MostraRisultati(f);
-    AggiornaRiepiloghiTabelle(f);
-    ImpostaColonnaRiferimento(f);
-    LarghezzeTutteGriglie(f.Tabelle);
-    OpzioniDisegnoDaImpostazioni(f);
-    ApplicaParametriInterfaccia(f);
-    AggiornaNomiLavoro(f);
-    return true;
-}
-
-bool CaricaListaPannelli(TForm1& f, const QString& file)
-{
-    const bool letto = CaricaPannelli(f.Tabelle, file, false);
-    AggiornaNomiLavoro(f);
-    return letto;
-}
-
-bool CaricaCommessa(TForm1& f, const QString& file)
-{
-    const bool letto = CaricaCommessa(f.Tabelle, file, false);
-    AggiornaNomiLavoro(f);
-    return letto;
-}
-
-bool ChiediSalvataggioPiano(TForm1& f)
-{
-    OpzioniDisegnoInImpostazioni(f);
-    const bool avanti = ChiediSalvataggio(f.Tabelle);
-    AggiornaNomiLavoro(f);
-    return avanti;
-}
-
-bool SalvaPianoDiTaglio(TForm1& f, const QString& nome)
-{
-    const bool salvato = SalvaPianoDiTaglio(f.Tabelle, nome);
-    AggiornaNomiLavoro(f);
-    return salvato;
-}
-
-void AzzeraPianoCorrente(TForm1& f)
-{
-    ImpostaPianoCorrente(f.Tabelle, QString());
-    AggiornaNomiLavoro(f);
-}
-
-void OpzioniDisegnoDaImpostazioni(TForm1& f)
-{
-    if (f.VistaRis)
-        MostraStatoRisultati(f);
-}
-
-void OpzioniDisegnoInImpostazioni(TForm1& f)
-{
-    if (!f.VistaRis)
-        return;
-    const VistaRisultati& v = *f.VistaRis;
-    Ultimo.VisPezzi = v.CheckBox_VisPez->isChecked();
-    Ultimo.VisTagli = v.CheckBox_VisTgl->isChecked();
-    Ultimo.VisScritte = v.CheckBox_VisScr->isChecked();
-    Ultimo.VisResti = v.CheckBox_VisRes->isChecked();
-    Ultimo.VisColori = v.CheckBox_VisCol->isChecked();
-    Ultimo.VisFoto = v.CheckBox_VisFto->isChecked();
-}
-
-void MenuRecenti(TForm1& f)
-{
-    const QStringList voci = VociMenuRecenti();
-    bool alcuna = false;
-    for (size_t i = 0; i < f.RCN.size(); ++i) {
-        const QString nome = i < size_t(voci.size()) ? voci.at(int(i)) : QString();
-        f.RCN[i]->setText(nome);
-        f.RCN[i]->setToolTip(nome);
-        f.RCN[i]->setVisible(!nome.isEmpty());
-        alcuna = alcuna || !nome.isEmpty();
-    }
-    f.Recenti1->menuAction()->setVisible(alcuna);
-}
-
-void ApriPianoDiTaglio(TForm1& f, bool storico)
-{
-    const QString scelto = ScegliPianoDaAprire(storico ? Cartelle.Storico : CartellaArchivi());
-    if (!scelto.isEmpty())
-        CaricaPianoDiTaglio(f, scelto);
-}
-
-void SalvaPianoFinestra(TForm1& f, bool conNome)
-{
-    OpzioniDisegnoInImpostazioni(f);
-    if (conNome)
-        SalvaPianoDiTaglioConNome(f.Tabelle);
-    else
-        SalvaPiano(f.Tabelle);
-    AggiornaNomiLavoro(f);
-    AbilitaComandiRisultati(f, true);
-}
-
-void ApriRecente(TForm1& f, int voce)
-{
-    if (voce >= 0 && voce < int(f.RCN.size()))
-        CaricaPianoDiTaglio(f, f.RCN[size_t(voce)]->toolTip());
-}
-
-bool NuovaTabella(TForm1& f, bool commessa)
-{
-    // A job without the other table is a new job.
-    if (PrimeRigheVuote(commessa ? f.StringGrid_pan : f.StringGrid_ord, 29))
-        return NuovoPianoDiTaglio(f);
-    if (!(commessa ? ChiediSalvataggioCommessa(f.Tabelle) : ChiediSalvataggioPannelli(f.Tabelle)))
-        return false;
-    if (commessa) {
-        SvuotaCommessa(f.Tabelle);
-        ImpostaColonnaRiferimento(f);
-    } else {
-        SvuotaPannelli(f.Tabelle);
-    }
-    // The next cost analysis starts a new quotation.
-    StatoCosti = 1;
-    AggiornaRiepiloghiTabelle(f);
-    AggiornaNomiLavoro(f);
-    f.AttivaScheda(1);
-    return true;
-}
-
-void ApriFileTabella(TForm1& f, bool commessa, bool aggiungi)
-{
-    if (!aggiungi && !(commessa ? ChiediSalvataggioCommessa(f.Tabelle) : ChiediSalvataggioPannelli(f.Tabelle)))
-        return;
-    const QString scelto = commessa ? ScegliCommessaDaAprire() : ScegliPannelliDaAprire();
-    if (scelto.isEmpty())
-        return;
-    const bool letto = commessa ? CaricaCommessa(f.Tabelle, scelto, aggiungi) : CaricaPannelli(f.Tabelle, scelto, aggiungi);
-    if (letto)
-        (commessa ? CommessaModificata : PannelliModificati) = aggiungi;
-    AggiornaNomiLavoro(f);
-}
-
-void SalvaTabella(TForm1& f, bool commessa, bool conNome)
-{
-    if (commessa)
-        conNome ? SalvaCommessaConNome(f.Tabelle) : SalvaCommessa(f.Tabelle);
-    else
-        conNome ? SalvaPannelliConNome(f.Tabelle) : SalvaPannelli(f.Tabelle);
-    AggiornaNomiLavoro(f);
-}
-
-void SalvaComeRisultati(TForm1& f, bool totali)
-{
-    SalvaTabellaRisultati(totali ? Risultati.Totali : Risultati.Tagli,
-                          totali ? Risultati.TipoTotali : Risultati.TipoTagli);
-}
-
-void ApriCommesseMultiple(TForm1& f)
-{
-    if (ChiediSalvataggioCommessa(f.Tabelle)) {
-        const QStringList scelte = ScegliCommesseDaAprire();
-        if (!scelte.isEmpty() && CaricaCommesseMultiple(f.Tabelle, scelte))
-            CommessaModificata = true;
-    }
-    AggiornaNomiLavoro(f);
-}
-
-// ---- Other subsystems ----
-
-std::function<void(const StringGrid&, bool)> StampaEtichette;
-
-std::function<void(const QString&, int64_t)> MostraRiepilogo;
-
-std::function<double(const QString&, int, double)> LeggiNumero = &LeggiNumeroFinestra;
-
-std::function<bool(const StringGrid&, int, int, int, const QString&, bool, bool, bool)> EsportaGriglia;
-
-std::function<QString(const StringGrid&, bool)> EsportaCsvXSmart;
-
-std::function<void(const QString&)> EsportaUdfCursal;
-
-void CaricaTabellaMateriali()
-{
-    // Loaded as a lookup loads it, so the used rows counted are this file's,
-    // not those of the table of the other mode.
-    TabellaMateriali.Caricata = false;
-    TabellaMateriali.PreparaTabellaMateriali();
-}
-
-std::function<bool(TForm1&, bool, QString&, bool)> ImportaDatiTesto;
-std::function<void(int)> ApriParametri;
-std::function<bool(int)> GruppoParametriOfferto;
-std::function<bool()> MostraVersione;
-
-std::function<bool()> ScegliCartelleLavoro;
-std::function<void()> ImportaVersionePrecedente;
-
-std::function<void(int, const QString&, const QString&, const QString&, bool)> MostraInformazioni;
-std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;
-std::function<bool()> ApriAnalisiCosti;
-int StatoCosti = 0;
 
 QString DataProgramma()
 {
