@@ -22,8 +22,9 @@
 
 namespace bralvo {
 
-// Values the file keeps whose owners are not built yet; they move to their
-// owners (the run control) when those exist.
+// Values of the run the file keeps beside the plan lists: the improvements
+// text the job files and the run fill, and two settings lines no reader
+// uses, kept as read so a plan saved again keeps them.
 struct rValoriSoluzioni {
     QString Miglioramenti;   // settings line 8: the plan's improvements text ("|"-terminated entries)
     int64_t Riservato27 = 0; // settings line 27: a value of the run, kept as read

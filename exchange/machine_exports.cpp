@@ -1,3 +1,4 @@
+// The two machine exports installed into the main window's hooks (see machine_exports.h).
 #include "machine_exports.h"
 
 #include "saw_export_window.h"

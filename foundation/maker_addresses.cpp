@@ -1,3 +1,4 @@
+// The web addresses of the program's maker and the about box's notice (see maker_addresses.h).
 #include "maker_addresses.h"
 
 #include "dialog_service.h"

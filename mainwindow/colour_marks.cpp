@@ -1,3 +1,4 @@
+// The colour and grain marks of the order rows (see colour_marks.h).
 #include "colour_marks.h"
 
 #include "grid_ops.h"

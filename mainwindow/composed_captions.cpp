@@ -1,3 +1,4 @@
+// The main window's captions and hints composed from the item words (see composed_captions.h).
 #include "composed_captions.h"
 
 #include "translation.h"

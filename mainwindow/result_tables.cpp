@@ -361,7 +361,15 @@ rEtichetteTotali CalcolaEtichetteTotali(const rListePiano& liste, const rOpzioni
     const int64_t piani = liste.ListaUtilizzati.Conta();
     e.NoUltmVisibile = piani > 1;
     e.SenzaUltimo = o.NonUltimoPannello && e.NoUltmVisibile;
-    const rStatistiche s = statisticheRisultati(liste, e.SenzaUltimo, o.NonUltimoResto, filtro);
+    rStatistiche s = statisticheRisultati(liste, e.SenzaUltimo, o.NonUltimoResto, filtro);
+    // When every item in view is the last of its material (one item per
+    // material, or the one material chosen), leaving the last out leaves
+    // nothing, and totals of nothing would read 0 %: then every item counts,
+    // as with a single item.
+    if (e.SenzaUltimo && s.Pannelli == 0) {
+        e.SenzaUltimo = false;
+        s = statisticheRisultati(liste, false, o.NonUltimoResto, filtro);
+    }
     e.Pannelli = s.Pannelli;
     e.Label4 = utilizzati(s.Pannelli);
     e.Label5 = area(double(s.AreaUtilizzata));

@@ -1,3 +1,4 @@
+// The main window's requests to the desktop, through the dialog service (see shell_actions.h).
 #include "shell_actions.h"
 
 #include "dialog_service.h"

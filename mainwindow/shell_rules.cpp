@@ -1,3 +1,4 @@
+// The rules of the main window's shell as functions of one state record (see shell_rules.h).
 #include "shell_rules.h"
 
 #include <QtMath>

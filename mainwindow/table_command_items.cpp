@@ -1,3 +1,4 @@
+// What the state of a table's commands means for the items that carry them (see table_command_items.h).
 #include "table_command_items.h"
 
 #include "main_window.h"

@@ -1,3 +1,4 @@
+// Where Enter and Tab take the cursor in the stock and order tables (see table_keys.h).
 #include "table_keys.h"
 
 #include "working_mode.h"

@@ -1,3 +1,4 @@
+// The sort of the totals table by its current column (see totals_sort.h).
 #include "totals_sort.h"
 
 #include "grid_ops.h"

@@ -1,3 +1,4 @@
+// The ready page pictures the previews show (see page_pictures.h).
 #include "page_pictures.h"
 
 #include "drawing_target.h"

@@ -1,3 +1,4 @@
+// The two files that keep a tabular report's settings (see tabular_config.h).
 #include "tabular_config.h"
 
 #include "folders.h"

@@ -1,3 +1,4 @@
+// The tabular report: working grid, print grid, layout and run (see tabular_report.h).
 #include "tabular_report.h"
 
 #include "tabular_output.h"

@@ -1,3 +1,4 @@
+// What the tabular report window does, without the window (see tabular_window_model.h).
 #include "tabular_window_model.h"
 
 #include "dates.h"

@@ -1,3 +1,4 @@
+// The program's own picture set, built in, looked up by name (see pictures.h).
 #include "pictures.h"
 
 #include <QFile>

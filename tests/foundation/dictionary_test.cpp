@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace bralvo;
@@ -460,6 +461,17 @@ TEST_F(Dictionary, TheShippedDictionary)
             EXPECT_FALSE(CampoN(r, lingua).trimmed().isEmpty()) << lingua << ": " << r.toStdString();
         EXPECT_FALSE(frasi.contains(CampoN(r, 0))) << "a phrase no lookup reaches: " << r.toStdString();
         frasi.insert(CampoN(r, 0));
+        // A lookup keeps the caption's own trailing number and finds a phrase
+        // by its letters alone, so a number a translation adds of its own is
+        // shown doubled or in place of the caption's ("Precio 2 2").
+        static const QRegularExpression numero(QStringLiteral("\\d+"));
+        QSet<QString> numeriItaliani;
+        for (const auto& m : numero.globalMatch(CampoN(r, 0)))
+            numeriItaliani.insert(m.captured());
+        for (int lingua = 1; lingua <= 4; ++lingua)
+            for (const auto& m : numero.globalMatch(CampoN(r, lingua)))
+                EXPECT_TRUE(numeriItaliani.contains(m.captured()))
+                    << "a number the Italian phrase lacks, language " << lingua + 1 << ": " << r.toStdString();
     }
 
     scriviDizionario(righe);
@@ -481,4 +493,43 @@ TEST_F(Dictionary, TheShippedDictionary)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DFT(c.frase), c.attesa) << c.frase.toStdString();
+}
+
+// Captions that end in a number, or differ from a sibling only by one, show
+// their own number once in every language.
+TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    scriviDizionario(righe);
+    struct Case {
+        QString frase;
+        QString attese[4]; // English, Spanish, French, German
+    };
+    const Case cases[] = {
+        {"Prezzo 2", {"Price 2", "Precio 2", "Prix 2", "Preis 2"}},
+        {"Prezzo", {"Price", "Precio", "Prix", "Preis"}},
+        {"UM 2", {"UM 2", "UM 2", "UM 2", "ME 2"}},
+        {"Espulsore 2 se lungh > di ",
+         {"Ejector 2 if length > than ", "Expulsor 2 si largo > de ", "Éjecteur 2 si longueur > à ",
+          "Auswerfer 2 wenn Länge > "}},
+        {"Espulsore 3 se lungh > di ",
+         {"Ejector 3 if length > than ", "Expulsor 3 si largo > de ", "Éjecteur 3 si longueur > à ",
+          "Auswerfer 3 wenn Länge > "}},
+        {"Salva immagine a colori (8 bit)",
+         {"Save colour picture (8 bit)", "Guardar imagen en color (8 bits)", "Enregistrer l'image en couleur (8 bits)",
+          "Farbbild speichern (8 Bit)"}},
+        {"Salva immagine a colori (16 bit)",
+         {"Save colour picture (16 bit)", "Guardar imagen en color (16 bits)",
+          "Enregistrer l'image en couleur (16 bits)", "Farbbild speichern (16 Bit)"}},
+        {"Salva immagine a colori (32 bit)",
+         {"Save colour picture (32 bit)", "Guardar imagen en color (32 bits)",
+          "Enregistrer l'image en couleur (32 bits)", "Farbbild speichern (32 Bit)"}},
+    };
+    for (int lingua = 2; lingua <= 5; ++lingua) {
+        usaLingua(lingua);
+        for (const Case& c : cases)
+            EXPECT_EQ(DFT(c.frase), c.attese[lingua - 2]) << lingua << ": " << c.frase.toStdString();
+    }
 }

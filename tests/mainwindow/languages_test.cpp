@@ -16,6 +16,7 @@
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "parameters_window.h"
+#include "ui/mode_chooser.h"
 #include "ui/qt_dialog_service.h"
 
 #include "command_table.h"
@@ -205,6 +206,10 @@ TEST_P(Lingue, EveryWindowMenuAndCommandHasItsTexts)
             ProgramStart::Chiudi(*f);
         }
         ImpostaModoBarre(false);
+        // The mode chooser of the first start and of "Cambia Modo": tests
+        // answer it through the dialog service, so the walk never builds it.
+        for (const int pagina : {PaginaLineare, PaginaRettangolare})
+            TFormLinRct scelta(pagina);
     }
     QStringList mancanti;
     for (const QString& frase : FrasiMancanti())

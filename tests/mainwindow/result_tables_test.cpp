@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace bralvo {
 namespace {
 
@@ -247,6 +249,48 @@ TEST_F(PianoDiProva, SingleItemHidesTheWithoutLastChoice)
     EXPECT_FALSE(e.NoUltmVisibile);
     EXPECT_FALSE(e.SenzaUltimo);
     EXPECT_FALSE(TestoTotaliRisultato(e).contains(QStringLiteral("tranne")));
+}
+
+// Leaving out the last item of each material must not leave out everything:
+// with each item in view the last of its material the totals count them all,
+// as for a single item, instead of "(0)" items and 0 %.
+TEST_F(PianoDiProva, WithoutLastCountsEveryItemWhenEachIsTheLastOfItsMaterial)
+{
+    rOpzioniRiepilogo o;
+    o.NonUltimoPannello = true;
+    const int64_t pino = CercaIdNome(ListePiano.TabellaNomi, QStringLiteral("PINO"));
+    rEtichetteTotali e = CalcolaEtichetteTotali(ListePiano, o, pino);
+    EXPECT_FALSE(e.SenzaUltimo);
+    EXPECT_EQ(e.Label4, QStringLiteral("Pannelli utilizzati (1)"));
+    EXPECT_EQ(e.Label12, QStringLiteral("9,60%"));
+    EXPECT_FALSE(TestoTotaliRisultato(e).contains(QStringLiteral("tranne")));
+
+    // Two plans, one of each material: the cuts of both count.
+    //   plan 1, MDF 1000 x 800        plan 2, PINO 2000 x 500
+    //   +----+----------------+       +--------+----------------+
+    //   | 7  |                |       |   9    |                |
+    //   +----+   (rest)       |       +--------+   (rest)       |
+    //   cut at y = 396, 496 long      cut at x = 900, 400 long
+    rListePiano due;
+    test::PlanBuilder piani(4, due);
+    piani.stock(1, 1000, 800, 1, QStringLiteral("MDF"));
+    piani.stock(2, 2000, 500, 1, QStringLiteral("PINO"));
+    piani.order(7, 496, 396, 1, false, QStringLiteral("MDF"));
+    piani.order(9, 900, 400, 1, false, QStringLiteral("PINO"));
+    const int64_t p1 = piani.open(1);
+    piani.place(p1, 7, 0, 0);
+    piani.cutHorizontal(p1, 0, 396, 496);
+    const int64_t p2 = piani.open(2);
+    piani.place(p2, 9, 0, 0);
+    piani.cutVertical(p2, 900, 0, 400);
+    e = CalcolaEtichetteTotali(due, o, 0);
+    EXPECT_TRUE(e.NoUltmVisibile);
+    EXPECT_FALSE(e.SenzaUltimo);
+    EXPECT_EQ(e.Label4, QStringLiteral("Pannelli utilizzati (2)"));
+    EXPECT_NE(e.Label18t, QStringLiteral("0%"));
+    const rEtichetteTotali tutti = CalcolaEtichetteTotali(due, {}, 0);
+    EXPECT_EQ(std::tie(e.Label18t, e.Label15, e.Label18, e.Label12),
+              std::tie(tutti.Label18t, tutti.Label15, tutti.Label18, tutti.Label12));
 }
 
 TEST(TestoPercentualeTest, ZeroBaseGivesZero)

@@ -281,6 +281,12 @@ TEST(ProgramFirstDay, ATypedOrderIsOptimisedPrintedExportedSavedAndOpenedAgain)
             ASSERT_EQ(f.SchedaCorrente(), 2) << "the Tagli page shows the result";
             ASSERT_GE(NumeroPiani, 2);
             visti = ScorriPiani(f);
+            // One plan of each material: each is the last of its material,
+            // and the totals above the plan still count both.
+            EXPECT_EQ(NumeroPiani, 2);
+            EXPECT_EQ(f.VistaRis->Label4->text(), QStringLiteral("Pannelli utilizzati (2)"));
+            EXPECT_NE(f.VistaRis->Label18tb->text(), QStringLiteral("0%"));
+            EXPECT_NE(f.VistaRis->Label12b->text(), QStringLiteral("0%"));
             test::saveScreenshot(f, "program_plan_last");
             f.VistaRis->ToolButton_Iniz->click();
             EXPECT_EQ(Mostrato(f).disegno, visti.front().disegno) << "back on the first plan, its drawing again";

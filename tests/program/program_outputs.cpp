@@ -1,3 +1,4 @@
+// Reading the program's outputs back the way another program would (see program_outputs.h).
 #include "program_outputs.h"
 
 #include "pdf_tools.h"

@@ -1,3 +1,4 @@
+// The whole program started as main starts it, for the program suite (see program_run.h).
 #include "program_run.h"
 
 #include "about_box.h"

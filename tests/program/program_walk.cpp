@@ -1,3 +1,4 @@
+// Walks over the main window's commands as a person can reach them (see program_walk.h).
 #include "program_walk.h"
 
 #include "access_control.h"

@@ -1,3 +1,4 @@
+// Every program-wide value saved when a test starts and put back when it ends (see program_state.h).
 #include "program_state.h"
 
 #include "access_control.h"

@@ -1,3 +1,4 @@
+// The dialog service of the tests: expected dialogs and their answers (see scripted_dialogs.h).
 #include "scripted_dialogs.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// A temporary program folder (and current directory) for one test (see temp_home.h).
 #include "temp_home.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// A program folder of its own for every test (see test_folder.h).
 #include "test_folder.h"
 
 #include <QByteArray>
