@@ -187,12 +187,10 @@ public:
             AccendiBit(m->righe, i);
         }
         for (size_t b = 0; b < m_righe.size(); b += Blocco) {
-            rBlocco m{INT64_MAX, INT64_MAX, 0, 0};
+            rBlocco m{0, 0};
             for (size_t i = b; i < std::min(m_righe.size(), b + Blocco); ++i) {
                 const rRiga& r = m_righe[i];
                 const int64_t q = std::max<int64_t>(0, r.quantita);
-                m.larg = std::min(m.larg, r.larg);
-                m.altz = std::min(m.altz, r.altz);
                 m.areaQuantita = std::max(m.areaQuantita, Limitato(r.larg, r.altz, q));
                 m.quantita = std::max(m.quantita, q);
             }
@@ -336,7 +334,6 @@ private:
         uint32_t turno; // the strip that scored it last
     };
     struct rBlocco {
-        int64_t larg, altz;   // smallest sizes
         int64_t areaQuantita; // largest area x quantity at the start
         int64_t quantita;     // largest quantity at the start
     };
