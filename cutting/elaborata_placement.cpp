@@ -129,54 +129,55 @@ struct rCandidato {
 };
 
 // The depth-first search over one stock item. The history of the current path
-// is a stack of tokens, with the placements of each candidate on it counted,
-// so that the availability of a piece is two lookups. A node keeps the
-// histories of its last "o" and last "v" branches (beyond its own prefix) in
-// two stacks of saved suffixes, and leaves the better one on the path when it
-// returns, as its caller continues from it. The buffers live from search to
-// search, so a search allocates nothing once they have grown.
+// is a stack of tokens. Each candidate keeps how many more times it may be
+// placed on the path (its quantity less its placements and its twin's), and a
+// bit set holds those still above 0, so that placing or taking back a piece
+// touches only the candidates it concerns. A node keeps the histories of its
+// last "o" and last "v" branches (beyond its own prefix) in two stacks of
+// saved suffixes, and leaves the better one on the path when it returns, as
+// its caller continues from it. Most nodes of a search are rectangles in
+// which no piece can be laid: they are settled inline where the rectangle is
+// made, and only a node with a piece to try takes a call and a frame of its
+// own. The buffers live from search to search, so a search allocates nothing
+// once they have grown.
 class MotoreRicerca {
 public:
     int64_t Esegui(const rListePiano& liste, const rNodoPiano& pannello);
 
 private:
-    int64_t Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso);
-    void Foglia(int64_t A);
-    bool Disponibile(size_t i) const
+    [[gnu::always_inline]] int64_t Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso);
+    [[gnu::noinline]] int64_t ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso, int64_t inizioNodo, const uint64_t* perL,
+                       const uint64_t* perH, size_t primaParola, bool& provato);
+    void Foglia(int64_t A)
     {
-        const rCandidato& c = m_candidati[i];
-        int64_t resto = c.quantita - m_conteggi[i];
-        if (c.gemello >= 0)
-            resto -= m_conteggi[size_t(c.gemello)];
-        return resto > 0;
+        m_percorso.push_back(TokenVuoto);
+        if (A > StatoRicerca.AreaMigliore)
+            Migliora(A);
     }
-    // The count of candidate i changed: its availability and that of the
-    // candidates that have it as twin are set again in m_disponibili.
-    void AggiornaDisponibili(size_t i)
+    void Migliora(int64_t A);
+    // Candidate i was placed once more on the path (passo -1) or taken back
+    // (passo +1): the placements left to it and to the candidates that have
+    // it as twin change, and with them their bits in m_disponibili.
+    void Conta(size_t i, int64_t passo)
     {
         for (uint32_t d = m_inizioDipendenti[i]; d < m_inizioDipendenti[i + 1]; ++d) {
             const size_t j = m_dipendenti[d];
-            if (Disponibile(j))
-                AccendiBit(m_disponibili, j);
-            else
-                SpegniBit(m_disponibili, j);
+            const int64_t prima = m_resto[j], dopo = prima + passo;
+            m_resto[j] = dopo;
+            m_disponibili[j / 64] ^= uint64_t((prima > 0) != (dopo > 0)) << (j % 64);
         }
     }
     void Spingi(int32_t token)
     {
         m_percorso.push_back(token);
-        if (token >= 0) {
-            ++m_conteggi[size_t(token)];
-            AggiornaDisponibili(size_t(token));
-        }
+        if (token >= 0)
+            Conta(size_t(token), -1);
     }
     void Tronca(size_t lunghezza)
     {
         for (size_t i = lunghezza; i < m_percorso.size(); ++i)
-            if (m_percorso[i] >= 0) {
-                --m_conteggi[size_t(m_percorso[i])];
-                AggiornaDisponibili(size_t(m_percorso[i]));
-            }
+            if (m_percorso[i] >= 0)
+                Conta(size_t(m_percorso[i]), +1);
         m_percorso.resize(lunghezza);
     }
     // The trials a node may make (its share of the trial limit by its
@@ -194,10 +195,6 @@ private:
         uint32_t ricerca = 0; // the search they belong to, 0 none
         double obiettivo = 0;
         int64_t limite = 0;
-        // The candidates no wider than W and no higher than H (the sets of
-        // this search's tables).
-        const uint64_t* perL = nullptr;
-        const uint64_t* perH = nullptr;
     };
     const rValoriNodo& ValoriNodo(int64_t H, int64_t W)
     {
@@ -210,8 +207,6 @@ private:
             v.ricerca = m_ricerca;
             v.obiettivo = double(ArrotondaPari(double(W - k) * double(H - k) * m_copertura / 100.0));
             v.limite = LimiteProveNodo(v.obiettivo);
-            v.perL = m_perLarghezza.Entro(W);
-            v.perH = m_perAltezza.Entro(H);
         }
         return v;
     }
@@ -219,17 +214,37 @@ private:
     std::vector<rValoriNodo> m_valoriNodo = std::vector<rValoriNodo>(size_t(1) << BitValoriNodo);
     uint32_t m_ricerca = 0; // searches so far
 
+    // The candidates no wider than a width (no higher than a height), looked
+    // up in the size tables once per size and search and then read by the
+    // size itself; sizes beyond the tables' reach go to the size table each
+    // time.
+    struct rEntroMisura {
+        const uint64_t* insieme = nullptr;
+        uint32_t ricerca = 0;
+    };
+    static constexpr size_t MassimoDiretto = size_t(1) << 16;
+    const uint64_t* Entro(const rFiltroMisure& filtro, std::vector<rEntroMisura>& diretto, int64_t misura) const
+    {
+        if (uint64_t(misura) >= diretto.size())
+            return filtro.Entro(misura);
+        rEntroMisura& e = diretto[size_t(misura)];
+        if (e.ricerca != m_ricerca)
+            e = {filtro.Entro(misura), m_ricerca};
+        return e.insieme;
+    }
+    std::vector<rEntroMisura> m_entroLarghezza, m_entroAltezza;
+
     std::vector<rCandidato> m_candidati;
     std::vector<Nodo> m_nodi;         // their records, to link the twins
     std::vector<int32_t> m_indice;    // candidate of each record handle, -1 for none
-    std::vector<int64_t> m_conteggi;  // placements of each candidate on the path
+    std::vector<int64_t> m_resto;     // placements left to each candidate on the path
     // The candidates that fit a rectangle, by width and by height, and those
-    // still available on the path (kept with the counts): a node walks only
-    // the candidates in all three, in the same order.
+    // still available on the path (kept with m_resto): a node walks only the
+    // candidates in all three, in the same order.
     rFiltroMisure m_perLarghezza, m_perAltezza;
     std::vector<uint64_t> m_disponibili;
-    // For each candidate, the candidates whose availability its count
-    // changes (itself and those that have it as twin).
+    // For each candidate, the candidates whose availability its placements
+    // change (itself and those that have it as twin).
     std::vector<uint32_t> m_inizioDipendenti, m_dipendenti;
     std::vector<int32_t> m_percorso;  // history of the path
     std::vector<int32_t> m_salvatiO;  // saved "o" branches of the open nodes
@@ -258,12 +273,11 @@ void MotoreRicerca::ControlloRicerca()
         StatoRicerca.Interrompi = true;
 }
 
-void MotoreRicerca::Foglia(int64_t A)
+// An empty rectangle that covers more than the best layout so far: the path,
+// closed by it, becomes the best layout.
+void MotoreRicerca::Migliora(int64_t A)
 {
-    Spingi(TokenVuoto);
     rStatoRicerca& s = StatoRicerca;
-    if (A <= s.AreaMigliore)
-        return;
     s.AreaMigliore = A;
     s.ProveUltimoMiglioramento = ProveCiclo;
     // The rectangles still waiting on the path are empty in this layout:
@@ -277,7 +291,7 @@ void MotoreRicerca::Foglia(int64_t A)
 // One rectangle of H x W (kerf included) with the area A covered so far on
 // the path. On return the path holds the history of the branch whose area is
 // returned (the last piece's better direction).
-int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
+inline int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
 {
     rStatoRicerca& s = StatoRicerca;
     const int64_t k = m_spessore;
@@ -295,82 +309,19 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
     bool provato = false;
 
     if (W >= s.Minimi.Larghezza && H >= s.Minimi.Altezza && W * H >= s.Minimi.Area) {
-        const rValoriNodo& valori = ValoriNodo(H, W);
-        const double obiettivoNodo = valori.obiettivo;
-        const int64_t limiteNodo = valori.limite;
-        const auto esaurito = [&] { return ProveCiclo - inizioNodo >= limiteNodo; };
-        const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
-        const bool ammessoV = H - k <= MaxAltezzaEffettiva;   // first cut along the whole height
-        const size_t prefisso = m_percorso.size();
-        const size_t baseO = m_salvatiO.size(), baseV = m_salvatiV.size();
-        int64_t Ro = 0, Rv = 0;
-        bool conO = false, conV = false;
-        bool fatto = false;
-
-        // A pair: the piece with its direction, the first rest rectangle,
-        // then the second from where the first left the path; the branch is
-        // saved and the path goes back to this node's prefix.
-        auto coppia = [&](size_t i, bool orizzontale) {
-            const rCandidato& c = m_candidati[i];
-            Spingi(int32_t(i));
-            Spingi(orizzontale ? TokenOrizzontale : TokenVerticale);
-            bool chiuso1 = false, chiuso2 = false;
-            ++m_inSospeso;
-            const int64_t r1 = orizzontale ? Rettangolo(c.altz, W - c.larg, A + c.area, chiuso1)
-                                           : Rettangolo(H - c.altz, c.larg, A + c.area, chiuso1);
-            --m_inSospeso;
-            const int64_t r = orizzontale ? Rettangolo(H - c.altz, W, r1, chiuso2)
-                                          : Rettangolo(H, W - c.larg, r1, chiuso2);
-            std::vector<int32_t>& salvati = orizzontale ? m_salvatiO : m_salvatiV;
-            salvati.resize(orizzontale ? baseO : baseV);
-            salvati.insert(salvati.end(), m_percorso.begin() + std::ptrdiff_t(prefisso), m_percorso.end());
-            Tronca(prefisso);
-            (orizzontale ? Ro : Rv) = r;
-            (orizzontale ? conO : conV) = true;
-            if (double(r - A) >= obiettivoNodo || (chiuso1 && chiuso2) || esaurito())
-                fatto = true;
-        };
-
-        const uint64_t* perL = valori.perL;
-        const uint64_t* perH = valori.perH;
-        const auto prova = [&](size_t i) {
-            const rCandidato& c = m_candidati[i];
-            if (c.larg > W || c.altz > H || !Disponibile(i))
-                return;
-            fatto = double(c.area) >= obiettivoNodo || esaurito();
-            if (!ModoBarre && Parametri.PrioritaTaglio > 0) {
-                s.OrizzontalePrima = Parametri.PrioritaTaglio == 1;
-            } else if (s.DirezioneCasuale) {
-                s.OrizzontalePrima = CasualeRun.Intero(30) > 14;
-                ElaborataDeterministica = false;
-            }
-            // The second direction is tried when the node is not yet done and
-            // it makes another layout (a piece as wide or as high as the
-            // rectangle makes the same one both ways), or when the first
-            // direction was not allowed at all.
-            const bool prima = s.OrizzontalePrima ? ammessoO : ammessoV;
-            const bool seconda = s.OrizzontalePrima ? ammessoV : ammessoO;
-            if (prima)
-                coppia(i, s.OrizzontalePrima);
-            if (seconda && !s.Interrompi && (!prima || (!fatto && c.larg != W && c.altz != H)))
-                coppia(i, !s.OrizzontalePrima);
-            if (fatto)
-                chiuso = true;
-        };
-        if (perL && perH)
-            PerOgniBit(m_disponibili.size(), perL, perH, m_disponibili.data(),
-                       [&] { return !fatto && !s.Interrompi; }, prova);
-
-        provato = conO || conV;
-        if (provato && !s.Interrompi) {
-            const bool lungo = conV && (!conO || Ro < Rv);
-            risultato = lungo ? Rv : Ro;
-            const std::vector<int32_t>& salvati = lungo ? m_salvatiV : m_salvatiO;
-            for (size_t j = lungo ? baseV : baseO; j < salvati.size(); ++j)
-                Spingi(salvati[j]);
+        const uint64_t* perL = Entro(m_perLarghezza, m_entroLarghezza, W);
+        const uint64_t* perH = Entro(m_perAltezza, m_entroAltezza, H);
+        if (perL && perH) {
+            // The first word with a piece to try: a rectangle without one is
+            // a leaf, settled here.
+            const size_t parole = m_disponibili.size();
+            const uint64_t* disponibili = m_disponibili.data();
+            size_t w = 0;
+            while (w < parole && (perL[w] & perH[w] & disponibili[w]) == 0)
+                ++w;
+            if (w < parole)
+                risultato = ProvaPezzi(H, W, A, chiuso, inizioNodo, perL, perH, w, provato);
         }
-        m_salvatiO.resize(baseO);
-        m_salvatiV.resize(baseV);
     }
 
     // A rectangle in which no piece could be laid is left empty.
@@ -381,6 +332,123 @@ int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso)
     return risultato;
 }
 
+// The pieces of a node that has some to try, from the word `primaParola` of
+// the sets on (the words before it hold none): each with its directions, the
+// rest rectangles searched in turn. `provato` tells whether any pair was
+// searched; the result is the area of the better branch left on the path.
+int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso, int64_t inizioNodo,
+                                  const uint64_t* perL, const uint64_t* perH, size_t primaParola, bool& provato)
+{
+    rStatoRicerca& s = StatoRicerca;
+    const int64_t k = m_spessore;
+    // Copied: the table's entry may be taken by a node below this one.
+    const rValoriNodo& valori = ValoriNodo(H, W);
+    const double obiettivoNodo = valori.obiettivo;
+    const int64_t limiteNodo = valori.limite;
+    const auto esaurito = [&] { return ProveCiclo - inizioNodo >= limiteNodo; };
+    const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
+    const bool ammessoV = H - k <= MaxAltezzaEffettiva;   // first cut along the whole height
+    const size_t prefisso = m_percorso.size();
+    const size_t baseO = m_salvatiO.size(), baseV = m_salvatiV.size();
+    int64_t Ro = 0, Rv = 0;
+    bool conO = false, conV = false;
+    bool fatto = false;
+    int64_t risultato = A;
+
+    // The last branch searched stays on the path until something needs the
+    // path back at this node's prefix (another pair, the next word of the
+    // sets): only then is it saved and taken back. A node whose better
+    // branch is the last one searched leaves it where it is.
+    enum class Ramo : uint8_t { Nessuno, O, V };
+    Ramo sulPercorso = Ramo::Nessuno;
+    const auto salvaRamo = [&] {
+        if (sulPercorso == Ramo::Nessuno)
+            return;
+        const bool o = sulPercorso == Ramo::O;
+        std::vector<int32_t>& salvati = o ? m_salvatiO : m_salvatiV;
+        salvati.resize(o ? baseO : baseV);
+        salvati.insert(salvati.end(), m_percorso.begin() + std::ptrdiff_t(prefisso), m_percorso.end());
+        Tronca(prefisso);
+        sulPercorso = Ramo::Nessuno;
+    };
+
+    // A pair: the piece with its direction, the first rest rectangle, then
+    // the second from where the first left the path.
+    auto coppia = [&](size_t i, bool orizzontale) {
+        salvaRamo();
+        const rCandidato& c = m_candidati[i];
+        Spingi(int32_t(i));
+        Spingi(orizzontale ? TokenOrizzontale : TokenVerticale);
+        bool chiuso1 = false, chiuso2 = false;
+        ++m_inSospeso;
+        const int64_t r1 = orizzontale ? Rettangolo(c.altz, W - c.larg, A + c.area, chiuso1)
+                                       : Rettangolo(H - c.altz, c.larg, A + c.area, chiuso1);
+        --m_inSospeso;
+        const int64_t r = orizzontale ? Rettangolo(H - c.altz, W, r1, chiuso2) : Rettangolo(H, W - c.larg, r1, chiuso2);
+        sulPercorso = orizzontale ? Ramo::O : Ramo::V;
+        (orizzontale ? Ro : Rv) = r;
+        (orizzontale ? conO : conV) = true;
+        if (double(r - A) >= obiettivoNodo || (chiuso1 && chiuso2) || esaurito())
+            fatto = true;
+    };
+
+    // A piece that fits and is still available (the bit sets are exact on
+    // availability; with a coarse size table the sizes are compared here).
+    const auto prova = [&](size_t i) {
+        const rCandidato& c = m_candidati[i];
+        if (c.larg > W || c.altz > H)
+            return;
+        fatto = double(c.area) >= obiettivoNodo || esaurito();
+        if (!ModoBarre && Parametri.PrioritaTaglio > 0) {
+            s.OrizzontalePrima = Parametri.PrioritaTaglio == 1;
+        } else if (s.DirezioneCasuale) {
+            s.OrizzontalePrima = CasualeRun.Intero(30) > 14;
+            ElaborataDeterministica = false;
+        }
+        // The second direction is tried when the node is not yet done and it
+        // makes another layout (a piece as wide or as high as the rectangle
+        // makes the same one both ways), or when the first direction was not
+        // allowed at all.
+        const bool prima = s.OrizzontalePrima ? ammessoO : ammessoV;
+        const bool seconda = s.OrizzontalePrima ? ammessoV : ammessoO;
+        if (prima)
+            coppia(i, s.OrizzontalePrima);
+        if (seconda && !s.Interrompi && (!prima || (!fatto && c.larg != W && c.altz != H)))
+            coppia(i, !s.OrizzontalePrima);
+        if (fatto)
+            chiuso = true;
+    };
+    // A word is read when its first piece is reached, with the path at this
+    // node's prefix: the pieces of a word are those available then.
+    const size_t parole = m_disponibili.size();
+    for (size_t w = primaParola; w < parole && !fatto && !s.Interrompi; ++w) {
+        salvaRamo();
+        uint64_t m = perL[w] & perH[w] & m_disponibili[w];
+        while (m && !fatto && !s.Interrompi) {
+            const size_t i = w * 64 + size_t(std::countr_zero(m));
+            m &= m - 1;
+            prova(i);
+        }
+    }
+
+    provato = conO || conV;
+    if (provato && !s.Interrompi) {
+        const bool lungo = conV && (!conO || Ro < Rv);
+        risultato = lungo ? Rv : Ro;
+        if (sulPercorso != (lungo ? Ramo::V : Ramo::O)) {
+            Tronca(prefisso);
+            const std::vector<int32_t>& salvati = lungo ? m_salvatiV : m_salvatiO;
+            for (size_t j = lungo ? baseV : baseO; j < salvati.size(); ++j)
+                Spingi(salvati[j]);
+        }
+    } else {
+        Tronca(prefisso);
+    }
+    m_salvatiO.resize(baseO);
+    m_salvatiV.resize(baseV);
+    return risultato;
+}
+
 int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannello)
 {
     m_spessore = Parametri.Spessore;
@@ -388,8 +456,16 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
     // A new search: the values of its nodes are worked out anew.
     if (++m_ricerca == 0) {
         std::fill(m_valoriNodo.begin(), m_valoriNodo.end(), rValoriNodo{});
+        std::fill(m_entroLarghezza.begin(), m_entroLarghezza.end(), rEntroMisura{});
+        std::fill(m_entroAltezza.begin(), m_entroAltezza.end(), rEntroMisura{});
         m_ricerca = 1;
     }
+    // Every rectangle of the search lies within the item.
+    const auto portata = [](int64_t misura) { return size_t(std::clamp<int64_t>(misura + 1, 0, MassimoDiretto)); };
+    if (m_entroLarghezza.size() < portata(pannello.Larg))
+        m_entroLarghezza.resize(portata(pannello.Larg));
+    if (m_entroAltezza.size() < portata(pannello.Altz))
+        m_entroAltezza.resize(portata(pannello.Altz));
     m_candidati.clear();
     const rListaPiano& pezzi = liste.ListaDaProdurre;
     std::vector<Nodo>& nodi = m_nodi;
@@ -417,16 +493,18 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
             continue;
         m_candidati[i].gemello = indice[size_t(q.Gemello)];
     }
-    m_conteggi.assign(m_candidati.size(), 0);
     const size_t n = m_candidati.size();
     const auto nodo = [this](size_t i) { return int64_t(m_nodi[i]); };
     m_perLarghezza.Costruisci(n, [this](size_t i) { return m_candidati[i].larg; }, nodo);
     m_perAltezza.Costruisci(n, [this](size_t i) { return m_candidati[i].altz; }, nodo);
     // Every candidate is wanted (quantity above 0) before the search.
+    m_resto.resize(n);
     m_disponibili.assign(ParoleBit(n), 0);
-    for (size_t i = 0; i < n; ++i)
-        if (Disponibile(i))
+    for (size_t i = 0; i < n; ++i) {
+        m_resto[i] = m_candidati[i].quantita;
+        if (m_resto[i] > 0)
             AccendiBit(m_disponibili, i);
+    }
     m_inizioDipendenti.assign(n + 2, 0);
     for (size_t i = 0; i < n; ++i) {
         ++m_inizioDipendenti[i + 2];

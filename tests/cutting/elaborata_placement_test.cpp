@@ -549,6 +549,40 @@ TEST_F(ElaborataPlacement, TrialsWithoutImprovementEndTheSearchExactly)
     EXPECT_EQ(ProveCiclo, 0);
 }
 
+// The search depends on the ratios of the sizes, not on their unit: the same
+// order in lengths a thousand times finer (as sizes kept with decimals are,
+// and far beyond anything a table indexed by size could hold) makes the same
+// trials and finds the same layout, its area a million times larger. The
+// pieces of five odd sizes, each of which may rotate, keep the search going
+// until its trial limit, or until the nodes' shares of the trials run out.
+TEST_F(ElaborataPlacement, SearchIsTheSameInAFinerUnit)
+{
+    struct Run {
+        int64_t trials, area;
+        std::string history;
+    };
+    for (const bool fixedLimit : {false, true}) {
+        SCOPED_TRACE(fixedLimit ? "nodes' shares of the trials" : "trials without improvement");
+        std::vector<Run> runs;
+        for (const int64_t unit : {1, 1000}) {
+            ResetElaborataRun();
+            PlanBuilder& b = Lists(0);
+            Parametri.PrioritaTaglio = 2;
+            Parametri.FissareMassimoProve = fixedLimit;
+            b.stock(1, 1000 * unit, 1000 * unit);
+            int64_t row = 1;
+            for (const auto& [w, h] : {std::pair{310, 290}, {280, 330}, {350, 260}, {240, 370}, {330, 310}})
+                b.order(row++, w * unit, h * unit, 4, true);
+            Search(b.lists(), fixedLimit ? 50 : 500);
+            runs.push_back({ProveCiclo, StatoRicerca.AreaMigliore, StatoRicerca.StoriaMigliore.Testo().toStdString()});
+        }
+        EXPECT_GT(runs[0].trials, 50);
+        EXPECT_EQ(runs[1].trials, runs[0].trials);
+        EXPECT_EQ(runs[1].history, runs[0].history);
+        EXPECT_EQ(runs[1].area, runs[0].area * 1000 * 1000);
+    }
+}
+
 // Nothing can be placed on the only sheet: its machine maxima allow no first
 // cut (both sides above the maxima), or the trial limit ends each search
 // before its first layout. The sheet is given up untouched (no plan number,
