@@ -3,6 +3,8 @@
 // the waste, the score, the tidy-up of every plan (merges, and the cut
 // numbering when the second argument asks for it) and large waste moved back
 // to the remnants. Instances of 100 and 1000 pieces on 2800 x 2070 sheets.
+// Trials per second of the Elaborata placement's search over one stock item,
+// alone: the rectangles it tries are the trials of a run.
 // Before each placement the lists are restored from a copy made once, as the
 // run rebuilds them from the tables (that rebuild is not measured here). The
 // plan checker validates the last result of every benchmark.
@@ -13,6 +15,8 @@
 #include "run_random.h"
 #include "score.h"
 #include "standard_placement.h"
+
+#include "elaborata_placement.h"
 
 #include "dates.h"
 #include "program_parameters.h"
@@ -114,7 +118,70 @@ void BM_PiazzamentoStandard(benchmark::State& state)
     LiberaListePiano(l, true);
 }
 
+// The lists of one stock item and `pezzi` pieces of quantity 1, each free to
+// rotate: a bin of 100 x 100 with pieces of 10 to 70 each way and no kerf
+// (the sizes of the bin-packing classes), or a 2800 x 2070 sheet with pieces
+// of 80 to 900 by 60 to 700 and a kerf of 4. Their area is well above the
+// item's, so the search draws its first cut direction at random, as a run
+// does on such orders.
+void IstanzaRicerca(rListePiano& l, bool lastra, int64_t pezzi)
+{
+    LiberaListePiano(l, true);
+    const int64_t mat = IdDaNome(l.TabellaNomi, QStringLiteral("MDF"));
+    const int64_t k = lastra ? Kerf : 0;
+    const int64_t w = lastra ? 2800 : 100, h = lastra ? 2070 : 100;
+    for (rListaPiano* lista : {&l.ListaDisponibili, &l.ListaRimanenti})
+        CreaNodo(*lista, ChiavePannelli, w + k, h + k, 1, 1, 0, 0, 0, mat, 0, 0, 0);
+    GeneratoreCasuale g(4242);
+    for (int64_t i = 0; i < pezzi; ++i) {
+        const int64_t riga = 10 + i;
+        const int64_t pw = (lastra ? 80 + g.Intero(820) : 10 + g.Intero(61)) + k;
+        const int64_t ph = (lastra ? 60 + g.Intero(640) : 10 + g.Intero(61)) + k;
+        const Nodo primo = CreaNodo(l.ListaDaProdurre, ChiavePezzi, pw, ph, riga, 1, 0, 0, 0, mat, 0, 0, 0);
+        if (pw != ph)
+            CollegaGemelli(l.ListaDaProdurre, primo,
+                           CreaNodo(l.ListaDaProdurre, ChiavePezzi, ph, pw, -riga, 1, 0, 0, 0, mat, 0, 0, 0));
+    }
+}
+
+void BM_RicercaElaborata(benchmark::State& state)
+{
+    const bool lastra = state.range(0) != 0;
+    ImpostaModoBarre(false);
+    Parametri.Spessore = lastra ? Kerf : 0;
+    Parametri.CoperturaOttimale = 100;
+    Parametri.FissareMassimoProve = true;
+    Parametri.NumeroMassimoProve = 100;
+    Parametri.PrioritaTaglio = 0;
+    Parametri.MaxLarghezzaTaglio = Parametri.MaxAltezzaTaglio = 0;
+    CopiaMinimiResti();
+
+    rListePiano& l = ListePiano;
+    IstanzaRicerca(l, lastra, state.range(1));
+    PreparaLimitiOttimizzazione(1);
+    ProssimoControllo = int64_t(1) << 60; // no progress line
+    const rNodoPiano pannello = l.ListaRimanenti[l.ListaRimanenti.Testa()];
+
+    int64_t prove = 0, area = 0;
+    for (auto _ : state) {
+        // The same seed each time: every search makes the same trials.
+        CasualeRun.Riavvia();
+        ProveCiclo = 0;
+        PreparaRicerca(l, pannello);
+        area = RicercaTagli(l, pannello);
+        prove += ProveCiclo;
+        benchmark::DoNotOptimize(area);
+    }
+    state.SetItemsProcessed(prove);
+    state.counters["trials"] = double(ProveCiclo);
+    state.counters["covered %"] = 100.0 * double(area) / double(StatoRicerca.AreaNetta);
+    LiberaListePiano(l, true);
+}
+
 } // namespace
+
+// Arguments: 0 the bin, 1 the sheet; pieces.
+BENCHMARK(BM_RicercaElaborata)->Args({0, 60})->Args({0, 100})->Args({1, 100})->Unit(benchmark::kMicrosecond);
 
 // Arguments: pieces, cut-order setting (0 none, 1 type 1).
 BENCHMARK(BM_PiazzamentoStandard)->Args({100, 0})->Args({1000, 0})->Args({100, 1})->Args({1000, 1})->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "working_mode.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace bralvo {
 
@@ -146,9 +147,10 @@ public:
 
 private:
     [[gnu::always_inline]] int64_t Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso);
-    [[gnu::noinline]] int64_t ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso, int64_t inizioNodo, const uint64_t* perL,
-                       const uint64_t* perH, size_t primaParola, bool& provato);
-    void Foglia(int64_t A)
+    [[gnu::noinline]] int64_t ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso, int64_t inizioNodo,
+                                         const uint64_t* perL, const uint64_t* perH, size_t primaParola,
+                                         bool& provato);
+    [[gnu::always_inline]] void Foglia(int64_t A)
     {
         m_percorso.push_back(TokenVuoto);
         if (A > StatoRicerca.AreaMigliore)
@@ -247,8 +249,21 @@ private:
     // change (itself and those that have it as twin).
     std::vector<uint32_t> m_inizioDipendenti, m_dipendenti;
     std::vector<int32_t> m_percorso;  // history of the path
-    std::vector<int32_t> m_salvatiO;  // saved "o" branches of the open nodes
-    std::vector<int32_t> m_salvatiV;  // saved "v" branches of the open nodes
+    // The saved branches of the open nodes, "o" and "v": stacks whose length
+    // only goes back to where a node found it, so the buffer stays.
+    struct rPilaToken {
+        std::vector<int32_t> buffer;
+        size_t n = 0;
+        void Aggiungi(const int32_t* da, const int32_t* a)
+        {
+            const size_t m = size_t(a - da);
+            if (n + m > buffer.size())
+                buffer.resize(std::max(2 * buffer.size(), n + m));
+            std::copy(da, a, buffer.data() + n);
+            n += m;
+        }
+    };
+    rPilaToken m_salvati[2];
     std::vector<int32_t> m_migliore;  // the best history found
     int64_t m_inSospeso = 0;          // second rectangles of pairs not yet begun
     int64_t m_spessore = 0;
@@ -308,7 +323,9 @@ inline int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& 
     int64_t risultato = A;
     bool provato = false;
 
-    if (W >= s.Minimi.Larghezza && H >= s.Minimi.Altezza && W * H >= s.Minimi.Area) {
+    // The smallest pieces first (one test: whether a rectangle is a leaf is
+    // up to the data, and one guess costs less than three).
+    if ((W >= s.Minimi.Larghezza) & (H >= s.Minimi.Altezza) & (W * H >= s.Minimi.Area)) {
         const uint64_t* perL = Entro(m_perLarghezza, m_entroLarghezza, W);
         const uint64_t* perH = Entro(m_perAltezza, m_entroAltezza, H);
         if (perL && perH) {
@@ -349,9 +366,12 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
     const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
     const bool ammessoV = H - k <= MaxAltezzaEffettiva;   // first cut along the whole height
     const size_t prefisso = m_percorso.size();
-    const size_t baseO = m_salvatiO.size(), baseV = m_salvatiV.size();
-    int64_t Ro = 0, Rv = 0;
-    bool conO = false, conV = false;
+    // By first-cut direction (0 across, 1 along): where this node's saved
+    // branch begins in m_salvati, the area of its last branch, and whether
+    // it has one.
+    const size_t base[2] = {m_salvati[0].n, m_salvati[1].n};
+    int64_t R[2] = {0, 0};
+    bool con[2] = {false, false};
     bool fatto = false;
     int64_t risultato = A;
 
@@ -359,22 +379,23 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
     // path back at this node's prefix (another pair, the next word of the
     // sets): only then is it saved and taken back. A node whose better
     // branch is the last one searched leaves it where it is.
-    enum class Ramo : uint8_t { Nessuno, O, V };
-    Ramo sulPercorso = Ramo::Nessuno;
+    int sulPercorso = -1; // the direction of the branch on the path, -1 none
     const auto salvaRamo = [&] {
-        if (sulPercorso == Ramo::Nessuno)
+        if (sulPercorso < 0)
             return;
-        const bool o = sulPercorso == Ramo::O;
-        std::vector<int32_t>& salvati = o ? m_salvatiO : m_salvatiV;
-        salvati.resize(o ? baseO : baseV);
-        salvati.insert(salvati.end(), m_percorso.begin() + std::ptrdiff_t(prefisso), m_percorso.end());
+        rPilaToken& salvati = m_salvati[sulPercorso];
+        salvati.n = base[sulPercorso];
+        salvati.Aggiungi(m_percorso.data() + prefisso, m_percorso.data() + m_percorso.size());
         Tronca(prefisso);
-        sulPercorso = Ramo::Nessuno;
+        sulPercorso = -1;
     };
 
     // A pair: the piece with its direction, the first rest rectangle, then
-    // the second from where the first left the path.
-    auto coppia = [&](size_t i, bool orizzontale) {
+    // the second from where the first left the path. Made once for each
+    // direction, so that the direction drawn is decided once per pair.
+    const auto coppia = [&](size_t i, auto direzione) {
+        constexpr bool orizzontale = decltype(direzione)::value;
+        constexpr int d = orizzontale ? 0 : 1;
         salvaRamo();
         const rCandidato& c = m_candidati[i];
         Spingi(int32_t(i));
@@ -385,11 +406,17 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
                                        : Rettangolo(H - c.altz, c.larg, A + c.area, chiuso1);
         --m_inSospeso;
         const int64_t r = orizzontale ? Rettangolo(H - c.altz, W, r1, chiuso2) : Rettangolo(H, W - c.larg, r1, chiuso2);
-        sulPercorso = orizzontale ? Ramo::O : Ramo::V;
-        (orizzontale ? Ro : Rv) = r;
-        (orizzontale ? conO : conV) = true;
+        sulPercorso = d;
+        R[d] = r;
+        con[d] = true;
         if (double(r - A) >= obiettivoNodo || (chiuso1 && chiuso2) || esaurito())
             fatto = true;
+    };
+    const auto coppiaVerso = [&](size_t i, bool orizzontale) {
+        if (orizzontale)
+            coppia(i, std::true_type{});
+        else
+            coppia(i, std::false_type{});
     };
 
     // A piece that fits and is still available (the bit sets are exact on
@@ -409,12 +436,13 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
         // makes another layout (a piece as wide or as high as the rectangle
         // makes the same one both ways), or when the first direction was not
         // allowed at all.
-        const bool prima = s.OrizzontalePrima ? ammessoO : ammessoV;
-        const bool seconda = s.OrizzontalePrima ? ammessoV : ammessoO;
+        const bool ammesso[2] = {ammessoO, ammessoV};
+        const bool prima = ammesso[s.OrizzontalePrima ? 0 : 1];
+        const bool seconda = ammesso[s.OrizzontalePrima ? 1 : 0];
         if (prima)
-            coppia(i, s.OrizzontalePrima);
+            coppiaVerso(i, s.OrizzontalePrima);
         if (seconda && !s.Interrompi && (!prima || (!fatto && c.larg != W && c.altz != H)))
-            coppia(i, !s.OrizzontalePrima);
+            coppiaVerso(i, !s.OrizzontalePrima);
         if (fatto)
             chiuso = true;
     };
@@ -431,21 +459,22 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
         }
     }
 
-    provato = conO || conV;
+    provato = con[0] || con[1];
     if (provato && !s.Interrompi) {
-        const bool lungo = conV && (!conO || Ro < Rv);
-        risultato = lungo ? Rv : Ro;
-        if (sulPercorso != (lungo ? Ramo::V : Ramo::O)) {
+        // Along wins only over a smaller area across.
+        const int scelto = con[1] && (!con[0] || R[0] < R[1]) ? 1 : 0;
+        risultato = R[scelto];
+        if (sulPercorso != scelto) {
             Tronca(prefisso);
-            const std::vector<int32_t>& salvati = lungo ? m_salvatiV : m_salvatiO;
-            for (size_t j = lungo ? baseV : baseO; j < salvati.size(); ++j)
-                Spingi(salvati[j]);
+            const rPilaToken& salvati = m_salvati[scelto];
+            for (size_t j = base[scelto]; j < salvati.n; ++j)
+                Spingi(salvati.buffer[j]);
         }
     } else {
         Tronca(prefisso);
     }
-    m_salvatiO.resize(baseO);
-    m_salvatiV.resize(baseV);
+    m_salvati[0].n = base[0];
+    m_salvati[1].n = base[1];
     return risultato;
 }
 
@@ -521,8 +550,7 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
     }
     m_inizioDipendenti.resize(n + 1);
     m_percorso.clear();
-    m_salvatiO.clear();
-    m_salvatiV.clear();
+    m_salvati[0].n = m_salvati[1].n = 0;
     m_migliore.clear();
     m_inSospeso = 0;
 
