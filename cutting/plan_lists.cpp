@@ -230,6 +230,21 @@ struct AccessoPiano {
     }
 
     static int64_t Cerca(const rTabellaNomi& t, const QString& chiave) { return t.m_idPerNome.value(chiave, 0); }
+
+    static int64_t IdDaNome(rTabellaNomi& t, const QString& nome)
+    {
+        if (t.m_ultimoId != 0 && nome == t.m_ultimoNome)
+            return t.m_ultimoId;
+        const QString chiave = ChiaveNome(nome);
+        int64_t id = Cerca(t, chiave);
+        if (id == 0) {
+            id = t.Conta() + 1;
+            AggiungiNome(t, id, chiave, true);
+        }
+        t.m_ultimoNome = nome;
+        t.m_ultimoId = id;
+        return id;
+    }
     static QString Nome(const rTabellaNomi& t, int64_t id) { return t.m_nomePerId.value(id); }
 
     static void SvuotaNomi(rTabellaNomi& t)
@@ -237,6 +252,8 @@ struct AccessoPiano {
         t.m_nodi.clear();
         t.m_idPerNome.clear();
         t.m_nomePerId.clear();
+        t.m_ultimoNome.clear();
+        t.m_ultimoId = 0;
     }
 };
 
@@ -320,23 +337,57 @@ void rListaPiano::CollegaInAttesa()
         // The insertions one by one, in the order the records were made.
         for (const Nodo n : attesa)
             AccessoPiano::InserisciPerChiave(*this, n);
-        m_differito = differito;
-        return;
+    } else {
+        // Largest key first, among equal keys the newest first: a strict
+        // order, so an order in which each record comes before the next is
+        // the one a sort would give.
+        const auto chiave = [&](uint32_t i) { return m_nodi[size_t(attesa[i])].Chiave; };
+        const auto prima = [&](uint32_t a, uint32_t b) {
+            const double ka = chiave(a), kb = chiave(b);
+            return ka != kb ? ka > kb : a > b;
+        };
+        std::vector<uint32_t>& ordine = m_ordineAttesa;
+        bool stesso = ordine.size() == attesa.size();
+        for (size_t i = 1; i < ordine.size() && stesso; ++i)
+            stesso = prima(ordine[i - 1], ordine[i]);
+        if (!stesso) {
+            ordine.resize(attesa.size());
+            // Keys that are whole numbers below 2^43 (areas, drawn keys), for
+            // fewer than 2^20 records: key and creation index make one
+            // integer, and the integers sort in the same order.
+            constexpr int bitIndice = 20;
+            constexpr double limiteChiave = double(uint64_t(1) << (64 - bitIndice - 1));
+            std::vector<uint64_t>& composte = m_chiaviAttesa;
+            composte.resize(attesa.size());
+            bool intere = attesa.size() < (size_t(1) << bitIndice);
+            for (uint32_t i = 0; i < composte.size() && intere; ++i) {
+                const double k = chiave(i);
+                intere = k >= 0 && k < limiteChiave && k == std::floor(k);
+                composte[i] = (uint64_t(k) << bitIndice) | i;
+            }
+            if (intere) {
+                std::sort(composte.begin(), composte.end(), std::greater<uint64_t>());
+                for (size_t j = 0; j < composte.size(); ++j)
+                    ordine[j] = uint32_t(composte[j] & ((uint64_t(1) << bitIndice) - 1));
+            } else {
+                for (uint32_t i = 0; i < ordine.size(); ++i)
+                    ordine[i] = i;
+                std::sort(ordine.begin(), ordine.end(), prima);
+            }
+        }
+        // Each new record before the first record of the list whose key is
+        // not above its own.
+        Nodo c = m_testa;
+        for (const uint32_t i : ordine) {
+            const double k = chiave(i);
+            while (c != NessunNodo && k < m_nodi[size_t(c)].Chiave)
+                c = m_nodi[size_t(c)].Succ;
+            AccessoPiano::Collega(*this, attesa[i], c);
+        }
     }
-    std::vector<std::pair<double, size_t>> nuovi(attesa.size());
-    for (size_t i = 0; i < attesa.size(); ++i)
-        nuovi[i] = {m_nodi[size_t(attesa[i])].Chiave, i};
-    std::sort(nuovi.begin(), nuovi.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    });
-    // Each new record before the first record of the list whose key is not
-    // above its own.
-    Nodo c = m_testa;
-    for (const auto& [chiave, i] : nuovi) {
-        while (c != NessunNodo && chiave < m_nodi[size_t(c)].Chiave)
-            c = m_nodi[size_t(c)].Succ;
-        AccessoPiano::Collega(*this, attesa[i], c);
-    }
+    // The storage of the waiting records serves the next builder.
+    attesa.clear();
+    m_inAttesa.swap(attesa);
     m_differito = differito;
 }
 
@@ -650,12 +701,7 @@ void ScambiaSuGiuListe(int64_t n, bool verticale)
 
 int64_t IdDaNome(rTabellaNomi& tabella, const QString& nome)
 {
-    const QString chiave = AccessoPiano::ChiaveNome(nome);
-    if (const int64_t id = AccessoPiano::Cerca(tabella, chiave); id != 0)
-        return id;
-    const int64_t id = tabella.Conta() + 1;
-    AccessoPiano::AggiungiNome(tabella, id, chiave, true);
-    return id;
+    return AccessoPiano::IdDaNome(tabella, nome);
 }
 
 int64_t IdDaNome(const QString& nome)
