@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -313,6 +314,45 @@ void rListaPiano::FineDifferito()
     m_differito = false;
 }
 
+namespace {
+
+// Largest first. A few hundred drawn keys every rebuild: a radix sort a byte
+// at a time (stable, so each pass keeps the order of the less significant
+// bytes) makes no guess a branch can miss, where a comparison sort of random
+// keys misses every other one. Bytes every value has alike are passed over.
+void OrdinaDecrescente(std::vector<uint64_t>& v, std::vector<uint64_t>& appoggio)
+{
+    if (v.size() < 64) {
+        std::sort(v.begin(), v.end(), std::greater<uint64_t>());
+        return;
+    }
+    appoggio.resize(v.size());
+    uint64_t uno = 0, zero = ~uint64_t(0); // bits set in some value, bits clear in some value
+    for (const uint64_t x : v) {
+        uno |= x;
+        zero &= x;
+    }
+    const uint64_t variabili = uno & ~zero;
+    for (int spost = 0; spost < 64; spost += 8) {
+        if (((variabili >> spost) & 0xff) == 0)
+            continue;
+        size_t conta[256] = {};
+        for (const uint64_t x : v)
+            ++conta[(x >> spost) & 0xff];
+        size_t pos = 0;
+        for (int d = 255; d >= 0; --d) {
+            const size_t c = conta[d];
+            conta[d] = pos;
+            pos += c;
+        }
+        for (const uint64_t x : v)
+            appoggio[conta[(x >> spost) & 0xff]++] = x;
+        v.swap(appoggio);
+    }
+}
+
+} // namespace
+
 void rListaPiano::CollegaInAttesa()
 {
     if (m_inAttesa.empty())
@@ -352,21 +392,21 @@ void rListaPiano::CollegaInAttesa()
             stesso = prima(ordine[i - 1], ordine[i]);
         if (!stesso) {
             ordine.resize(attesa.size());
-            // Keys that are whole numbers below 2^43 (areas, drawn keys), for
-            // fewer than 2^20 records: key and creation index make one
-            // integer, and the integers sort in the same order.
-            constexpr int bitIndice = 20;
-            constexpr double limiteChiave = double(uint64_t(1) << (64 - bitIndice - 1));
+            // Whole-number keys (areas, drawn keys) small enough to leave
+            // room for the creation index below them make, with it, one
+            // integer each, and the integers sort in the same order.
+            const int bitIndice = std::max(1, int(std::bit_width(attesa.size())));
+            const double limiteChiave = std::ldexp(1.0, 63 - bitIndice);
             std::vector<uint64_t>& composte = m_chiaviAttesa;
             composte.resize(attesa.size());
-            bool intere = attesa.size() < (size_t(1) << bitIndice);
+            bool intere = bitIndice <= 32;
             for (uint32_t i = 0; i < composte.size() && intere; ++i) {
                 const double k = chiave(i);
                 intere = k >= 0 && k < limiteChiave && k == std::floor(k);
                 composte[i] = (uint64_t(k) << bitIndice) | i;
             }
             if (intere) {
-                std::sort(composte.begin(), composte.end(), std::greater<uint64_t>());
+                OrdinaDecrescente(composte, m_appoggioAttesa);
                 for (size_t j = 0; j < composte.size(); ++j)
                     ordine[j] = uint32_t(composte[j] & ((uint64_t(1) << bitIndice) - 1));
             } else {

@@ -64,9 +64,15 @@ struct rNodoPiano {
     int64_t Piano = 0;      // plan number; 0 or less = not part of a plan
     int64_t Quantita = 0;   // number of items the record stands for
     double Chiave = 0;      // ordering key; -1 for cut lines and given-up items
+    // The links beside the key, which a walk by key reads with them, and the
+    // small fields together, so the record leaves no gaps.
     Nodo Succ = NessunNodo; // next record of the list (maintained by the list)
+    Nodo Prec = NessunNodo; // previous record (maintained by the list)
     int64_t RuoloGemello = SenzaGemello; // 0 none, 1 first of a pair, 2 rotated twin
     Nodo Gemello = NessunNodo;           // the other record of the pair
+    bool InUso = false;       // the slot holds a record (maintained by the list)
+    bool NelIndice = false;   // in the ordered head of the list the key index covers (the same)
+    bool MarcaLavoro = false; // scratch flag of plan repetition
     int64_t LargNetta = 0;  // Larg - kerf
     int64_t AltzNetta = 0;  // Altz - kerf
     int64_t CoppiaA = 0;    // size pair, first value
@@ -74,12 +80,6 @@ struct rNodoPiano {
     int64_t Codice = 0;     // colour/grain mark; for cut lines the cut number and marks
     int64_t Lavoro1 = 0;    // scratch values of the algorithms
     int64_t Lavoro2 = 0;
-    bool MarcaLavoro = false; // scratch flag of plan repetition
-
-    // Maintained by the list: previous record, and whether the slot is in use.
-    Nodo Prec = NessunNodo;
-    bool InUso = false;
-    bool NelIndice = false; // in the ordered head of the list the key index covers
 };
 
 // The allocator of the key index's tree: the nodes a list frees go on a
@@ -249,7 +249,7 @@ private:
     // builder that makes the same list again with keys that do not depend on
     // a draw finds the same order, checked in one pass instead of a sort.
     std::vector<uint32_t> m_ordineAttesa;
-    std::vector<uint64_t> m_chiaviAttesa; // scratch of the sort
+    std::vector<uint64_t> m_chiaviAttesa, m_appoggioAttesa; // scratch of the sort
     // Links the records kept aside (deferred insertion stays as it is).
     void CollegaInAttesa();
 };

@@ -174,7 +174,7 @@ TEST_F(SamePlansTest, RebuiltListsEndAsInsertionsOneByOne)
             // Pairs of rebuilds with the same sizes; the count stays for the
             // first half.
             GeneratoreCasuale g(1 + rebuild / 2);
-            const int64_t count = rebuild < 12 ? 30 : Between(g, 1, 40);
+            const int64_t count = rebuild < 12 ? 100 : Between(g, 1, 140);
             rListaPiano walked;
             LiberaLista(deferred);
             deferred.IniziaDifferito();
