@@ -381,16 +381,19 @@ void rListaPiano::CollegaInAttesa()
     // The list as it stands must be in descending key order (ties in any
     // order) and no key a NaN: then one insertion after another ends as a
     // merge of the list with the new records, largest key first and, among
-    // equal keys, newest first and before the records already there.
-    bool ordinata = true;
-    for (Nodo c = m_testa; c != NessunNodo && ordinata; c = m_nodi[size_t(c)].Succ) {
+    // equal keys, newest first and before the records already there. A few
+    // records (the rows of a small order) cost less to insert one by one
+    // than to sort.
+    constexpr size_t pochi = 8;
+    bool fusione = attesa.size() > pochi && !m_indiceAttivo;
+    for (Nodo c = m_testa; c != NessunNodo && fusione; c = m_nodi[size_t(c)].Succ) {
         const double k = m_nodi[size_t(c)].Chiave;
         const Nodo s = m_nodi[size_t(c)].Succ;
-        ordinata = !std::isnan(k) && (s == NessunNodo || m_nodi[size_t(s)].Chiave <= k);
+        fusione = !std::isnan(k) && (s == NessunNodo || m_nodi[size_t(s)].Chiave <= k);
     }
-    for (const Nodo n : attesa)
-        ordinata = ordinata && !std::isnan(m_nodi[size_t(n)].Chiave);
-    if (!ordinata || m_indiceAttivo) {
+    for (size_t i = 0; i < attesa.size() && fusione; ++i)
+        fusione = !std::isnan(m_nodi[size_t(attesa[i])].Chiave);
+    if (!fusione) {
         // The insertions one by one, in the order the records were made.
         for (const Nodo n : attesa)
             AccessoPiano::InserisciPerChiave(*this, n);
