@@ -45,7 +45,12 @@ struct AccessoPiano {
         if (l.m_liberi != NessunNodo) {
             n = l.m_liberi;
             l.m_liberi = l.m_nodi[static_cast<size_t>(n)].Succ;
-            l.m_nodi[static_cast<size_t>(n)] = nuovo;
+            // Seen as a blank of known values, the copy becomes that string
+            // instruction again: the blank is read through a pointer the
+            // compiler cannot follow.
+            const rNodoPiano* bianco = &nuovo;
+            asm("" : "+r"(bianco));
+            l.m_nodi[static_cast<size_t>(n)] = *bianco;
         } else {
             n = static_cast<Nodo>(l.m_nodi.size());
             l.m_nodi.push_back(nuovo);
