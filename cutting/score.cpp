@@ -92,7 +92,7 @@ struct IndicePiani {
         primo = v[*positivi].piano;
         const int64_t ultimo = v[perPiano.back()].piano;
         const uint64_t ampiezza = uint64_t(ultimo) - uint64_t(primo) + 1;
-        if (ampiezza > 4 * uint64_t(perPiano.size()) + 1024)
+        if (ampiezza > 4 * uint64_t(perPiano.size()) + 64)
             return;
         tabella = true;
         inizio.resize(size_t(ampiezza) + 1);
@@ -104,19 +104,10 @@ struct IndicePiani {
         }
     }
 
-    // The run [da, a) of perPiano holding the items of plan `piano` (> 0).
+    // The run [da, a) of perPiano holding the items of plan `piano` (> 0),
+    // by a binary search.
     void Run(const std::vector<Voce>& v, int64_t piano, size_t& da, size_t& a) const
     {
-        if (tabella) {
-            if (piano < primo || uint64_t(piano - primo) + 1 >= inizio.size()) {
-                da = a = 0;
-                return;
-            }
-            const size_t j = size_t(piano - primo);
-            da = size_t(inizio[j]);
-            a = size_t(inizio[j + 1]);
-            return;
-        }
         const auto it = std::lower_bound(perPiano.begin(), perPiano.end(), piano,
                                          [&](int32_t i, int64_t p) { return v[i].piano < p; });
         da = a = size_t(it - perPiano.begin());
@@ -128,6 +119,7 @@ struct IndicePiani {
 struct Memoria {
     std::vector<Voce> voci;          // in ListaUtilizzati order
     IndicePiani piani;
+    std::vector<int64_t> somme;      // per plan of the table
     std::vector<int64_t> materiali;  // materials met so far
     struct Posizione {
         int64_t piano, pos, misura;
@@ -141,12 +133,45 @@ Memoria& M()
 }
 
 // Adds the records of `lista` to the sums of their plans.
-void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& piani, int64_t Voce::*campo)
+void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& piani, int64_t Voce::*campo,
+           std::vector<int64_t>& somme)
 {
+    if (piani.tabella) {
+        // A sum per plan number, then each plan's sum into its items (sums
+        // of areas held at the largest value come out the same in any
+        // order). A record of no plan (0 or less) falls outside the table.
+        const size_t ampiezza = piani.inizio.size() - 1;
+        somme.assign(ampiezza, 0);
+        for (const rNodoPiano& r : lista) {
+            const uint64_t j = uint64_t(r.Piano) - uint64_t(piani.primo);
+            if (j >= ampiezza)
+                continue;
+            somme[size_t(j)] = SommaAree(somme[size_t(j)], Area(r));
+        }
+        for (size_t j = 0; j < ampiezza; ++j) {
+            if (somme[j] == 0)
+                continue;
+            for (size_t k = size_t(piani.inizio[j]); k < size_t(piani.inizio[j + 1]); ++k) {
+                int64_t& somma = v[size_t(piani.perPiano[k])].*campo;
+                somma = SommaAree(somma, somme[j]);
+            }
+        }
+        return;
+    }
     // The records of a plan mostly follow one another: its items are looked
-    // up when the plan changes.
+    // up when the plan changes, and the areas of the run of records are
+    // added up before they go into the items' sums (sums of areas held at
+    // the largest value come out the same in any order).
     int64_t pianoTrovato = 0;
     size_t da = 0, a = 0;
+    int64_t parziale = 0;
+    const auto versa = [&] {
+        for (size_t k = da; k < a; ++k) {
+            int64_t& somma = v[size_t(piani.perPiano[k])].*campo;
+            somma = SommaAree(somma, parziale);
+        }
+        parziale = 0;
+    };
     for (const rNodoPiano& r : lista) {
         if (r.Piano <= 0)
             continue;
@@ -154,15 +179,14 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
         if (area == 0)
             continue;
         if (r.Piano != pianoTrovato) {
+            versa();
             pianoTrovato = r.Piano;
             piani.Run(v, r.Piano, da, a);
         }
         // Every item of the plan holds the plan's records (one, in a sound plan).
-        for (size_t k = da; k < a; ++k) {
-            int64_t& somma = v[size_t(piani.perPiano[k])].*campo;
-            somma = SommaAree(somma, area);
-        }
+        parziale = SommaAree(parziale, area);
     }
+    versa();
 }
 
 // More than one stock row of the material takes part in the run.
@@ -225,11 +249,11 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         voci.push_back(v);
     }
     m.piani.Costruisci(voci);
-    Somma(liste.ListaRimanenti, voci, m.piani, &Voce::R);
-    Somma(liste.ListaSfridi, voci, m.piani, &Voce::W);
-    Somma(liste.ListaTagli, voci, m.piani, &Voce::C);
+    Somma(liste.ListaRimanenti, voci, m.piani, &Voce::R, m.somme);
+    Somma(liste.ListaSfridi, voci, m.piani, &Voce::W, m.somme);
+    Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme);
     if (conPezzi)
-        Somma(liste.ListaProdotti, voci, m.piani, &Voce::P);
+        Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme);
 
     const auto escluso = [&](const rNodoPiano& u) { return filtroMateriale > 0 && u.idMat != filtroMateriale; };
     for (const Voce& v : voci) {

@@ -194,17 +194,25 @@ public:
         m_limiteCasuale.resize(n);
         m_punteggi.assign(n, {});
         m_turni.assign(n, 0);
+        m_vive.assign(ParoleBit(n), 0);
+        for (size_t i = 0; i < n; ++i) {
+            Limiti(i);
+            if (m_righe[i].quantita > 0)
+                AccendiBit(m_vive, i);
+        }
+        // A few pieces, one word of the sets: a strip looks at each of them
+        // (most are passed by on their bound) for less than the tables cost
+        // to make and to look up.
+        m_poche = n <= Blocco;
+        if (m_poche)
+            return;
         const auto nodo = [this](size_t i) { return int64_t(m_righe[i].nodo); };
         m_perLarghezza.Costruisci(n, [this](size_t i) { return m_righe[i].larg; }, nodo);
         m_perAltezza.Costruisci(n, [this](size_t i) { return m_righe[i].altz; }, nodo);
         m_esatto = m_perLarghezza.Esatto() && m_perAltezza.Esatto();
-        m_vive.assign(ParoleBit(n), 0);
         m_materiali.clear();
         for (size_t i = 0; i < n; ++i) {
             const rRiga& r = m_righe[i];
-            Limiti(i);
-            if (r.quantita > 0)
-                AccendiBit(m_vive, i);
             auto m = std::find_if(m_materiali.begin(), m_materiali.end(),
                                   [&r](const rMateriale& x) { return x.idMat == r.idMat; });
             if (m == m_materiali.end()) {
@@ -217,8 +225,7 @@ public:
 
     // Calls `valuta(i, record)` on every piece of the material still wanted
     // that fits usabileL x usabileH and may still reach `migliore`, in list
-    // order; `i` names the piece's place here (Punteggi). Quantities only
-    // fall during the placement, so the bounds of the blocks stay bounds.
+    // order; `i` names the piece's place here (Punteggi).
     template <typename Funzione>
     void Valuta(int64_t idMat, int64_t usabileL, int64_t usabileH, const int64_t& migliore, Funzione&& valuta)
     {
@@ -228,6 +235,20 @@ public:
         m_usabileL = usabileL;
         m_usabileH = usabileH;
         const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
+        const int64_t* limite = conteggiCasuali ? m_limiteCasuale.data() : m_limite.data();
+        if (m_poche) {
+            for (uint64_t parola = m_vive.empty() ? 0 : m_vive[0]; parola != 0; parola &= parola - 1) {
+                const size_t i = size_t(std::countr_zero(parola));
+                if (limite[i] < migliore)
+                    continue;
+                const rRiga& r = m_righe[i];
+                if (r.idMat != idMat || r.larg > usabileL || r.altz > usabileH)
+                    continue;
+                m_turni[i] = m_turno;
+                valuta(i, r.nodo);
+            }
+            return;
+        }
         // The pieces of the material, still wanted, that may fit: a word of
         // the sets per block.
         const uint64_t* perL = m_perLarghezza.Entro(usabileL);
@@ -235,7 +256,6 @@ public:
         const uint64_t* perM = Materiale(idMat);
         if (!perL || !perH || !perM)
             return;
-        const int64_t* limite = conteggiCasuali ? m_limiteCasuale.data() : m_limite.data();
         const bool esatto = m_esatto;
         // The pieces whose bound at the start reaches the best score so far
         // (bounds only fall): few of those that fit, once a strip is found.
@@ -377,6 +397,7 @@ private:
     rFiltroMisure m_perLimite, m_perLimiteCasuale; // and by bound at the start
     bool m_fattoLimite = false, m_fattoLimiteCasuale = false; // made for this placement
     bool m_esatto = true;               // the size sets need no comparison
+    bool m_poche = false;               // one word of pieces: no sets by size or material
     std::vector<uint64_t> m_vive;       // entries still wanted and in the list
     std::vector<rMateriale> m_materiali; // entries of each material
     bool m_valutato = false;            // some strip was scored
