@@ -361,9 +361,10 @@ rRigheTabella RighePezzi(const StringGrid& commessa)
 {
     const rColonneGriglie& col = ColonneGriglie;
     return leggiRighe(commessa, col.ColOrdMisura2, [&](rRigaLetta& l, int r) {
-        const QString rif = commessa.cell(1, r);
-        l.Correzione1 = CorrezioneLarghezza(rif);
-        l.Correzione2 = ModoPannelli ? CorrezioneAltezza(rif) : 0;
+        l.Riferimento = commessa.cell(1, r);
+        l.Nota = commessa.cell(col.ColOrdNote, r);
+        l.Correzione1 = CorrezioneLarghezza(l.Riferimento);
+        l.Correzione2 = ModoPannelli ? CorrezioneAltezza(l.Riferimento) : 0;
         l.Colore = TestoInt64(commessa.cell(col.ColOrdColore, r));
         l.Ruota = EVero(commessa.cell(col.ColOrdRot, r));
     });
@@ -373,7 +374,9 @@ rRigheTabella RighePannelli(const StringGrid& pannelli)
 {
     const rColonneGriglie& col = ColonneGriglie;
     rRigheTabella righe = leggiRighe(pannelli, col.ColPanMisura2, [&](rRigaLetta& l, int r) {
-        l.Resto = pannelli.cell(1, r).contains(QLatin1String("{R}"));
+        l.Riferimento = pannelli.cell(1, r);
+        l.Nota = pannelli.cell(col.ColPanNote, r);
+        l.Resto = l.Riferimento.contains(QLatin1String("{R}"));
         l.Priorita = TestoInt64(pannelli.cell(col.ColPanPr, r));
     });
     for (int r = 1; r < pannelli.rowCount() && !righe.ConPriorita; ++r)
@@ -394,7 +397,6 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
         descrizioni = true;
     QuantitaTotalePezzi = LunghezzaTotalePezzi = 0;
     const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
-    const rColonneGriglie& col = ColonneGriglie;
     const int64_t kerf = Parametri.Spessore;
     // Thousands of rows go in by key: kept aside and linked at the end, in
     // one sort, where one insertion after another would have put them.
@@ -424,8 +426,7 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
                                CreaNodo(pezzi, ChiavePezzi, altz, larg, -id, quantita, 0, 0, 0, idMat, 0, 0, colore));
         }
         if (descrizioni)
-            CreaProdIniz(liste.ListaDescrPezzi, commessa.cell(1, r), mat, QString(), commessa.cell(col.ColOrdNote, r),
-                         altz, larg, quantita, inseriti, id);
+            CreaProdIniz(liste.ListaDescrPezzi, l.Riferimento, mat, QString(), l.Nota, altz, larg, quantita, inseriti, id);
     });
     ErroreDatiNumerici(errore);
 }
@@ -441,7 +442,6 @@ void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, con
 {
     if (!materiale)
         descrizioni = true;
-    const rColonneGriglie& col = ColonneGriglie;
     const rParametriProgramma& par = Parametri;
     const int64_t kerf = par.Spessore;
 
@@ -483,8 +483,7 @@ void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, con
             const Nodo n = crea(liste.ListaDisponibili);
             const QString limiti =
                 LimitiRestoMateriale ? PrimoCampo(LimitiRestoMateriale(liste.ListaDisponibili[n], mat)) : QString();
-            CreaProdIniz(liste.ListaDescrPannelli, pannelli.cell(1, r), mat, limiti, pannelli.cell(col.ColPanNote, r), altz,
-                         larg, quantita, quantita, id);
+            CreaProdIniz(liste.ListaDescrPannelli, l.Riferimento, mat, limiti, l.Nota, altz, larg, quantita, quantita, id);
         }
         crea(liste.ListaRimanenti);
     });

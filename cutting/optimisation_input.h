@@ -122,6 +122,8 @@ void CompattaENumeraTabelle(StringGrid& pannelli, StringGrid& commessa);
 // give other lists: take it after the tables are locked.
 struct rRigaLetta {
     QString Materiale;
+    QString Riferimento;         // order: reference; stock: description
+    QString Nota;                // the row's note
     int64_t Quantita = 0;        // as typed
     int64_t Misura1 = 0;         // as typed (a roll: 0 or less)
     int64_t Misura2 = 0;         // as typed; in linear mode one metre

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -230,6 +231,21 @@ struct AccessoPiano {
     }
 
     static int64_t Cerca(const rTabellaNomi& t, const QString& chiave) { return t.m_idPerNome.value(chiave, 0); }
+
+    static int64_t IdDaNome(rTabellaNomi& t, const QString& nome)
+    {
+        if (t.m_ultimoId != 0 && nome == t.m_ultimoNome)
+            return t.m_ultimoId;
+        const QString chiave = ChiaveNome(nome);
+        int64_t id = Cerca(t, chiave);
+        if (id == 0) {
+            id = t.Conta() + 1;
+            AggiungiNome(t, id, chiave, true);
+        }
+        t.m_ultimoNome = nome;
+        t.m_ultimoId = id;
+        return id;
+    }
     static QString Nome(const rTabellaNomi& t, int64_t id) { return t.m_nomePerId.value(id); }
 
     static void SvuotaNomi(rTabellaNomi& t)
@@ -237,6 +253,8 @@ struct AccessoPiano {
         t.m_nodi.clear();
         t.m_idPerNome.clear();
         t.m_nomePerId.clear();
+        t.m_ultimoNome.clear();
+        t.m_ultimoId = 0;
     }
 };
 
@@ -296,6 +314,45 @@ void rListaPiano::FineDifferito()
     m_differito = false;
 }
 
+namespace {
+
+// Largest first. A few hundred drawn keys every rebuild: a radix sort a byte
+// at a time (stable, so each pass keeps the order of the less significant
+// bytes) makes no guess a branch can miss, where a comparison sort of random
+// keys misses every other one. Bytes every value has alike are passed over.
+void OrdinaDecrescente(std::vector<uint64_t>& v, std::vector<uint64_t>& appoggio)
+{
+    if (v.size() < 64) {
+        std::sort(v.begin(), v.end(), std::greater<uint64_t>());
+        return;
+    }
+    appoggio.resize(v.size());
+    uint64_t uno = 0, zero = ~uint64_t(0); // bits set in some value, bits clear in some value
+    for (const uint64_t x : v) {
+        uno |= x;
+        zero &= x;
+    }
+    const uint64_t variabili = uno & ~zero;
+    for (int spost = 0; spost < 64; spost += 8) {
+        if (((variabili >> spost) & 0xff) == 0)
+            continue;
+        size_t conta[256] = {};
+        for (const uint64_t x : v)
+            ++conta[(x >> spost) & 0xff];
+        size_t pos = 0;
+        for (int d = 255; d >= 0; --d) {
+            const size_t c = conta[d];
+            conta[d] = pos;
+            pos += c;
+        }
+        for (const uint64_t x : v)
+            appoggio[conta[(x >> spost) & 0xff]++] = x;
+        v.swap(appoggio);
+    }
+}
+
+} // namespace
+
 void rListaPiano::CollegaInAttesa()
 {
     if (m_inAttesa.empty())
@@ -320,23 +377,57 @@ void rListaPiano::CollegaInAttesa()
         // The insertions one by one, in the order the records were made.
         for (const Nodo n : attesa)
             AccessoPiano::InserisciPerChiave(*this, n);
-        m_differito = differito;
-        return;
+    } else {
+        // Largest key first, among equal keys the newest first: a strict
+        // order, so an order in which each record comes before the next is
+        // the one a sort would give.
+        const auto chiave = [&](uint32_t i) { return m_nodi[size_t(attesa[i])].Chiave; };
+        const auto prima = [&](uint32_t a, uint32_t b) {
+            const double ka = chiave(a), kb = chiave(b);
+            return ka != kb ? ka > kb : a > b;
+        };
+        std::vector<uint32_t>& ordine = m_ordineAttesa;
+        bool stesso = ordine.size() == attesa.size();
+        for (size_t i = 1; i < ordine.size() && stesso; ++i)
+            stesso = prima(ordine[i - 1], ordine[i]);
+        if (!stesso) {
+            ordine.resize(attesa.size());
+            // Whole-number keys (areas, drawn keys) small enough to leave
+            // room for the creation index below them make, with it, one
+            // integer each, and the integers sort in the same order.
+            const int bitIndice = std::max(1, int(std::bit_width(attesa.size())));
+            const double limiteChiave = std::ldexp(1.0, 63 - bitIndice);
+            std::vector<uint64_t>& composte = m_chiaviAttesa;
+            composte.resize(attesa.size());
+            bool intere = bitIndice <= 32;
+            for (uint32_t i = 0; i < composte.size() && intere; ++i) {
+                const double k = chiave(i);
+                intere = k >= 0 && k < limiteChiave && k == std::floor(k);
+                composte[i] = (uint64_t(k) << bitIndice) | i;
+            }
+            if (intere) {
+                OrdinaDecrescente(composte, m_appoggioAttesa);
+                for (size_t j = 0; j < composte.size(); ++j)
+                    ordine[j] = uint32_t(composte[j] & ((uint64_t(1) << bitIndice) - 1));
+            } else {
+                for (uint32_t i = 0; i < ordine.size(); ++i)
+                    ordine[i] = i;
+                std::sort(ordine.begin(), ordine.end(), prima);
+            }
+        }
+        // Each new record before the first record of the list whose key is
+        // not above its own.
+        Nodo c = m_testa;
+        for (const uint32_t i : ordine) {
+            const double k = chiave(i);
+            while (c != NessunNodo && k < m_nodi[size_t(c)].Chiave)
+                c = m_nodi[size_t(c)].Succ;
+            AccessoPiano::Collega(*this, attesa[i], c);
+        }
     }
-    std::vector<std::pair<double, size_t>> nuovi(attesa.size());
-    for (size_t i = 0; i < attesa.size(); ++i)
-        nuovi[i] = {m_nodi[size_t(attesa[i])].Chiave, i};
-    std::sort(nuovi.begin(), nuovi.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first > b.first : a.second > b.second;
-    });
-    // Each new record before the first record of the list whose key is not
-    // above its own.
-    Nodo c = m_testa;
-    for (const auto& [chiave, i] : nuovi) {
-        while (c != NessunNodo && chiave < m_nodi[size_t(c)].Chiave)
-            c = m_nodi[size_t(c)].Succ;
-        AccessoPiano::Collega(*this, attesa[i], c);
-    }
+    // The storage of the waiting records serves the next builder.
+    attesa.clear();
+    m_inAttesa.swap(attesa);
     m_differito = differito;
 }
 
@@ -650,12 +741,7 @@ void ScambiaSuGiuListe(int64_t n, bool verticale)
 
 int64_t IdDaNome(rTabellaNomi& tabella, const QString& nome)
 {
-    const QString chiave = AccessoPiano::ChiaveNome(nome);
-    if (const int64_t id = AccessoPiano::Cerca(tabella, chiave); id != 0)
-        return id;
-    const int64_t id = tabella.Conta() + 1;
-    AccessoPiano::AggiungiNome(tabella, id, chiave, true);
-    return id;
+    return AccessoPiano::IdDaNome(tabella, nome);
 }
 
 int64_t IdDaNome(const QString& nome)

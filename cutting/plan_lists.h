@@ -29,8 +29,9 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
-#include <map>
 #include <iterator>
+#include <map>
+#include <new>
 #include <vector>
 
 namespace bralvo {
@@ -63,9 +64,15 @@ struct rNodoPiano {
     int64_t Piano = 0;      // plan number; 0 or less = not part of a plan
     int64_t Quantita = 0;   // number of items the record stands for
     double Chiave = 0;      // ordering key; -1 for cut lines and given-up items
+    // The links beside the key, which a walk by key reads with them, and the
+    // small fields together, so the record leaves no gaps.
     Nodo Succ = NessunNodo; // next record of the list (maintained by the list)
+    Nodo Prec = NessunNodo; // previous record (maintained by the list)
     int64_t RuoloGemello = SenzaGemello; // 0 none, 1 first of a pair, 2 rotated twin
     Nodo Gemello = NessunNodo;           // the other record of the pair
+    bool InUso = false;       // the slot holds a record (maintained by the list)
+    bool NelIndice = false;   // in the ordered head of the list the key index covers (the same)
+    bool MarcaLavoro = false; // scratch flag of plan repetition
     int64_t LargNetta = 0;  // Larg - kerf
     int64_t AltzNetta = 0;  // Altz - kerf
     int64_t CoppiaA = 0;    // size pair, first value
@@ -73,12 +80,63 @@ struct rNodoPiano {
     int64_t Codice = 0;     // colour/grain mark; for cut lines the cut number and marks
     int64_t Lavoro1 = 0;    // scratch values of the algorithms
     int64_t Lavoro2 = 0;
-    bool MarcaLavoro = false; // scratch flag of plan repetition
+};
 
-    // Maintained by the list: previous record, and whether the slot is in use.
-    Nodo Prec = NessunNodo;
-    bool InUso = false;
-    bool NelIndice = false; // in the ordered head of the list the key index covers
+// The allocator of the key index's tree: the nodes a list frees go on a
+// free chain of the thread and the next insertion takes them back, so the
+// index of the free areas, made and dropped thousands of times a run,
+// costs no call to the heap once it has reached its largest size.
+template <typename T>
+struct AllocatoreRiciclato {
+    using value_type = T;
+    AllocatoreRiciclato() noexcept = default;
+    template <typename U>
+    AllocatoreRiciclato(const AllocatoreRiciclato<U>&) noexcept {}
+    T* allocate(size_t n)
+    {
+        Catena& c = catena();
+        if (n == 1 && c.testa) {
+            Libero* l = c.testa;
+            c.testa = l->succ;
+            return reinterpret_cast<T*>(l);
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T), std::align_val_t(alignof(T))));
+    }
+    void deallocate(T* p, size_t n) noexcept
+    {
+        if (n == 1) {
+            Catena& c = catena();
+            Libero* l = ::new (static_cast<void*>(p)) Libero{c.testa};
+            c.testa = l;
+            return;
+        }
+        ::operator delete(p, std::align_val_t(alignof(T)));
+    }
+    template <typename U>
+    bool operator==(const AllocatoreRiciclato<U>&) const noexcept { return true; }
+
+private:
+    struct Libero {
+        Libero* succ;
+    };
+    static_assert(sizeof(T) >= sizeof(Libero) && alignof(T) >= alignof(Libero));
+    // The chain of the thread; given back to the heap when the thread ends.
+    struct Catena {
+        Libero* testa = nullptr;
+        ~Catena()
+        {
+            while (testa) {
+                Libero* l = testa;
+                testa = l->succ;
+                ::operator delete(static_cast<void*>(l), std::align_val_t(alignof(T)));
+            }
+        }
+    };
+    static Catena& catena()
+    {
+        static thread_local Catena c;
+        return c;
+    }
 };
 
 // One plan list: a pool of records chained in list order.
@@ -179,7 +237,7 @@ private:
     // first.
     bool m_indiceRichiesto = false; // switched on (AttivaIndice)
     bool m_indiceAttivo = false;    // the table is made and kept
-    std::map<double, Nodo, std::greater<double>> m_primoPerChiave;
+    std::map<double, Nodo, std::greater<double>, AllocatoreRiciclato<std::pair<const double, Nodo>>> m_primoPerChiave;
     Nodo m_fineIndice = NessunNodo; // last record of the ordered run (none: empty)
     // Ends the ordered run at `fine` (NessunNodo: empty run): the records
     // after it up to the old end leave the table.
@@ -187,6 +245,11 @@ private:
     // Deferred insertion: on, and the records kept aside in creation order.
     bool m_differito = false;
     std::vector<Nodo> m_inAttesa;
+    // The order the last linking found for its records (by creation): a
+    // builder that makes the same list again with keys that do not depend on
+    // a draw finds the same order, checked in one pass instead of a sort.
+    std::vector<uint32_t> m_ordineAttesa;
+    std::vector<uint64_t> m_chiaviAttesa, m_appoggioAttesa; // scratch of the sort
     // Links the records kept aside (deferred insertion stays as it is).
     void CollegaInAttesa();
 };
@@ -250,6 +313,11 @@ private:
     // Indexes of the first node from the head for each name and each id.
     QHash<QString, int64_t> m_idPerNome;
     QHash<int64_t, QString> m_nomePerId;
+    // The code last asked for, as written, and its identifier: the rows of
+    // a table mostly repeat the code of the row before, and a name keeps its
+    // identifier until the table is emptied.
+    QString m_ultimoNome;
+    int64_t m_ultimoId = 0;
 };
 
 // The description of one input row (stock or order).

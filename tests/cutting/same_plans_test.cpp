@@ -144,6 +144,51 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
     }
 }
 
+// A builder makes the same list again and again from empty, its records
+// linked at the end: whole-number keys are sorted as integers, and the order
+// found last is taken again while it still holds. Each rebuild must end as
+// one insertion after another ends, when the keys repeat, when they change
+// and the count stays, and for keys that make no such integer (fractions of
+// the compactness key, areas beyond 2^43).
+TEST_F(SamePlansTest, RebuiltListsEndAsInsertionsOneByOne)
+{
+    Parametri.Spessore = 0;
+    Parametri.UtilizzoCasualePannelli = false;
+    Parametri.OrdinamentoCasualePezzi = false;
+    struct Caso {
+        const char* nome;
+        int64_t tipo;   // key kind
+        int64_t misura; // sizes drawn up to this
+    };
+    const Caso casi[] = {
+        {"areas", ChiavePezzi, 12},
+        {"areas beyond the integer range", ChiavePezzi, 4000000},
+        {"compactness", ChiavePannelli, 12},
+        {"literal keys", 7, 12},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        rListaPiano deferred;
+        for (uint64_t rebuild = 0; rebuild < 24; ++rebuild) {
+            SCOPED_TRACE(rebuild);
+            // Pairs of rebuilds with the same sizes; the count stays for the
+            // first half.
+            GeneratoreCasuale g(1 + rebuild / 2);
+            const int64_t count = rebuild < 12 ? 100 : Between(g, 1, 140);
+            rListaPiano walked;
+            LiberaLista(deferred);
+            deferred.IniziaDifferito();
+            for (int64_t i = 0; i < count; ++i) {
+                const int64_t w = Between(g, 1, c.misura), h = Between(g, 1, c.misura);
+                for (rListaPiano* l : {&walked, &deferred})
+                    CreaNodo(*l, c.tipo, w, h, i, 1, 0, 0, 0, 1, 0, 0, 0);
+            }
+            deferred.FineDifferito();
+            ASSERT_EQ(Dump(walked), Dump(deferred));
+        }
+    }
+}
+
 // The search for stock that holds a piece may start past the areas whose
 // compactness key is too large for the piece: it must find the area the
 // walk from the head finds, with the index made, cut short by given-up
