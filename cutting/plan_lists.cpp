@@ -71,12 +71,29 @@ struct AccessoPiano {
     }
 
     // Before the first record whose key is less than or equal to n's key.
-    static void InserisciPerChiave(rListaPiano& l, Nodo n)
+    // Millions of records a run go into short lists without an index, most
+    // of them at the head: that walk is made here, in the caller, and the
+    // index's path apart.
+    static inline void InserisciPerChiave(rListaPiano& l, Nodo n)
     {
         if (l.m_differito) {
             l.m_inAttesa.push_back(n);
             return;
         }
+        const double chiave = l[n].Chiave;
+        if (l.m_indiceRichiesto
+            && (l.m_indiceAttivo || l.m_conta >= rListaPiano::SogliaIndice || std::isnan(chiave))) {
+            InserisciConIndice(l, n);
+            return;
+        }
+        Nodo c = l.m_testa;
+        while (c != NessunNodo && chiave < l[c].Chiave)
+            c = l[c].Succ;
+        Collega(l, n, c);
+    }
+
+    [[gnu::noinline]] static void InserisciConIndice(rListaPiano& l, Nodo n)
+    {
         const double chiave = l[n].Chiave;
         if (l.m_indiceRichiesto && std::isnan(chiave))
             l.DisattivaIndice();
@@ -577,7 +594,9 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
     const Nodo n = AccessoPiano::Alloca(lista);
     rNodoPiano& r = lista[n];
     ImpostaValori(r, larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice);
-    r.Chiave = ChiaveNodo(tipoChiave, larg, altz);
+    // A literal key (placed pieces, waste, cut lines) needs no call.
+    r.Chiave = tipoChiave == ChiavePezzi || tipoChiave == ChiavePannelli ? ChiaveNodo(tipoChiave, larg, altz)
+                                                                          : static_cast<double>(tipoChiave);
     if (tipoChiave == ChiaveTaglio && codice >= 0)
         AggiustaTaglio(r, direzione);
     Inserisci(lista, n, tipoChiave);
