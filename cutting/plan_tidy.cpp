@@ -772,17 +772,26 @@ void ClassificaResti(rListePiano& liste, bool inSfridi)
     const auto daValutare = [inSfridi](const rNodoPiano& r) {
         return (r.Piano > 0 || !inSfridi) && r.Quantita > 0 && r.LargNetta > 0 && r.AltzNetta > 0;
     };
+    const auto nullo = [](const rNodoPiano& r) { return r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0; };
     LimitiAree limiti(liste);
     rListaPiano& da = inSfridi ? liste.ListaRimanenti : liste.ListaSfridi;
     rListaPiano& verso = inSfridi ? liste.ListaSfridi : liste.ListaRimanenti;
+    // The walk sees every record of the list it moves from: when none is
+    // left without area or quantity, its purge has nothing to do.
+    bool nulli = false;
     for (rNodoPiano& r : da) {
-        if (!daValutare(r) || Sfrido(r, limiti.Di(r)) != inSfridi)
+        if (!daValutare(r) || Sfrido(r, limiti.Di(r)) != inSfridi) {
+            nulli = nulli || nullo(r);
             continue;
+        }
         CopiaNodo(verso, r, inSfridi ? ChiaveZero : ChiavePannelli);
         r.Quantita = 0;
+        nulli = true;
     }
-    EliminaNodiNulli(liste.ListaRimanenti);
-    EliminaNodiNulli(liste.ListaSfridi);
+    if (nulli || !inSfridi)
+        EliminaNodiNulli(liste.ListaRimanenti);
+    if (nulli || inSfridi)
+        EliminaNodiNulli(liste.ListaSfridi);
 }
 
 void ClassificaResti(bool inSfridi) { ClassificaResti(ListePiano, inSfridi); }

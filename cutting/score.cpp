@@ -1,8 +1,9 @@
 // The score of a placement and the waste statistics of a result (see score.h).
 //
 // One pass gathers the areas of every list by plan: the used stock items are
-// indexed by plan number once (sorted), and each record of the other lists is
-// added to its plan's sums by a binary search. The per-plan sums live in a
+// indexed by plan number once (sorted, with a table by plan number when the
+// numbers are dense), and each record of the other lists is added to its
+// plan's sums. The per-plan sums live in a
 // per-thread buffer, so scoring a result after every placement allocates
 // nothing once the buffer has grown.
 #include "score.h"
@@ -28,7 +29,19 @@ int64_t Area(const rNodoPiano& r)
 {
     if (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0)
         return 0;
-    return ProdottoLimitato(ProdottoLimitato(r.LargNetta, r.AltzNetta), r.Quantita);
+    // Three positive factors: a product that leaves 64 bits is held at the
+    // largest value.
+    int64_t a = 0;
+    if (__builtin_mul_overflow(r.LargNetta, r.AltzNetta, &a) || __builtin_mul_overflow(a, r.Quantita, &a))
+        return INT64_MAX;
+    return a;
+}
+
+// a + b of two sums of areas (never negative), held at the largest value.
+int64_t SommaAree(int64_t a, int64_t b)
+{
+    int64_t r = 0;
+    return __builtin_add_overflow(a, b, &r) ? INT64_MAX : r;
 }
 
 // The area of a used stock item as it was entered: with the stock trims
@@ -54,9 +67,59 @@ struct Voce {
     int64_t R = 0, W = 0, C = 0, P = 0;
 };
 
+// Where the items of each plan are among the items sorted by plan. Plan
+// numbers are handed out one after another, so they mostly fill a short
+// range: then a table gives each plan's run of items at once; otherwise a
+// binary search finds it.
+struct IndicePiani {
+    std::vector<int32_t> perPiano; // indexes of voci sorted by plan
+    bool tabella = false;          // the table below is made
+    int64_t primo = 0;             // the first plan of the table
+    std::vector<int32_t> inizio;   // start in perPiano of plan primo + j (one more at the end)
+
+    void Costruisci(const std::vector<Voce>& v)
+    {
+        perPiano.resize(v.size());
+        for (int32_t i = 0; i < static_cast<int32_t>(perPiano.size()); ++i)
+            perPiano[i] = i;
+        std::sort(perPiano.begin(), perPiano.end(),
+                  [&](int32_t a, int32_t b) { return std::tie(v[a].piano, a) < std::tie(v[b].piano, b); });
+        // The plans above 0 (the only ones a record is added to).
+        const auto positivi = std::find_if(perPiano.begin(), perPiano.end(), [&](int32_t i) { return v[i].piano > 0; });
+        tabella = false;
+        if (positivi == perPiano.end())
+            return;
+        primo = v[*positivi].piano;
+        const int64_t ultimo = v[perPiano.back()].piano;
+        const uint64_t ampiezza = uint64_t(ultimo) - uint64_t(primo) + 1;
+        if (ampiezza > 4 * uint64_t(perPiano.size()) + 64)
+            return;
+        tabella = true;
+        inizio.resize(size_t(ampiezza) + 1);
+        size_t k = size_t(positivi - perPiano.begin());
+        for (size_t j = 0; j <= ampiezza; ++j) {
+            while (k < perPiano.size() && v[perPiano[k]].piano - primo < int64_t(j))
+                ++k;
+            inizio[j] = int32_t(k);
+        }
+    }
+
+    // The run [da, a) of perPiano holding the items of plan `piano` (> 0),
+    // by a binary search.
+    void Run(const std::vector<Voce>& v, int64_t piano, size_t& da, size_t& a) const
+    {
+        const auto it = std::lower_bound(perPiano.begin(), perPiano.end(), piano,
+                                         [&](int32_t i, int64_t p) { return v[i].piano < p; });
+        da = a = size_t(it - perPiano.begin());
+        while (a < perPiano.size() && v[perPiano[a]].piano == piano)
+            ++a;
+    }
+};
+
 struct Memoria {
     std::vector<Voce> voci;          // in ListaUtilizzati order
-    std::vector<int32_t> perPiano;   // indexes of voci sorted by plan
+    IndicePiani piani;
+    std::vector<int64_t> somme;      // per plan of the table
     std::vector<int64_t> materiali;  // materials met so far
     struct Posizione {
         int64_t piano, pos, misura;
@@ -70,28 +133,60 @@ Memoria& M()
 }
 
 // Adds the records of `lista` to the sums of their plans.
-void Somma(const rListaPiano& lista, std::vector<Voce>& v, const std::vector<int32_t>& perPiano,
-           int64_t Voce::*campo)
+void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& piani, int64_t Voce::*campo,
+           std::vector<int64_t>& somme)
 {
-    // The records of a plan mostly follow one another: the search for its
-    // items is made when the plan changes.
+    if (piani.tabella) {
+        // A sum per plan number, then each plan's sum into its items (sums
+        // of areas held at the largest value come out the same in any
+        // order). A record of no plan (0 or less) falls outside the table.
+        const size_t ampiezza = piani.inizio.size() - 1;
+        somme.assign(ampiezza, 0);
+        for (const rNodoPiano& r : lista) {
+            const uint64_t j = uint64_t(r.Piano) - uint64_t(piani.primo);
+            if (j >= ampiezza)
+                continue;
+            somme[size_t(j)] = SommaAree(somme[size_t(j)], Area(r));
+        }
+        for (size_t j = 0; j < ampiezza; ++j) {
+            if (somme[j] == 0)
+                continue;
+            for (size_t k = size_t(piani.inizio[j]); k < size_t(piani.inizio[j + 1]); ++k) {
+                int64_t& somma = v[size_t(piani.perPiano[k])].*campo;
+                somma = SommaAree(somma, somme[j]);
+            }
+        }
+        return;
+    }
+    // The records of a plan mostly follow one another: its items are looked
+    // up when the plan changes, and the areas of the run of records are
+    // added up before they go into the items' sums (sums of areas held at
+    // the largest value come out the same in any order).
     int64_t pianoTrovato = 0;
-    auto inizio = perPiano.end();
+    size_t da = 0, a = 0;
+    int64_t parziale = 0;
+    const auto versa = [&] {
+        for (size_t k = da; k < a; ++k) {
+            int64_t& somma = v[size_t(piani.perPiano[k])].*campo;
+            somma = SommaAree(somma, parziale);
+        }
+        parziale = 0;
+    };
     for (const rNodoPiano& r : lista) {
         if (r.Piano <= 0)
             continue;
-        const int64_t a = Area(r);
-        if (a == 0)
+        const int64_t area = Area(r);
+        if (area == 0)
             continue;
-        if (r.Piano != pianoTrovato || inizio == perPiano.end()) {
+        if (r.Piano != pianoTrovato) {
+            versa();
             pianoTrovato = r.Piano;
-            inizio = std::lower_bound(perPiano.begin(), perPiano.end(), r.Piano,
-                                      [&](int32_t i, int64_t piano) { return v[i].piano < piano; });
+            piani.Run(v, r.Piano, da, a);
         }
         // Every item of the plan holds the plan's records (one, in a sound plan).
-        for (auto it = inizio; it != perPiano.end() && v[*it].piano == r.Piano; ++it)
-            v[*it].*campo = SommaLimitata(v[*it].*campo, a);
+        parziale = SommaAree(parziale, area);
     }
+    versa();
 }
 
 // More than one stock row of the material takes part in the run.
@@ -153,17 +248,12 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         v.contato = !(escludiUltimo && v.ultimo);
         voci.push_back(v);
     }
-    std::vector<int32_t>& perPiano = m.perPiano;
-    perPiano.resize(voci.size());
-    for (int32_t i = 0; i < static_cast<int32_t>(perPiano.size()); ++i)
-        perPiano[i] = i;
-    std::sort(perPiano.begin(), perPiano.end(),
-              [&](int32_t a, int32_t b) { return std::tie(voci[a].piano, a) < std::tie(voci[b].piano, b); });
-    Somma(liste.ListaRimanenti, voci, perPiano, &Voce::R);
-    Somma(liste.ListaSfridi, voci, perPiano, &Voce::W);
-    Somma(liste.ListaTagli, voci, perPiano, &Voce::C);
+    m.piani.Costruisci(voci);
+    Somma(liste.ListaRimanenti, voci, m.piani, &Voce::R, m.somme);
+    Somma(liste.ListaSfridi, voci, m.piani, &Voce::W, m.somme);
+    Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme);
     if (conPezzi)
-        Somma(liste.ListaProdotti, voci, perPiano, &Voce::P);
+        Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme);
 
     const auto escluso = [&](const rNodoPiano& u) { return filtroMateriale > 0 && u.idMat != filtroMateriale; };
     for (const Voce& v : voci) {

@@ -80,6 +80,9 @@ public:
     }
 
     size_t Parole() const { return m_parole; }
+    // Every lookup gives exactly the entries no larger than the size (no
+    // comparison of the sizes left to the caller).
+    bool Esatto() const { return m_esatto; }
 
     // A set holding every entry no larger than `misura` (m_parole words), or
     // nullptr when no entry is.
@@ -90,19 +93,37 @@ public:
         size_t j;
         if (m_esatto) {
             // The largest size not above the measure: exactly the entries.
-            const auto it = std::upper_bound(m_soglie.begin(), m_soglie.end(), misura);
-            if (it == m_soglie.begin())
+            const size_t alPiu = Quante<true>(misura);
+            if (alPiu == 0)
                 return nullptr;
-            j = size_t(it - m_soglie.begin()) - 1;
+            j = alPiu - 1;
         } else {
             // The smallest kept size not below it: those and a few more.
-            const auto it = std::lower_bound(m_soglie.begin(), m_soglie.end(), misura);
-            j = it == m_soglie.end() ? m_soglie.size() - 1 : size_t(it - m_soglie.begin());
+            j = std::min(Quante<false>(misura), m_soglie.size() - 1);
         }
         return m_righe.data() + j * m_parole;
     }
 
 private:
+    // How many kept sizes are not above `misura` (`compreso`) or below it, by
+    // halving without a branch on the comparisons (the lookups follow no
+    // pattern a branch could learn). m_soglie is not empty.
+    template <bool compreso>
+    size_t Quante(int64_t misura) const
+    {
+        const int64_t* base = m_soglie.data();
+        size_t n = m_soglie.size();
+        while (n > 1) {
+            const size_t meta = n / 2;
+            const int64_t v = base[meta - 1];
+            const bool avanti = compreso ? v <= misura : v < misura;
+            base += meta & (size_t(0) - size_t(avanti));
+            n -= meta;
+        }
+        const bool ultimo = compreso ? *base <= misura : *base < misura;
+        return size_t(base - m_soglie.data()) + size_t(ultimo);
+    }
+
     // The table from the sizes of the last one; false (the table to be made
     // anew) when a size is not among them.
     template <typename Valore, typename NodoVoce>

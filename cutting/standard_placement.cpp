@@ -34,6 +34,18 @@ int64_t& PunteggioRiga(rNodoPiano& s) { return s.X; }
 int64_t& PunteggioColonna(rNodoPiano& s) { return s.Y; }
 int64_t& Conteggio(rNodoPiano& s) { return s.Piano; }
 
+// The scores of one piece for one strip.
+struct rPunteggi {
+    int64_t riga = 0, colonna = 0, conteggio = 0;
+};
+
+void Scrivi(rNodoPiano& s, const rPunteggi& p)
+{
+    PunteggioRiga(s) = p.riga;
+    PunteggioColonna(s) = p.colonna;
+    Conteggio(s) = p.conteggio;
+}
+
 // The last checkpoint: trial count and clock (days). The speed is measured
 // over the work since then, so it stays right in the later loops of a run,
 // whose trial counter starts again from 0 long after the run began.
@@ -59,21 +71,14 @@ int64_t Quoziente(int64_t a, int64_t b)
 }
 
 // Step 5 of the strip choice: the row and column scores and the count of the
-// best strip of piece `s` inside a usable W x H.
-void PunteggiStriscia(rNodoPiano& s, int64_t usabileL, int64_t usabileH)
+// best strip of a piece larg x altz wanted `q` times inside a usable W x H.
+rPunteggi PunteggiStriscia(int64_t larg, int64_t altz, int64_t q, int64_t usabileL, int64_t usabileH)
 {
-    const int64_t q = s.Quantita;
-    const int64_t a = s.Larg * s.Altz;
-    int64_t& riga = PunteggioRiga(s);
-    int64_t& colonna = PunteggioColonna(s);
-    int64_t& n = Conteggio(s);
-    if (q == 1) {
-        n = 1;
-        riga = colonna = a;
-        return;
-    }
-    int64_t t = Quoziente(usabileL, s.Larg); // pieces along a row
-    int64_t u = Quoziente(usabileH, s.Altz); // pieces down a column
+    const int64_t a = larg * altz;
+    if (q == 1)
+        return {a, a, 1};
+    int64_t t = Quoziente(usabileL, larg); // pieces along a row
+    int64_t u = Quoziente(usabileH, altz); // pieces down a column
     if (FlagCasualiRun.ConteggiCasuali) {
         t = VariaConteggio(t);
         u = VariaConteggio(u);
@@ -83,8 +88,7 @@ void PunteggiStriscia(rNodoPiano& s, int64_t usabileL, int64_t usabileH)
     // the other scores the same strip only when all the wanted pieces fit
     // that way too.
     const int64_t lungo = righe ? t : u, corto = righe ? u : t;
-    int64_t& preferito = righe ? riga : colonna;
-    int64_t& altro = righe ? colonna : riga;
+    int64_t preferito, altro, n;
     if (q >= lungo) {
         n = lungo;
         preferito = a * lungo;
@@ -94,6 +98,12 @@ void PunteggiStriscia(rNodoPiano& s, int64_t usabileL, int64_t usabileH)
         preferito = a * q;
         altro = q > corto ? 0 : a * q;
     }
+    return righe ? rPunteggi{preferito, altro, n} : rPunteggi{altro, preferito, n};
+}
+
+rPunteggi PunteggiStriscia(const rNodoPiano& s, int64_t usabileL, int64_t usabileH)
+{
+    return PunteggiStriscia(s.Larg, s.Altz, s.Quantita, usabileL, usabileH);
 }
 
 // One cut line of the plan of `p` (key kind -1, quantity 1), with the code and
@@ -138,46 +148,71 @@ rSpessore SpessoreTaglio(int64_t lordo, int64_t netto, int64_t striscia, bool fi
 // scores only the pieces that fit its record and may still win. The pieces to
 // produce get no new records during the placement, so their order is fixed: a
 // copy of their sizes, materials and quantities in that order (a strip
-// changes a quantity only here, and keeps the copy), in blocks with the
-// smallest sizes and the largest area x quantity of each, lets a strip pass
-// over whole blocks of pieces too large for it or too small to win.
+// changes a quantity only here, and keeps the copy) and bit sets by width,
+// height, material and quantity give the pieces that fit, a word of 64 at a
+// time.
 //
 // A piece's scores can never exceed its area times its quantity, so a piece
 // whose bound is below the best score so far neither wins nor ties; passing
 // it by changes nothing when scoring it would draw no random number (random
-// strip counts off, or a quantity of 1). Each strip clears the scores of the
-// pieces scored before, as the scoring of every piece would clear them. What
-// the last strip would have written into the pieces passed by (their scores,
-// computed without a draw) is written at the end of the placement, so the
-// lists end exactly as a scoring of every piece leaves them.
+// strip counts off, or a quantity of 1). The bound of each piece follows its
+// quantity; a table of the pieces by their bound at the start (quantities
+// only fall, so the bounds with them) narrows the sets to the pieces that may
+// reach the best score, again each time the best score rises.
+//
+// Scoring every piece would leave in each record the scores of the last
+// strip (0 for the pieces that did not fit it). Nothing reads them during
+// the placement but the strip itself, so they are kept here, and written
+// into the records once, at the end of the placement: the last strip's
+// scores, what it would have written into the pieces it passed by (their
+// scores, computed without a draw), 0 for the rest. The lists end exactly as
+// a scoring of every piece leaves them.
 class rContestoStandard {
 public:
+    struct rRiga {
+        int64_t larg, altz, idMat;
+        int64_t quantita; // as the record's, kept equal by Quantita()
+        Nodo nodo;
+    };
+
     void Inizia(const rListaPiano& pezzi)
     {
         m_righe.clear();
-        m_blocchi.clear();
-        m_punteggiati.clear();
         m_posizione.assign(m_posizione.size(), -1);
-        m_azzerati = false;
-        m_saltati = false;
+        m_valutato = false;
+        m_fattoLimite = m_fattoLimiteCasuale = false;
         m_turno = 0;
         for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
             const size_t h = size_t(it.Handle());
             if (h >= m_posizione.size())
                 m_posizione.resize(h + 1, -1);
             m_posizione[h] = int32_t(m_righe.size());
-            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it.Handle(), 0});
+            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it.Handle()});
         }
         const size_t n = m_righe.size();
+        m_limite.resize(n);
+        m_limiteCasuale.resize(n);
+        m_punteggi.assign(n, {});
+        m_turni.assign(n, 0);
+        m_vive.assign(ParoleBit(n), 0);
+        for (size_t i = 0; i < n; ++i) {
+            Limiti(i);
+            if (m_righe[i].quantita > 0)
+                AccendiBit(m_vive, i);
+        }
+        // A few pieces, one word of the sets: a strip looks at each of them
+        // (most are passed by on their bound) for less than the tables cost
+        // to make and to look up.
+        m_poche = n <= Blocco;
+        if (m_poche)
+            return;
         const auto nodo = [this](size_t i) { return int64_t(m_righe[i].nodo); };
         m_perLarghezza.Costruisci(n, [this](size_t i) { return m_righe[i].larg; }, nodo);
         m_perAltezza.Costruisci(n, [this](size_t i) { return m_righe[i].altz; }, nodo);
-        m_vive.assign(ParoleBit(n), 0);
+        m_esatto = m_perLarghezza.Esatto() && m_perAltezza.Esatto();
         m_materiali.clear();
         for (size_t i = 0; i < n; ++i) {
             const rRiga& r = m_righe[i];
-            if (r.quantita > 0)
-                AccendiBit(m_vive, i);
             auto m = std::find_if(m_materiali.begin(), m_materiali.end(),
                                   [&r](const rMateriale& x) { return x.idMat == r.idMat; });
             if (m == m_materiali.end()) {
@@ -186,44 +221,34 @@ public:
             }
             AccendiBit(m->righe, i);
         }
-        for (size_t b = 0; b < m_righe.size(); b += Blocco) {
-            rBlocco m{0, 0};
-            for (size_t i = b; i < std::min(m_righe.size(), b + Blocco); ++i) {
-                const rRiga& r = m_righe[i];
-                const int64_t q = std::max<int64_t>(0, r.quantita);
-                m.areaQuantita = std::max(m.areaQuantita, Limitato(r.larg, r.altz, q));
-                m.quantita = std::max(m.quantita, q);
-            }
-            m_blocchi.push_back(m);
-        }
     }
 
-    // Clears the scores of the last strip (of every piece, the first time),
-    // then calls `valuta` on every piece of the material still wanted that
-    // fits usabileL x usabileH and may still reach `migliore`, in list order.
-    // Quantities only fall during the placement, so the bounds of the blocks
-    // stay bounds.
+    // Calls `valuta(i, record)` on every piece of the material still wanted
+    // that fits usabileL x usabileH and may still reach `migliore`, in list
+    // order; `i` names the piece's place here (Punteggi).
     template <typename Funzione>
-    void Valuta(rListaPiano& pezzi, int64_t idMat, int64_t usabileL, int64_t usabileH, const int64_t& migliore,
-                Funzione&& valuta)
+    void Valuta(int64_t idMat, int64_t usabileL, int64_t usabileH, const int64_t& migliore, Funzione&& valuta)
     {
-        if (!m_azzerati) {
-            for (rNodoPiano& s : pezzi)
-                PunteggioRiga(s) = PunteggioColonna(s) = Conteggio(s) = 0;
-            m_azzerati = true;
-        } else {
-            for (const Nodo h : m_punteggiati) {
-                rNodoPiano& s = pezzi[h];
-                PunteggioRiga(s) = PunteggioColonna(s) = Conteggio(s) = 0;
-            }
-        }
-        m_punteggiati.clear();
+        m_valutato = true;
         ++m_turno;
-        m_saltati = false;
         m_idMat = idMat;
         m_usabileL = usabileL;
         m_usabileH = usabileH;
         const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
+        const int64_t* limite = conteggiCasuali ? m_limiteCasuale.data() : m_limite.data();
+        if (m_poche) {
+            for (uint64_t parola = m_vive.empty() ? 0 : m_vive[0]; parola != 0; parola &= parola - 1) {
+                const size_t i = size_t(std::countr_zero(parola));
+                if (limite[i] < migliore)
+                    continue;
+                const rRiga& r = m_righe[i];
+                if (r.idMat != idMat || r.larg > usabileL || r.altz > usabileH)
+                    continue;
+                m_turni[i] = m_turno;
+                valuta(i, r.nodo);
+            }
+            return;
+        }
         // The pieces of the material, still wanted, that may fit: a word of
         // the sets per block.
         const uint64_t* perL = m_perLarghezza.Entro(usabileL);
@@ -231,33 +256,42 @@ public:
         const uint64_t* perM = Materiale(idMat);
         if (!perL || !perH || !perM)
             return;
-        for (size_t b = 0; b < m_blocchi.size(); ++b) {
-            uint64_t parola = perL[b] & perH[b] & perM[b] & m_vive[b];
+        const bool esatto = m_esatto;
+        // The pieces whose bound at the start reaches the best score so far
+        // (bounds only fall): few of those that fit, once a strip is found.
+        const rFiltroMisure& perLimite = PerLimite(conteggiCasuali);
+        int64_t soglia = migliore;
+        const uint64_t* perB = perLimite.Entro(Negato(soglia));
+        if (!perB)
+            return;
+        for (size_t b = 0; b < m_vive.size(); ++b) {
+            uint64_t parola = perL[b] & perH[b] & perM[b] & m_vive[b] & perB[b];
             if (parola == 0)
                 continue;
-            const rBlocco& k = m_blocchi[b];
-            if (k.areaQuantita < migliore && (!conteggiCasuali || k.quantita <= 1)) {
-                m_saltati = true;
-                continue;
-            }
             for (; parola != 0; parola &= parola - 1) {
                 const size_t i = b * Blocco + size_t(std::countr_zero(parola));
-                rRiga& r = m_righe[i];
-                if (r.larg > usabileL || r.altz > usabileH || r.idMat != idMat)
+                if (limite[i] < migliore)
                     continue;
-                const int64_t q = r.quantita;
-                if (q <= 0)
+                const rRiga& r = m_righe[i];
+                if (!esatto && (r.larg > usabileL || r.altz > usabileH))
                     continue;
-                if (Limitato(r.larg, r.altz, q) < migliore && (!conteggiCasuali || q == 1)) {
-                    m_saltati = true;
-                    continue;
+                m_turni[i] = m_turno;
+                valuta(i, r.nodo);
+                if (migliore != soglia) {
+                    // Fewer pieces can reach the new best score.
+                    soglia = migliore;
+                    perB = perLimite.Entro(Negato(soglia));
+                    if (!perB)
+                        return;
+                    parola &= perB[b];
                 }
-                r.turno = m_turno;
-                m_punteggiati.push_back(r.nodo);
-                valuta(r.nodo);
             }
         }
     }
+
+    // The scores of the last strip of the piece at place `i` (Valuta).
+    rPunteggi& Punteggi(size_t i) { return m_punteggi[i]; }
+    const rRiga& Riga(size_t i) const { return m_righe[i]; }
 
     // The quantity of a record changed (a strip took pieces of it).
     void Quantita(Nodo h, int64_t quantita)
@@ -266,6 +300,7 @@ public:
             return;
         const size_t i = size_t(m_posizione[size_t(h)]);
         m_righe[i].quantita = quantita;
+        Limiti(i);
         if (quantita <= 0)
             SpegniBit(m_vive, i);
         else
@@ -278,30 +313,30 @@ public:
         if (h < 0 || size_t(h) >= m_posizione.size() || m_posizione[size_t(h)] < 0)
             return;
         const size_t i = size_t(m_posizione[size_t(h)]);
-        rRiga& r = m_righe[i];
         SpegniBit(m_vive, i);
-        r.larg = r.altz = INT64_MAX;
-        r.turno = 0;
         m_posizione[size_t(h)] = -1;
-        const auto p = std::find(m_punteggiati.begin(), m_punteggiati.end(), h);
-        if (p != m_punteggiati.end())
-            m_punteggiati.erase(p);
     }
 
-    // The end of the placement: the scores the last strip passed by, as its
-    // scoring would have left them (no draw: see above).
+    // The end of the placement: every record's scores as the last strip's
+    // scoring of every piece would have left them (no draw: see above). A
+    // placement that scored no strip leaves the records as they are.
     void Fine(rListaPiano& pezzi)
     {
-        if (!m_saltati)
+        if (!m_valutato)
             return;
-        m_saltati = false;
-        for (const rRiga& r : m_righe) {
-            if (r.turno == m_turno || r.larg > m_usabileL || r.altz > m_usabileH || r.idMat != m_idMat)
+        m_valutato = false;
+        const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
+        for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+            rNodoPiano& s = *it;
+            const size_t h = size_t(it.Handle());
+            const int32_t i = h < m_posizione.size() ? m_posizione[h] : -1;
+            if (i >= 0 && m_turni[size_t(i)] == m_turno) {
+                Scrivi(s, m_punteggi[size_t(i)]);
                 continue;
-            rNodoPiano& s = pezzi[r.nodo];
-            if (s.Quantita <= 0 || (FlagCasualiRun.ConteggiCasuali && s.Quantita != 1))
-                continue;
-            PunteggiStriscia(s, m_usabileL, m_usabileH);
+            }
+            const bool passato = s.Quantita > 0 && s.idMat == m_idMat && s.Larg <= m_usabileL
+                && s.Altz <= m_usabileH && (!conteggiCasuali || s.Quantita == 1);
+            Scrivi(s, passato ? PunteggiStriscia(s, m_usabileL, m_usabileH) : rPunteggi{});
         }
     }
 
@@ -319,6 +354,23 @@ private:
                 return m.righe.data();
         return nullptr;
     }
+    // -v, the order of bounds turned round for a table of the entries no
+    // larger than a size (held inside the 64-bit range).
+    static int64_t Negato(int64_t v) { return v == INT64_MIN ? INT64_MAX : -v; }
+    // The table of the entries by their bound at the start, for random strip
+    // counts or not (made when first asked for in a placement).
+    const rFiltroMisure& PerLimite(bool casuale)
+    {
+        rFiltroMisure& f = casuale ? m_perLimiteCasuale : m_perLimite;
+        bool& fatto = casuale ? m_fattoLimiteCasuale : m_fattoLimite;
+        if (!fatto) {
+            const std::vector<int64_t>& l = casuale ? m_limiteCasuale : m_limite;
+            f.Costruisci(l.size(), [&l](size_t i) { return Negato(l[i]); },
+                         [this](size_t i) { return int64_t(m_righe[i].nodo); });
+            fatto = true;
+        }
+        return f;
+    }
     // Area times quantity, held at the largest value (a bound, never wrapped).
     static int64_t Limitato(int64_t larg, int64_t altz, int64_t q)
     {
@@ -327,25 +379,28 @@ private:
             return INT64_MAX;
         return aq;
     }
-    struct rRiga {
-        int64_t larg, altz, idMat;
-        int64_t quantita; // as the record's, kept equal by Quantita()
-        Nodo nodo;
-        uint32_t turno; // the strip that scored it last
-    };
-    struct rBlocco {
-        int64_t areaQuantita; // largest area x quantity at the start
-        int64_t quantita;     // largest quantity at the start
-    };
+    // The bounds of entry i for its quantity: with random strip counts only
+    // a piece wanted once may be passed by (the largest value: never).
+    void Limiti(size_t i)
+    {
+        const rRiga& r = m_righe[i];
+        m_limite[i] = Limitato(r.larg, r.altz, r.quantita);
+        m_limiteCasuale[i] = r.quantita == 1 ? m_limite[i] : INT64_MAX;
+    }
     std::vector<rRiga> m_righe;         // the pieces in list order
-    std::vector<rBlocco> m_blocchi;     // of Blocco entries of m_righe each
+    std::vector<int64_t> m_limite;      // area x quantity of each entry
+    std::vector<int64_t> m_limiteCasuale; // the same with random strip counts
+    std::vector<rPunteggi> m_punteggi;  // scores of each entry's last strip
+    std::vector<uint32_t> m_turni;      // the strip that scored each entry last
     std::vector<int32_t> m_posizione;   // entry of each record handle, -1 for none
-    std::vector<Nodo> m_punteggiati;    // the pieces the last strip scored
     rFiltroMisure m_perLarghezza, m_perAltezza; // entries of m_righe by size
+    rFiltroMisure m_perLimite, m_perLimiteCasuale; // and by bound at the start
+    bool m_fattoLimite = false, m_fattoLimiteCasuale = false; // made for this placement
+    bool m_esatto = true;               // the size sets need no comparison
+    bool m_poche = false;               // one word of pieces: no sets by size or material
     std::vector<uint64_t> m_vive;       // entries still wanted and in the list
     std::vector<rMateriale> m_materiali; // entries of each material
-    bool m_azzerati = false;            // every piece's scores were cleared once
-    bool m_saltati = false;             // the last strip passed some piece by
+    bool m_valutato = false;            // some strip was scored
     uint32_t m_turno = 0;               // strips so far
     int64_t m_idMat = 0, m_usabileL = 0, m_usabileH = 0; // the last strip's
 };
@@ -412,61 +467,68 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     const bool casuale = FlagCasualiRun.SceltaCasuale;
     int64_t migliore = 0; // best score B
     Nodo scelto = NessunNodo;
-    // A piece of the material, still wanted, that fits the usable size.
-    const auto valuta = [&](Nodo h) {
-        rNodoPiano& s = pezzi[h];
-        PunteggiStriscia(s, usabileL, usabileH);
+    rPunteggi sceltoP;        // the scores of the chosen piece
+    int64_t sceltoLarg = 0;   // and its width
+    // A piece of the material, still wanted, that fits the usable size, with
+    // its scores.
+    const auto confronta = [&](Nodo h, const rPunteggi& sp, int64_t larg) {
         if (StopOttimizzazione)
             return;
-        const int64_t riga = PunteggioRiga(s), colonna = PunteggioColonna(s);
+        const auto prendi = [&](int64_t punteggio) {
+            scelto = h;
+            sceltoP = sp;
+            sceltoLarg = larg;
+            migliore = punteggio;
+        };
         if (casuale) {
-            if (riga > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30)) {
-                scelto = h;
-                migliore = riga;
-            }
-            if (colonna > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30)) {
-                scelto = h;
-                migliore = colonna;
-            }
+            if (sp.riga > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30))
+                prendi(sp.riga);
+            if (sp.colonna > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30))
+                prendi(sp.colonna);
             return;
         }
         // Equal scores: the strip of fewer pieces, then the narrower piece.
-        if (riga > migliore || (riga == migliore && scelto != NessunNodo && Conteggio(s) < Conteggio(pezzi[scelto]))) {
-            scelto = h;
-            migliore = riga;
-        }
-        if (colonna > migliore || (colonna == migliore && scelto != NessunNodo && s.Larg < pezzi[scelto].Larg)) {
-            scelto = h;
-            migliore = colonna;
-        }
+        if (sp.riga > migliore || (sp.riga == migliore && scelto != NessunNodo && sp.conteggio < sceltoP.conteggio))
+            prendi(sp.riga);
+        if (sp.colonna > migliore || (sp.colonna == migliore && scelto != NessunNodo && larg < sceltoLarg))
+            prendi(sp.colonna);
     };
     if (!contesto) {
         for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
             rNodoPiano& s = *it;
-            PunteggioRiga(s) = PunteggioColonna(s) = Conteggio(s) = 0;
-            if (s.Quantita > 0 && s.idMat == p.idMat && s.Larg <= usabileL && s.Altz <= usabileH)
-                valuta(it.Handle());
+            Scrivi(s, {});
+            if (s.Quantita > 0 && s.idMat == p.idMat && s.Larg <= usabileL && s.Altz <= usabileH) {
+                const rPunteggi sp = PunteggiStriscia(s, usabileL, usabileH);
+                Scrivi(s, sp);
+                confronta(it.Handle(), sp, s.Larg);
+            }
         }
     } else {
-        contesto->Valuta(pezzi, p.idMat, usabileL, usabileH, migliore, valuta);
+        contesto->Valuta(p.idMat, usabileL, usabileH, migliore, [&](size_t i, Nodo h) {
+            const rContestoStandard::rRiga& r = contesto->Riga(i);
+            rPunteggi& sp = contesto->Punteggi(i);
+            sp = PunteggiStriscia(r.larg, r.altz, r.quantita, usabileL, usabileH);
+            confronta(h, sp, r.larg);
+        });
     }
 
     if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
         ControlloElaborazione(QStringLiteral("Std: ") + AvanzamentoRun.Strategia);
 
-    if (scelto == NessunNodo || Conteggio(pezzi[scelto]) <= 0)
+    if (scelto == NessunNodo || sceltoP.conteggio <= 0)
         return false;
 
     // Take the strip. A stock item becomes a plan only now, so an item that
     // takes nothing never holds a plan number.
     rNodoPiano& s = pezzi[scelto];
-    const int64_t n = Conteggio(s);
+    const int64_t n = sceltoP.conteggio;
     s.Quantita -= n;
-    if (s.RuoloGemello > SenzaGemello && pezzi.Contiene(s.Gemello))
+    const bool gemello = s.RuoloGemello > SenzaGemello && pezzi.Contiene(s.Gemello);
+    if (gemello)
         pezzi[s.Gemello].Quantita -= n;
     if (contesto) {
         contesto->Quantita(scelto, s.Quantita);
-        if (s.RuoloGemello > SenzaGemello && pezzi.Contiene(s.Gemello))
+        if (gemello)
             contesto->Quantita(s.Gemello, pezzi[s.Gemello].Quantita);
     }
     if (nuovo) {
@@ -477,7 +539,7 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     // Lay out the strip: its pieces, and the cuts between them (each given
     // twice the kerf, which CreaNodo moves back onto the kerf of the piece
     // before it).
-    const bool colonna = PunteggioRiga(s) < PunteggioColonna(s);
+    const bool colonna = sceltoP.riga < sceltoP.colonna;
     const int64_t sw = colonna ? s.Larg : s.Larg * n;
     const int64_t sh = colonna ? s.Altz * n : s.Altz;
     const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;

@@ -546,5 +546,31 @@ TEST_F(PlanTidy, ClassifyRemnantsMovesAreasBothWays)
     EXPECT_TRUE(b.sound());
 }
 
+// Areas with no quantity or no extent leave both lists, either way round,
+// also when no area changes list.
+TEST_F(PlanTidy, ClassifyRemnantsPurgesEmptyAreasWhenNothingMoves)
+{
+    for (const bool toWaste : {true, false}) {
+        SCOPED_TRACE(toWaste ? "remnants to the waste" : "waste to the remnants");
+        PlanBuilder& b = Lists();
+        MinimiResti = {200, 200, 0, 0, false};
+        b.stock(1, 3000, 3000);
+        const int64_t p = b.open(1);
+        area(p, 0, 0, 2000, 1000);         // remnant, stays
+        area(p, 2004, 1000, 100, 100, true); // waste, stays
+        rListePiano& l = b.lists();
+        l.ListaRimanenti[area(p, 0, 1004, 500, 500)].Quantita = 0;
+        l.ListaSfridi[area(p, 2004, 0, 50, 50, true)].Quantita = 0;
+        ClassificaResti(l, toWaste);
+        const auto records = [p](const rListaPiano& list) {
+            return std::count_if(list.begin(), list.end(), [p](const rNodoPiano& r) { return r.Piano == p; });
+        };
+        EXPECT_EQ(records(l.ListaRimanenti), 1);
+        EXPECT_EQ(records(l.ListaSfridi), 1);
+        EXPECT_EQ(Boxes(l.ListaRimanenti, p), Sorted({{0, 0, 2000, 1000}}));
+        EXPECT_EQ(Boxes(l.ListaSfridi, p), Sorted({{2004, 1000, 100, 100}}));
+    }
+}
+
 } // namespace
 } // namespace bralvo

@@ -244,6 +244,7 @@ TEST_F(SamePlansTest, SizeFilterHoldsEveryEntryThatFits)
         size_t entries;
         int64_t largest; // sizes 1 .. largest
         bool coarse;     // more distinct sizes than the table keeps
+        int64_t shift = 0; // added to every size (negative: bounds turned round)
     };
     const Case cases[] = {
         {"one entry", 1, 5, false},
@@ -251,6 +252,8 @@ TEST_F(SamePlansTest, SizeFilterHoldsEveryEntryThatFits)
         {"few sizes, many entries", 300, 7, false},
         {"distinct sizes", 250, 100000, false},
         {"a big order", 20000, 1000000, true},
+        {"negative sizes near the 64-bit limit", 500, 300, false, INT64_MIN + 1},
+        {"negative sizes, coarse", 20000, 1000000, true, -4000000000000},
     };
     rFiltroMisure filtro;
     GeneratoreCasuale g(7);
@@ -258,7 +261,7 @@ TEST_F(SamePlansTest, SizeFilterHoldsEveryEntryThatFits)
         std::vector<int64_t> sizes(c.entries);
         std::vector<int64_t> nodes(c.entries);
         for (size_t i = 0; i < c.entries; ++i) {
-            sizes[i] = Between(g, 1, c.largest);
+            sizes[i] = Between(g, 1, c.largest) + c.shift;
             nodes[i] = int64_t(i);
         }
         for (int round = 0; round < 5; ++round) {
@@ -272,14 +275,19 @@ TEST_F(SamePlansTest, SizeFilterHoldsEveryEntryThatFits)
                 sizes.resize((sizes.size() + 1) / 2);
                 nodes.resize(sizes.size());
             } else if (round == 3) { // a record keeps its handle, not its size
-                sizes[0] = sizes.back() != sizes[0] ? sizes.back() : sizes[0] % c.largest + 1;
+                sizes[0] = sizes.back() != sizes[0] ? sizes.back() : (sizes[0] - c.shift) % c.largest + 1 + c.shift;
             } else if (round == 4) { // a size not seen before
-                sizes[0] = c.largest + 1;
+                sizes[0] = c.largest + 1 + c.shift;
             }
             filtro.Costruisci(sizes.size(), [&](size_t i) { return sizes[i]; }, [&](size_t i) { return nodes[i]; });
             ASSERT_EQ(filtro.Parole(), ParoleBit(sizes.size())) << c.what;
+            EXPECT_EQ(filtro.Esatto(), !c.coarse) << c.what;
             for (int q = 0; q < 200; ++q) {
-                const int64_t measure = q == 0 ? 0 : q == 1 ? c.largest + 1 : Between(g, 1, c.largest);
+                const int64_t measure = q == 0 ? c.shift
+                    : q == 1                   ? c.largest + 1 + c.shift
+                    : q == 2                   ? INT64_MIN
+                    : q == 3                   ? INT64_MAX
+                                               : Between(g, 1, c.largest) + c.shift;
                 const uint64_t* set = filtro.Entro(measure);
                 size_t extra = 0;
                 for (size_t i = 0; i < sizes.size(); ++i) {
@@ -354,34 +362,70 @@ void StandardScoringEveryPiece(rListePiano& liste)
     }
 }
 
+// Places the lists built into ListePiano (generator as drawn) with the
+// Standard placement and again with every piece scored for every strip, and
+// compares the lists, the draws and the trial counts.
+void ExpectStandardAsScoringEveryPiece(const std::string& text)
+{
+    rListePiano plain = ListePiano;
+    const GeneratoreCasuale start = CasualeRun;
+    UltimoNumeroPiano = 0;
+    ProveCiclo = 0;
+    OttimizzaStandard(ListePiano);
+    const std::string fast = Dump(ListePiano);
+    const uint64_t fastNext = CasualeRun.Prossimo();
+    const int64_t fastTrials = ProveCiclo;
+
+    std::swap(ListePiano, plain);
+    CasualeRun = start;
+    UltimoNumeroPiano = 0;
+    ProveCiclo = 0;
+    StandardScoringEveryPiece(ListePiano);
+    ASSERT_EQ(fast, Dump(ListePiano)) << text;
+    EXPECT_EQ(fastNext, CasualeRun.Prossimo()) << text << ": another number of draws";
+    EXPECT_EQ(fastTrials, ProveCiclo) << text;
+}
+
 TEST_F(SamePlansTest, StandardPlacementEndsAsScoringEveryPieceEndsIt)
 {
     for (uint64_t seed = 1; seed <= 150; ++seed) {
-        rListePiano plain;
-        std::string text;
-        GeneratoreCasuale start;
-        {
-            GeneratoreCasuale kerf(seed);
-            PlanBuilder b(Between(kerf, 0, 6));
-            text = Build(b, seed);
-            plain = ListePiano;
-            start = CasualeRun;
-            UltimoNumeroPiano = 0;
-            ProveCiclo = 0;
-            OttimizzaStandard(ListePiano);
-            const std::string fast = Dump(ListePiano);
-            const uint64_t fastNext = CasualeRun.Prossimo();
-            const int64_t fastTrials = ProveCiclo;
+        GeneratoreCasuale kerf(seed);
+        PlanBuilder b(Between(kerf, 0, 6));
+        const std::string text = Build(b, seed);
+        ExpectStandardAsScoringEveryPiece(text);
+        if (HasFatalFailure())
+            return;
+    }
+}
 
-            std::swap(ListePiano, plain);
-            CasualeRun = start;
-            UltimoNumeroPiano = 0;
-            ProveCiclo = 0;
-            StandardScoringEveryPiece(ListePiano);
-            ASSERT_EQ(fast, Dump(ListePiano)) << text;
-            EXPECT_EQ(fastNext, CasualeRun.Prossimo()) << text << ": another number of draws";
-            EXPECT_EQ(fastTrials, ProveCiclo) << text;
-        }
+// A piece passed by in the last strip and left over: the single sheet takes
+// A whole; B fitted that sheet too, scored below A and was never scored
+// again, since no stock is left for it. Its record keeps the scores that
+// strip gave it.
+//
+//     +----------+
+//     |          |   B: 500 x 500, area below A's
+//     |    A     |
+//     |          |
+//     +----------+   one sheet 1000 x 1000
+TEST_F(SamePlansTest, StandardPlacementKeepsTheScoresOfAPiecePassedByInTheLastStrip)
+{
+    for (const bool randomCounts : {false, true}) {
+        PlanBuilder b(0);
+        b.stock(1, 1000, 1000);
+        b.order(1, 1000, 1000);
+        b.order(2, 500, 500, randomCounts ? 1 : 3);
+        Parametri.TempoMassimo = 1440;
+        PreparaLimitiOttimizzazione(1);
+        ProssimoControllo = 1000000000;
+        InizioElaborazione = ValoreDataOra(Adesso());
+        FlagCasualiRun.ConteggiCasuali = randomCounts;
+        ExpectStandardAsScoringEveryPiece(randomCounts ? "random counts" : "counts as they fit");
+        const Nodo left = PrimoPezzoDaProdurre(ListePiano);
+        EXPECT_EQ(left, NessunNodo);
+        const rNodoPiano& piece = ListePiano.ListaDaProdurre[ListePiano.ListaDaProdurre.Testa()];
+        EXPECT_EQ(piece.idRiga, 2);
+        EXPECT_GT(piece.X, 0) << "the scores of the last strip are lost";
     }
 }
 

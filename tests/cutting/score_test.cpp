@@ -207,6 +207,42 @@ TEST_F(Score, StatisticsOverTheUsedItems)
         EXPECT_EQ(s.QuotaUltimo, 0);
     }
     EXPECT_TRUE(b.sound());
+
+    // Plan numbers far apart (the sums find their plans without a table by
+    // number), and a plan read twice into the used stock (each of its items
+    // holds the plan's records): the same sums.
+    Parametri.MargineSxPannelli = Parametri.MargineDxPannelli = 0;
+    Parametri.MargineSopraPannelli = Parametri.MargineSottoPannelli = 0;
+    const rStatistiche dense = CalcolaStatistiche(l, true, false);
+    for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+        for (rNodoPiano& r : l.Lista(i))
+            if (r.Piano > 0)
+                r.Piano *= 1'000'000'007;
+    const rStatistiche sparse = CalcolaStatistiche(l, true, false);
+    EXPECT_EQ(sparse.AreaUtilizzata, dense.AreaUtilizzata);
+    EXPECT_EQ(sparse.AreaRimanente, dense.AreaRimanente);
+    EXPECT_EQ(sparse.AreaSfridi, dense.AreaSfridi);
+    EXPECT_EQ(sparse.AreaTagli, dense.AreaTagli);
+    EXPECT_EQ(sparse.AreaProdotti, dense.AreaProdotti);
+    for (const bool far : {true, false}) {
+        SCOPED_TRACE(far ? "plan numbers far apart" : "plan numbers in a row");
+        if (!far)
+            for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+                for (rNodoPiano& r : l.Lista(i))
+                    if (r.Piano > 0)
+                        r.Piano /= 1'000'000'007;
+        // The oldest plan's item a second time: its sums count twice.
+        const Nodo again = AccodaNodo(l.ListaUtilizzati, l.ListaUtilizzati[l.ListaUtilizzati.Coda()]);
+        const rStatistiche twice = CalcolaStatistiche(l, true, false);
+        EXPECT_EQ(twice.Pannelli, 4);
+        EXPECT_EQ(twice.AreaUtilizzata, dense.AreaUtilizzata + 1000000);
+        EXPECT_EQ(twice.AreaRimanente, dense.AreaRimanente + 100 * 100);
+        EXPECT_EQ(twice.AreaSfridi, dense.AreaSfridi + 10 * 10);
+        EXPECT_EQ(twice.AreaTagli, dense.AreaTagli + 400);
+        EXPECT_EQ(twice.AreaProdotti, dense.AreaProdotti + 2 * 9216);
+        Nodo gone = again;
+        EliminaDaListaPezzi(l.ListaUtilizzati, gone);
+    }
 }
 
 // The last item of each material is the newest plan of that material; a
