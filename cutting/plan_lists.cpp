@@ -79,7 +79,7 @@ struct AccessoPiano {
     // Millions of records a run go into short lists without an index, most
     // of them at the head: that walk is made here, in the caller, and the
     // index's path apart.
-    static inline void InserisciPerChiave(rListaPiano& l, Nodo n)
+    [[gnu::always_inline]] static inline void InserisciPerChiave(rListaPiano& l, Nodo n)
     {
         if (l.m_differito) {
             l.m_inAttesa.push_back(n);
@@ -534,13 +534,6 @@ double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz)
         return ChiaveCompattezza(larg, altz);
     }
     return static_cast<double>(tipoChiave);
-}
-
-double ChiaveCompattezza(int64_t larg, int64_t altz)
-{
-    const double divisore = static_cast<double>(larg) * static_cast<double>(altz)
-        * static_cast<double>(std::max(larg, altz));
-    return divisore == 0 ? 0.0 : 100000000.0 / divisore;
 }
 
 namespace {

@@ -396,8 +396,14 @@ void CollegaGemelli(rListaPiano& lista, Nodo primo, Nodo ruotato);
 // the run's generator when the random settings ask for it.
 double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz);
 // The compactness key of kind 2 (no draw). A record at least as long and as
-// high as another never has a larger one.
-double ChiaveCompattezza(int64_t larg, int64_t altz);
+// high as another never has a larger one. Inline: every free area and every
+// stock search takes one.
+inline double ChiaveCompattezza(int64_t larg, int64_t altz)
+{
+    const double divisore = static_cast<double>(larg) * static_cast<double>(altz)
+        * static_cast<double>(larg > altz ? larg : altz);
+    return divisore == 0 ? 0.0 : 100000000.0 / divisore;
+}
 
 // ---- Deletion and purges ----
 

@@ -12,12 +12,6 @@ uint64_t SplitMix64(uint64_t& x)
     return z ^ (z >> 31);
 }
 
-namespace {
-
-constexpr uint64_t Ruota(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-
-} // namespace
-
 void GeneratoreCasuale::Semina(uint64_t seme)
 {
     m_seme = seme;
@@ -29,37 +23,6 @@ void GeneratoreCasuale::Riavvia()
     uint64_t x = m_seme;
     for (uint64_t& parola : m_s)
         parola = SplitMix64(x);
-}
-
-uint64_t GeneratoreCasuale::Prossimo()
-{
-    const uint64_t risultato = Ruota(m_s[1] * 5, 7) * 9;
-    const uint64_t t = m_s[1] << 17;
-    m_s[2] ^= m_s[0];
-    m_s[3] ^= m_s[1];
-    m_s[1] ^= m_s[2];
-    m_s[0] ^= m_s[3];
-    m_s[2] ^= t;
-    m_s[3] = Ruota(m_s[3], 45);
-    return risultato;
-}
-
-int64_t GeneratoreCasuale::Intero(int64_t n)
-{
-    if (n <= 0)
-        return 0;
-    const uint64_t intervallo = static_cast<uint64_t>(n);
-    unsigned __int128 prodotto = static_cast<unsigned __int128>(Prossimo()) * intervallo;
-    uint64_t basso = static_cast<uint64_t>(prodotto);
-    if (basso < intervallo) {
-        // Reject the few low products that would favour some results.
-        const uint64_t soglia = (0 - intervallo) % intervallo;
-        while (basso < soglia) {
-            prodotto = static_cast<unsigned __int128>(Prossimo()) * intervallo;
-            basso = static_cast<uint64_t>(prodotto);
-        }
-    }
-    return static_cast<int64_t>(prodotto >> 64);
 }
 
 double GeneratoreCasuale::Reale()

@@ -615,6 +615,27 @@ TEST_F(PlanListsTest, NameTableGivesIdsInOrderOfFirstUse)
     EXPECT_EQ(t.Conta(), 4); // a search adds nothing
 }
 
+// Each rebuild of the lists empties the table and asks for the codes again,
+// the same code row after row: an id remembered for a code must not outlive
+// the table it came from, emptied or replaced by another.
+TEST_F(PlanListsTest, NameTableEmptiedOrReplacedGivesTheNewIds)
+{
+    rTabellaNomi& t = liste.TabellaNomi;
+    EXPECT_EQ(IdDaNome(t, "MDF"), 1);
+    EXPECT_EQ(IdDaNome(t, "OAK"), 2);
+    EXPECT_EQ(IdDaNome(t, "OAK"), 2);
+    LiberaNomi(t);
+    EXPECT_EQ(IdDaNome(t, "OAK"), 1);
+    EXPECT_EQ(IdDaNome(t, "MDF"), 2);
+    rTabellaNomi altra;
+    EXPECT_EQ(IdDaNome(altra, "PINE"), 1);
+    EXPECT_EQ(IdDaNome(altra, "OAK"), 2);
+    t = altra;
+    EXPECT_EQ(IdDaNome(t, "MDF"), 3);
+    EXPECT_EQ(IdDaNome(t, "OAK"), 2);
+    EXPECT_EQ(t.Conta(), 3);
+}
+
 TEST_F(PlanListsTest, LongMaterialCodesMatchOnTheStoredKey)
 {
     rTabellaNomi& t = liste.TabellaNomi;
