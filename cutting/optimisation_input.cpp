@@ -409,11 +409,7 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
         const int64_t larg = l.Misura1 + l.Correzione1 + kerf;
         const int64_t altz = l.Misura2 + l.Correzione2 + kerf;
         const int64_t id = righe.Id[size_t(r)];
-        // Without a tolerance a quantity a double holds exactly is its own rounding.
-        constexpr int64_t esatti = int64_t(1) << 53;
-        const int64_t quantita = fattore == 1 && inseriti >= -esatti && inseriti <= esatti
-                                   ? inseriti
-                                   : ArrotondaPari(fattore * double(inseriti));
+        const int64_t quantita = ArrotondaPari(fattore * double(inseriti));
         const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
         const int64_t colore = l.Colore;
         rListaPiano& pezzi = liste.ListaDaProdurre;

@@ -595,9 +595,7 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
     const Nodo n = AccessoPiano::Alloca(lista);
     rNodoPiano& r = lista[n];
     ImpostaValori(r, larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice);
-    // A literal key (placed pieces, waste, cut lines) needs no call.
-    r.Chiave = tipoChiave == ChiavePezzi || tipoChiave == ChiavePannelli ? ChiaveNodo(tipoChiave, larg, altz)
-                                                                          : static_cast<double>(tipoChiave);
+    r.Chiave = ChiaveNodo(tipoChiave, larg, altz);
     if (tipoChiave == ChiaveTaglio && codice >= 0)
         AggiustaTaglio(r, direzione);
     Inserisci(lista, n, tipoChiave);

@@ -29,19 +29,7 @@ int64_t Area(const rNodoPiano& r)
 {
     if (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0)
         return 0;
-    // Three positive factors: a product that leaves 64 bits is held at the
-    // largest value.
-    int64_t a = 0;
-    if (__builtin_mul_overflow(r.LargNetta, r.AltzNetta, &a) || __builtin_mul_overflow(a, r.Quantita, &a))
-        return INT64_MAX;
-    return a;
-}
-
-// a + b of two sums of areas (never negative), held at the largest value.
-int64_t SommaAree(int64_t a, int64_t b)
-{
-    int64_t r = 0;
-    return __builtin_add_overflow(a, b, &r) ? INT64_MAX : r;
+    return ProdottoLimitato(ProdottoLimitato(r.LargNetta, r.AltzNetta), r.Quantita);
 }
 
 // The area of a used stock item as it was entered: with the stock trims
@@ -146,14 +134,14 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
             const uint64_t j = uint64_t(r.Piano) - uint64_t(piani.primo);
             if (j >= ampiezza)
                 continue;
-            somme[size_t(j)] = SommaAree(somme[size_t(j)], Area(r));
+            somme[size_t(j)] = SommaLimitata(somme[size_t(j)], Area(r));
         }
         for (size_t j = 0; j < ampiezza; ++j) {
             if (somme[j] == 0)
                 continue;
             for (size_t k = size_t(piani.inizio[j]); k < size_t(piani.inizio[j + 1]); ++k) {
                 int64_t& somma = v[size_t(piani.perPiano[k])].*campo;
-                somma = SommaAree(somma, somme[j]);
+                somma = SommaLimitata(somma, somme[j]);
             }
         }
         return;
@@ -168,7 +156,7 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
     const auto versa = [&] {
         for (size_t k = da; k < a; ++k) {
             int64_t& somma = v[size_t(piani.perPiano[k])].*campo;
-            somma = SommaAree(somma, parziale);
+            somma = SommaLimitata(somma, parziale);
         }
         parziale = 0;
     };
@@ -184,7 +172,7 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
             piani.Run(v, r.Piano, da, a);
         }
         // Every item of the plan holds the plan's records (one, in a sound plan).
-        parziale = SommaAree(parziale, area);
+        parziale = SommaLimitata(parziale, area);
     }
     versa();
 }

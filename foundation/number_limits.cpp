@@ -2,14 +2,8 @@
 #include "number_limits.h"
 
 #include <cmath>
-#include <limits>
 
 namespace bralvo {
-
-namespace {
-constexpr int64_t kMassimo = std::numeric_limits<int64_t>::max();
-constexpr int64_t kMinimo = std::numeric_limits<int64_t>::min();
-} // namespace
 
 bool RealeEntroLimite(double valore) { return std::isfinite(valore) && std::fabs(valore) <= kLimiteReali; }
 
@@ -18,22 +12,6 @@ double RealeLimitato(double valore)
     if (std::isnan(valore))
         return 0;
     return valore > kLimiteReali ? kLimiteReali : valore < -kLimiteReali ? -kLimiteReali : valore;
-}
-
-int64_t SommaLimitata(int64_t a, int64_t b)
-{
-    int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r))
-        return b < 0 ? kMinimo : kMassimo;
-    return r;
-}
-
-int64_t ProdottoLimitato(int64_t a, int64_t b)
-{
-    int64_t r = 0;
-    if (__builtin_mul_overflow(a, b, &r))
-        return (a < 0) != (b < 0) ? kMinimo : kMassimo;
-    return r;
 }
 
 int64_t InteroLimitato(double valore, int64_t minimo, int64_t massimo)

@@ -42,9 +42,22 @@ bool RealeEntroLimite(double valore);
 // number gives 0.
 double RealeLimitato(double valore);
 
-// a + b and a * b held at the 64-bit limits instead of wrapping.
-int64_t SommaLimitata(int64_t a, int64_t b);
-int64_t ProdottoLimitato(int64_t a, int64_t b);
+// a + b and a * b held at the 64-bit limits instead of wrapping. Inline: the
+// score of every placement sums its areas with them.
+inline int64_t SommaLimitata(int64_t a, int64_t b)
+{
+    int64_t r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        return b < 0 ? INT64_MIN : INT64_MAX;
+    return r;
+}
+inline int64_t ProdottoLimitato(int64_t a, int64_t b)
+{
+    int64_t r = 0;
+    if (__builtin_mul_overflow(a, b, &r))
+        return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+    return r;
+}
 
 // The nearest whole number of a real (halves away from zero), held to
 // minimo .. massimo before the conversion; a value that is not a number gives
