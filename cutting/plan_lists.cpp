@@ -620,7 +620,7 @@ struct ValoriNuovo {
 
 // Cut lines waiting for a number (negative code) go at the end; every other
 // record by its key.
-void Inserisci(rListaPiano& lista, Nodo n, int64_t tipoChiave)
+[[gnu::always_inline]] inline void Inserisci(rListaPiano& lista, Nodo n, int64_t tipoChiave)
 {
     if (tipoChiave == ChiaveTaglio && lista[n].Codice < 0)
         AccessoPiano::Accoda(lista, n);
@@ -764,8 +764,9 @@ void EliminaNodiVuoti(rListaPiano& lista, bool guardia)
 
 void EliminaNodiNulli(rListaPiano& lista)
 {
+    // One test a record (the purge runs after every placement).
     AccessoPiano::EliminaSe(lista, [](const rNodoPiano& r) {
-        return r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0;
+        return (r.LargNetta <= 0) | (r.AltzNetta <= 0) | (r.Quantita <= 0);
     });
 }
 

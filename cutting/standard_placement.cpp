@@ -514,7 +514,7 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
             }
         }
     } else {
-        contesto->Valuta(p.idMat, usabileL, usabileH, migliore, [&](size_t i, Nodo h) {
+        contesto->Valuta(p.idMat, usabileL, usabileH, migliore, [&](size_t i, Nodo h) __attribute__((always_inline)) {
             const rContestoStandard::rRiga& r = contesto->Riga(i);
             rPunteggi& sp = contesto->Punteggi(i);
             sp = PunteggiStriscia(r.larg, r.altz, r.quantita, usabileL, usabileH);
