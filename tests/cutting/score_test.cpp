@@ -119,6 +119,53 @@ TEST_F(Score, OneStockItem)
     }
 }
 
+// The share of the last item takes the largest remnant of its own plan: of
+// two remnants of one area the first in the list (a low one costs the share
+// its 0.6), never a larger one of another plan; with rolls only a remnant as
+// high as the item. The same with the plan numbers in a row and far apart
+// (the sums then find their plans another way).
+TEST_F(Score, ShareOfTheLastItemTakesItsOwnLargestRemnant)
+{
+    struct Case {
+        const char* name;
+        bool rolls;
+        bool lowFirst; // the low remnant of the tie made first
+    };
+    const Case cases[] = {
+        {"low remnant made first", false, true},
+        {"high remnant made first", false, false},
+        {"rolls: only the high one", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanBuilder& b = Lists();
+        Parametri.UtilizzoRotoli = c.rolls;
+        b.stock(1, 2000, 1000, 2);
+        const int64_t older = b.open(1), last = b.open(1);
+        area(older, 1500, 1000);
+        area(last, 10, 10, true, 1900, 900);
+        for (const bool low : {c.lowFirst, !c.lowFirst}) {
+            if (low)
+                area(last, 1000, 300, false, 0, 700);
+            else
+                area(last, 300, 1000, false, 1000, 0);
+        }
+        rListePiano& l = Scored();
+        const double inARow = CalcolaStatistiche(l, false, true).QuotaUltimo;
+        for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+            for (rNodoPiano& r : l.Lista(i))
+                if (r.Piano > 0)
+                    r.Piano *= 1'000'000'007;
+        EXPECT_EQ(CalcolaStatistiche(l, false, true).QuotaUltimo, inARow);
+        // E over the plan's remnants and waste, 600000 + 100.
+        const double high = 3e5 / 600100 * 100;
+        if (c.rolls)
+            EXPECT_NEAR(inARow, high, 1e-9);
+        else
+            EXPECT_TRUE(std::abs(inARow - high) < 1e-9 || std::abs(inARow - 0.6 * high) < 1e-9) << inARow;
+    }
+}
+
 // Two plans: the older one is scored, the newer (the last item of the
 // material, filled exactly here, L = 100) adds only its share. Plan 1 is an
 // item of 1000 x 1000:
