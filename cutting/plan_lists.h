@@ -200,6 +200,22 @@ public:
     void IniziaDifferito() { m_differito = true; }
     void FineDifferito();
 
+    // Calls f(record) on every record, in no particular order: the storage
+    // one slot after the next, without the chain of links a walk in list
+    // order waits on (for sums, counts and the like that order cannot change).
+    template <typename Funzione>
+    void PerOgniRecord(Funzione&& f) const
+    {
+        if (!m_inAttesa.empty()) { // records kept aside are live but not in the list yet
+            for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[static_cast<size_t>(n)].Succ)
+                f(m_nodi[static_cast<size_t>(n)]);
+            return;
+        }
+        for (size_t i = 0; i < m_usati; ++i)
+            if (m_nodi[i].InUso)
+                f(m_nodi[i]);
+    }
+
     // Walks the records in list order: for (rNodoPiano& r : lista).
     template <typename Lista, typename Record>
     class Iteratore {

@@ -207,16 +207,23 @@ struct SommeVicine {
         std::fill_n(somme, ampiezza, 0);
         if (maggiori)
             std::fill_n(maggiori, ampiezza, Maggiore{});
+        if (!maggiori) {
+            // Sums held at the largest value come out the same in any order.
+            lista.PerOgniRecord([&](const rNodoPiano& r) {
+                const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
+                if (j < ampiezza)
+                    somme[j] = SommaLimitata(somme[j], Area(r));
+            });
+            return;
+        }
         for (const rNodoPiano& r : lista) {
             const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
             if (j >= ampiezza)
                 continue;
             somme[j] = SommaLimitata(somme[j], Area(r));
-            if (maggiori) {
-                const int64_t area = r.LargNetta * r.AltzNetta;
-                if (area > maggiori[j].area)
-                    maggiori[j] = {area, r.AltzNetta, r.LargNetta};
-            }
+            const int64_t area = r.LargNetta * r.AltzNetta;
+            if (area > maggiori[j].area)
+                maggiori[j] = {area, r.AltzNetta, r.LargNetta};
         }
     }
 };
