@@ -37,14 +37,30 @@ namespace {
 int64_t arrotonda(double x) { return ArrotondaPari(RealeLimitato(x)); }
 
 // The default placements, installed on first use.
+using PiazzamentoStandard = void (*)(rListePiano&);
+using FunzionePunteggio = double (*)(const rListePiano&);
+constexpr PiazzamentoStandard StandardPredefinito = &OttimizzaStandard;
+constexpr FunzionePunteggio PunteggioPredefinito = &PunteggioSoluzione;
+
 void piazzamentiPredefiniti()
 {
     if (!Piazzamenti.Standard)
-        Piazzamenti.Standard = [](rListePiano& liste) { OttimizzaStandard(liste); };
+        Piazzamenti.Standard = StandardPredefinito;
     if (!Piazzamenti.Elaborata)
         Piazzamenti.Elaborata = [](rListePiano& liste, double limite) { OttimizzaElaborata(liste, limite); };
     if (!Piazzamenti.Punteggio)
-        Piazzamenti.Punteggio = [](const rListePiano& liste) { return PunteggioSoluzione(liste); };
+        Piazzamenti.Punteggio = PunteggioPredefinito;
+}
+
+// The Standard placement may keep its pieces and cut lines aside
+// (RinviaPezziETagli) while both it and the score are the program's own:
+// the score counts the rows kept aside; a placement or score put in their
+// place may read the lists themselves.
+bool rinvioPossibile()
+{
+    const PiazzamentoStandard* standard = Piazzamenti.Standard.target<PiazzamentoStandard>();
+    const FunzionePunteggio* punteggio = Piazzamenti.Punteggio.target<FunzionePunteggio>();
+    return standard && *standard == StandardPredefinito && punteggio && *punteggio == PunteggioPredefinito;
 }
 
 bool elaborata(int64_t modo) { return modo == 1 || modo == 2; }
@@ -299,7 +315,11 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                 const bool standard = AlgoritmoCorrente == 0;
                 if (standard) {
                     variantiStandard(fase);
+                    // Most trials are scored and dropped: their pieces and
+                    // cut lines are made only when the lists are read or kept.
+                    RinviaPezziETagli = rinvioPossibile();
                     Piazzamenti.Standard(ListePiano);
+                    RinviaPezziETagli = false;
                 } else {
                     Piazzamenti.Elaborata(ListePiano, LimiteProve / (1.3 * std::max(1.0, s.PannelliNecessari)));
                 }
@@ -317,9 +337,13 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                     } else {
                         NumeroPiani = ContaNodi(ListePiano.ListaUtilizzati);
                         int64_t punteggio = arrotonda(Piazzamenti.Punteggio(ListePiano) * 10000);
-                        if (prioritaTaglio() && punteggio > migliore && !PianoAccettabile(ListePiano))
-                            punteggio = arrotonda(double(punteggio) * 0.75);
+                        if (prioritaTaglio() && punteggio > migliore) {
+                            CreaFileRinviate(ListePiano);
+                            if (!PianoAccettabile(ListePiano))
+                                punteggio = arrotonda(double(punteggio) * 0.75);
+                        }
                         if (punteggio > migliore && !StopOttimizzazione) {
+                            CreaFileRinviate(ListePiano);
                             QString testo = s.Strategia > 0 ? s.TestoStrategia
                                           : modo == 3 ? DFT(QStringLiteral("Automatica")) + QStringLiteral(" --> ")
                                                       : QString();
@@ -344,6 +368,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                         }
                     }
                     if (fase >= 1 && fase <= 4) {
+                        CreaFileRinviate(ListePiano);
                         nienteProdotto = ListePiano.ListaProdotti.Vuota();
                         ++fase;
                     }
@@ -353,6 +378,9 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                     || (AlgoritmoCorrente == 1 && ElaborataDeterministica) || nonPiazzati > limiteNonPiazzati
                     || ProveRun() > LimiteProveCiclo || StopOttimizzazione || uguali >= LimiteUguali || !iterativo || nienteProdotto;
             }
+            // The last trial's lists stay (when no trial improved, they are
+            // the loop's result): whole.
+            CreaFileRinviate(ListePiano);
             // 7.8 The first pass of an automatic loop hands over to the
             // Standard placement. Even when the Elaborata pass reached the
             // target, one Standard iteration is scored: it may still do better.

@@ -710,6 +710,14 @@ void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int6
                            idMat, coppiaA, coppiaB, codice, direzione);
 }
 
+void CreaFileRinviate(rListePiano& liste)
+{
+    for (const rFilaRinviata& f : liste.FileRinviate)
+        CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano,
+                       f.x, f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
+    liste.FileRinviate.clear();
+}
+
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)
 {
     // The values first: `nodo` may live in `lista`, whose storage may move.
@@ -790,6 +798,7 @@ void LiberaLista(rListaPiano& lista)
 
 void LiberaListePiano(rListePiano& liste, bool tutto)
 {
+    liste.FileRinviate.clear();
     LiberaLista(liste.ListaRimanenti);
     LiberaLista(liste.ListaDaProdurre);
     LiberaLista(liste.ListaUtilizzati);

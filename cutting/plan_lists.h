@@ -200,6 +200,22 @@ public:
     void IniziaDifferito() { m_differito = true; }
     void FineDifferito();
 
+    // Calls f(record) on every record, in no particular order: the storage
+    // one slot after the next, without the chain of links a walk in list
+    // order waits on (for sums, counts and the like that order cannot change).
+    template <typename Funzione>
+    void PerOgniRecord(Funzione&& f) const
+    {
+        if (!m_inAttesa.empty()) { // records kept aside are live but not in the list yet
+            for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[static_cast<size_t>(n)].Succ)
+                f(m_nodi[static_cast<size_t>(n)]);
+            return;
+        }
+        for (size_t i = 0; i < m_usati; ++i)
+            if (m_nodi[i].InUso)
+                f(m_nodi[i]);
+    }
+
     // Walks the records in list order: for (rNodoPiano& r : lista).
     template <typename Lista, typename Record>
     class Iteratore {
@@ -351,6 +367,31 @@ struct rProdIniz {
 // A description list, head first.
 using ListaProdIniz = std::deque<rProdIniz>;
 
+// Direction of a cut line, given by the code that makes the cut. A vertical
+// cut runs along the second axis (its thickness is in its width), a
+// horizontal cut along the first axis (thickness in its height).
+enum class DirezioneTaglio {
+    DaMisure,    // deduced from the sizes: vertical when the net width is no
+                 // larger than the kerf, else horizontal when the net height is
+                 // (ambiguous when both are: pass the direction for such cuts)
+    Verticale,
+    Orizzontale,
+};
+
+// A row of records kept aside instead of made (RinviaFila below): the
+// arguments of the CreaNodiInFila call that makes it, the list by its
+// number (rListePiano::Lista).
+struct rFilaRinviata {
+    // Nothing set here: RinviaFila writes every field (clearing the row
+    // first takes a string instruction, slow to start, thousands of times
+    // a second).
+    rFilaRinviata() {}
+    int lista;
+    int64_t tipoChiave, quanti, larg, altz, idRiga, quantita, piano, x, y, passoX, passoY, idMat, coppiaA,
+        coppiaB, codice;
+    DirezioneTaglio direzione;
+};
+
 // The seven plan lists (in the fixed order of the solutions file), the name
 // table and the two description lists.
 struct rListePiano {
@@ -364,6 +405,9 @@ struct rListePiano {
     rTabellaNomi TabellaNomi;
     ListaProdIniz ListaDescrPannelli;
     ListaProdIniz ListaDescrPezzi;
+    // Rows of records a placement kept aside, in the order it would have
+    // made them (RinviaFila).
+    std::vector<rFilaRinviata> FileRinviate;
 
     static constexpr int NumeroListe = 7;
     // List i = 1 .. 7 in the fixed order above.
@@ -376,16 +420,6 @@ extern rListePiano ListePiano;
 
 // ---- Records ----
 
-// Direction of a cut line, given by the code that makes the cut. A vertical
-// cut runs along the second axis (its thickness is in its width), a
-// horizontal cut along the first axis (thickness in its height).
-enum class DirezioneTaglio {
-    DaMisure,    // deduced from the sizes: vertical when the net width is no
-                 // larger than the kerf, else horizontal when the net height is
-                 // (ambiguous when both are: pass the direction for such cuts)
-    Verticale,
-    Orizzontale,
-};
 
 // Creates a record and inserts it by key (see the kinds above). Kerf from the
 // program parameters. A cut line (kind -1) with a code of 0 or more was given
@@ -402,6 +436,38 @@ void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int6
                     int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y, int64_t passoX,
                     int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
                     DirezioneTaglio direzione = DirezioneTaglio::DaMisure);
+// A placement whose result may be dropped unread (a trial of the loop that
+// scores thousands of them) keeps the rows of records it would make with
+// CreaNodiInFila aside: CreaFileRinviate makes them later, in order,
+// exactly as they would have been made, provided nothing else went into
+// their lists in between. LiberaListePiano drops them.
+inline void RinviaFila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int64_t larg,
+                       int64_t altz, int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y,
+                       int64_t passoX, int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB,
+                       int64_t codice, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
+{
+    // Field by field into place: a row built aside and copied in whole is
+    // read back wide right after its narrow stores, and waits for them.
+    rFilaRinviata& f = liste.FileRinviate.emplace_back();
+    f.lista = lista;
+    f.tipoChiave = tipoChiave;
+    f.quanti = quanti;
+    f.larg = larg;
+    f.altz = altz;
+    f.idRiga = idRiga;
+    f.quantita = quantita;
+    f.piano = piano;
+    f.x = x;
+    f.y = y;
+    f.passoX = passoX;
+    f.passoY = passoY;
+    f.idMat = idMat;
+    f.coppiaA = coppiaA;
+    f.coppiaB = coppiaB;
+    f.codice = codice;
+    f.direzione = direzione;
+}
+void CreaFileRinviate(rListePiano& liste);
 // A new record in `lista` with the values of `nodo` (which may belong to the
 // same list) and a fresh key of the given kind; no twin, no cut adjustment.
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave);

@@ -428,8 +428,11 @@ Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMa
     }
     if (trovato == NessunNodo || rimanenti[trovato].Quantita == 1)
         return trovato;
-    rimanenti[trovato].Quantita -= 1;
+    // The copy before the count goes down: read right after that store,
+    // the record's values would wait for it (the quantity is set on both
+    // after, as the copy's place depends on its key alone).
     const Nodo uno = CopiaNodo(rimanenti, rimanenti[trovato], ChiavePannelli);
+    rimanenti[trovato].Quantita -= 1;
     rimanenti[uno].Quantita = 1;
     return uno;
 }

@@ -50,6 +50,27 @@ int64_t AreaComeInserita(const rNodoPiano& u)
     return ProdottoLimitato(ProdottoLimitato(larg, altz), u.Quantita);
 }
 
+// The rows of records of list `numero` kept aside by a placement
+// (RinviaFila): f(plan, the areas of the row's records together), as the
+// records will be once made (every record of a row has the same sizes,
+// quantity and plan).
+template <typename Funzione>
+void PerFileRinviate(const rListePiano* liste, int numero, Funzione&& f)
+{
+    if (!liste)
+        return;
+    const int64_t kerf = Parametri.Spessore;
+    for (const rFilaRinviata& r : liste->FileRinviate) {
+        if (r.lista != numero || r.quanti <= 0)
+            continue;
+        const int64_t largNetta = r.larg - kerf, altzNetta = r.altz - kerf;
+        const int64_t uno = largNetta <= 0 || altzNetta <= 0 || r.quantita <= 0
+            ? 0
+            : ProdottoLimitato(ProdottoLimitato(largNetta, altzNetta), r.quantita);
+        f(r.piano, ProdottoLimitato(uno, r.quanti));
+    }
+}
+
 // One used stock item with the sums of its plan.
 struct Voce {
     int64_t piano = 0;
@@ -124,9 +145,10 @@ Memoria& M()
     return m;
 }
 
-// Adds the records of `lista` to the sums of their plans.
+// Adds the records of `lista` (and the rows of it kept aside in `liste`,
+// list number `numero`) to the sums of their plans.
 void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& piani, int64_t Voce::*campo,
-           std::vector<int64_t>& somme)
+           std::vector<int64_t>& somme, const rListePiano* liste = nullptr, int numero = 0)
 {
     if (piani.tabella) {
         // A sum per plan number, then each plan's sum into its items (sums
@@ -140,6 +162,11 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
                 continue;
             somme[size_t(j)] = SommaLimitata(somme[size_t(j)], Area(r));
         }
+        PerFileRinviate(liste, numero, [&](int64_t piano, int64_t area) {
+            const uint64_t j = uint64_t(piano) - uint64_t(piani.primo);
+            if (j < ampiezza)
+                somme[size_t(j)] = SommaLimitata(somme[size_t(j)], area);
+        });
         for (size_t j = 0; j < ampiezza; ++j) {
             if (somme[j] == 0)
                 continue;
@@ -164,20 +191,21 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
         }
         parziale = 0;
     };
-    for (const rNodoPiano& r : lista) {
-        if (r.Piano <= 0)
-            continue;
-        const int64_t area = Area(r);
-        if (area == 0)
-            continue;
-        if (r.Piano != pianoTrovato) {
+    const auto aggiungi = [&](int64_t piano, int64_t area) {
+        if (piano <= 0 || area == 0)
+            return;
+        if (piano != pianoTrovato) {
             versa();
-            pianoTrovato = r.Piano;
-            piani.Run(v, r.Piano, da, a);
+            pianoTrovato = piano;
+            piani.Run(v, piano, da, a);
         }
         // Every item of the plan holds the plan's records (one, in a sound plan).
         parziale = SommaLimitata(parziale, area);
-    }
+    };
+    for (const rNodoPiano& r : lista)
+        if (r.Piano > 0)
+            aggiungi(r.Piano, Area(r));
+    PerFileRinviate(liste, numero, aggiungi);
     versa();
 }
 
@@ -202,21 +230,34 @@ struct SommeVicine {
     // Adds each record of `lista` to `somme` of its plan (and, with
     // `maggiori`, keeps the plan's largest record there). A record of a plan
     // outside the range, or of no plan, falls outside the arrays.
-    void Somma(const rListaPiano& lista, int64_t* somme, Maggiore* maggiori) const
+    void Somma(const rListaPiano& lista, int64_t* somme, Maggiore* maggiori, const rListePiano* liste = nullptr,
+               int numero = 0) const
     {
         std::fill_n(somme, ampiezza, 0);
         if (maggiori)
             std::fill_n(maggiori, ampiezza, Maggiore{});
+        if (!maggiori) {
+            // Sums held at the largest value come out the same in any order.
+            lista.PerOgniRecord([&](const rNodoPiano& r) {
+                const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
+                if (j < ampiezza)
+                    somme[j] = SommaLimitata(somme[j], Area(r));
+            });
+            PerFileRinviate(liste, numero, [&](int64_t piano, int64_t area) {
+                const uint64_t j = uint64_t(piano) - uint64_t(primo);
+                if (j < ampiezza)
+                    somme[j] = SommaLimitata(somme[j], area);
+            });
+            return;
+        }
         for (const rNodoPiano& r : lista) {
             const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
             if (j >= ampiezza)
                 continue;
             somme[j] = SommaLimitata(somme[j], Area(r));
-            if (maggiori) {
-                const int64_t area = r.LargNetta * r.AltzNetta;
-                if (area > maggiori[j].area)
-                    maggiori[j] = {area, r.AltzNetta, r.LargNetta};
-            }
+            const int64_t area = r.LargNetta * r.AltzNetta;
+            if (area > maggiori[j].area)
+                maggiori[j] = {area, r.AltzNetta, r.LargNetta};
         }
     }
 };
@@ -306,9 +347,9 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         vicine.conMaggiori = !conPezzi && escludiUltimo;
         vicine.Somma(liste.ListaRimanenti, vicine.R, vicine.conMaggiori ? vicine.E : nullptr);
         vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
-        vicine.Somma(liste.ListaTagli, vicine.C, nullptr);
+        vicine.Somma(liste.ListaTagli, vicine.C, nullptr, &liste, 7);
         if (conPezzi)
-            vicine.Somma(liste.ListaProdotti, vicine.P, nullptr);
+            vicine.Somma(liste.ListaProdotti, vicine.P, nullptr, &liste, 4);
         for (Voce& v : voci) {
             if (v.piano <= 0)
                 continue;
@@ -323,9 +364,9 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         m.piani.Costruisci(voci);
         Somma(liste.ListaRimanenti, voci, m.piani, &Voce::R, m.somme);
         Somma(liste.ListaSfridi, voci, m.piani, &Voce::W, m.somme);
-        Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme);
+        Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme, &liste, 7);
         if (conPezzi)
-            Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme);
+            Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme, &liste, 4);
     }
 
     const auto escluso = [&](const rNodoPiano& u) { return filtroMateriale > 0 && u.idMat != filtroMateriale; };

@@ -520,6 +520,49 @@ TEST_F(PlanListsTest, ARowIsTheRecordsMadeOneByOne)
     }
 }
 
+// A visit of every record in storage order sees the records a walk of the
+// list sees, no more: not a freed slot, not the storage an emptied list
+// keeps, not a record kept aside by a deferred insertion.
+TEST_F(PlanListsTest, EveryRecordIsVisitedOnceWhateverTheStorageHolds)
+{
+    struct Case {
+        const char* name;
+        void (*build)(rListaPiano&);
+    };
+    const std::vector<Case> cases = {
+        {"empty", [](rListaPiano&) {}},
+        {"records with freed slots between", [](rListaPiano& l) {
+             std::vector<Nodo> n;
+             for (int64_t i = 1; i <= 6; ++i)
+                 n.push_back(Add(l, 1, 10 * i, 10, i));
+             EliminaDaListaPezzi(l, n[1]);
+             EliminaDaListaPezzi(l, n[4]);
+         }},
+        {"emptied, then fewer records", [](rListaPiano& l) {
+             for (int64_t i = 1; i <= 8; ++i)
+                 Add(l, 0, 10, 10, i);
+             LiberaLista(l);
+             Add(l, 0, 10, 10, 21);
+             Add(l, 0, 10, 10, 22);
+         }},
+        {"records kept aside", [](rListaPiano& l) {
+             Add(l, 1, 10, 10, 1);
+             l.IniziaDifferito();
+             Add(l, 1, 20, 10, 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rListaPiano l;
+        c.build(l);
+        std::multiset<int64_t> visited;
+        l.PerOgniRecord([&](const rNodoPiano& r) { visited.insert(r.idRiga); });
+        const std::vector<int64_t> walked = RowIds(l);
+        EXPECT_EQ(visited, std::multiset<int64_t>(walked.begin(), walked.end()));
+        l.FineDifferito();
+    }
+}
+
 // ---- Purges ----
 
 TEST_F(PlanListsTest, PurgesDeleteTheirRecordsInOneWalk)

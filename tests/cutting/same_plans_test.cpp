@@ -11,6 +11,7 @@
 #include "plan_lists.h"
 #include "plan_queries.h"
 #include "run_random.h"
+#include "score.h"
 #include "size_filter.h"
 #include "solutions_file.h"
 #include "standard_placement.h"
@@ -395,6 +396,48 @@ TEST_F(SamePlansTest, StandardPlacementEndsAsScoringEveryPieceEndsIt)
         ExpectStandardAsScoringEveryPiece(text);
         if (HasFatalFailure())
             return;
+    }
+}
+
+// The loop's trials keep the pieces and cut lines of their strips aside:
+// scored as they stand, they must score as the records made would, and made
+// later they must be the records the placement makes at once.
+TEST_F(SamePlansTest, RowsKeptAsideScoreAndEndAsTheRecordsMadeAtOnce)
+{
+    struct Voce {
+        bool conPezzi, escludiUltimo;
+    };
+    const auto statistiche = [](const rListePiano& l) {
+        std::ostringstream out;
+        for (const Voce v : {Voce{false, true}, Voce{true, false}, Voce{false, false}}) {
+            const rStatistiche s = CalcolaStatistiche(l, v.conPezzi, v.escludiUltimo);
+            out << s.AreaUtilizzata << ' ' << s.AreaRimanente << ' ' << s.AreaSfridi << ' ' << s.AreaTagli << ' '
+                << s.AreaProdotti << ' ' << s.Pannelli << ' ' << s.QuotaUltimo << '\n';
+        }
+        out << PunteggioSoluzione(l);
+        return out.str();
+    };
+    for (uint64_t seed = 1; seed <= 150; ++seed) {
+        GeneratoreCasuale kerf(seed);
+        PlanBuilder b(Between(kerf, 0, 6));
+        const std::string text = Build(b, seed);
+        rListePiano aside = ListePiano;
+        const GeneratoreCasuale start = CasualeRun;
+        UltimoNumeroPiano = 0;
+        OttimizzaStandard(ListePiano);
+        const std::string made = Dump(ListePiano);
+        const std::string scored = statistiche(ListePiano);
+
+        std::swap(ListePiano, aside);
+        CasualeRun = start;
+        UltimoNumeroPiano = 0;
+        RinviaPezziETagli = true;
+        OttimizzaStandard(ListePiano);
+        RinviaPezziETagli = false;
+        EXPECT_EQ(scored, statistiche(ListePiano)) << text;
+        CreaFileRinviate(ListePiano);
+        EXPECT_TRUE(ListePiano.FileRinviate.empty());
+        ASSERT_EQ(made, Dump(ListePiano)) << text;
     }
 }
 
