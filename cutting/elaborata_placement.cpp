@@ -224,12 +224,14 @@ private:
     int64_t m_fineProve = 0;
 
     // A node's target (its net area times the coverage, rounded) and trial
-    // share depend on its size alone while a search lasts, and the same
-    // sizes come back at node after node: they are worked out once per size
-    // and search, in a small table by size.
+    // share depend on its size alone while the kerf, the coverage, the trial
+    // limit and the item's target stay, and the same sizes come back at node
+    // after node and search after search (the items of a run are alike):
+    // they are worked out once per size and set of those values, in a small
+    // table by size.
     struct rValoriNodo {
         int64_t H = 0, W = 0;
-        uint32_t ricerca = 0; // the search they belong to, 0 none
+        uint32_t ricerca = 0; // the set of values they belong to, 0 none
         double obiettivo = 0;
         int64_t limite = 0;
     };
@@ -237,11 +239,11 @@ private:
     {
         const uint64_t h = (uint64_t(H) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(W) * 0xC2B2AE3D27D4EB4Full);
         rValoriNodo& v = m_valoriNodo[size_t(h >> (64 - BitValoriNodo))];
-        if (v.ricerca != m_ricerca || v.H != H || v.W != W) {
+        if (v.ricerca != m_valoriCorrenti || v.H != H || v.W != W) {
             const int64_t k = m_spessore;
             v.H = H;
             v.W = W;
-            v.ricerca = m_ricerca;
+            v.ricerca = m_valoriCorrenti;
             v.obiettivo = double(ArrotondaPari(double(W - k) * double(H - k) * m_copertura / 100.0));
             v.limite = LimiteProveNodo(v.obiettivo);
         }
@@ -250,6 +252,16 @@ private:
     static constexpr int BitValoriNodo = 12;
     std::vector<rValoriNodo> m_valoriNodo = std::vector<rValoriNodo>(size_t(1) << BitValoriNodo);
     uint32_t m_ricerca = 0; // searches so far
+    // What the node values depend on besides the size, and the number of
+    // the set they make.
+    struct rBaseValori {
+        int64_t spessore = 0, areaObiettivo = 0;
+        double copertura = 0, limiteProve = 0;
+        bool fissare = false;
+        bool operator==(const rBaseValori&) const = default;
+    };
+    rBaseValori m_baseValori;
+    uint32_t m_valoriCorrenti = 0;
 
     // The candidates no wider than a width (no higher than a height), looked
     // up in the size tables once per size and search and then read by the
@@ -545,12 +557,22 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
 {
     m_spessore = Parametri.Spessore;
     m_copertura = Parametri.CoperturaOttimale;
-    // A new search: the values of its nodes are worked out anew.
+    // A new search: the candidates that fit each size are looked up anew,
+    // the values of its nodes only when what they depend on has changed (a
+    // coverage or a limit that is not a number never equals the last one).
     if (++m_ricerca == 0) {
-        std::fill(m_valoriNodo.begin(), m_valoriNodo.end(), rValoriNodo{});
         std::fill(m_entroLarghezza.begin(), m_entroLarghezza.end(), rEntroMisura{});
         std::fill(m_entroAltezza.begin(), m_entroAltezza.end(), rEntroMisura{});
         m_ricerca = 1;
+    }
+    const rBaseValori baseValori{m_spessore, StatoRicerca.AreaObiettivo, m_copertura, LimiteProve,
+                                 Parametri.FissareMassimoProve};
+    if (m_valoriCorrenti == 0 || !(baseValori == m_baseValori)) {
+        m_baseValori = baseValori;
+        if (++m_valoriCorrenti == 0) {
+            std::fill(m_valoriNodo.begin(), m_valoriNodo.end(), rValoriNodo{});
+            m_valoriCorrenti = 1;
+        }
     }
     // Every rectangle of the search lies within the item.
     const auto portata = [](int64_t misura) { return size_t(std::clamp<int64_t>(misura + 1, 0, MassimoDiretto)); };

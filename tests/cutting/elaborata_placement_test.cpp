@@ -639,6 +639,43 @@ TEST_F(ElaborataPlacement, SearchIsTheSameInAFinerUnit)
     }
 }
 
+// A search finds the same layout in the same trials whatever was searched
+// before it, at another coverage, with another trial limit or without the
+// nodes' shares of the trials: each setting searched twice, in turn.
+TEST_F(ElaborataPlacement, SearchDoesNotDependOnTheSearchesBefore)
+{
+    struct Setting {
+        double coverage, limit;
+        bool fixedLimit;
+    };
+    const Setting settings[] = {{100, 50, true}, {80, 50, true}, {100, 90, true}, {100, 500, false}, {60, 30, true}};
+    struct Run {
+        int64_t trials, area;
+        std::string history;
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<Run> runs;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(settings); ++i) {
+            ResetElaborataRun();
+            PlanBuilder& b = Lists(0);
+            Parametri.PrioritaTaglio = 2;
+            Parametri.CoperturaOttimale = settings[i].coverage;
+            Parametri.FissareMassimoProve = settings[i].fixedLimit;
+            b.stock(1, 1000, 1000);
+            int64_t row = 1;
+            for (const auto& [w, h] : {std::pair{310, 290}, {280, 330}, {350, 260}, {240, 370}, {330, 310}})
+                b.order(row++, w, h, 4, true);
+            const std::string history = Search(b.lists(), settings[i].limit);
+            const Run run{ProveCiclo, StatoRicerca.AreaMigliore, history};
+            if (round == 0)
+                runs.push_back(run);
+            else
+                EXPECT_EQ(run, runs[i]) << "setting " << i << ": " << history << " against " << runs[i].history;
+        }
+    }
+}
+
 // Nothing can be placed on the only sheet: its machine maxima allow no first
 // cut (both sides above the maxima), or the trial limit ends each search
 // before its first layout. The sheet is given up untouched (no plan number,
