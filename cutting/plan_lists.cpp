@@ -52,9 +52,30 @@ struct AccessoPiano {
             asm("" : "+r"(bianco));
             l.m_nodi[static_cast<size_t>(n)] = *bianco;
         } else {
-            n = static_cast<Nodo>(l.m_nodi.size());
-            l.m_nodi.push_back(nuovo);
+            n = static_cast<Nodo>(l.m_usati);
+            if (l.m_usati++ < l.m_nodi.size())
+                l.m_nodi[static_cast<size_t>(n)] = nuovo;
+            else
+                l.m_nodi.push_back(nuovo);
         }
+        return n;
+    }
+
+    // A record of the values `nuovo` converts to, built in the slot it
+    // takes (a free one or a new one): each field written once, in place.
+    template <typename Valori>
+    [[gnu::always_inline]] static inline Nodo AllocaCon(rListaPiano& l, const Valori& nuovo)
+    {
+        Nodo n;
+        if (l.m_liberi != NessunNodo) {
+            n = l.m_liberi;
+            l.m_liberi = l.m_nodi[static_cast<size_t>(n)].Succ;
+        } else {
+            n = static_cast<Nodo>(l.m_usati);
+            if (l.m_usati++ == l.m_nodi.size())
+                l.m_nodi.emplace_back();
+        }
+        nuovo.Scrivi(l.m_nodi[static_cast<size_t>(n)]);
         return n;
     }
 
@@ -72,6 +93,27 @@ struct AccessoPiano {
             l.m_coda = n;
         else
             l[prima].Prec = n;
+        ++l.m_conta;
+    }
+
+    // A record whose key is not below the head's goes at the head: no walk,
+    // which is where every placed piece and cut line of a placement goes
+    // (their keys are all alike).
+    [[gnu::always_inline]] static inline bool InTesta(const rListaPiano& l, double chiave)
+    {
+        return !l.m_differito && !l.m_indiceRichiesto
+            && (l.m_testa == NessunNodo || !(chiave < l[l.m_testa].Chiave));
+    }
+    [[gnu::always_inline]] static inline void CollegaInTesta(rListaPiano& l, Nodo n)
+    {
+        rNodoPiano& r = l[n];
+        r.Succ = l.m_testa;
+        r.Prec = NessunNodo;
+        if (l.m_testa == NessunNodo)
+            l.m_coda = n;
+        else
+            l[l.m_testa].Prec = n;
+        l.m_testa = n;
         ++l.m_conta;
     }
 
@@ -176,7 +218,8 @@ struct AccessoPiano {
 
     static void Elimina(rListaPiano& l, Nodo n)
     {
-        l.CollegaInAttesa();
+        if (!l.m_inAttesa.empty())
+            l.CollegaInAttesa();
         rNodoPiano& r = l[n];
         if (l.m_indiceAttivo && r.NelIndice) {
             TogliDaIndice(l, n);
@@ -210,7 +253,7 @@ struct AccessoPiano {
         l.m_primoPerChiave.clear();
         l.m_fineIndice = NessunNodo;
         l.m_inAttesa.clear();
-        l.m_nodi.clear();
+        l.m_usati = 0; // the storage stays for the next records
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
         l.m_conta = 0;
     }
@@ -490,17 +533,12 @@ void rListaPiano::CambiaChiave(Nodo n, double chiave)
 
 Nodo rListaPiano::InizioChiaveAlPiu(double chiave) const
 {
-    if (!m_indiceAttivo || m_inAttesa.size() > 0)
+    if (!TabellaChiaviInUso())
         return m_testa;
     const auto g = m_primoPerChiave.lower_bound(chiave);
     if (g != m_primoPerChiave.end())
         return g->second;
     return m_fineIndice == NessunNodo ? m_testa : m_nodi[size_t(m_fineIndice)].Succ;
-}
-
-bool rListaPiano::Contiene(Nodo n) const
-{
-    return n >= 0 && static_cast<size_t>(n) < m_nodi.size() && m_nodi[static_cast<size_t>(n)].InUso;
 }
 
 rListaPiano& rListePiano::Lista(int i)
@@ -520,7 +558,10 @@ const rListaPiano& rListePiano::Lista(int i) const
 
 // ---- Records ----
 
-double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz)
+namespace {
+
+// ChiaveNodo, compiled into the creation of records.
+[[gnu::always_inline]] inline double Chiave(int64_t tipoChiave, int64_t larg, int64_t altz)
 {
     constexpr int64_t intervalloCasuale = 100000000;
     if (tipoChiave == ChiavePezzi) {
@@ -536,31 +577,50 @@ double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz)
     return static_cast<double>(tipoChiave);
 }
 
+} // namespace
+
+double ChiaveNodo(int64_t tipoChiave, int64_t larg, int64_t altz)
+{
+    return Chiave(tipoChiave, larg, altz);
+}
+
 namespace {
 
-// Fills the values a new record takes from its creator; net sizes from the kerf.
-void ImpostaValori(rNodoPiano& r, int64_t larg, int64_t altz, int64_t idRiga, int64_t quantita,
-                   int64_t piano, int64_t x, int64_t y, int64_t idMat, int64_t coppiaA,
-                   int64_t coppiaB, int64_t codice)
-{
-    r.idMat = idMat;
-    r.Larg = larg;
-    r.Altz = altz;
-    r.idRiga = idRiga;
-    r.X = x;
-    r.Y = y;
-    r.Piano = piano;
-    r.Quantita = quantita;
-    r.LargNetta = larg - Spessore();
-    r.AltzNetta = altz - Spessore();
-    r.CoppiaA = coppiaA;
-    r.CoppiaB = coppiaB;
-    r.Codice = codice;
-}
+// The values a new record takes from its creator (net sizes from the kerf),
+// links and flags blank: written into the slot the record takes.
+struct ValoriNuovo {
+    int64_t larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice;
+    double chiave;
+    // Every field of the record (the slot may hold an old one).
+    [[gnu::always_inline]] void Scrivi(rNodoPiano& r) const
+    {
+        const int64_t kerf = Spessore();
+        r.idMat = idMat;
+        r.Larg = larg;
+        r.Altz = altz;
+        r.idRiga = idRiga;
+        r.X = x;
+        r.Y = y;
+        r.Piano = piano;
+        r.Quantita = quantita;
+        r.Chiave = chiave;
+        r.Succ = r.Prec = NessunNodo;
+        r.RuoloGemello = SenzaGemello;
+        r.Gemello = NessunNodo;
+        r.InUso = true;
+        r.NelIndice = r.MarcaLavoro = false;
+        r.LargNetta = larg - kerf;
+        r.AltzNetta = altz - kerf;
+        r.CoppiaA = coppiaA;
+        r.CoppiaB = coppiaB;
+        r.Codice = codice;
+        r.Lavoro1 = r.Lavoro2 = 0;
+    }
+};
 
 // Cut lines waiting for a number (negative code) go at the end; every other
 // record by its key.
-void Inserisci(rListaPiano& lista, Nodo n, int64_t tipoChiave)
+[[gnu::always_inline]] inline void Inserisci(rListaPiano& lista, Nodo n, int64_t tipoChiave)
 {
     if (tipoChiave == ChiaveTaglio && lista[n].Codice < 0)
         AccessoPiano::Accoda(lista, n);
@@ -579,10 +639,42 @@ void AggiustaTaglio(rNodoPiano& r, DirezioneTaglio direzione)
         else if (r.AltzNetta <= kerf)
             direzione = DirezioneTaglio::Orizzontale;
     }
-    if (direzione == DirezioneTaglio::Verticale)
-        r.X -= kerf;
-    else if (direzione == DirezioneTaglio::Orizzontale)
-        r.Y -= kerf;
+    // Without a branch (a product, which the compiler keeps as one): the
+    // cuts of a placement turn one way and the other in no order a guess
+    // could follow.
+    r.X -= kerf * static_cast<int64_t>(direzione == DirezioneTaglio::Verticale);
+    r.Y -= kerf * static_cast<int64_t>(direzione == DirezioneTaglio::Orizzontale);
+}
+
+} // namespace
+
+namespace {
+
+// Key kinds 0 and -1 (a cut line numbered later, with a negative code, is
+// appended instead): the key is the kind itself.
+bool ChiaveFissa(int64_t tipoChiave, int64_t codice)
+{
+    return tipoChiave == ChiaveZero || (tipoChiave == ChiaveTaglio && codice >= 0);
+}
+
+// A record of a fixed key kind (ChiaveFissa). The pieces and cut lines of a
+// placement, a dozen a strip, take this path, mostly to the head, apart from
+// the walks of the keyed lists.
+[[gnu::always_inline]] inline Nodo CreaConChiaveFissa(rListaPiano& lista, int64_t tipoChiave, int64_t larg,
+                                                     int64_t altz, int64_t idRiga, int64_t quantita, int64_t piano,
+                                                     int64_t x, int64_t y, int64_t idMat, int64_t coppiaA,
+                                                     int64_t coppiaB, int64_t codice, DirezioneTaglio direzione)
+{
+    const double chiave = static_cast<double>(tipoChiave);
+    const Nodo n = AccessoPiano::AllocaCon(
+        lista, ValoriNuovo{larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice, chiave});
+    if (tipoChiave == ChiaveTaglio)
+        AggiustaTaglio(lista[n], direzione);
+    if (AccessoPiano::InTesta(lista, chiave))
+        AccessoPiano::CollegaInTesta(lista, n);
+    else
+        AccessoPiano::InserisciPerChiave(lista, n);
+    return n;
 }
 
 } // namespace
@@ -592,24 +684,39 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
               int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
               DirezioneTaglio direzione)
 {
-    const Nodo n = AccessoPiano::Alloca(lista);
-    rNodoPiano& r = lista[n];
-    ImpostaValori(r, larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice);
-    r.Chiave = ChiaveNodo(tipoChiave, larg, altz);
-    if (tipoChiave == ChiaveTaglio && codice >= 0)
-        AggiustaTaglio(r, direzione);
+    if (ChiaveFissa(tipoChiave, codice))
+        return CreaConChiaveFissa(lista, tipoChiave, larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA,
+                                  coppiaB, codice, direzione);
+    const double chiave = Chiave(tipoChiave, larg, altz);
+    const Nodo n = AccessoPiano::AllocaCon(
+        lista, ValoriNuovo{larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice, chiave});
     Inserisci(lista, n, tipoChiave);
     return n;
 }
 
+void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int64_t larg, int64_t altz,
+                    int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y, int64_t passoX,
+                    int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
+                    DirezioneTaglio direzione)
+{
+    if (!ChiaveFissa(tipoChiave, codice)) {
+        for (int64_t i = 0; i < quanti; ++i)
+            CreaNodo(lista, tipoChiave, larg, altz, idRiga, quantita, piano, x + i * passoX, y + i * passoY, idMat,
+                     coppiaA, coppiaB, codice, direzione);
+        return;
+    }
+    for (int64_t i = 0; i < quanti; ++i)
+        CreaConChiaveFissa(lista, tipoChiave, larg, altz, idRiga, quantita, piano, x + i * passoX, y + i * passoY,
+                           idMat, coppiaA, coppiaB, codice, direzione);
+}
+
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)
 {
-    const rNodoPiano v = nodo; // `nodo` may live in `lista`, whose storage may move
-    const Nodo n = AccessoPiano::Alloca(lista);
-    rNodoPiano& r = lista[n];
-    ImpostaValori(r, v.Larg, v.Altz, v.idRiga, v.Quantita, v.Piano, v.X, v.Y, v.idMat, v.CoppiaA,
-                  v.CoppiaB, v.Codice);
-    r.Chiave = ChiaveNodo(tipoChiave, v.Larg, v.Altz);
+    // The values first: `nodo` may live in `lista`, whose storage may move.
+    const ValoriNuovo v{nodo.Larg,  nodo.Altz,    nodo.idRiga,  nodo.Quantita,
+                        nodo.Piano, nodo.X,       nodo.Y,       nodo.idMat,
+                        nodo.CoppiaA, nodo.CoppiaB, nodo.Codice, Chiave(tipoChiave, nodo.Larg, nodo.Altz)};
+    const Nodo n = AccessoPiano::AllocaCon(lista, v);
     Inserisci(lista, n, tipoChiave);
     return n;
 }
@@ -657,8 +764,9 @@ void EliminaNodiVuoti(rListaPiano& lista, bool guardia)
 
 void EliminaNodiNulli(rListaPiano& lista)
 {
+    // One test a record (the purge runs after every placement).
     AccessoPiano::EliminaSe(lista, [](const rNodoPiano& r) {
-        return r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0;
+        return (r.LargNetta <= 0) | (r.AltzNetta <= 0) | (r.Quantita <= 0);
     });
 }
 

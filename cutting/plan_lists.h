@@ -152,7 +152,10 @@ public:
     int64_t Conta() const { return m_conta; }
     bool Vuota() const { return m_testa == NessunNodo; }
     // True when the handle names a live record of this list.
-    bool Contiene(Nodo n) const;
+    bool Contiene(Nodo n) const
+    {
+        return n >= 0 && static_cast<size_t>(n) < m_usati && m_nodi[static_cast<size_t>(n)].InUso;
+    }
     // Makes room for n records without further allocation.
     void Riserva(size_t n) { m_nodi.reserve(n); }
 
@@ -180,6 +183,9 @@ public:
     // start: every record before the returned one has a larger key (the
     // head when the index is off or its table not made).
     Nodo InizioChiaveAlPiu(double chiave) const;
+    // The table is made and in use: InizioChiaveAlPiu may start past the
+    // head (else it gives the head, and the key need not be worked out).
+    bool TabellaChiaviInUso() const { return m_indiceAttivo && m_inAttesa.empty(); }
     // Sets the key of a record (the index, when on, keeps the record in its
     // table where the order holds, else ends the ordered run there).
     void CambiaChiave(Nodo n, double chiave);
@@ -228,7 +234,12 @@ private:
     // list is out of order).
     void CostruisciIndice();
 
+    // The slots: those below m_usati have been handed out (a record or a
+    // free slot); those above, kept from before the list was last emptied,
+    // are storage only, written whole when handed out again (a list emptied
+    // and filled again thousands of times a run builds nothing twice).
     std::vector<rNodoPiano> m_nodi;
+    size_t m_usati = 0;
     Nodo m_testa = NessunNodo;
     Nodo m_coda = NessunNodo;
     Nodo m_liberi = NessunNodo; // chain of free slots through Succ
@@ -384,6 +395,13 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
               int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y,
               int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
               DirezioneTaglio direzione = DirezioneTaglio::DaMisure);
+// `quanti` records made as CreaNodo makes them one after another, the i-th
+// at x + i * passoX, y + i * passoY: the pieces of a strip, the cuts between
+// them. One call a strip instead of one a record.
+void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int64_t larg, int64_t altz,
+                    int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y, int64_t passoX,
+                    int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
+                    DirezioneTaglio direzione = DirezioneTaglio::DaMisure);
 // A new record in `lista` with the values of `nodo` (which may belong to the
 // same list) and a fresh key of the given kind; no twin, no cut adjustment.
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave);

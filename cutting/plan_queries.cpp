@@ -10,6 +10,7 @@
 #include "working_mode.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -413,13 +414,16 @@ Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMa
     // A record at least as long and as high as the size has a compactness
     // key no larger than the size's own: the records before the first key
     // not above it cannot hold it.
-    Nodo trovato = chiaviCompatte && controllaAltezza && larg > 0
+    Nodo trovato = chiaviCompatte && controllaAltezza && larg > 0 && rimanenti.TabellaChiaviInUso()
         ? rimanenti.InizioChiaveAlPiu(ChiaveCompattezza(larg, altz))
         : rimanenti.Testa();
+    // One test a record, each condition worked out without a branch: a
+    // search of a few records ends where no guess can tell.
+    const int64_t largMinima = larg <= 0 ? INT64_MIN : larg;
+    const int64_t altzMinima = controllaAltezza ? altz : INT64_MIN;
     for (; trovato != NessunNodo; trovato = rimanenti.Successivo(trovato)) {
         const rNodoPiano& r = rimanenti[trovato];
-        if (r.Chiave >= 0 && r.Quantita > 0 && r.idMat == idMat && (larg <= 0 || r.Larg >= larg)
-            && (!controllaAltezza || r.Altz >= altz))
+        if ((r.Chiave >= 0) & (r.Quantita > 0) & (r.idMat == idMat) & (r.Larg >= largMinima) & (r.Altz >= altzMinima))
             break;
     }
     if (trovato == NessunNodo || rimanenti[trovato].Quantita == 1)

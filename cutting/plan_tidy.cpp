@@ -776,22 +776,25 @@ void ClassificaResti(rListePiano& liste, bool inSfridi)
     LimitiAree limiti(liste);
     rListaPiano& da = inSfridi ? liste.ListaRimanenti : liste.ListaSfridi;
     rListaPiano& verso = inSfridi ? liste.ListaSfridi : liste.ListaRimanenti;
-    // The walk sees every record of the list it moves from: when none is
-    // left without area or quantity, its purge has nothing to do.
-    bool nulli = false;
-    for (rNodoPiano& r : da) {
+    // The walk sees every record of the list it moves from, so it purges
+    // that list itself: a record moved, or one found without area or
+    // quantity, goes as it is passed, in the order a purge after the walk
+    // would take them (the slots freed, and so the handles of records made
+    // later, come out the same). The list moved into is purged after.
+    for (Nodo n = da.Testa(); n != NessunNodo;) {
+        Nodo corrente = n;
+        rNodoPiano& r = da[corrente];
+        n = r.Succ;
         if (!daValutare(r) || Sfrido(r, limiti.Di(r)) != inSfridi) {
-            nulli = nulli || nullo(r);
+            if (nullo(r))
+                EliminaDaListaPezzi(da, corrente);
             continue;
         }
         CopiaNodo(verso, r, inSfridi ? ChiaveZero : ChiavePannelli);
         r.Quantita = 0;
-        nulli = true;
+        EliminaDaListaPezzi(da, corrente);
     }
-    if (nulli || !inSfridi)
-        EliminaNodiNulli(liste.ListaRimanenti);
-    if (nulli || inSfridi)
-        EliminaNodiNulli(liste.ListaSfridi);
+    EliminaNodiNulli(verso);
 }
 
 void ClassificaResti(bool inSfridi) { ClassificaResti(ListePiano, inSfridi); }

@@ -5,7 +5,11 @@
 // numbers are dense), and each record of the other lists is added to its
 // plan's sums. The per-plan sums live in a
 // per-thread buffer, so scoring a result after every placement allocates
-// nothing once the buffer has grown.
+// nothing once the buffer has grown. The result of one placement, scored
+// hundreds of thousands of times a run, has a few plans numbered from 1 up:
+// their sums go into arrays on the stack instead, with no index to build,
+// and the walk of the remaining stock finds each plan's largest remnant on
+// the way.
 #include "score.h"
 
 #include "number_format.h"
@@ -177,6 +181,46 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
     versa();
 }
 
+// Plans numbered within this range of one another have their sums in the
+// arrays below.
+constexpr size_t kPianiVicini = 32;
+
+// The largest remnant of a plan as NodoMaggiorePiano finds it with no height
+// asked for: the first record of the largest net area above 0.
+struct Maggiore {
+    int64_t area, altz, larg; // no initialisers: the arrays below are filled when used
+};
+
+// The sums of plans primo .. primo + ampiezza - 1, one list at a time.
+struct SommeVicine {
+    int64_t primo = 0;
+    size_t ampiezza = 0;
+    int64_t R[kPianiVicini], W[kPianiVicini], C[kPianiVicini], P[kPianiVicini];
+    Maggiore E[kPianiVicini];
+    bool conMaggiori = false; // E is filled
+
+    // Adds each record of `lista` to `somme` of its plan (and, with
+    // `maggiori`, keeps the plan's largest record there). A record of a plan
+    // outside the range, or of no plan, falls outside the arrays.
+    void Somma(const rListaPiano& lista, int64_t* somme, Maggiore* maggiori) const
+    {
+        std::fill_n(somme, ampiezza, 0);
+        if (maggiori)
+            std::fill_n(maggiori, ampiezza, Maggiore{});
+        for (const rNodoPiano& r : lista) {
+            const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
+            if (j >= ampiezza)
+                continue;
+            somme[j] = SommaLimitata(somme[j], Area(r));
+            if (maggiori) {
+                const int64_t area = r.LargNetta * r.AltzNetta;
+                if (area > maggiori[j].area)
+                    maggiori[j] = {area, r.AltzNetta, r.LargNetta};
+            }
+        }
+    }
+};
+
 // More than one stock row of the material takes part in the run.
 bool PiuRighe(const rListePiano& liste, int64_t idMat)
 {
@@ -189,15 +233,25 @@ bool PiuRighe(const rListePiano& liste, int64_t idMat)
 
 // The share of the last item: how much of what its plan left over is one
 // large remnant.
-double QuotaUltimo(const rListePiano& liste, const rNodoPiano& u, const Voce& v)
+// `vicine` holds the plan's largest remnant when it is not null.
+double QuotaUltimo(const rListePiano& liste, const rNodoPiano& u, const Voce& v, const SommeVicine* vicine)
 {
     // Neither remnant nor waste: the item is filled exactly, the best a last
     // item can be.
     const int64_t avanzo = SommaLimitata(v.W, v.R);
     if (avanzo == 0)
         return 100;
-    int64_t altzE = 0, largE = 0;
-    const int64_t e = NodoMaggiorePiano(liste.ListaRimanenti, u.Altz, v.piano, altzE, largE);
+    int64_t altzE = 0, largE = 0, e = 0;
+    // Rolls ask for a remnant as high as the item: that one is looked up.
+    const bool soloAlti = Parametri.UtilizzoRotoli && u.Altz > 0;
+    if (vicine && vicine->conMaggiori && !soloAlti && v.piano > 0) {
+        const Maggiore& m = vicine->E[size_t(v.piano - vicine->primo)];
+        e = m.area;
+        altzE = m.altz;
+        largE = m.larg;
+    } else {
+        e = NodoMaggiorePiano(liste.ListaRimanenti, u.Altz, v.piano, altzE, largE);
+    }
     double l = double(e) / double(avanzo) * 100;
     if (ModoBarre || PiuRighe(liste, u.idMat)) {
         const int64_t netta = Area(u);
@@ -236,12 +290,43 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         v.contato = !(escludiUltimo && v.ultimo);
         voci.push_back(v);
     }
-    m.piani.Costruisci(voci);
-    Somma(liste.ListaRimanenti, voci, m.piani, &Voce::R, m.somme);
-    Somma(liste.ListaSfridi, voci, m.piani, &Voce::W, m.somme);
-    Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme);
-    if (conPezzi)
-        Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme);
+    // The plans above 0 (the only ones a record is added to) of the items.
+    int64_t primo = INT64_MAX, ultimo = 0;
+    for (const Voce& v : voci) {
+        if (v.piano > 0) {
+            primo = std::min(primo, v.piano);
+            ultimo = std::max(ultimo, v.piano);
+        }
+    }
+    SommeVicine vicine;
+    const bool inArray = ultimo > 0 && uint64_t(ultimo - primo) < kPianiVicini;
+    if (inArray) {
+        vicine.primo = primo;
+        vicine.ampiezza = size_t(ultimo - primo) + 1;
+        vicine.conMaggiori = !conPezzi && escludiUltimo;
+        vicine.Somma(liste.ListaRimanenti, vicine.R, vicine.conMaggiori ? vicine.E : nullptr);
+        vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
+        vicine.Somma(liste.ListaTagli, vicine.C, nullptr);
+        if (conPezzi)
+            vicine.Somma(liste.ListaProdotti, vicine.P, nullptr);
+        for (Voce& v : voci) {
+            if (v.piano <= 0)
+                continue;
+            const size_t j = size_t(v.piano - primo);
+            v.R = vicine.R[j];
+            v.W = vicine.W[j];
+            v.C = vicine.C[j];
+            if (conPezzi)
+                v.P = vicine.P[j];
+        }
+    } else {
+        m.piani.Costruisci(voci);
+        Somma(liste.ListaRimanenti, voci, m.piani, &Voce::R, m.somme);
+        Somma(liste.ListaSfridi, voci, m.piani, &Voce::W, m.somme);
+        Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme);
+        if (conPezzi)
+            Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme);
+    }
 
     const auto escluso = [&](const rNodoPiano& u) { return filtroMateriale > 0 && u.idMat != filtroMateriale; };
     for (const Voce& v : voci) {
@@ -257,7 +342,7 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
             if (conPezzi)
                 s.AreaProdotti = SommaLimitata(s.AreaProdotti, v.P);
         } else if (!conPezzi) {
-            s.QuotaUltimo = QuotaUltimo(liste, u, v);
+            s.QuotaUltimo = QuotaUltimo(liste, u, v, inArray ? &vicine : nullptr);
         }
     }
 

@@ -70,9 +70,18 @@ int64_t Quoziente(int64_t a, int64_t b)
     return a / b;
 }
 
+// A random strip count: 1 .. n (n when 1 or less). Compiled into the
+// scoring loop, which draws it for every piece it scores.
+[[gnu::always_inline]] inline int64_t ContoVariato(int64_t n)
+{
+    return n <= 1 ? n : 1 + CasualeRun.Intero(n);
+}
+
 // Step 5 of the strip choice: the row and column scores and the count of the
 // best strip of a piece larg x altz wanted `q` times inside a usable W x H.
-rPunteggi PunteggiStriscia(int64_t larg, int64_t altz, int64_t q, int64_t usabileL, int64_t usabileH)
+// Compiled into its callers: returned through memory, the three scores were
+// written as words and read back wide, a load that waits for the stores.
+[[gnu::always_inline]] inline rPunteggi PunteggiStriscia(int64_t larg, int64_t altz, int64_t q, int64_t usabileL, int64_t usabileH)
 {
     const int64_t a = larg * altz;
     if (q == 1)
@@ -80,8 +89,8 @@ rPunteggi PunteggiStriscia(int64_t larg, int64_t altz, int64_t q, int64_t usabil
     int64_t t = Quoziente(usabileL, larg); // pieces along a row
     int64_t u = Quoziente(usabileH, altz); // pieces down a column
     if (FlagCasualiRun.ConteggiCasuali) {
-        t = VariaConteggio(t);
-        u = VariaConteggio(u);
+        t = ContoVariato(t);
+        u = ContoVariato(u);
     }
     const bool righe = !ModoBarre && Parametri.PrioritaTaglio > 0 ? Parametri.PrioritaTaglio == 1 : t >= u;
     // The preferred direction takes as many pieces as fit or as are wanted;
@@ -122,7 +131,8 @@ void Area(rListePiano& liste, const rNodoPiano& p, int64_t x, int64_t y, int64_t
 {
     if (larg - Parametri.Spessore <= 0 || altz - Parametri.Spessore <= 0)
         return;
-    CreaArea(liste, false, p.CoppiaA, p.CoppiaB, p.idMat, y, x, p.Piano, p.idRiga, altz, larg);
+    CreaNodo(liste.ListaRimanenti, ChiavePannelli, larg, altz, p.idRiga, 1, p.Piano, x, y, p.idMat, p.CoppiaA,
+             p.CoppiaB, 0);
 }
 
 // Thickness of the cut beside (or below) a strip of gross length `striscia` in
@@ -410,7 +420,7 @@ rContestoStandard ContestoStandard;
 
 int64_t VariaConteggio(int64_t n)
 {
-    return n <= 1 ? n : 1 + CasualeRun.Intero(n);
+    return ContoVariato(n);
 }
 
 void ControlloElaborazione(const QString& testa)
@@ -471,7 +481,7 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     int64_t sceltoLarg = 0;   // and its width
     // A piece of the material, still wanted, that fits the usable size, with
     // its scores.
-    const auto confronta = [&](Nodo h, const rPunteggi& sp, int64_t larg) {
+    const auto confronta = [&](Nodo h, const rPunteggi& sp, int64_t larg) __attribute__((always_inline)) {
         if (StopOttimizzazione)
             return;
         const auto prendi = [&](int64_t punteggio) {
@@ -504,7 +514,7 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
             }
         }
     } else {
-        contesto->Valuta(p.idMat, usabileL, usabileH, migliore, [&](size_t i, Nodo h) {
+        contesto->Valuta(p.idMat, usabileL, usabileH, migliore, [&](size_t i, Nodo h) __attribute__((always_inline)) {
             const rContestoStandard::rRiga& r = contesto->Riga(i);
             rPunteggi& sp = contesto->Punteggi(i);
             sp = PunteggiStriscia(r.larg, r.altz, r.quantita, usabileL, usabileH);
@@ -544,14 +554,17 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     const int64_t sh = colonna ? s.Altz * n : s.Altz;
     const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;
     const int64_t passoX = colonna ? 0 : s.Larg, passoY = colonna ? s.Altz : 0;
-    for (int64_t i = 0; i < n; ++i)
-        CreaNodo(liste.ListaProdotti, ChiaveZero, s.Larg, s.Altz, idRiga, 1, p.Piano, p.X + i * passoX,
-                 p.Y + i * passoY, p.idMat, s.CoppiaA, s.CoppiaB, s.Codice);
-    for (int64_t c = 1; c < n; ++c) {
+    CreaNodiInFila(liste.ListaProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, 1, p.Piano, p.X, p.Y, passoX, passoY,
+                   p.idMat, s.CoppiaA, s.CoppiaB, s.Codice);
+    if (n > 1) {
         if (colonna)
-            Taglio(liste, p, s, p.X, p.Y + c * passoY, s.Larg, DoppioSpessore(), DirezioneTaglio::Orizzontale);
+            CreaNodiInFila(liste.ListaTagli, ChiaveTaglio, n - 1, s.Larg, DoppioSpessore(), p.idRiga, 1, p.Piano, p.X,
+                           p.Y + passoY, 0, passoY, p.idMat, s.CoppiaA, s.CoppiaB, s.Codice,
+                           DirezioneTaglio::Orizzontale);
         else
-            Taglio(liste, p, s, p.X + c * passoX, p.Y, DoppioSpessore(), s.Altz, DirezioneTaglio::Verticale);
+            CreaNodiInFila(liste.ListaTagli, ChiaveTaglio, n - 1, DoppioSpessore(), s.Altz, p.idRiga, 1, p.Piano,
+                           p.X + passoX, p.Y, passoX, 0, p.idMat, s.CoppiaA, s.CoppiaB, s.Codice,
+                           DirezioneTaglio::Verticale);
     }
 
     // The first full-length cut: by the priority setting, else along the

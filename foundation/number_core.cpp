@@ -466,6 +466,20 @@ bool LeggiRealeC(const QString& testo, double& valore)
 
 bool RealeInInt64Pari(double x, int64_t& risultato)
 {
+    // Below 2^52 in size a real truncates to a whole number that converts
+    // back exactly, so its floor and parity come from that number, without
+    // the library's floor and remainder (this runs for every quantity and
+    // score of every trial). Ties go to the even neighbour as below.
+    if (std::fabs(x) < 4503599627370496.0) {
+        int64_t i = int64_t(x);
+        if (double(i) > x)
+            --i;
+        const double resto = x - double(i);
+        if (resto > 0.5 || (resto == 0.5 && (i & 1) != 0))
+            ++i;
+        risultato = i;
+        return true;
+    }
     if (!std::isfinite(x))
         return false;
     double r = std::floor(x);

@@ -12,6 +12,7 @@
 
 #include <limits>
 #include <set>
+#include <tuple>
 #include <vector>
 
 namespace bralvo {
@@ -413,6 +414,110 @@ TEST_F(PlanListsTest, FreedSlotsAreReusedBeforeTheStorageGrows)
     for (int64_t i = 0; i < 10; ++i)
         again.insert(Add(l, 0, 10, 10, i));
     EXPECT_EQ(again, std::set<Nodo>(handles.begin(), handles.end()));
+}
+
+// An emptied list keeps its storage for the next records: handles from
+// before must not name records any more, and a record made in old storage
+// must carry nothing of the one that was there (twin link, work fields).
+TEST_F(PlanListsTest, AnEmptiedListForgetsItsRecordsWhateverPathMakesTheNext)
+{
+    struct Case {
+        const char* name;
+        Nodo (*make)(rListaPiano&);
+    };
+    const std::vector<Case> cases = {
+        {"placed piece", [](rListaPiano& l) { return Add(l, 0, 30, 40, 7); }},
+        {"cut line", [](rListaPiano& l) { return Add(l, -1, 30, 2 * Kerf, 7, 1, 0, 50, 0, 1, DirezioneTaglio::Orizzontale); }},
+        {"free area by key", [](rListaPiano& l) { return Add(l, 2, 30, 40, 7); }},
+        {"copy", [](rListaPiano& l) {
+             rNodoPiano v;
+             v.Larg = 30;
+             v.Altz = 40;
+             v.idRiga = 7;
+             v.Quantita = 1;
+             return CopiaNodo(l, v, 0);
+         }},
+        {"row", [](rListaPiano& l) {
+             CreaNodiInFila(l, 0, 1, 30, 40, 7, 1, 0, 0, 0, 10, 0, 1, 0, 0, 0);
+             return l.Testa();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rListaPiano l;
+        std::vector<Nodo> old;
+        for (int64_t i = 0; i < 4; ++i)
+            old.push_back(Add(l, 1, 100 + i, 100, 100 + i));
+        CollegaGemelli(l, old[0], old[1]);
+        for (Nodo n : old) {
+            l[n].Lavoro1 = l[n].Lavoro2 = 99;
+            l[n].MarcaLavoro = true;
+        }
+        LiberaLista(l);
+        EXPECT_EQ(l.Conta(), 0);
+        EXPECT_TRUE(l.Vuota());
+        for (Nodo n : old)
+            EXPECT_FALSE(l.Contiene(n)) << n;
+        const Nodo n = c.make(l);
+        EXPECT_EQ(n, 0);
+        EXPECT_TRUE(l.Contiene(n));
+        EXPECT_FALSE(l.Contiene(1));
+        const rNodoPiano& r = l[n];
+        EXPECT_EQ(r.idRiga, 7);
+        EXPECT_EQ(r.RuoloGemello, SenzaGemello);
+        EXPECT_EQ(r.Gemello, NessunNodo);
+        EXPECT_EQ(r.Lavoro1, 0);
+        EXPECT_EQ(r.Lavoro2, 0);
+        EXPECT_FALSE(r.MarcaLavoro);
+        EXPECT_EQ(r.LargNetta, 30 - Kerf);
+        EXPECT_EQ(l.Conta(), 1);
+        ExpectConsistent(l);
+    }
+}
+
+// A row made in one call is the list records made one by one would give:
+// the same records, keys, moved cut lines, order and handles, whether the
+// row goes to the head, behind larger keys, or (kinds with keys of their
+// own, cuts waiting for a number) the way one record at a time goes.
+TEST_F(PlanListsTest, ARowIsTheRecordsMadeOneByOne)
+{
+    struct Case {
+        const char* name;
+        int64_t kind, count, w, h, stepX, stepY, code;
+        DirezioneTaglio dir;
+        int64_t headKind; // kind of a record made first (none: -99)
+    };
+    using D = DirezioneTaglio;
+    const std::vector<Case> cases = {
+        {"pieces into an empty list", 0, 4, 30, 40, 30, 0, 0, D::DaMisure, -99},
+        {"pieces behind a larger key", 0, 3, 30, 40, 0, 40, 0, D::DaMisure, 5},
+        {"vertical cuts", -1, 3, 2 * Kerf, 40, 30, 0, 0, D::Verticale, -1},
+        {"horizontal cuts", -1, 2, 30, 2 * Kerf, 0, 40, 2, D::Orizzontale, -99},
+        {"cuts waiting for a number", -1, 3, 2 * Kerf, 40, 30, 0, -1, D::Verticale, -1},
+        {"free areas by key", 2, 3, 300, 200, 100, 0, 0, D::DaMisure, 2},
+        {"no record", 0, 0, 30, 40, 30, 0, 0, D::DaMisure, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rListaPiano row, oneByOne;
+        for (rListaPiano* l : {&row, &oneByOne})
+            if (c.headKind != -99)
+                Add(*l, c.headKind, 500, 500, 99);
+        CreaNodiInFila(row, c.kind, c.count, c.w, c.h, 3, 1, 2, 100, 200, c.stepX, c.stepY, 1, 4, 5, c.code, c.dir);
+        for (int64_t i = 0; i < c.count; ++i)
+            CreaNodo(oneByOne, c.kind, c.w, c.h, 3, 1, 2, 100 + i * c.stepX, 200 + i * c.stepY, 1, 4, 5, c.code,
+                     c.dir);
+        ASSERT_EQ(row.Conta(), oneByOne.Conta());
+        for (Nodo a = row.Testa(), b = oneByOne.Testa(); a != NessunNodo; a = row.Successivo(a), b = oneByOne.Successivo(b)) {
+            ASSERT_EQ(a, b);
+            const rNodoPiano &x = row[a], &y = oneByOne[b];
+            EXPECT_EQ(std::tie(x.X, x.Y, x.Larg, x.Altz, x.LargNetta, x.AltzNetta, x.idRiga, x.Piano, x.Codice, x.CoppiaA,
+                               x.CoppiaB, x.Chiave),
+                      std::tie(y.X, y.Y, y.Larg, y.Altz, y.LargNetta, y.AltzNetta, y.idRiga, y.Piano, y.Codice, y.CoppiaA,
+                               y.CoppiaB, y.Chiave));
+        }
+        ExpectConsistent(row);
+    }
 }
 
 // ---- Purges ----

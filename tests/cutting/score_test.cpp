@@ -119,6 +119,105 @@ TEST_F(Score, OneStockItem)
     }
 }
 
+// The share of the last item takes the largest remnant of its own plan: of
+// two remnants of one area the first in the list (a low one costs the share
+// its 0.6), never a larger one of another plan; with rolls only a remnant as
+// high as the item. The same with the plan numbers in a row and far apart
+// (the sums then find their plans another way).
+TEST_F(Score, ShareOfTheLastItemTakesItsOwnLargestRemnant)
+{
+    struct Case {
+        const char* name;
+        bool rolls;
+        bool lowFirst; // the low remnant of the tie made first
+    };
+    const Case cases[] = {
+        {"low remnant made first", false, true},
+        {"high remnant made first", false, false},
+        {"rolls: only the high one", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanBuilder& b = Lists();
+        Parametri.UtilizzoRotoli = c.rolls;
+        b.stock(1, 2000, 1000, 2);
+        const int64_t older = b.open(1), last = b.open(1);
+        area(older, 1500, 1000);
+        area(last, 10, 10, true, 1900, 900);
+        for (const bool low : {c.lowFirst, !c.lowFirst}) {
+            if (low)
+                area(last, 1000, 300, false, 0, 700);
+            else
+                area(last, 300, 1000, false, 1000, 0);
+        }
+        rListePiano& l = Scored();
+        const double inARow = CalcolaStatistiche(l, false, true).QuotaUltimo;
+        for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+            for (rNodoPiano& r : l.Lista(i))
+                if (r.Piano > 0)
+                    r.Piano *= 1'000'000'007;
+        EXPECT_EQ(CalcolaStatistiche(l, false, true).QuotaUltimo, inARow);
+        // E over the plan's remnants and waste, 600000 + 100.
+        const double high = 3e5 / 600100 * 100;
+        if (c.rolls)
+            EXPECT_NEAR(inARow, high, 1e-9);
+        else
+            EXPECT_TRUE(std::abs(inARow - high) < 1e-9 || std::abs(inARow - 0.6 * high) < 1e-9) << inARow;
+    }
+}
+
+// Of two largest remnants of the last item's plan the one nearer the head of
+// the list counts, wherever the two lie in a list of any length (the lists
+// are laid out here record by record, with small remnants around them and a
+// larger one of another plan among them).
+TEST_F(Score, ShareOfTheLastItemTakesTheFirstOfTwoLargestRemnants)
+{
+    for (int length = 2; length <= 9; ++length) {
+        for (int first = 0; first < length; ++first) {
+            for (int second = first + 1; second < length; ++second) {
+                for (const bool lowFirst : {true, false}) {
+                    SCOPED_TRACE(::testing::Message() << length << " records, the largest at " << first << " and "
+                                                      << second << (lowFirst ? ", low one first" : ", high one first"));
+                    PlanBuilder& b = Lists();
+                    b.stock(1, 2000, 1000, 2);
+                    const int64_t older = b.open(1), last = b.open(1);
+                    rListePiano& l = Scored();
+                    const rNodoPiano item = l.ListaUtilizzati[l.ListaUtilizzati.Testa()];
+                    LiberaLista(l.ListaRimanenti);
+                    int64_t remnants = 0;
+                    for (int i = 0; i < length; ++i) {
+                        rNodoPiano r = item;
+                        r.Piano = last;
+                        r.Quantita = 1;
+                        const bool low = (i == first) == lowFirst;
+                        if (i == first || i == second) {
+                            r.LargNetta = low ? 1000 : 300;
+                            r.AltzNetta = low ? 300 : 1000;
+                        } else if (i == 1) {
+                            r.Piano = older;
+                            r.LargNetta = r.AltzNetta = 900;
+                        } else {
+                            r.LargNetta = r.AltzNetta = 10 + i;
+                        }
+                        r.Larg = r.LargNetta + 4;
+                        r.Altz = r.AltzNetta + 4;
+                        if (r.Piano == last)
+                            remnants += r.LargNetta * r.AltzNetta;
+                        AccodaNodo(l.ListaRimanenti, r);
+                    }
+                    const double expected = 3e5 / double(remnants) * 100 * (lowFirst ? 0.6 : 1);
+                    EXPECT_NEAR(CalcolaStatistiche(l, false, true).QuotaUltimo, expected, 1e-9);
+                    for (rNodoPiano& r : l.ListaRimanenti)
+                        r.Piano *= 1'000'000'007;
+                    for (rNodoPiano& r : l.ListaUtilizzati)
+                        r.Piano *= 1'000'000'007;
+                    EXPECT_NEAR(CalcolaStatistiche(l, false, true).QuotaUltimo, expected, 1e-9) << "plans far apart";
+                }
+            }
+        }
+    }
+}
+
 // Two plans: the older one is scored, the newer (the last item of the
 // material, filled exactly here, L = 100) adds only its share. Plan 1 is an
 // item of 1000 x 1000:
