@@ -4,7 +4,9 @@
 // numbering when the second argument asks for it) and large waste moved back
 // to the remnants. Instances of 100 and 1000 pieces on 2800 x 2070 sheets.
 // Trials per second of the Elaborata placement's search over one stock item,
-// alone: the rectangles it tries are the trials of a run.
+// alone: the rectangles it tries are the trials of a run; on orders of many
+// piece types, and on a small order of three rows, whose short searches a run
+// makes hundreds of times.
 // Before each placement the lists are restored from a copy made once, as the
 // run rebuilds them from the tables (that rebuild is not measured here). The
 // plan checker validates the last result of every benchmark.
@@ -153,6 +155,8 @@ void BM_RicercaElaborata(benchmark::State& state)
     Parametri.FissareMassimoProve = true;
     Parametri.NumeroMassimoProve = 100;
     Parametri.PrioritaTaglio = 0;
+    Parametri.OrdinamentoCasualePezzi = false; // the rows in their order, whatever ran before
+    FlagCasualiRun = {};
     Parametri.MaxLarghezzaTaglio = Parametri.MaxAltezzaTaglio = 0;
     CopiaMinimiResti();
 
@@ -178,10 +182,63 @@ void BM_RicercaElaborata(benchmark::State& state)
     LiberaListePiano(l, true);
 }
 
+// A small job as a cabinet maker's: a few rows of a few pieces each, no
+// rotation, on 2800 x 2070 sheets with a kerf of 5, the trial limit and the
+// coverage of an automatic run (its searches are many and short, a few
+// thousand trials over three piece types). Argument: the material, 0 or 1.
+void BM_RicercaPiccola(benchmark::State& state)
+{
+    constexpr int64_t k = 5;
+    struct rRiga {
+        int64_t larg, altz, quantita;
+    };
+    static constexpr rRiga righe[2][3] = {
+        {{715, 396, 8}, {596, 176, 6}, {880, 700, 4}},
+        {{720, 560, 8}, {864, 500, 6}, {900, 560, 8}},
+    };
+    ImpostaModoBarre(false);
+    Parametri.Spessore = k;
+    Parametri.CoperturaOttimale = 97;
+    Parametri.FissareMassimoProve = true;
+    Parametri.NumeroMassimoProve = 3697;
+    Parametri.PrioritaTaglio = 0;
+    Parametri.OrdinamentoCasualePezzi = false; // the rows in their order, whatever ran before
+    FlagCasualiRun = {};
+    Parametri.MaxLarghezzaTaglio = Parametri.MaxAltezzaTaglio = 0;
+    CopiaMinimiResti();
+
+    rListePiano& l = ListePiano;
+    LiberaListePiano(l, true);
+    const int64_t mat = IdDaNome(l.TabellaNomi, QStringLiteral("MDF"));
+    for (rListaPiano* lista : {&l.ListaDisponibili, &l.ListaRimanenti})
+        CreaNodo(*lista, ChiavePannelli, 2800 + k, 2070 + k, 1, 4, 0, 0, 0, mat, 0, 0, 0);
+    int64_t riga = 10;
+    for (const rRiga& r : righe[state.range(0)])
+        CreaNodo(l.ListaDaProdurre, ChiavePezzi, r.larg + k, r.altz + k, riga++, r.quantita, 0, 0, 0, mat, 0, 0, 0);
+    PreparaLimitiOttimizzazione(1);
+    ProssimoControllo = int64_t(1) << 60; // no progress line
+    const rNodoPiano pannello = l.ListaRimanenti[l.ListaRimanenti.Testa()];
+
+    int64_t prove = 0, area = 0;
+    for (auto _ : state) {
+        CasualeRun.Riavvia();
+        ProveCiclo = 0;
+        PreparaRicerca(l, pannello);
+        area = RicercaTagli(l, pannello);
+        prove += ProveCiclo;
+        benchmark::DoNotOptimize(area);
+    }
+    state.SetItemsProcessed(prove);
+    state.counters["trials"] = double(ProveCiclo);
+    state.counters["covered %"] = 100.0 * double(area) / double(StatoRicerca.AreaNetta);
+    LiberaListePiano(l, true);
+}
+
 } // namespace
 
 // Arguments: 0 the bin, 1 the sheet; pieces.
 BENCHMARK(BM_RicercaElaborata)->Args({0, 60})->Args({0, 100})->Args({1, 100})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RicercaPiccola)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Arguments: pieces, cut-order setting (0 none, 1 type 1).
 BENCHMARK(BM_PiazzamentoStandard)->Args({100, 0})->Args({1000, 0})->Args({100, 1})->Args({1000, 1})->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 #include "working_mode.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace bralvo {
@@ -162,6 +163,12 @@ private:
     // it as twin change, and with them their bits in m_disponibili.
     void Conta(size_t i, int64_t passo)
     {
+        if (m_senzaGemelli) {
+            const int64_t prima = m_resto[i], dopo = prima + passo;
+            m_resto[i] = dopo;
+            m_disponibili[i / 64] ^= uint64_t((prima > 0) != (dopo > 0)) << (i % 64);
+            return;
+        }
         for (uint32_t d = m_inizioDipendenti[i]; d < m_inizioDipendenti[i + 1]; ++d) {
             const size_t j = m_dipendenti[d];
             const int64_t prima = m_resto[j], dopo = prima + passo;
@@ -175,6 +182,22 @@ private:
         if (token >= 0)
             Conta(size_t(token), -1);
     }
+    // The path back to a node's prefix: from the node's copy of the counts
+    // when it took one (`copia` >= 0), else piece by piece.
+    [[gnu::always_inline]] void TornaA(size_t lunghezza, ptrdiff_t copia)
+    {
+        if (copia < 0) {
+            Tronca(lunghezza);
+            return;
+        }
+        const uint64_t* da = m_copieConteggi.data() + copia;
+        const size_t n = m_resto.size(), parole = m_disponibili.size();
+        for (size_t j = 0; j < n; ++j)
+            m_resto[j] = int64_t(da[j]);
+        for (size_t w = 0; w < parole; ++w)
+            m_disponibili[w] = da[n + w];
+        m_percorso.resize(lunghezza);
+    }
     void Tronca(size_t lunghezza)
     {
         for (size_t i = lunghezza; i < m_percorso.size(); ++i)
@@ -187,14 +210,28 @@ private:
     // the limit and the item's target hold for the whole search.
     int64_t LimiteProveNodo(double obiettivoNodo) const;
     void ControlloRicerca();
+    // The trial count at which the search ends without improvement, as a
+    // whole number (the limit is fixed for the search, the count since the
+    // last improvement converts exactly): renewed at each improvement.
+    void AggiornaFineProve()
+    {
+        constexpr double esatto = 4503599627370496.0; // 2^52
+        m_fineIntera = LimiteProve >= -esatto && LimiteProve <= esatto;
+        if (m_fineIntera)
+            m_fineProve = StatoRicerca.ProveUltimoMiglioramento + int64_t(std::ceil(LimiteProve));
+    }
+    bool m_fineIntera = false;
+    int64_t m_fineProve = 0;
 
     // A node's target (its net area times the coverage, rounded) and trial
-    // share depend on its size alone while a search lasts, and the same
-    // sizes come back at node after node: they are worked out once per size
-    // and search, in a small table by size.
+    // share depend on its size alone while the kerf, the coverage, the trial
+    // limit and the item's target stay, and the same sizes come back at node
+    // after node and search after search (the items of a run are alike):
+    // they are worked out once per size and set of those values, in a small
+    // table by size.
     struct rValoriNodo {
         int64_t H = 0, W = 0;
-        uint32_t ricerca = 0; // the search they belong to, 0 none
+        uint32_t ricerca = 0; // the set of values they belong to, 0 none
         double obiettivo = 0;
         int64_t limite = 0;
     };
@@ -202,11 +239,11 @@ private:
     {
         const uint64_t h = (uint64_t(H) * 0x9E3779B97F4A7C15ull) ^ (uint64_t(W) * 0xC2B2AE3D27D4EB4Full);
         rValoriNodo& v = m_valoriNodo[size_t(h >> (64 - BitValoriNodo))];
-        if (v.ricerca != m_ricerca || v.H != H || v.W != W) {
+        if (v.ricerca != m_valoriCorrenti || v.H != H || v.W != W) {
             const int64_t k = m_spessore;
             v.H = H;
             v.W = W;
-            v.ricerca = m_ricerca;
+            v.ricerca = m_valoriCorrenti;
             v.obiettivo = double(ArrotondaPari(double(W - k) * double(H - k) * m_copertura / 100.0));
             v.limite = LimiteProveNodo(v.obiettivo);
         }
@@ -215,6 +252,16 @@ private:
     static constexpr int BitValoriNodo = 12;
     std::vector<rValoriNodo> m_valoriNodo = std::vector<rValoriNodo>(size_t(1) << BitValoriNodo);
     uint32_t m_ricerca = 0; // searches so far
+    // What the node values depend on besides the size, and the number of
+    // the set they make.
+    struct rBaseValori {
+        int64_t spessore = 0, areaObiettivo = 0;
+        double copertura = 0, limiteProve = 0;
+        bool fissare = false;
+        bool operator==(const rBaseValori&) const = default;
+    };
+    rBaseValori m_baseValori;
+    uint32_t m_valoriCorrenti = 0;
 
     // The candidates no wider than a width (no higher than a height), looked
     // up in the size tables once per size and search and then read by the
@@ -225,7 +272,8 @@ private:
         uint32_t ricerca = 0;
     };
     static constexpr size_t MassimoDiretto = size_t(1) << 16;
-    const uint64_t* Entro(const rFiltroMisure& filtro, std::vector<rEntroMisura>& diretto, int64_t misura) const
+    [[gnu::always_inline]] const uint64_t* Entro(const rFiltroMisure& filtro, std::vector<rEntroMisura>& diretto,
+                                                 int64_t misura) const
     {
         if (uint64_t(misura) >= diretto.size())
             return filtro.Entro(misura);
@@ -248,7 +296,14 @@ private:
     // For each candidate, the candidates whose availability its placements
     // change (itself and those that have it as twin).
     std::vector<uint32_t> m_inizioDipendenti, m_dipendenti;
+    bool m_senzaGemelli = false; // no candidate has a twin: each counts for itself alone
     std::vector<int32_t> m_percorso;  // history of the path
+    // With few candidates a node keeps the counts of its prefix (placements
+    // left, availability) whole, on a stack, and goes back to its prefix by
+    // copying them: cheaper than taking back each piece of a branch.
+    bool m_copiaConteggi = false;
+    std::vector<uint64_t> m_copieConteggi;
+    size_t m_cimaCopie = 0;
     // The saved branches of the open nodes, "o" and "v": stacks whose length
     // only goes back to where a node found it, so the buffer stays.
     struct rPilaToken {
@@ -295,6 +350,7 @@ void MotoreRicerca::Migliora(int64_t A)
     rStatoRicerca& s = StatoRicerca;
     s.AreaMigliore = A;
     s.ProveUltimoMiglioramento = ProveCiclo;
+    AggiornaFineProve();
     // The rectangles still waiting on the path are empty in this layout:
     // written out, the history is complete and replays the same.
     m_migliore.assign(m_percorso.begin(), m_percorso.end());
@@ -315,7 +371,7 @@ inline int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& 
         return A;
     // Trials without improvement: tested at every node, so the search ends
     // exactly at its limit.
-    if (double(ProveCiclo - s.ProveUltimoMiglioramento) >= LimiteProve) {
+    if (m_fineIntera ? ProveCiclo >= m_fineProve : double(ProveCiclo - s.ProveUltimoMiglioramento) >= LimiteProve) {
         s.Interrompi = true;
         return A;
     }
@@ -366,6 +422,19 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
     const bool ammessoO = W - k <= MaxLarghezzaEffettiva; // first cut across the whole width
     const bool ammessoV = H - k <= MaxAltezzaEffettiva;   // first cut along the whole height
     const size_t prefisso = m_percorso.size();
+    ptrdiff_t copia = -1;
+    if (m_copiaConteggi) {
+        const size_t n = m_resto.size(), parole = m_disponibili.size();
+        copia = ptrdiff_t(m_cimaCopie);
+        m_cimaCopie += n + parole;
+        if (m_cimaCopie > m_copieConteggi.size())
+            m_copieConteggi.resize(2 * m_cimaCopie);
+        uint64_t* a = m_copieConteggi.data() + copia;
+        for (size_t j = 0; j < n; ++j)
+            a[j] = uint64_t(m_resto[j]);
+        for (size_t w = 0; w < parole; ++w)
+            a[n + w] = m_disponibili[w];
+    }
     // By first-cut direction (0 across, 1 along): where this node's saved
     // branch begins in m_salvati, the area of its last branch, and whether
     // it has one.
@@ -380,13 +449,17 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
     // sets): only then is it saved and taken back. A node whose better
     // branch is the last one searched leaves it where it is.
     int sulPercorso = -1; // the direction of the branch on the path, -1 none
-    const auto salvaRamo = [&] {
+    // `prossima` is the direction of the pair about to be searched, -1 when
+    // unknown: a branch of that direction is not saved, the new one takes
+    // its place.
+    const auto salvaRamo = [&](int prossima) __attribute__((always_inline)) {
         if (sulPercorso < 0)
             return;
         rPilaToken& salvati = m_salvati[sulPercorso];
         salvati.n = base[sulPercorso];
-        salvati.Aggiungi(m_percorso.data() + prefisso, m_percorso.data() + m_percorso.size());
-        Tronca(prefisso);
+        if (sulPercorso != prossima)
+            salvati.Aggiungi(m_percorso.data() + prefisso, m_percorso.data() + m_percorso.size());
+        TornaA(prefisso, copia);
         sulPercorso = -1;
     };
 
@@ -396,7 +469,7 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
     const auto coppia = [&](size_t i, auto direzione) {
         constexpr bool orizzontale = decltype(direzione)::value;
         constexpr int d = orizzontale ? 0 : 1;
-        salvaRamo();
+        salvaRamo(d);
         const rCandidato& c = m_candidati[i];
         Spingi(int32_t(i));
         Spingi(orizzontale ? TokenOrizzontale : TokenVerticale);
@@ -450,7 +523,7 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
     // node's prefix: the pieces of a word are those available then.
     const size_t parole = m_disponibili.size();
     for (size_t w = primaParola; w < parole && !fatto && !s.Interrompi; ++w) {
-        salvaRamo();
+        salvaRamo(-1);
         uint64_t m = perL[w] & perH[w] & m_disponibili[w];
         while (m && !fatto && !s.Interrompi) {
             const size_t i = w * 64 + size_t(std::countr_zero(m));
@@ -465,14 +538,16 @@ int64_t MotoreRicerca::ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso,
         const int scelto = con[1] && (!con[0] || R[0] < R[1]) ? 1 : 0;
         risultato = R[scelto];
         if (sulPercorso != scelto) {
-            Tronca(prefisso);
+            TornaA(prefisso, copia);
             const rPilaToken& salvati = m_salvati[scelto];
             for (size_t j = base[scelto]; j < salvati.n; ++j)
                 Spingi(salvati.buffer[j]);
         }
     } else {
-        Tronca(prefisso);
+        TornaA(prefisso, copia);
     }
+    if (copia >= 0)
+        m_cimaCopie = size_t(copia);
     m_salvati[0].n = base[0];
     m_salvati[1].n = base[1];
     return risultato;
@@ -482,12 +557,22 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
 {
     m_spessore = Parametri.Spessore;
     m_copertura = Parametri.CoperturaOttimale;
-    // A new search: the values of its nodes are worked out anew.
+    // A new search: the candidates that fit each size are looked up anew,
+    // the values of its nodes only when what they depend on has changed (a
+    // coverage or a limit that is not a number never equals the last one).
     if (++m_ricerca == 0) {
-        std::fill(m_valoriNodo.begin(), m_valoriNodo.end(), rValoriNodo{});
         std::fill(m_entroLarghezza.begin(), m_entroLarghezza.end(), rEntroMisura{});
         std::fill(m_entroAltezza.begin(), m_entroAltezza.end(), rEntroMisura{});
         m_ricerca = 1;
+    }
+    const rBaseValori baseValori{m_spessore, StatoRicerca.AreaObiettivo, m_copertura, LimiteProve,
+                                 Parametri.FissareMassimoProve};
+    if (m_valoriCorrenti == 0 || !(baseValori == m_baseValori)) {
+        m_baseValori = baseValori;
+        if (++m_valoriCorrenti == 0) {
+            std::fill(m_valoriNodo.begin(), m_valoriNodo.end(), rValoriNodo{});
+            m_valoriCorrenti = 1;
+        }
     }
     // Every rectangle of the search lies within the item.
     const auto portata = [](int64_t misura) { return size_t(std::clamp<int64_t>(misura + 1, 0, MassimoDiretto)); };
@@ -549,10 +634,14 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
             m_dipendenti[m_inizioDipendenti[size_t(m_candidati[i].gemello) + 1]++] = uint32_t(i);
     }
     m_inizioDipendenti.resize(n + 1);
+    m_senzaGemelli = m_dipendenti.size() == n;
     m_percorso.clear();
+    m_copiaConteggi = n + m_disponibili.size() <= 16;
+    m_cimaCopie = 0;
     m_salvati[0].n = m_salvati[1].n = 0;
     m_migliore.clear();
     m_inSospeso = 0;
+    AggiornaFineProve();
 
     bool chiuso = false;
     Rettangolo(pannello.Altz, pannello.Larg, 0, chiuso);

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -159,6 +160,50 @@ TEST_F(ElaborataPlacement, SearchKeepsToTheQuantities)
     EXPECT_EQ(Pieces(l).size(), 3u);
     EXPECT_TRUE(l.ListaDaProdurre.Vuota());
     EXPECT_TRUE(b.sound());
+}
+
+// The best layout a search reports is the one its history lays: replayed on
+// the sheet, it covers the area found, and no row more often than its
+// quantity (a rotated twin included). Seeded orders from two rows to some
+// twenty with their twins (few candidates and many), with quantities and
+// kerfs 0 and 5: their nodes try many pairs in both directions and go back
+// to their prefix again and again, which is where a branch kept or restored
+// wrongly would show.
+TEST_F(ElaborataPlacement, BestLayoutReplaysToTheAreaFound)
+{
+    GeneratoreCasuale g(77);
+    for (int instance = 0; instance < 24; ++instance) {
+        const int64_t kerf = instance % 2 ? 5 : 0;
+        const int64_t rows = 2 + g.Intero(instance < 12 ? 5 : 20);
+        ResetElaborataRun();
+        PlanBuilder& b = Lists(kerf);
+        Parametri.FissareMassimoProve = true;
+        b.stock(1, 1000, 800);
+        std::map<int64_t, int64_t> quantity;
+        for (int64_t row = 1; row <= rows; ++row) {
+            quantity[row] = 1 + g.Intero(6);
+            b.order(row, 60 + g.Intero(400), 40 + g.Intero(300), quantity[row], g.Intero(2) == 1);
+        }
+        rListePiano& l = b.lists();
+        Search(l, 2000);
+        const int64_t area = StatoRicerca.AreaMigliore;
+        const rStoria best = StatoRicerca.StoriaMigliore;
+        SCOPED_TRACE("instance " + std::to_string(instance) + ": " + best.Testo().toStdString());
+        EXPECT_GT(area, 0);
+
+        const rNodoPiano sheet = l.ListaRimanenti[l.ListaRimanenti.Testa()];
+        const int64_t laid = DecodificaStoria(l, sheet, best);
+        int64_t covered = 0;
+        std::map<int64_t, int64_t> placed;
+        for (const rNodoPiano& r : l.ListaProdotti) {
+            covered += r.LargNetta * r.AltzNetta;
+            ++placed[r.idRiga];
+        }
+        EXPECT_EQ(covered, area);
+        EXPECT_EQ(laid, int64_t(Pieces(l).size()));
+        for (const auto& [row, n] : placed)
+            EXPECT_LE(n, quantity[row]) << "row " << row;
+    }
 }
 
 // ---- Replay ----
@@ -527,6 +572,17 @@ TEST_F(ElaborataPlacement, TrialsWithoutImprovementEndTheSearchExactly)
     EXPECT_EQ(runs[1].trials, runs[0].trials);
     EXPECT_EQ(runs[1].history, runs[0].history);
 
+    // A limit with a fraction counts whole trials: the search ends at the
+    // first count not below it.
+    for (const auto& [limit, trials] : {std::pair{499.5, 500}, {500.25, 501}}) {
+        ResetElaborataRun();
+        PlanBuilder& b = Lists(0);
+        Parametri.PrioritaTaglio = 2;
+        order(b);
+        Search(b.lists(), limit);
+        EXPECT_EQ(ProveCiclo - StatoRicerca.ProveUltimoMiglioramento, trials) << "limit " << limit;
+    }
+
     // With "Fissare il massimo numero di prove" a node stops trying pieces
     // once it has used its share of the trials (1.22 x the limit x its part
     // of the target area): here the search ends before the trial limit.
@@ -580,6 +636,43 @@ TEST_F(ElaborataPlacement, SearchIsTheSameInAFinerUnit)
         EXPECT_EQ(runs[1].trials, runs[0].trials);
         EXPECT_EQ(runs[1].history, runs[0].history);
         EXPECT_EQ(runs[1].area, runs[0].area * 1000 * 1000);
+    }
+}
+
+// A search finds the same layout in the same trials whatever was searched
+// before it, at another coverage, with another trial limit or without the
+// nodes' shares of the trials: each setting searched twice, in turn.
+TEST_F(ElaborataPlacement, SearchDoesNotDependOnTheSearchesBefore)
+{
+    struct Setting {
+        double coverage, limit;
+        bool fixedLimit;
+    };
+    const Setting settings[] = {{100, 50, true}, {80, 50, true}, {100, 90, true}, {100, 500, false}, {60, 30, true}};
+    struct Run {
+        int64_t trials, area;
+        std::string history;
+        bool operator==(const Run&) const = default;
+    };
+    std::vector<Run> runs;
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < std::size(settings); ++i) {
+            ResetElaborataRun();
+            PlanBuilder& b = Lists(0);
+            Parametri.PrioritaTaglio = 2;
+            Parametri.CoperturaOttimale = settings[i].coverage;
+            Parametri.FissareMassimoProve = settings[i].fixedLimit;
+            b.stock(1, 1000, 1000);
+            int64_t row = 1;
+            for (const auto& [w, h] : {std::pair{310, 290}, {280, 330}, {350, 260}, {240, 370}, {330, 310}})
+                b.order(row++, w, h, 4, true);
+            const std::string history = Search(b.lists(), settings[i].limit);
+            const Run run{ProveCiclo, StatoRicerca.AreaMigliore, history};
+            if (round == 0)
+                runs.push_back(run);
+            else
+                EXPECT_EQ(run, runs[i]) << "setting " << i << ": " << history << " against " << runs[i].history;
+        }
     }
 }
 
