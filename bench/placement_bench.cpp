@@ -146,29 +146,33 @@ void IstanzaRicerca(rListePiano& l, bool lastra, int64_t pezzi)
     }
 }
 
-void BM_RicercaElaborata(benchmark::State& state)
+// The parameters of a search: rectangular mode, a fixed trial limit, no
+// cut priority, the rows in their order (whatever ran before), no cutting
+// maxima.
+void ParametriRicerca(int64_t kerf, double copertura, double prove)
 {
-    const bool lastra = state.range(0) != 0;
     ImpostaModoBarre(false);
-    Parametri.Spessore = lastra ? Kerf : 0;
-    Parametri.CoperturaOttimale = 100;
+    Parametri.Spessore = kerf;
+    Parametri.CoperturaOttimale = copertura;
     Parametri.FissareMassimoProve = true;
-    Parametri.NumeroMassimoProve = 100;
+    Parametri.NumeroMassimoProve = prove;
     Parametri.PrioritaTaglio = 0;
-    Parametri.OrdinamentoCasualePezzi = false; // the rows in their order, whatever ran before
+    Parametri.OrdinamentoCasualePezzi = false;
     FlagCasualiRun = {};
     Parametri.MaxLarghezzaTaglio = Parametri.MaxAltezzaTaglio = 0;
     CopiaMinimiResti();
+}
 
-    rListePiano& l = ListePiano;
-    IstanzaRicerca(l, lastra, state.range(1));
+// Times the search of the first stock item of `l` over its pieces: the
+// same seed each time, so every search makes the same trials.
+void MisuraRicerca(benchmark::State& state, rListePiano& l)
+{
     PreparaLimitiOttimizzazione(1);
     ProssimoControllo = int64_t(1) << 60; // no progress line
     const rNodoPiano pannello = l.ListaRimanenti[l.ListaRimanenti.Testa()];
 
     int64_t prove = 0, area = 0;
     for (auto _ : state) {
-        // The same seed each time: every search makes the same trials.
         CasualeRun.Riavvia();
         ProveCiclo = 0;
         PreparaRicerca(l, pannello);
@@ -180,6 +184,16 @@ void BM_RicercaElaborata(benchmark::State& state)
     state.counters["trials"] = double(ProveCiclo);
     state.counters["covered %"] = 100.0 * double(area) / double(StatoRicerca.AreaNetta);
     LiberaListePiano(l, true);
+}
+
+void BM_RicercaElaborata(benchmark::State& state)
+{
+    const bool lastra = state.range(0) != 0;
+    ParametriRicerca(lastra ? Kerf : 0, 100, 100);
+
+    rListePiano& l = ListePiano;
+    IstanzaRicerca(l, lastra, state.range(1));
+    MisuraRicerca(state, l);
 }
 
 // A small job as a cabinet maker's: a few rows of a few pieces each, no
@@ -196,16 +210,7 @@ void BM_RicercaPiccola(benchmark::State& state)
         {{715, 396, 8}, {596, 176, 6}, {880, 700, 4}},
         {{720, 560, 8}, {864, 500, 6}, {900, 560, 8}},
     };
-    ImpostaModoBarre(false);
-    Parametri.Spessore = k;
-    Parametri.CoperturaOttimale = 97;
-    Parametri.FissareMassimoProve = true;
-    Parametri.NumeroMassimoProve = 3697;
-    Parametri.PrioritaTaglio = 0;
-    Parametri.OrdinamentoCasualePezzi = false; // the rows in their order, whatever ran before
-    FlagCasualiRun = {};
-    Parametri.MaxLarghezzaTaglio = Parametri.MaxAltezzaTaglio = 0;
-    CopiaMinimiResti();
+    ParametriRicerca(k, 97, 3697);
 
     rListePiano& l = ListePiano;
     LiberaListePiano(l, true);
@@ -215,23 +220,7 @@ void BM_RicercaPiccola(benchmark::State& state)
     int64_t riga = 10;
     for (const rRiga& r : righe[state.range(0)])
         CreaNodo(l.ListaDaProdurre, ChiavePezzi, r.larg + k, r.altz + k, riga++, r.quantita, 0, 0, 0, mat, 0, 0, 0);
-    PreparaLimitiOttimizzazione(1);
-    ProssimoControllo = int64_t(1) << 60; // no progress line
-    const rNodoPiano pannello = l.ListaRimanenti[l.ListaRimanenti.Testa()];
-
-    int64_t prove = 0, area = 0;
-    for (auto _ : state) {
-        CasualeRun.Riavvia();
-        ProveCiclo = 0;
-        PreparaRicerca(l, pannello);
-        area = RicercaTagli(l, pannello);
-        prove += ProveCiclo;
-        benchmark::DoNotOptimize(area);
-    }
-    state.SetItemsProcessed(prove);
-    state.counters["trials"] = double(ProveCiclo);
-    state.counters["covered %"] = 100.0 * double(area) / double(StatoRicerca.AreaNetta);
-    LiberaListePiano(l, true);
+    MisuraRicerca(state, l);
 }
 
 } // namespace
