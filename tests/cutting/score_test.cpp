@@ -260,6 +260,56 @@ TEST_F(Score, SeveralPlans)
     }
 }
 
+// A trial's pieces and cut lines kept aside as rows count as the records
+// they become, whether the plans lie close together, spread over a table
+// by number, or so far apart that the sums find each plan on its own; rows
+// of no net area (a cut within the kerf) or of no record add nothing.
+TEST_F(Score, RowsKeptAsideCountAsTheRecordsTheyBecome)
+{
+    const std::vector<std::pair<const char*, int64_t>> spacings = {
+        {"plans in a row", 1}, {"plans 40 apart", 40}, {"plans far apart", 1'000'000'007}};
+    for (const auto& [name, spacing] : spacings) {
+        SCOPED_TRACE(name);
+        PlanBuilder& b = Lists();
+        b.stock(1, 1000, 1000, 3);
+        std::vector<int64_t> plans;
+        for (int i = 0; i < 3; ++i)
+            plans.push_back(b.open(1));
+        cut(plans[0], 300, 4); // a record made at once beside the rows
+        rListePiano& l = b.lists();
+        for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+            for (rNodoPiano& r : l.Lista(i))
+                if (r.Piano > 0)
+                    r.Piano *= spacing;
+        for (int64_t& p : plans)
+            p *= spacing;
+        for (size_t i = 0; i < plans.size(); ++i) {
+            const int64_t n = int64_t(i) + 1;
+            RinviaFila(l, 4, ChiaveZero, n, 104, 54, 9, 1, plans[i], 0, 0, 104, 0, 1, 0, 0, 0);
+            RinviaFila(l, 7, ChiaveTaglio, n, 8, 54, 9, 1, plans[i], 104, 0, 104, 0, 1, 0, 0, 0,
+                       DirezioneTaglio::Verticale);
+        }
+        RinviaFila(l, 7, ChiaveTaglio, 2, 4, 54, 9, 1, plans[1], 0, 60, 0, 60, 1, 0, 0, 0); // within the kerf
+        RinviaFila(l, 4, ChiaveZero, 0, 104, 54, 9, 1, plans[2], 0, 0, 104, 0, 1, 0, 0, 0); // no record
+        std::vector<rStatistiche> aside;
+        for (const bool pieces : {false, true})
+            aside.push_back(CalcolaStatistiche(l, pieces, false));
+        const double scoreAside = PunteggioSoluzione(l);
+        CreaFileRinviate(l);
+        for (const bool pieces : {false, true}) {
+            const rStatistiche made = CalcolaStatistiche(l, pieces, false);
+            const rStatistiche& a = aside[pieces ? 1 : 0];
+            EXPECT_EQ(a.AreaTagli, made.AreaTagli);
+            EXPECT_EQ(a.AreaProdotti, made.AreaProdotti);
+            EXPECT_EQ(a.AreaRimanente, made.AreaRimanente);
+            EXPECT_EQ(a.AreaUtilizzata, made.AreaUtilizzata);
+        }
+        EXPECT_EQ(aside[0].AreaTagli, 300 * 4 + 6 * 4 * 50);
+        EXPECT_EQ(aside[1].AreaProdotti, 6 * 100 * 50);
+        EXPECT_DOUBLE_EQ(scoreAside, PunteggioSoluzione(l));
+    }
+}
+
 // The statistics of the totals. Three items of one material, 1000 x 1000,
 // 1000 x 800 and 500 x 500 (the last); each plan holds pieces, a remnant, a
 // waste area and a cut. Leaving the last item out ("Non considerare l'ultimo
