@@ -31,51 +31,19 @@ int64_t Spessore() { return Parametri.Spessore; }
 
 // Private access to the pools and the name table.
 struct AccessoPiano {
-    static Nodo Alloca(rListaPiano& l)
+    // The slot of a new record: a freed one, else the next one not handed
+    // out since the list was emptied (the storage grows when none is left).
+    // It holds whatever was there: the caller writes the whole record.
+    static Nodo PrendiSlot(rListaPiano& l)
     {
-        // A new record is a copy of a blank one taken in use: a copy the
-        // compiler makes with a few wide moves, where clearing the record in
-        // place takes a string instruction, slow to start for one record.
-        static const rNodoPiano nuovo = [] {
-            rNodoPiano r;
-            r.InUso = true;
-            return r;
-        }();
-        Nodo n;
         if (l.m_liberi != NessunNodo) {
-            n = l.m_liberi;
+            const Nodo n = l.m_liberi;
             l.m_liberi = l.m_nodi[static_cast<size_t>(n)].Succ;
-            // Seen as a blank of known values, the copy becomes that string
-            // instruction again: the blank is read through a pointer the
-            // compiler cannot follow.
-            const rNodoPiano* bianco = &nuovo;
-            asm("" : "+r"(bianco));
-            l.m_nodi[static_cast<size_t>(n)] = *bianco;
-        } else {
-            n = static_cast<Nodo>(l.m_usati);
-            if (l.m_usati++ < l.m_nodi.size())
-                l.m_nodi[static_cast<size_t>(n)] = nuovo;
-            else
-                l.m_nodi.push_back(nuovo);
+            return n;
         }
-        return n;
-    }
-
-    // A record of the values `nuovo` converts to, built in the slot it
-    // takes (a free one or a new one): each field written once, in place.
-    template <typename Valori>
-    [[gnu::always_inline]] static inline Nodo AllocaCon(rListaPiano& l, const Valori& nuovo)
-    {
-        Nodo n;
-        if (l.m_liberi != NessunNodo) {
-            n = l.m_liberi;
-            l.m_liberi = l.m_nodi[static_cast<size_t>(n)].Succ;
-        } else {
-            n = static_cast<Nodo>(l.m_usati);
-            if (l.m_usati++ == l.m_nodi.size())
-                l.m_nodi.emplace_back();
-        }
-        nuovo.Scrivi(l.m_nodi[static_cast<size_t>(n)]);
+        const Nodo n = static_cast<Nodo>(l.m_usati);
+        if (l.m_usati++ == l.m_nodi.size())
+            l.m_nodi.emplace_back();
         return n;
     }
 
@@ -238,8 +206,8 @@ struct AccessoPiano {
         else
             l[r.Succ].Prec = r.Prec;
         --l.m_conta;
-        // A free slot is only told apart and chained; Alloca clears it when
-        // it is taken again.
+        // A free slot is only told apart and chained; the record made in it
+        // later is written whole.
         r.InUso = false;
         r.Prec = r.Gemello = NessunNodo;
         r.Succ = l.m_liberi;
@@ -646,10 +614,6 @@ void AggiustaTaglio(rNodoPiano& r, DirezioneTaglio direzione)
     r.Y -= kerf * static_cast<int64_t>(direzione == DirezioneTaglio::Orizzontale);
 }
 
-} // namespace
-
-namespace {
-
 // Key kinds 0 and -1 (a cut line numbered later, with a negative code, is
 // appended instead): the key is the kind itself.
 bool ChiaveFissa(int64_t tipoChiave, int64_t codice)
@@ -660,13 +624,21 @@ bool ChiaveFissa(int64_t tipoChiave, int64_t codice)
 // A record of a fixed key kind (ChiaveFissa). The pieces and cut lines of a
 // placement, a dozen a strip, take this path, mostly to the head, apart from
 // the walks of the keyed lists.
+// A new record of these values in a slot of the list, not linked yet.
+[[gnu::always_inline]] inline Nodo Nuovo(rListaPiano& lista, const ValoriNuovo& valori)
+{
+    const Nodo n = AccessoPiano::PrendiSlot(lista);
+    valori.Scrivi(lista[n]);
+    return n;
+}
+
 [[gnu::always_inline]] inline Nodo CreaConChiaveFissa(rListaPiano& lista, int64_t tipoChiave, int64_t larg,
                                                      int64_t altz, int64_t idRiga, int64_t quantita, int64_t piano,
                                                      int64_t x, int64_t y, int64_t idMat, int64_t coppiaA,
                                                      int64_t coppiaB, int64_t codice, DirezioneTaglio direzione)
 {
     const double chiave = static_cast<double>(tipoChiave);
-    const Nodo n = AccessoPiano::AllocaCon(
+    const Nodo n = Nuovo(
         lista, ValoriNuovo{larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice, chiave});
     if (tipoChiave == ChiaveTaglio)
         AggiustaTaglio(lista[n], direzione);
@@ -688,7 +660,7 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
         return CreaConChiaveFissa(lista, tipoChiave, larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA,
                                   coppiaB, codice, direzione);
     const double chiave = Chiave(tipoChiave, larg, altz);
-    const Nodo n = AccessoPiano::AllocaCon(
+    const Nodo n = Nuovo(
         lista, ValoriNuovo{larg, altz, idRiga, quantita, piano, x, y, idMat, coppiaA, coppiaB, codice, chiave});
     Inserisci(lista, n, tipoChiave);
     return n;
@@ -724,7 +696,7 @@ Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)
     const ValoriNuovo v{nodo.Larg,  nodo.Altz,    nodo.idRiga,  nodo.Quantita,
                         nodo.Piano, nodo.X,       nodo.Y,       nodo.idMat,
                         nodo.CoppiaA, nodo.CoppiaB, nodo.Codice, Chiave(tipoChiave, nodo.Larg, nodo.Altz)};
-    const Nodo n = AccessoPiano::AllocaCon(lista, v);
+    const Nodo n = Nuovo(lista, v);
     Inserisci(lista, n, tipoChiave);
     return n;
 }
@@ -732,7 +704,7 @@ Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)
 Nodo AccodaNodo(rListaPiano& lista, const rNodoPiano& nodo)
 {
     const rNodoPiano v = nodo;
-    const Nodo n = AccessoPiano::Alloca(lista);
+    const Nodo n = AccessoPiano::PrendiSlot(lista);
     rNodoPiano& r = lista[n];
     r = v;
     r.Succ = r.Prec = r.Gemello = NessunNodo;
@@ -772,10 +744,7 @@ void EliminaNodiVuoti(rListaPiano& lista, bool guardia)
 
 void EliminaNodiNulli(rListaPiano& lista)
 {
-    // One test a record (the purge runs after every placement).
-    AccessoPiano::EliminaSe(lista, [](const rNodoPiano& r) {
-        return (r.LargNetta <= 0) | (r.AltzNetta <= 0) | (r.Quantita <= 0);
-    });
+    AccessoPiano::EliminaSe(lista, NodoNullo);
 }
 
 void EliminaGemelliRuotati(rListaPiano& lista)

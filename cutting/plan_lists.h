@@ -410,6 +410,9 @@ struct rListePiano {
     std::vector<rFilaRinviata> FileRinviate;
 
     static constexpr int NumeroListe = 7;
+    // The numbers of the lists a placement's rows kept aside go to.
+    static constexpr int NumeroProdotti = 4;
+    static constexpr int NumeroTagli = 7;
     // List i = 1 .. 7 in the fixed order above.
     rListaPiano& Lista(int i);
     const rListaPiano& Lista(int i) const;
@@ -419,7 +422,6 @@ struct rListePiano {
 extern rListePiano ListePiano;
 
 // ---- Records ----
-
 
 // Creates a record and inserts it by key (see the kinds above). Kerf from the
 // program parameters. A cut line (kind -1) with a code of 0 or more was given
@@ -498,7 +500,13 @@ bool EliminaDaListaPezzi(rListaPiano& lista, Nodo& nodo);
 // Deletes records with net width or net height of 0 or less; with the guard
 // does nothing while the kerf is 0 or less.
 void EliminaNodiVuoti(rListaPiano& lista, bool guardia);
-// Deletes records with net width, net height or quantity of 0 or less.
+// A record with net width, net height or quantity of 0 or less (one test:
+// the purges run after every placement).
+inline bool NodoNullo(const rNodoPiano& r)
+{
+    return (r.LargNetta <= 0) | (r.AltzNetta <= 0) | (r.Quantita <= 0);
+}
+// Deletes the records NodoNullo names.
 void EliminaNodiNulli(rListaPiano& lista);
 // Deletes the rotated twins (role 2).
 void EliminaGemelliRuotati(rListaPiano& lista);

@@ -772,7 +772,6 @@ void ClassificaResti(rListePiano& liste, bool inSfridi)
     const auto daValutare = [inSfridi](const rNodoPiano& r) {
         return (r.Piano > 0 || !inSfridi) && r.Quantita > 0 && r.LargNetta > 0 && r.AltzNetta > 0;
     };
-    const auto nullo = [](const rNodoPiano& r) { return r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita <= 0; };
     LimitiAree limiti(liste);
     rListaPiano& da = inSfridi ? liste.ListaRimanenti : liste.ListaSfridi;
     rListaPiano& verso = inSfridi ? liste.ListaSfridi : liste.ListaRimanenti;
@@ -786,7 +785,7 @@ void ClassificaResti(rListePiano& liste, bool inSfridi)
         rNodoPiano& r = da[corrente];
         n = r.Succ;
         if (!daValutare(r) || Sfrido(r, limiti.Di(r)) != inSfridi) {
-            if (nullo(r))
+            if (NodoNullo(r))
                 EliminaDaListaPezzi(da, corrente);
             continue;
         }

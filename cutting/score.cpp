@@ -234,22 +234,19 @@ struct SommeVicine {
                int numero = 0) const
     {
         std::fill_n(somme, ampiezza, 0);
-        if (maggiori)
-            std::fill_n(maggiori, ampiezza, Maggiore{});
+        const auto aggiungi = [&](int64_t piano, int64_t area) {
+            const uint64_t j = uint64_t(piano) - uint64_t(primo);
+            if (j < ampiezza)
+                somme[j] = SommaLimitata(somme[j], area);
+        };
         if (!maggiori) {
             // Sums held at the largest value come out the same in any order.
-            lista.PerOgniRecord([&](const rNodoPiano& r) {
-                const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
-                if (j < ampiezza)
-                    somme[j] = SommaLimitata(somme[j], Area(r));
-            });
-            PerFileRinviate(liste, numero, [&](int64_t piano, int64_t area) {
-                const uint64_t j = uint64_t(piano) - uint64_t(primo);
-                if (j < ampiezza)
-                    somme[j] = SommaLimitata(somme[j], area);
-            });
+            lista.PerOgniRecord([&](const rNodoPiano& r) { aggiungi(r.Piano, Area(r)); });
+            PerFileRinviate(liste, numero, aggiungi);
             return;
         }
+        // The largest record is the first of its area in list order.
+        std::fill_n(maggiori, ampiezza, Maggiore{});
         for (const rNodoPiano& r : lista) {
             const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
             if (j >= ampiezza)
@@ -347,9 +344,9 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         vicine.conMaggiori = !conPezzi && escludiUltimo;
         vicine.Somma(liste.ListaRimanenti, vicine.R, vicine.conMaggiori ? vicine.E : nullptr);
         vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
-        vicine.Somma(liste.ListaTagli, vicine.C, nullptr, &liste, 7);
+        vicine.Somma(liste.ListaTagli, vicine.C, nullptr, &liste, rListePiano::NumeroTagli);
         if (conPezzi)
-            vicine.Somma(liste.ListaProdotti, vicine.P, nullptr, &liste, 4);
+            vicine.Somma(liste.ListaProdotti, vicine.P, nullptr, &liste, rListePiano::NumeroProdotti);
         for (Voce& v : voci) {
             if (v.piano <= 0)
                 continue;
@@ -364,9 +361,9 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
         m.piani.Costruisci(voci);
         Somma(liste.ListaRimanenti, voci, m.piani, &Voce::R, m.somme);
         Somma(liste.ListaSfridi, voci, m.piani, &Voce::W, m.somme);
-        Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme, &liste, 7);
+        Somma(liste.ListaTagli, voci, m.piani, &Voce::C, m.somme, &liste, rListePiano::NumeroTagli);
         if (conPezzi)
-            Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme, &liste, 4);
+            Somma(liste.ListaProdotti, voci, m.piani, &Voce::P, m.somme, &liste, rListePiano::NumeroProdotti);
     }
 
     const auto escluso = [&](const rNodoPiano& u) { return filtroMateriale > 0 && u.idMat != filtroMateriale; };

@@ -30,10 +30,6 @@ bool RinviaPezziETagli = false;
 
 namespace {
 
-// The lists' numbers (rListePiano::Lista) of the rows kept aside.
-constexpr int NumeroListaProdotti = 4;
-constexpr int NumeroListaTagli = 7;
-
 // While a strip is chosen, each piece to produce keeps its scores in fields
 // that are otherwise 0 for pieces not yet placed.
 int64_t& PunteggioRiga(rNodoPiano& s) { return s.X; }
@@ -121,20 +117,8 @@ rPunteggi PunteggiStriscia(const rNodoPiano& s, int64_t usabileL, int64_t usabil
     return PunteggiStriscia(s.Larg, s.Altz, s.Quantita, usabileL, usabileH);
 }
 
-// One cut line of the plan of `p` (key kind -1, quantity 1), with the code and
-// size pair of the strip's piece `s`.
-void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t x, int64_t y, int64_t larg,
-            int64_t altz, DirezioneTaglio direzione)
-{
-    if (RinviaPezziETagli)
-        RinviaFila(liste, NumeroListaTagli, ChiaveTaglio, 1, larg, altz, p.idRiga, 1, p.Piano, x, y, 0, 0, p.idMat,
-                   s.CoppiaA, s.CoppiaB, s.Codice, direzione);
-    else
-        CreaNodo(liste.ListaTagli, ChiaveTaglio, larg, altz, p.idRiga, 1, p.Piano, x, y, p.idMat, s.CoppiaA,
-                 s.CoppiaB, s.Codice, direzione);
-}
-
-// A row of pieces or of the cuts between them: made, or kept aside.
+// A row of pieces or of the cuts between them, with the code and size pair
+// of the strip's piece `s`, in the plan of `p`: made, or kept aside.
 void Fila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int64_t larg, int64_t altz,
           int64_t idRiga, int64_t piano, int64_t x, int64_t y, int64_t passoX, int64_t passoY, const rNodoPiano& p,
           const rNodoPiano& s, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
@@ -145,6 +129,13 @@ void Fila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int
     else
         CreaNodiInFila(liste.Lista(lista), tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY,
                        p.idMat, s.CoppiaA, s.CoppiaB, s.Codice, direzione);
+}
+
+// One cut line of the plan of `p` (key kind -1, quantity 1).
+void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t x, int64_t y, int64_t larg,
+            int64_t altz, DirezioneTaglio direzione)
+{
+    Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, 1, larg, altz, p.idRiga, p.Piano, x, y, 0, 0, p, s, direzione);
 }
 
 // A free area of the plan of `p` into ListaRimanenti. An area with no net
@@ -577,13 +568,13 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     const int64_t sh = colonna ? s.Altz * n : s.Altz;
     const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;
     const int64_t passoX = colonna ? 0 : s.Larg, passoY = colonna ? s.Altz : 0;
-    Fila(liste, NumeroListaProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, p.Piano, p.X, p.Y, passoX, passoY, p, s);
+    Fila(liste, rListePiano::NumeroProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, p.Piano, p.X, p.Y, passoX, passoY, p, s);
     if (n > 1) {
         if (colonna)
-            Fila(liste, NumeroListaTagli, ChiaveTaglio, n - 1, s.Larg, DoppioSpessore(), p.idRiga, p.Piano, p.X,
+            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, s.Larg, DoppioSpessore(), p.idRiga, p.Piano, p.X,
                  p.Y + passoY, 0, passoY, p, s, DirezioneTaglio::Orizzontale);
         else
-            Fila(liste, NumeroListaTagli, ChiaveTaglio, n - 1, DoppioSpessore(), s.Altz, p.idRiga, p.Piano,
+            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, DoppioSpessore(), s.Altz, p.idRiga, p.Piano,
                  p.X + passoX, p.Y, passoX, 0, p, s, DirezioneTaglio::Verticale);
     }
 
