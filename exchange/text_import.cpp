@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <cmath>
+#include <optional>
 #include <variant>
 
 namespace bralvo {
@@ -440,25 +441,53 @@ QString CodiceBordi(const QString& riferimento, const QString& sup, const QStrin
     return r + QStringLiteral(" #") + lettere;
 }
 
-void RiconosciNomiCampi(const QStringList& nomi, const std::vector<rCampoImport>& campi,
+bool RiconosciNomiCampi(const QStringList& nomi, const std::vector<rCampoImport>& campi,
                         std::vector<rRigaCampo>& righe)
 {
     for (rRigaCampo& r : righe)
         r.Posizione.clear();
+    bool trovato = false;
     for (int k = 0; k < nomi.size(); ++k) {
-        QString nome = nomi[k].trimmed().toUpper();
+        const QString nome = nomi[k].trimmed().toUpper();
         if (nome.isEmpty())
             continue;
+        // Quantities and references are known by their role, whatever the
+        // row is called in the table and the language: the stock's first
+        // row is its description.
+        std::optional<RuoloCampo> ruolo;
         if (nome.contains(QLatin1String("QUANTIT")) || nome.contains(QLatin1String("Q.T")))
-            nome = QStringLiteral("NUMERO");
+            ruolo = RuoloCampo::Numero;
         else if (nome.contains(QLatin1String("RIFERIMENT")) || nome.contains(QLatin1String("DESCRIZ")))
-            nome = QStringLiteral("RIFERIMENTO");
+            ruolo = RuoloCampo::Riferimento;
         for (size_t i = 0; i < campi.size() && i < righe.size(); ++i)
-            if (campi[i].Nome.toUpper() == nome) {
+            if (ruolo ? campi[i].Ruolo == *ruolo : campi[i].Nome.toUpper() == nome) {
                 righe[i].Posizione = QString::number(k + 1);
+                trovato = true;
                 break;
             }
     }
+    return trovato;
+}
+
+void SaltaRigaNomi(rParametriImport& p, int riga)
+{
+    const int gia = p.Salta ? p.RigheDaSaltare : 0;
+    p.Salta = true;
+    p.RigheDaSaltare = std::max(gia, riga);
+}
+
+QString FileNoto(const QString& file)
+{
+    const QFileInfo f(file);
+    const QString canonico = f.canonicalFilePath();
+    return canonico.isEmpty() ? f.absoluteFilePath() : canonico;
+}
+
+bool ScritturaParametriConsentita(const QString& file, const QStringList& noti)
+{
+    if (!fileExists(file) || noti.contains(FileNoto(file)))
+        return true;
+    return ConfermaSovrascrittura(file);
 }
 
 QStringList CampiRiga(const QString& riga, const rParametriImport& p)

@@ -148,11 +148,23 @@ QString CodiceBordi(const QString& riferimento, const QString& sup, const QStrin
                     const QString& sx, const QString& marca);
 
 // The positions of the field rows from the names of a header line (entry k
-// of `nomi` is field k + 1): quantities and references recognised by part of
-// their name, the others by the whole target name. Rows with no name found
-// get an empty position.
-void RiconosciNomiCampi(const QStringList& nomi, const std::vector<rCampoImport>& campi,
+// of `nomi` is field k + 1): quantities go to the quantity row and references
+// or descriptions to the first row of the table (the order's "Riferimento",
+// the stock's "Descrizione"), each recognised by part of its name; the others
+// by the whole target name. Rows with no name found get an empty position.
+// True when some name was recognised.
+bool RiconosciNomiCampi(const QStringList& nomi, const std::vector<rCampoImport>& campi,
                         std::vector<rRigaCampo>& righe);
+// Names were recognised on line `riga` (1 the first) of the file: that line
+// holds no data, so the set skips it and the lines before it (a set that
+// already skips more keeps its count).
+void SaltaRigaNomi(rParametriImport& p, int riga);
+// Whether the set may be written to `file`: a file that is not there, or one
+// the window read or wrote itself (`noti`), is written at once; any other
+// stored set is replaced only when the user confirms.
+bool ScritturaParametriConsentita(const QString& file, const QStringList& noti);
+// The name by which `file` is told apart from the others in `noti`.
+QString FileNoto(const QString& file);
 // The fields of one line as the position grid shows them.
 QStringList CampiRiga(const QString& riga, const rParametriImport& p);
 

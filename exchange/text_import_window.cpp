@@ -84,6 +84,15 @@ void scrivi(QTableWidget* t, int r, int c, const QString& testo)
 
 int indiceScelto(const QButtonGroup* g) { return std::max(0, g->checkedId()); }
 
+// A control that comes and goes by the visibility rules keeps its place while
+// hidden, so that the controls around it never move under the pointer.
+void tieniPosto(QWidget* w)
+{
+    QSizePolicy sp = w->sizePolicy();
+    sp.setRetainSizeWhenHidden(true);
+    w->setSizePolicy(sp);
+}
+
 } // namespace
 
 TFormImpTxt::TFormImpTxt(bool pannelli, QWidget* parent)
@@ -230,6 +239,16 @@ void TFormImpTxt::costruisci()
                               "Visualizza informazioni su come realizzare il file dei parametri");
     for (QWidget* w : std::initializer_list<QWidget*>{CheckBox6, CheckBox10, CheckBox6_Ott, CheckBox6_Exit})
         la->addWidget(w);
+    // The boxes that hang on the start-up import keep their rows, so that
+    // ticking it does not push the boxes above them up. The stock never
+    // offers them: its group holds the start-up box alone.
+    if (!m_pannelli)
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox6_Ott, CheckBox6_Exit, CheckBox6_Param,
+                                                           BitBtn_HelpAuto})
+            tieniPosto(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn_Salva, RadioGroup_Delim, m_labelRecord, SpinEdit2,
+                                                       CheckBox8})
+        tieniPosto(w);
     auto* lparam = new QHBoxLayout;
     lparam->addWidget(CheckBox6_Param);
     lparam->addWidget(BitBtn_HelpAuto);
@@ -346,7 +365,7 @@ void TFormImpTxt::costruisci()
     // ---- Behaviour ----
     connect(BitBtn_Importa, &QPushButton::clicked, this, &TFormImpTxt::importa);
     connect(BitBtn_Chiudi, &QPushButton::clicked, this, &QDialog::reject);
-    connect(BitBtn_Salva, &QPushButton::clicked, this, [this] { SalvaParametriImport(NomeParametri(), Leggi()); });
+    connect(BitBtn_Salva, &QPushButton::clicked, this, [this] { salvaParametri(); });
     connect(BitBtn_Leggi, &QPushButton::clicked, this, [this] {
         const QString est = ModoBarre ? QStringLiteral("fpL") : QStringLiteral("fpi");
         if (!ScegliFile(QStringLiteral("File Parametri"), QString(), NomeParametri(), FileDati(QString()), est,
@@ -486,10 +505,23 @@ void TFormImpTxt::ImpostaNomeParametri(const QString& nome) { Edit_Parametri->se
 bool TFormImpTxt::CaricaParametri(const QString& file)
 {
     rParametriImport p = Leggi();
-    if (!CaricaFileParametriImport(file.isEmpty() ? FileParametriImport(NomeParametri()) : file, p))
+    const QString letto = file.isEmpty() ? FileParametriImport(NomeParametri()) : file;
+    if (!CaricaFileParametriImport(letto, p))
         return false;
+    m_fileNoti << FileNoto(letto);
     Mostra(p);
     Aggiorna();
+    return true;
+}
+
+bool TFormImpTxt::salvaParametri()
+{
+    // A name typed over a stored set that this window never read would
+    // replace that set with whatever the window holds: it asks first.
+    const QString file = FileParametriImport(NomeParametri());
+    if (!ScritturaParametriConsentita(file, m_fileNoti) || !SalvaParametriImport(NomeParametri(), Leggi()))
+        return false;
+    m_fileNoti << FileNoto(file);
     return true;
 }
 
@@ -504,9 +536,9 @@ void TFormImpTxt::ImpostaDestinazione(StringGrid* griglia, const QString& didasc
 void TFormImpTxt::importa()
 {
     m_confermato = true;
-    const rParametriImport p = Leggi();
     if (!NomeParametri().isEmpty())
-        SalvaParametriImport(NomeParametri(), p);
+        salvaParametri();
+    const rParametriImport p = Leggi();
     if (m_griglia) {
         Edit_Monitor->clear();
         Label_Lette->clear();
@@ -656,12 +688,18 @@ void TFormImpTxt::RicavaPosizioni()
     for (int r = 0; r < kRighePosizioni; ++r)
         nomi << cella(StringGrid_Pos, r, 1);
     rParametriImport p = Leggi();
-    RiconosciNomiCampi(nomi, m_campi, p.Campi);
+    const bool trovati = RiconosciNomiCampi(nomi, m_campi, p.Campi);
     m_aggiornando = true;
     for (int r = 0; r < int(m_campi.size()); ++r)
         scrivi(StringGrid_Campi, r, 2, p.Campi[size_t(r)].Posizione);
     m_aggiornando = false;
     nomiCampi();
+    // The line the names came from is a heading, not a row to import.
+    if (trovati) {
+        SaltaRigaNomi(p, std::max(1, SpinEdit_Riga->value()));
+        SpinEdit1->setValue(p.RigheDaSaltare);
+        CheckBox3->setChecked(p.Salta);
+    }
 }
 
 void TFormImpTxt::cellaCampi(int riga, int colonna)

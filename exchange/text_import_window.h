@@ -134,6 +134,11 @@ private:
     rEsitoImportazione m_esito;
     // "Importa": the run with the monitor line and the results list.
     void importa();
+    // "Salva", and "Importa" with a name: the set into its file.
+    bool salvaParametri();
+    // The parameter files this window read or wrote: written again without
+    // a question.
+    QStringList m_fileNoti;
     bool m_aggiornando = false;
     QLabel* m_label9 = nullptr;
     QLabel* m_labelBordi = nullptr;

@@ -118,7 +118,7 @@ void InstallaComandiTabelle(QHash<QString, rComando>& c)
                                                installato(ApriCalcolatrice)};
     c[QStringLiteral("ToolButton43Click")] = {[](TForm1& f, int) { ToolButton43Click(f); }, {}};
     c[QStringLiteral("CaricaeSalvaiPrimanenti1Click")] = {[](TForm1& f, int) { CaricaeSalvaiPrimanenti1Click(f); }, {}};
-    c[QStringLiteral("RicercaPannellidisponibili1Click")] = {[](TForm1& f, int) { CercaPannelliDisponibili(f); }, {}};
+    c[QStringLiteral("RicercaPannellidisponibili1Click")] = {[](TForm1& f, int) { RicercaPannelliDisponibili(f); }, {}};
     c[QStringLiteral("AggiornaTabellaMateriali1Click")] = {
         [](TForm1& f, int) { PannelliInTabellaMateriali(f.StringGrid_pan, true); }, {}};
     c[QStringLiteral("CaricaPnellaTabellaMateriali1Click")] = {

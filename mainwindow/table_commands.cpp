@@ -348,6 +348,24 @@ bool CercaPannelliDisponibili(rTabelleDati& t)
     return true;
 }
 
+bool RicercaPannelliDisponibili(rTabelleDati& t)
+{
+    if (!t.Pannelli || !t.Commessa)
+        return false;
+    if (CercaPannelliDisponibili(t))
+        return true;
+    const StringGrid& ordine = *t.Commessa;
+    bool materiali = false;
+    for (int r = 1; r < ordine.rowCount() && !materiali; ++r)
+        materiali = !ordine.cell(2, r).isEmpty();
+    if (materiali)
+        Messaggio3(QStringLiteral("Non esistono "), ParoleArticolo.PluraleTradotto,
+                   QStringLiteral(" da utilizzare per la produzione"));
+    else
+        Messaggio(QStringLiteral("Nessun materiale presente nella commessa"));
+    return false;
+}
+
 int PannelliInTabellaMateriali(const StringGrid& pannelli, bool rapporto)
 {
     if (!rapporto && !Parametri.AggiornaListaMateriali)

@@ -69,6 +69,9 @@ EsitoRiporto RiportaRisultati(rTabelleDati& t, const rRisultati& r, const rListe
 // appearance. A search that finds no row leaves the stock table as it was
 // and gives false.
 bool CercaPannelliDisponibili(rTabelleDati& t);
+// The same on the user's command: a search that finds no stock says why (no
+// material in the order, or none of its materials in the materials table).
+bool RicercaPannelliDisponibili(rTabelleDati& t);
 // The new codes of the stock table added to the materials table, when
 // `rapporto` or "Aggiornare in modo automatico la lista dei materiali" asks;
 // with `rapporto` the count is reported. The count of rows added.

@@ -32,6 +32,13 @@ void CercaPannelliDisponibili(TForm1& f)
         f.VistaDati->Aggiorna();
 }
 
+void RicercaPannelliDisponibili(TForm1& f)
+{
+    RicercaPannelliDisponibili(f.Tabelle);
+    if (f.VistaDati)
+        f.VistaDati->Aggiorna();
+}
+
 void AggiornaRiepiloghiTabelle(TForm1& f) { AggiornaTabelleDati(f.Tabelle); }
 
 void PreparaTabelle(TForm1& f)

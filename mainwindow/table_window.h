@@ -18,6 +18,9 @@ bool TabellaConQuantita(TForm1& f, bool pannelli);
 // Searches the available stock for the order: the stock table filled from
 // the materials table (table_commands.h) and shown.
 void CercaPannelliDisponibili(TForm1& f);
+// "Ricerca Pannelli disponibili": the same, and a search that finds no stock
+// says why.
+void RicercaPannelliDisponibili(TForm1& f);
 // Totals and photos of both tables.
 void AggiornaRiepiloghiTabelle(TForm1& f);
 // Start-up state of both tables: the captions of the order commands that

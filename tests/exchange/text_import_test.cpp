@@ -5,6 +5,7 @@
 #include "text_import.h"
 
 #include "program_state.h"
+#include "qstring_printer.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
@@ -18,6 +19,7 @@
 #include "working_mode.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -222,15 +224,60 @@ TEST_F(TextImport, RecognisesFieldNames)
 {
     const QStringList nomi{"Q.TA", "DESCRIZIONE ARTICOLO", "MATERIALE", TitoloDimensione1(), "quantità"};
     std::vector<rRigaCampo> ordine(CampiImportazione(false).size());
-    RiconosciNomiCampi(nomi, CampiImportazione(false), ordine);
+    EXPECT_TRUE(RiconosciNomiCampi(nomi, CampiImportazione(false), ordine));
     EXPECT_EQ(ordine[0].Posizione, "2"); // Riferimento
     EXPECT_EQ(ordine[1].Posizione, "3"); // Materiale
     EXPECT_EQ(ordine[2].Posizione, "5"); // Numero: the later entry wins
     EXPECT_EQ(ordine[3].Posizione, "4");
+    // The stock's first row is its description: a heading that names a
+    // description or a reference fills it.
     std::vector<rRigaCampo> stock(CampiImportazione(true).size());
-    RiconosciNomiCampi(nomi, CampiImportazione(true), stock);
-    EXPECT_EQ(stock[0].Posizione, ""); // "Descrizione" of the stock is no reference
+    EXPECT_TRUE(RiconosciNomiCampi(nomi, CampiImportazione(true), stock));
+    EXPECT_EQ(stock[0].Posizione, "2");
     EXPECT_EQ(stock[2].Posizione, "5");
+    RiconosciNomiCampi({"Riferimento"}, CampiImportazione(true), stock);
+    EXPECT_EQ(stock[0].Posizione, "1");
+    // A line of data names no field.
+    EXPECT_FALSE(RiconosciNomiCampi({"Anta", "MDF", "2", "700"}, CampiImportazione(false), ordine));
+    EXPECT_EQ(ordine[0].Posizione, "");
+}
+
+// The line the names were recognised on is skipped with the lines before it.
+TEST_F(TextImport, TheLineOfTheNamesIsSkipped)
+{
+    struct Caso {
+        bool salta;
+        int righe;
+        int rigaNomi;
+        int attese;
+    } casi[] = {
+        {false, 0, 1, 1}, {false, 5, 1, 1}, // a count not ticked does not count
+        {true, 0, 1, 1},  {true, 1, 2, 2},  {true, 3, 1, 3}, // a set that skips more keeps its count
+    };
+    for (const Caso& c : casi) {
+        rParametriImport p;
+        p.Salta = c.salta;
+        p.RigheDaSaltare = c.righe;
+        SaltaRigaNomi(p, c.rigaNomi);
+        EXPECT_TRUE(p.Salta);
+        EXPECT_EQ(p.RigheDaSaltare, c.attese) << c.salta << " " << c.righe << " " << c.rigaNomi;
+    }
+}
+
+// A set is written over a stored file only when the window read or wrote
+// that file itself, or when the user confirms.
+TEST_F(TextImport, WritingOverAStoredSetAsks)
+{
+    const QString file = FileParametriImport("Mio");
+    EXPECT_TRUE(ScritturaParametriConsentita(file, {})); // not there: nothing to lose
+    ASSERT_TRUE(SalvaParametriImport("Mio", ParametriImportNuovi(3)));
+    EXPECT_TRUE(ScritturaParametriConsentita(file, {FileNoto(file)}));
+    EXPECT_TRUE(ScritturaParametriConsentita(file, {FileNoto(home.path() + "Dati/./Mio.fpi")}));
+    for (const int risposta : {2, 0, 1}) {
+        dialogs.expectQuestion("Confermi riscrittura " + file, risposta);
+        EXPECT_EQ(ScritturaParametriConsentita(file, {FileNoto(FileParametriImport("Altro"))}), risposta == 1);
+    }
+    EXPECT_TRUE(dialogs.allAnswered());
 }
 
 TEST_F(TextImport, TargetFieldsOfEachTableAndMode)
@@ -337,6 +384,63 @@ TEST_F(TextImport, ADamagedParameterFileLoadsAtOnce)
 }
 
 // ---- The run ----
+
+// Each example shipped with the program, in each mode, imported by its own
+// set, and by the same set with its positions taken from the file's heading
+// line ("Ricava pos."): both give the same rows, and the heading is no row.
+// The sets load themselves the next time.
+TEST_F(TextImport, ShippedExamplesImportByTheirSetsAndByTheirHeadings)
+{
+    const QStringList esempi = QDir(QStringLiteral(BRALVO_EXAMPLES "/Dati")).entryList({"ImpDt*"}, QDir::Files);
+    ASSERT_EQ(esempi.size(), 8);
+    for (const QString& n : esempi)
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_EXAMPLES "/Dati/") + n, home.path() + "Dati/" + n));
+    struct Caso {
+        bool barre;
+        bool pannelli;
+        QStringList righe;
+    };
+    const Caso casi[] = {
+        {false, false,
+         {"Anta|TRU18|4|700|400|S|cucina|", "Fianco|TRU18|2|720|560| ||", "Ripiano|MDF10|6|800|300|S|dispensa|",
+          "Schienale|MULTI15|1|1200|700| ||"}},
+        {false, true,
+         {"Truciolare 18|TRU18|10|2800|2070||magazzino A", "MDF 10|MDF10|5|3050|1830||",
+          "Multistrato 15|MULTI15|4|2500|1250||fornitore"}},
+        {true, false, {"Montante|ALU40|6|1850|telaio|", "Traverso|ALU40|8|920||", "Gamba|FE30|4|750||"}},
+        {true, true, {"Profilo 40x40|ALU40|12|6000||magazzino", "Tubo 30|FE30|8|6000||"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.barre ? "linear" : "rectangular", c.pannelli ? "stock" : "order")
+                         .toStdString());
+        Modo(c.barre);
+        const std::vector<rCampoImport> campi = CampiImportazione(c.pannelli);
+        rParametriImport p = ParametriImportNuovi(int(campi.size()));
+        ASSERT_TRUE(CaricaParametriImport(c.pannelli ? "ImpDtPan" : "ImpDtOrd", p));
+        EXPECT_TRUE(p.CaricaAuto) << "the window opens on the set again after an import";
+        StringGrid g = griglia(c.pannelli);
+        EXPECT_EQ(EseguiImportazione(g, p, "", true).Righe, c.righe.size());
+        EXPECT_EQ(righe(g), c.righe);
+
+        // The same set with no position and no line skipped, then the
+        // positions from the heading.
+        rParametriImport q = p;
+        for (rRigaCampo& r : q.Campi)
+            r.Posizione.clear();
+        q.Salta = false;
+        q.RigheDaSaltare = 0;
+        TextFileReader f;
+        ASSERT_TRUE(f.open(PercorsoFileTesto(q.FileTesto)));
+        ASSERT_TRUE(RiconosciNomiCampi(CampiRiga(f.readLine(), q), campi, q.Campi));
+        SaltaRigaNomi(q, 1);
+        for (size_t k = 0; k < campi.size(); ++k)
+            EXPECT_EQ(q.Campi[k].Posizione, FlagCampo(p.Campi[k].Leggi) ? p.Campi[k].Posizione : QString())
+                << campi[k].Nome.toStdString();
+        StringGrid h = griglia(c.pannelli);
+        EXPECT_EQ(EseguiImportazione(h, q, "", true).Righe, c.righe.size());
+        EXPECT_EQ(righe(h), c.righe);
+    }
+}
 
 TEST_F(TextImport, RunsDelimitedWithQualifiersAndFixedWidth)
 {

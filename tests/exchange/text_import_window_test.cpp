@@ -22,12 +22,14 @@
 #include "widget_helpers.h"
 #include "working_mode.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -324,6 +326,167 @@ TEST_F(TextImportWindow, PreviewAndRowRangeFollowTheImport)
     QString nome;
     EXPECT_TRUE(ImportaDatiTesto(*f, false, nome, true));
     EXPECT_EQ(materiali(f->StringGrid_ord), (QStringList{"M:2", "M:3"}));
+    ProgramStart::Chiudi(*f);
+}
+
+// Typing a name, ticking a start-up box or choosing a layout shows or hides
+// controls by the visibility rules; every control already on the
+// "Parametri" page stays where it was, so a click aimed at one lands on it.
+TEST_F(TextImportWindow, ControlsStayPutWhileOthersComeAndGo)
+{
+    testo("pezzi.csv", {"A;M;1;100;100"});
+    auto f = ProgramStart::Avvia();
+    whenOpen<TFormImpTxt>([](TFormImpTxt& w) {
+        const auto posti = [&w] {
+            QCoreApplication::processEvents();
+            QMap<QString, QRect> r;
+            for (QWidget* c : w.findChildren<QWidget*>())
+                if (c->isVisible() && !c->objectName().isEmpty() && !c->objectName().startsWith("qt_")
+                    && (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c)
+                        || qobject_cast<QAbstractSpinBox*>(c) || qobject_cast<QGroupBox*>(c)))
+                    r[c->objectName()] = QRect(c->mapTo(&w, QPoint(0, 0)), c->size());
+            return r;
+        };
+        struct Caso {
+            const char* nome;
+            std::function<void()> fai;
+            QWidget* cambia;
+            bool visibile; // how `cambia` ends
+        };
+        const Caso casi[] = {
+            {"a parameter name typed", [&w] { QTest::keyClicks(w.Edit_Parametri, "ImpDtOrd"); }, w.BitBtn_Salva,
+             true},
+            {"a text file typed",
+             [&w] {
+                 QTest::keyClicks(w.Edit_File, "pezzi.csv");
+                 w.Edit_File->editingFinished();
+             },
+             w.BitBtn_Importa, true},
+            {"start-up import ticked", [&w] { test::clickBox(w, "CheckBox6"); }, w.CheckBox6_Ott, true},
+            {"optimisation after it ticked", [&w] { test::clickBox(w, "CheckBox6_Ott"); }, w.CheckBox6_Exit, true},
+            {"start-up import unticked", [&w] { test::clickBox(w, "CheckBox6"); }, w.CheckBox8, true},
+            {"one field a line", [&w] { test::clickBox(w, "RadioGroup_Delim_11"); }, w.SpinEdit2, true},
+            {"fixed width", [&w] { test::clickBox(w, "RadioGroup_Layout_1"); }, w.RadioGroup_Delim, false},
+        };
+        test::SalvaPerVedere(w.grab().toImage(), QStringLiteral("importa_parametri_prima.png"));
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(c.nome);
+            const QMap<QString, QRect> prima = posti();
+            EXPECT_NE(c.cambia->isVisible(), c.visibile);
+            c.fai();
+            const QMap<QString, QRect> dopo = posti();
+            EXPECT_EQ(c.cambia->isVisible(), c.visibile);
+            for (auto i = prima.cbegin(); i != prima.cend(); ++i)
+                if (dopo.contains(i.key()))
+                    EXPECT_EQ(dopo[i.key()], i.value()) << i.key().toStdString();
+            test::SalvaPerVedere(w.grab().toImage(), QStringLiteral("importa_parametri_%1.png").arg(c.nome));
+        }
+        test::click(w, "BitBtn_Chiudi");
+    });
+    QString nome;
+    ImportaDatiTesto(*f, false, nome, true);
+    ProgramStart::Chiudi(*f);
+}
+
+// A name typed over a stored set that this window did not read asks before
+// "Salva" or "Importa" replaces it; a set the window read, when it opened or
+// with "Leggi", or wrote itself is written again at once.
+TEST_F(TextImportWindow, ATypedNameOverAStoredSetAsksBeforeWritingIt)
+{
+    const QString file = p.dati("ImpDtOrd.fpi");
+    QFile esempio(QStringLiteral(BRALVO_EXAMPLES "/Dati/ImpDtOrd.fpi"));
+    ASSERT_TRUE(esempio.open(QIODevice::ReadOnly));
+    const QByteArray spedito = esempio.readAll();
+    auto f = ProgramStart::Avvia();
+    struct Caso {
+        const char* nome;
+        const char* dato;  // the name handed to the window
+        bool leggi;        // read with "Leggi"
+        const char* bottone;
+        int clic;
+        int risposta;      // -1: not asked
+        bool scritto;
+    } casi[] = {
+        {"typed, Salva, No", "", false, "BitBtn_Salva", 1, 2, false},
+        {"typed, Importa, No", "", false, "BitBtn_Importa", 1, 2, false},
+        {"typed, Salva, Si, Salva", "", false, "BitBtn_Salva", 2, 1, true},
+        {"read when the window opened", "ImpDtOrd", false, "BitBtn_Salva", 1, -1, true},
+        {"read with Leggi", "", true, "BitBtn_Salva", 1, -1, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        p.home().writeBytes("Dati/ImpDtOrd.fpi", spedito);
+        if (c.leggi)
+            d.expectOpenFile(file);
+        if (c.risposta >= 0)
+            d.expectQuestion("Confermi riscrittura " + file, c.risposta);
+        whenOpen<TFormImpTxt>([&c](TFormImpTxt& w) {
+            if (c.leggi)
+                test::click(w, "BitBtn_Leggi");
+            else if (!*c.dato)
+                QTest::keyClicks(w.Edit_Parametri, "ImpDtOrd");
+            w.CheckBox11->setChecked(!w.CheckBox11->isChecked()); // something the file does not hold
+            for (int i = 0; i < c.clic; ++i)
+                test::click(w, c.bottone);
+            if (w.isVisible())
+                test::click(w, "BitBtn_Chiudi");
+        });
+        QString nome = QString::fromLatin1(c.dato);
+        ImportaDatiTesto(*f, false, nome, true);
+        EXPECT_TRUE(d.allAnswered());
+        EXPECT_EQ(p.leggi("Dati/ImpDtOrd.fpi") != spedito, c.scritto);
+    }
+    ProgramStart::Chiudi(*f);
+}
+
+// The shipped order example as a new user meets it: the window opens on the
+// shipped set, "Importa" fills the order, and the window opens on the same
+// set the next time. "Ricava pos." on the file's heading finds every field
+// and skips the heading, which is no row of the order.
+TEST_F(TextImportWindow, ShippedOrderExampleImportsAsItComes)
+{
+    for (const char* n : {"ImpDtOrd.fpi", "ImpDtOrd.csv"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_EXAMPLES "/Dati/") + n, p.dati(QString::fromLatin1(n))));
+    auto f = ProgramStart::Avvia();
+    ASSERT_EQ(Ultimo.ImportCommessa, "ImpDtOrd");
+    const QStringList attese{"TRU18:4", "TRU18:2", "MDF10:6", "MULTI15:1"};
+    const auto misure = [&f] {
+        return f->StringGrid_ord.cell(4, 1) + "x" + f->StringGrid_ord.cell(ColonneGriglie.ColOrdMisura2, 1);
+    };
+    d.expectNotice("Importati 4 articoli");
+    whenOpen<TFormImpTxt>([](TFormImpTxt& w) {
+        EXPECT_EQ(w.Edit_Parametri->text(), "ImpDtOrd");
+        test::click(w, "BitBtn_Importa");
+    });
+    EseguiComando(*f, QStringLiteral("Importa_ord1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(materiali(f->StringGrid_ord), attese);
+    EXPECT_EQ(misure(), "700x400");
+    EXPECT_EQ(Ultimo.ImportCommessa, "ImpDtOrd");
+
+    CommessaModificata = false;
+    d.expectNotice("Importati 4 articoli");
+    whenOpen<TFormImpTxt>([](TFormImpTxt& w) {
+        EXPECT_EQ(w.Edit_Parametri->text(), "ImpDtOrd");
+        EXPECT_EQ(w.Edit_File->text(), "ImpDtOrd.csv");
+        for (int r = 0; r < w.StringGrid_Campi->rowCount(); ++r)
+            w.StringGrid_Campi->item(r, 2)->setText(QString());
+        w.CheckBox3->setChecked(false);
+        w.PageControl1->setCurrentIndex(1);
+        test::click(w, "BitBtn_Ricava");
+        QStringList posizioni;
+        for (int r = 0; r < 8; ++r)
+            posizioni << w.StringGrid_Campi->item(r, 2)->text();
+        EXPECT_EQ(posizioni, (QStringList{"1", "2", "3", "4", "5", "6", "7", ""}));
+        EXPECT_TRUE(w.CheckBox3->isChecked());
+        EXPECT_EQ(w.SpinEdit1->value(), 1);
+        EXPECT_EQ(w.Label_Pezzi->text(), "Pezzi da leggere 4");
+        test::click(w, "BitBtn_Importa");
+    });
+    EseguiComando(*f, QStringLiteral("Importa_ord1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(materiali(f->StringGrid_ord), attese);
+    EXPECT_EQ(misure(), "700x400");
     ProgramStart::Chiudi(*f);
 }
 

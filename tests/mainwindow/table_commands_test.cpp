@@ -430,6 +430,30 @@ TEST_F(ComandiTabelle, ASearchThatFindsNoStockLeavesTheStockTableAsItWas)
     EXPECT_EQ(ord.cell(2, 1), QStringLiteral("Z")) << "the order's material is still trimmed and upper-cased";
 }
 
+// The user's search says why it found no stock; the stock table stays.
+TEST_F(ComandiTabelle, TheSearchCommandSaysWhyItFoundNoStock)
+{
+    TabellaMaterialiDiProva(home, {{"A", "a uno", "2", "1000", "500"}});
+    struct Caso {
+        const char* materiale;
+        const char* messaggio; // nullptr: stock found, nothing said
+    } casi[] = {
+        {"z", "Non esistono Pannelli da utilizzare per la produzione"},
+        {"", "Nessun materiale presente nella commessa"},
+        {"a", nullptr},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.materiale);
+        Riga(pan, 1, {"mia lastra", "X", "1", "2800", "2070"});
+        Riga(ord, 1, {"r1", c.materiale, "1", "100", "100"});
+        if (c.messaggio)
+            d.expectMessage(QString::fromUtf8(c.messaggio));
+        EXPECT_EQ(RicercaPannelliDisponibili(t), !c.messaggio);
+        EXPECT_EQ(pan.cell(1, 1), c.messaggio ? "mia lastra" : "a uno");
+        EXPECT_TRUE(d.allAnswered());
+    }
+}
+
 TEST_F(ComandiTabelle, StockIntoTheMaterialsTableWithItsMessages)
 {
     TabellaMaterialiDiProva(home, {{"A", "a", "2", "1000", "500"}});

@@ -218,6 +218,13 @@ TEST_F(ComandiTabelleFinestra, SearchOfAvailableStockFillsTheStockTable)
         QApplication::processEvents();
         f->grab().save(QString::fromLocal8Bit(cartella) + QStringLiteral("/ricerca_pannelli.png"));
     }
+    // A search that finds nothing says so and keeps the stock shown.
+    for (int r = 1; r <= 2; ++r)
+        f->StringGrid_ord.setCell(2, r, QStringLiteral("ROVERE"));
+    d.expectMessage(QStringLiteral("Non esistono Pannelli da utilizzare per la produzione"));
+    EseguiComando(*f, QStringLiteral("RicercaPannellidisponibili1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
+    EXPECT_EQ(pan.cell(1, 1), QStringLiteral("Truciolare"));
     ProgramStart::Chiudi(*f);
 }
 
