@@ -15,6 +15,7 @@
 #include "result_view.h"
 #include "optimisation_type.h"
 #include "paths.h"
+#include "plan_lists.h"
 #include "plan_queries.h"
 #include "program_parameters.h"
 #include "run_glue.h"
@@ -61,6 +62,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        // A plan left in memory by an earlier test of the same process
+        // would look like a plan this test made.
+        ListePiano = rListePiano{};
     }
 
     // Stock and order rows whose pieces all fit, with enough iterations for
