@@ -70,6 +70,11 @@ void mostraCaricata(rTabelleDati& t, bool commessa)
     }
 }
 
+QString didascaliaPiano(const QString& mostrato)
+{
+    return DFT(QStringLiteral("Piano di Taglio")) + QStringLiteral(": ") + mostrato;
+}
+
 QString filtroPiani() { return DFT(QStringLiteral("Piani di Taglio")) + QStringLiteral(" |*.") + EstPdt(); }
 QString companion() { return EstPdp() + u'|' + EstPdo(); }
 
@@ -101,7 +106,7 @@ void ImpostaPianoCorrente(rTabelleDati& t, const QString& nome)
     // whatever form of the name is shown.
     nomePannelli() = ImpostaEstensione(piano, EstPnl());
     nomeCommessa() = ImpostaEstensione(piano, EstOrd());
-    const QString didascalia = DFT(QStringLiteral("Piano di Taglio")) + QStringLiteral(": ") + mostrato;
+    const QString didascalia = didascaliaPiano(mostrato);
     t.Pan.NomeFile = didascalia;
     t.Ord.NomeFile = didascalia;
     SuffissoTitolo = QStringLiteral(" [") + mostrato + QStringLiteral("] ");
@@ -122,6 +127,22 @@ void ImpostaFileCommessa(rTabelleDati& t, const QString& nome)
     nomeCommessa() = Vuoto(nome) ? QString() : ImpostaEstensione(nome, EstOrd());
     t.Ord.NomeFile = NomeFileMostrato(nomeCommessa());
     SuffissoTitolo = Vuoto(nome) ? QString() : QStringLiteral(" [") + NomeFileMostrato(nome) + QStringLiteral("] ");
+    if (t.Avvisa)
+        t.Avvisa();
+}
+
+void RinnovaDidascalieFile(rTabelleDati& t, bool pannelli, bool commessa)
+{
+    const QString piano = FileCorrente();
+    const auto didascalia = [&piano](const QString& nome, const QString& estensione) {
+        if (!Vuoto(piano) && nome == ImpostaEstensione(piano, estensione))
+            return didascaliaPiano(NomePianoMostrato(piano));
+        return Vuoto(nome) ? QString() : NomeFileMostrato(nome);
+    };
+    if (pannelli)
+        t.Pan.NomeFile = didascalia(nomePannelli(), EstPnl());
+    if (commessa)
+        t.Ord.NomeFile = didascalia(nomeCommessa(), EstOrd());
     if (t.Avvisa)
         t.Avvisa();
 }

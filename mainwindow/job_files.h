@@ -36,6 +36,11 @@ QString NomePianoMostrato(const QString& nome);
 void ImpostaPianoCorrente(rTabelleDati& t, const QString& nome);
 void ImpostaFilePannelli(rTabelleDati& t, const QString& nome);
 void ImpostaFileCommessa(rTabelleDati& t, const QString& nome);
+// The captions above the tables named again, in the language in force, from
+// the names in force: "Piano di Taglio: " + the plan for a table that is the
+// current plan's, else its own file as shown. Only the tables chosen
+// (`pannelli`, `commessa`) are named; the others keep their captions.
+void RinnovaDidascalieFile(rTabelleDati& t, bool pannelli, bool commessa);
 
 // The twelve items of the recent-plan menu: the first twelve names of the
 // recent list of the mode, each empty unless its file exists.

@@ -49,11 +49,26 @@ QString Percentuale(double fattore)
     return QStringLiteral(" (") + FormattaNumero(0, false, fattore * 100) + QStringLiteral("%)");
 }
 
-// The drawing needs the page shown at least once and the plan lists at rest.
-bool PaginaDaDisegnare(const TForm1& f)
+// The drawing needs the page shown at least once and the plan lists at rest
+// (`listeFerme`: a run's results are shown, though the run is not over).
+bool PaginaDaDisegnare(const TForm1& f, bool listeFerme = false)
 {
     return f.VistaPiano && f.VistaRis && f.VistaRis->MostreTagli > 0 && f.SchedaCorrente() == kSchedaTagli
-        && !OttimizzazioneInCorso && !ChiusuraInCorso;
+        && (listeFerme || !OttimizzazioneInCorso) && !ChiusuraInCorso;
+}
+
+void disegnaPiano(TForm1& f)
+{
+    VistaPianoTagli& p = *f.VistaPiano;
+    p.Disegnato();
+    p.ToolButton71->defaultAction()->setEnabled(NumeroPiani > 0);
+    if (NumeroPiani <= 0 || NumeroPianoCorrente <= 0) {
+        p.ScrollBox_Tg->Svuota();
+        return;
+    }
+    AggiornaDidascalieZoom(f);
+    OpzioniDisegnoVideo();
+    p.ScrollBox_Tg->DisegnaPiano(f.VistaRis->Label3->text(), NumeroPianoCorrente, OpzioniDisegnoTagli(f));
 }
 
 // Plans of many pieces take a while to draw again at another scale: the
@@ -61,7 +76,7 @@ bool PaginaDaDisegnare(const TForm1& f)
 class AttesaDisegno {
 public:
     AttesaDisegno()
-        : m_attiva(NumeroPiani > 0 && TotaliCommessa.Pezzi / NumeroPiani > 300)
+        : m_attiva(DisegnoLento(TotaliCommessa.Pezzi, NumeroPiani))
     {
         if (m_attiva)
             MostraAttesa(tra("Elaboro Disegno"));
@@ -222,18 +237,14 @@ void AggiornaDidascalieZoom(TForm1& f)
 
 void RidisegnaPianoTagli(TForm1& f)
 {
-    if (!PaginaDaDisegnare(f))
-        return;
-    VistaPianoTagli& p = *f.VistaPiano;
-    p.Disegnato();
-    p.ToolButton71->defaultAction()->setEnabled(NumeroPiani > 0);
-    if (NumeroPiani <= 0 || NumeroPianoCorrente <= 0) {
-        p.ScrollBox_Tg->Svuota();
-        return;
-    }
-    AggiornaDidascalieZoom(f);
-    OpzioniDisegnoVideo();
-    p.ScrollBox_Tg->DisegnaPiano(f.VistaRis->Label3->text(), NumeroPianoCorrente, OpzioniDisegnoTagli(f));
+    if (PaginaDaDisegnare(f))
+        disegnaPiano(f);
+}
+
+void DisegnaPianoFineRun(TForm1& f)
+{
+    if (PaginaDaDisegnare(f, true))
+        disegnaPiano(f);
 }
 
 void ApplicaZoom(TForm1& f, double fattore)

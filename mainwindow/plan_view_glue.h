@@ -28,6 +28,10 @@ double DiagonaleDisegno(const TForm1& f);
 // been shown, no run is in progress and the window is not closing; with no
 // plan the drawing is emptied.
 void RidisegnaPianoTagli(TForm1& f);
+// The same at the end of a run, once its results are shown: the plan lists
+// are at rest then, though the run is not yet over, and the questions and
+// messages of its end must stand over the new solution's drawing.
+void DisegnaPianoFineRun(TForm1& f);
 
 // Zoom of the drawing (kept between 0.5 and 10) and size factor of its texts
 // (kept between 0.05 and 6), then the page is refreshed and redrawn.

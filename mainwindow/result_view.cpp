@@ -789,6 +789,9 @@ void AzzeraVistaPiano(TForm1& f)
     Risultati.MaterialeScelto = 0;
     AzzeraCelle(Risultati.Tagli, 1, 0);
     AzzeraCelle(Risultati.Totali, 1, 0);
+    // The status bar's percentage belongs to the plan that is gone.
+    if (f.StatusBar1[1])
+        f.StatusBar1[1]->clear();
     if (f.VistaRis) {
         f.VistaRis->Label3->setText(QStringLiteral("0/0"));
         f.VistaRis->StatusBar2[0]->clear();

@@ -95,7 +95,13 @@ void AmbienteFinestra::RiduciAIcona(bool ridotta)
 
 void AmbienteFinestra::PianoModificato() { bralvo::PianoModificato = true; }
 
-void AmbienteFinestra::MostraRisultati() { bralvo::MostraRisultati(m_finestra); }
+void AmbienteFinestra::MostraRisultati()
+{
+    bralvo::MostraRisultati(m_finestra);
+    // The questions and messages of the run's end come next: they stand over
+    // the new solution's first plan, not over the drawing of the job before.
+    DisegnaPianoFineRun(m_finestra);
+}
 
 void AmbienteFinestra::MostraNonProdotti() { m_finestra.Opzioni.TipologiaTotali = kNonProdotti; }
 

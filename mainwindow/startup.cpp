@@ -425,7 +425,12 @@ void Lingua1Click(TForm1& f)
     NomiArticolo();
     ImpostaDidascalie(f);
     AggiornaTitolo(f);
+    // The tables are set up again in the new language, which clears the
+    // captions that name their files: they are named again in it.
+    const bool pannelli = !f.Tabelle.Pan.NomeFile.isEmpty();
+    const bool commessa = !f.Tabelle.Ord.NomeFile.isEmpty();
     ImpostaTabelle(f);
+    RinnovaDidascalieFile(f.Tabelle, pannelli, commessa);
     // What the rules show may hang on the language (the Help items), and the
     // texts the settings and the plan put in the window are written again.
     ApplicaParametriInterfaccia(f);

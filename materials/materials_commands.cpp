@@ -300,13 +300,26 @@ QStringList MaterialiSelezionati(const StringGrid& g, int riga, bool tutti)
     return testi;
 }
 
+namespace {
+// What the window height counts for the controls other than the grid and
+// the notes pane.
+constexpr int64_t kAltroFinestraMateriali = 74;
+} // namespace
+
 int AltezzaFinestraMateriali(int ultimaRiga, int altezzaRiga, int altezzaNote, int scala, int altezzaSchermo)
 {
-    int64_t altezza = int64_t(ultimaRiga + 3) * (altezzaRiga + 1) + altezzaNote + 74;
+    int64_t altezza = int64_t(ultimaRiga + 3) * (altezzaRiga + 1) + altezzaNote + kAltroFinestraMateriali;
     if (scala > 100)
         altezza = altezza * scala / 100;
     altezza = std::min<int64_t>(altezza, int64_t(altezzaSchermo) * 90 / 100);
     return int(std::clamp<int64_t>(altezza, 330, std::max(330, altezzaSchermo - 50)));
+}
+
+int AltezzaFinestraConGriglia(int altezzaFinestra, int altezzaNote, int altro, int altezzaSchermo)
+{
+    const int64_t griglia = int64_t(altezzaFinestra) - altezzaNote - kAltroFinestraMateriali;
+    const int64_t massima = std::max<int64_t>(altezzaFinestra, int64_t(altezzaSchermo) - 50);
+    return int(std::clamp<int64_t>(griglia + altro, altezzaFinestra, massima));
 }
 
 } // namespace bralvo

@@ -100,5 +100,10 @@ QStringList MaterialiSelezionati(const StringGrid& griglia, int riga, bool tutti
 // the notes pane and the frame, scaled when the scaling setting is above
 // 100, at most 90 % of the screen and within 330 and the screen less 50.
 int AltezzaFinestraMateriali(int ultimaRiga, int altezzaRiga, int altezzaNote, int scala, int altezzaSchermo);
+// That height for this window, whose controls around the grid take `altro`
+// pixels (the notes pane included) where the height counts the notes pane
+// and 74: the grid keeps the room the height gives it, the window growing by
+// the difference, at most to the screen less 50.
+int AltezzaFinestraConGriglia(int altezzaFinestra, int altezzaNote, int altro, int altezzaSchermo);
 
 } // namespace bralvo

@@ -199,6 +199,7 @@ void TFormTabMat::costruisciControlli()
     auto* lati = new QSplitter(Qt::Horizontal, this);
     lati->setObjectName(QStringLiteral("Splitter1"));
     auto* colonna = new QSplitter(Qt::Vertical, lati);
+    colonna->setObjectName(QStringLiteral("Splitter_Note"));
     StringGrid1 = new GridView(TabellaMateriali.Griglia, colonna);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->installEventFilter(this);
@@ -615,8 +616,9 @@ bool TFormTabMat::Apri(const QString& titolo, bool gestione, bool tutti)
     const int altezzaSchermo = schermo ? schermo->availableGeometry().height() : 768;
     if (!ScalaAttiva()) {
         const int rigaAlta = std::max(StringGrid1->verticalHeader()->defaultSectionSize() - 1, 1);
-        resize(width(), AltezzaFinestraMateriali(UltimaRigaUsata(TabellaMateriali.Griglia, 1), rigaAlta, kAltezzaNote,
-                                                 int(DirLavoro.PercentualeScala), altezzaSchermo));
+        altezzaPerGriglia(AltezzaFinestraMateriali(UltimaRigaUsata(TabellaMateriali.Griglia, 1), rigaAlta,
+                                                   kAltezzaNote, int(DirLavoro.PercentualeScala), altezzaSchermo),
+                          altezzaSchermo);
     }
     TabellaMateriali.Griglia.setCurrent(std::max(1, TabellaMateriali.Griglia.col()), 1);
     m_mostrando = true;
@@ -971,6 +973,22 @@ void TFormTabMat::showEvent(QShowEvent* event)
             lati->setSizes({width() * 3 / 4, width() / 4});
         adattaColonne();
     });
+}
+
+// The height counts rows for the grid, the notes pane and a little for the
+// rest; the tool bar, the search row and the buttons take more here, and the
+// notes pane takes what it counts only when it is set to: the window grows
+// by what the rest takes beyond that, so the grid keeps its rows.
+void TFormTabMat::altezzaPerGriglia(int altezza, int altezzaSchermo)
+{
+    auto* lati = findChild<QSplitter*>(QStringLiteral("Splitter1"));
+    auto* colonna = findChild<QSplitter*>(QStringLiteral("Splitter_Note"));
+    const int note = std::max(kAltezzaNote, RichEdit1->minimumSizeHint().height());
+    const int altro = layout()->totalSizeHint().height() - lati->sizeHint().height() + colonna->handleWidth() + note;
+    resize(width(), AltezzaFinestraConGriglia(altezza, kAltezzaNote, altro, altezzaSchermo));
+    layout()->invalidate();
+    layout()->activate();
+    colonna->setSizes({std::max(1, colonna->height() - colonna->handleWidth() - note), note});
 }
 
 void TFormTabMat::resizeEvent(QResizeEvent* event)

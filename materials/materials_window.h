@@ -108,6 +108,7 @@ private:
     void ordina();
     void visualizzaFino();
     void layoutControlli();
+    void altezzaPerGriglia(int altezza, int altezzaSchermo);
 
     bool m_gestione = false;
     bool m_tutti = false;

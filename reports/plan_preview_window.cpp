@@ -271,7 +271,7 @@ void TFormAntpSt::RidisegnaAnteprima()
     if (!CercaPanDisp(m_dati.Piano, record))
         return;
     const int64_t piani = std::max<int64_t>(1, ListePiano.ListaUtilizzati.Conta());
-    const bool attesa = ListePiano.ListaProdotti.Conta() / piani > 300;
+    const bool attesa = DisegnoLento(ListePiano.ListaProdotti.Conta(), piani);
     if (attesa)
         MostraAttesa(tra("Elaboro Disegno"));
 

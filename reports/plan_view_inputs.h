@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace bralvo {
@@ -31,5 +32,10 @@ struct OpzioniDisegno {
 // The full path of the photo of an item or material code. The main window
 // installs its photo lookup; until then no item has a photo.
 extern std::function<QString(const QString& codice)> FileFotoPiano;
+
+// Whether drawing the plans again at another scale takes long enough to show
+// the wait window "Elaboro Disegno": more than 300 pieces a plan on average
+// (exactly: 601 pieces on 2 plans are more). Never without plans.
+bool DisegnoLento(int64_t pezzi, int64_t piani);
 
 } // namespace bralvo

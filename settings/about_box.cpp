@@ -70,6 +70,15 @@ TAboutBox::TAboutBox(const QString& data, QWidget* parent) : QDialog(parent)
     pulsanti->addWidget(BitBtn1);
     layout->addLayout(pulsanti);
 
+    // A link with no address behind it would do nothing when clicked: it is
+    // not offered, as the Help items that only open an address are not.
+    const auto presente = [](const QString& indirizzo) { return !indirizzo.trimmed().isEmpty(); };
+    Label8->setVisible(presente(indirizzi.Sito));
+    Label9->setVisible(presente(indirizzi.Sito));
+    Label10->setVisible(presente(indirizzi.Email));
+    Label_acq->setVisible(presente(IndirizzoAggiornamenti()));
+    Button1_YouTube->setVisible(presente(indirizzi.VideoCorsi));
+
     connect(Button1_YouTube, &QPushButton::clicked, this, [] { VideoCorsi(); });
     connect(BitBtn_Test, &QPushButton::clicked, this, [this] {
         Test = true;

@@ -2,7 +2,7 @@
 // maker's notice, contact line, site and e-mail, the video courses and the
 // online updates, the automatic test and the box that shows it at start-up.
 // The texts and addresses come from the one place that keeps them
-// (maker_addresses.h); an empty address opens nothing.
+// (maker_addresses.h); a link without its address is not shown.
 #pragma once
 
 #include <QDialog>

@@ -894,7 +894,7 @@ void TFormDatSys::MostraHelpCampo(int numero)
     if (pagina < 0)
         return;
     const QString file = FileHelpCampo(pagina);
-    m_fileHelp = CaricaFileTestoRich(file, *RichEdit_Otz) ? file : QString();
+    m_fileHelp = CaricaPaginaHelp(file, *RichEdit_Otz) ? file : QString();
 }
 
 void TFormDatSys::helpDi(QWidget* controllo)

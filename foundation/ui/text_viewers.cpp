@@ -297,6 +297,16 @@ bool CaricaFileTestoRich(const QString& file, QTextEdit& controllo)
     return false;
 }
 
+bool CaricaPaginaHelp(const QString& file, QTextEdit& controllo)
+{
+    if (CaricaFileTestoRich(file, controllo))
+        return true;
+    // Help pages are installed apart from the program: an empty pane would
+    // not tell a missing page from a page with nothing to say.
+    controllo.setPlainText(file + u' ' + DFT(QStringLiteral("non trovato")));
+    return false;
+}
+
 QString CaricaTestoRich(const QString& base, int numero, QTextEdit& controllo)
 {
     const QString file = FileArgomentoHelp(base, numero);

@@ -42,5 +42,8 @@ inline void CaricaTestoRichSemplice(const QString& base, int numero, QTextEdit& 
 }
 // Loads a help file by its path the same way; true when it exists.
 bool CaricaFileTestoRich(const QString& file, QTextEdit& controllo);
+// The same for a help pane that must say when its page is missing: the pane
+// then reads the missing path followed by "non trovato", in any mode.
+bool CaricaPaginaHelp(const QString& file, QTextEdit& controllo);
 
 } // namespace bralvo

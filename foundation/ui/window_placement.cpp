@@ -82,21 +82,27 @@ MetricheSchermo LeggiMetricheSchermo()
     m.schermo = schermo->geometry().size();
     m.desktop = schermo->virtualGeometry().translated(-o);
     const QWidget* principale = FinestraPrincipale();
-    m.principale = principale ? QRect(principale->pos() - o, principale->size()) : QRect(QPoint(), m.schermo);
+    m.principale = principale ? principale->geometry().translated(-o) : QRect(QPoint(), m.schermo);
     return m;
 }
 
+// Positions are those of the window's own area, without the frame the window
+// manager adds: what is read is what is applied. A frame position read back
+// and applied as the area's (as moving a window does before the window
+// manager has framed it) would move the window up by its title bar at every
+// opening.
 rPosForm GeometriaFinestra(const QWidget* finestra)
 {
-    const QPoint p = finestra->pos() - origine();
+    const QPoint p = finestra->geometry().topLeft() - origine();
     return {finestra->width(), finestra->height(), p.y(), p.x()};
 }
 
 void ApplicaGeometria(QWidget* finestra, const rPosForm& pos)
 {
-    finestra->resize(pos.Larghezza, pos.Altezza);
     if (PosizioniApplicabili())
-        finestra->move(QPoint(pos.Sinistra, pos.Alto) + origine());
+        finestra->setGeometry(QRect(QPoint(pos.Sinistra, pos.Alto) + origine(), QSize(pos.Larghezza, pos.Altezza)));
+    else
+        finestra->resize(pos.Larghezza, pos.Altezza);
 }
 
 rFattoriScala ScalaConFattori(QWidget* finestra)

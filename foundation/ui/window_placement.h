@@ -27,7 +27,8 @@ bool PosizioniApplicabili();
 // the primary screen stands for it), in placement coordinates.
 MetricheSchermo LeggiMetricheSchermo();
 
-// A top-level window's size and position in placement coordinates.
+// A top-level window's size and position in placement coordinates, both of
+// its own area (the frame left out), as ApplicaGeometria applies them.
 rPosForm GeometriaFinestra(const QWidget* finestra);
 // Gives the window the size, and the position where the platform allows.
 void ApplicaGeometria(QWidget* finestra, const rPosForm& pos);

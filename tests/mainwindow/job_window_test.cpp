@@ -25,11 +25,14 @@
 #include "startup.h"
 #include "working_mode.h"
 #include "ui/grid_view.h"
+#include "ui/mode_chooser.h"
 #include "table_columns.h"
 #include "table_view.h"
 #include "text_report_window.h"
 #include "widget_helpers.h"
 #include "run_glue.h"
+
+#include <functional>
 
 #include <QAction>
 #include <QCheckBox>
@@ -219,6 +222,41 @@ TEST_F(JobWindowWithPlan, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
 
     SalvaNuovoRiapriUltimo(p, d, f, p.percorso(QStringLiteral("Dati/Archivi/Cucina.pdt")));
     EXPECT_TRUE(d.allAnswered());
+}
+
+// The status bar's percentage is the shown plan's: once the plan is gone,
+// after "Nuovo" or a switch of mode, the bar no longer shows it.
+TEST_F(JobWindowWithPlan, ThePlansPercentageLeavesTheStatusBarWithThePlan)
+{
+    const struct {
+        const char* nome;
+        std::function<void(ScriptedDialogs&, TForm1&)> via;
+    } casi[] = {
+        {"Nuovo",
+         [](ScriptedDialogs& d, TForm1& f) {
+             d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
+             f.Nuovo2->trigger();
+         }},
+        {"mode switch",
+         [](ScriptedDialogs& d, TForm1& f) {
+             d.expectMode(PaginaLineare, true);
+             d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
+             EseguiComando(f, QStringLiteral("OttLineareRettangolare1Click"), 0);
+         }},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.nome != casi[0].nome) {
+            b.emplace(4);
+            PianoDaRun(*b, *f);
+        }
+        ASSERT_TRUE(f->StatusBar1[1]->text().endsWith(u'%')) << f->StatusBar1[1]->text().toStdString();
+        caso.via(d, *f);
+        EXPECT_TRUE(d.allAnswered());
+        EXPECT_EQ(NumeroPiani, 0);
+        EXPECT_EQ(f->StatusBar1[1]->text(), QString());
+    }
+    ImpostaModoBarre(false);
 }
 
 // The columns of a table whose header or some cell is wider than the column,

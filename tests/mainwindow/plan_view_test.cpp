@@ -190,7 +190,19 @@ TEST_F(PlanViewTest, ZoomAndTextSizeRedrawAndStayInTheirRanges)
 }
 
 // Zooming the plans of a large order takes a while: the wait window says so
-// when the order's pieces over the plans exceed 300.
+// when the order's pieces over the plans exceed 300, a fraction above
+// counting (601 pieces on 2 plans).
+TEST(PlanDrawingWait, MoreThanThreeHundredPiecesAPlanOnAverage)
+{
+    const struct {
+        int64_t pezzi, piani;
+        bool lento;
+    } casi[] = {{600, 2, false}, {601, 2, true}, {300, 1, false}, {301, 1, true},
+                {899, 3, false}, {901, 3, true}, {5000, 0, false}, {0, 0, false}};
+    for (const auto& c : casi)
+        EXPECT_EQ(DisegnoLento(c.pezzi, c.piani), c.lento) << c.pezzi << " / " << c.piani;
+}
+
 TEST_F(PlanViewTest, ZoomingPlansOfManyPiecesShowsTheWaitWindow)
 {
     PlanBuilder b(4);
@@ -198,7 +210,7 @@ TEST_F(PlanViewTest, ZoomingPlansOfManyPiecesShowsTheWaitWindow)
     ASSERT_EQ(NumeroPiani, 2);
     QString messaggio;
     ImpostaCreatoreAttesa([&messaggio] { return std::make_unique<test::RecordingWaitWindow>(&messaggio); });
-    const std::pair<const char*, bool> casi[] = {{"600", false}, {"700", true}};
+    const std::pair<const char*, bool> casi[] = {{"600", false}, {"601", true}, {"700", true}};
     for (const auto& [pezzi, attesa] : casi) {
         SCOPED_TRACE(pezzi);
         StringGrid& ord = f->StringGrid_ord;
@@ -428,6 +440,51 @@ TEST_F(PlanViewTest, ThePageHeaderShowsThePercentagesAndThePlanName)
     VisualizzaPianoDiTaglio(*f, true, 2);
     EXPECT_TRUE(v.Label_nf_Ord->text().startsWith(QStringLiteral("Piano di Taglio: ")));
     EXPECT_TRUE(v.Label_nf_Ord->text().contains(QStringLiteral("Cucina"))) << v.Label_nf_Ord->text().toStdString();
+}
+
+// A language change names the job again in the new language: above the
+// plan ("Piano di Taglio: " and the plan) and above the tables, and a table
+// read from its own file keeps its file's name.
+TEST_F(PlanViewTest, TheJobsNameFollowsALanguageChange)
+{
+    ASSERT_TRUE(writeTextFile(p.percorso(QStringLiteral("Altri/Dizionario.dat")),
+                              {QStringLiteral("Piano di Taglio|Cutting Plan|||||")}));
+    PlanBuilder b(4);
+    MostraDuePiani(b);
+    const VistaRisultati& v = *f->VistaRis;
+    QTemporaryDir cartella;
+    const QString piano = cartella.filePath(QStringLiteral("Cucina.pdt"));
+    const QString nome = NomePianoMostrato(piano);
+    ImpostaPianoCorrente(f->Tabelle, piano);
+    VisualizzaPianoDiTaglio(*f, true, 2);
+    ASSERT_EQ(v.Label_nf_Ord->text(), QStringLiteral("Piano di Taglio: ") + nome);
+    const struct {
+        int lingua;
+        const char* parole;
+    } lingue[] = {{2, "Cutting Plan: "}, {1, "Piano di Taglio: "}};
+    for (const auto& l : lingue) {
+        SCOPED_TRACE(l.lingua);
+        d.expectLanguage(l.lingua);
+        Lingua1Click(*f);
+        const QString atteso = QString::fromLatin1(l.parole) + nome;
+        EXPECT_EQ(v.Label_nf_Ord->text(), atteso);
+        EXPECT_EQ(f->Tabelle.Pan.NomeFile, atteso);
+        EXPECT_EQ(f->Tabelle.Ord.NomeFile, atteso);
+        if (l.lingua == 2)
+            SalvaPerVedere(f->TabSheet2_Tagl->grab().toImage(), "tagli_intestazione_inglese.png");
+    }
+
+    // An order read from a file of its own, then the language changed.
+    const QString ordine = cartella.filePath(QStringLiteral("Ordine.ord"));
+    ImpostaFileCommessa(f->Tabelle, ordine);
+    const QString mostrato = f->Tabelle.Ord.NomeFile;
+    ASSERT_FALSE(mostrato.isEmpty());
+    d.expectLanguage(2);
+    Lingua1Click(*f);
+    EXPECT_EQ(f->Tabelle.Ord.NomeFile, mostrato);
+    EXPECT_EQ(f->Tabelle.Pan.NomeFile, QStringLiteral("Cutting Plan: ") + nome);
+    d.expectLanguage(1);
+    Lingua1Click(*f);
 }
 
 // The information lines under the drawing are written again in the new

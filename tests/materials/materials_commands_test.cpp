@@ -247,5 +247,22 @@ TEST_F(MaterialsCommands, WindowHeightFollowsTheRowsWithinTheScreen)
         EXPECT_EQ(AltezzaFinestraMateriali(c.righe, 20, 60, c.scala, c.schermo), c.altezza) << c.righe;
 }
 
+// A window whose other controls take more than the height counts grows by
+// the difference, so the grid keeps the room the height gives it.
+TEST_F(MaterialsCommands, TheGridKeepsItsRoomWhateverTheControlsAroundItTake)
+{
+    struct Caso {
+        int altezza, altro, schermo, attesa;
+    } casi[] = {
+        {330, 134, 768, 330},  // the controls take what is counted: unchanged
+        {330, 250, 768, 446},  // 196 for the grid, 250 around it
+        {449, 100, 768, 449},  // the controls take less: never below the height
+        {691, 250, 768, 718},  // at most the screen less 50
+        {330, 250, 300, 330},  // a screen too small: the height as given
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(AltezzaFinestraConGriglia(c.altezza, 60, c.altro, c.schermo), c.attesa) << c.altezza << ", " << c.altro;
+}
+
 } // namespace
 } // namespace bralvo

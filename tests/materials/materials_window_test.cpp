@@ -28,6 +28,9 @@
 #include <QRadioButton>
 #include <QTextBrowser>
 #include <QTest>
+#include <QApplication>
+#include <QScreen>
+#include <QHeaderView>
 
 namespace bralvo {
 namespace {
@@ -130,6 +133,42 @@ TEST_F(MaterialsWindow, SaveWritesTheTableAndHandsBackTheCurrentRow)
     EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelCodice], "B|");
     EXPECT_EQ(TabellaMateriali.MaterialeSelezionato[SelDescrizione], "modificato|");
     EXPECT_TRUE(decodeWindows1252(leggi(fileModo())).contains("modificato"));
+}
+
+// Opened again (its place and size kept from the first opening), the window
+// takes the height its rows count for, and the grid, not the notes pane
+// under it, gets that room: every row is shown whole.
+TEST_F(MaterialsWindow, OpenedAgainTheGridShowsEveryRow)
+{
+    for (const int quante : {3, 12}) {
+        SCOPED_TRACE(quante);
+        std::vector<QStringList> righe;
+        for (int r = 1; r <= quante; ++r)
+            righe.push_back({QString::number(r), QStringLiteral("M%1").arg(r), QStringLiteral("riga"), "2", "1000",
+                             "500", "10"});
+        scriviTabella(fileModo(), righe);
+        form = std::make_unique<TFormTabMat>();
+        for (int apertura = 1; apertura <= 2; ++apertura) {
+            whenOpen<TFormTabMat>([&](TFormTabMat& f) {
+                QApplication::processEvents();
+                if (apertura == 2) {
+                    const int ultima = UltimaRigaUsata(g(), 1);
+                    ASSERT_EQ(ultima, quante);
+                    const int riga = f.StringGrid1->verticalHeader()->defaultSectionSize();
+                    const int schermo = f.screen()->availableGeometry().height();
+                    const int griglia = AltezzaFinestraMateriali(ultima, riga - 1, 60, 100, schermo) - 60 - 74;
+                    EXPECT_GE(f.StringGrid1->height(), griglia);
+                    const QRect ultimaRiga = f.StringGrid1->visualRect(f.StringGrid1->indexForCell(1, ultima));
+                    EXPECT_LE(ultimaRiga.bottom(), f.StringGrid1->viewport()->height()) << "the last row is cut";
+                    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+                    if (!cartella.isEmpty())
+                        f.grab().save(cartella + QStringLiteral("/materials_reopened_%1.png").arg(quante));
+                }
+                test::click(f, "BitBtn_Esci");
+            });
+            form->Apri("Materiali", false, true);
+        }
+    }
 }
 
 TEST_F(MaterialsWindow, AFailedSaveKeepsTheWindowOpenWithTheEdits)

@@ -2,7 +2,7 @@
 // for the automatic test, the show-at-start-up box is kept however the box is
 // closed, and every link reaches the dialog service as a web page (the
 // e-mail as a mailto: address whose subject survives "&", "?", "#" and
-// quotes), while an empty address opens nothing.
+// quotes), while an empty address opens nothing and its link is not shown.
 #include "about_box.h"
 
 #include "maker_addresses.h"
@@ -126,6 +126,55 @@ TEST(AboutBox, LinksReachTheDialogServiceAsWebPages)
         w.BitBtn1->click();
     });
     FinestraVersione({});
+}
+
+// A link is offered only with its address: without one it would do nothing
+// when clicked. The online updates follow the address in force (the update
+// download while "VersStore.txt" is missing).
+TEST(AboutBox, LinksWithoutAnAddressAreNotShown)
+{
+    TempHome home;
+    Indirizzi indirizzi;
+    struct Caso {
+        const char* nome;
+        std::function<void(rIndirizziProduttore&)> togli;
+        bool sito, email, aggiornamenti, video;
+    };
+    const Caso casi[] = {
+        {"every address", [](rIndirizziProduttore&) {}, true, true, true, true},
+        {"no address", [](rIndirizziProduttore& i) { i = {}; }, false, false, false, false},
+        {"no video", [](rIndirizziProduttore& i) { i.VideoCorsi = QStringLiteral("  "); }, true, true, true, false},
+        {"no site", [](rIndirizziProduttore& i) { i.Sito.clear(); }, false, true, true, true},
+        {"no e-mail", [](rIndirizziProduttore& i) { i.Email.clear(); }, true, false, true, true},
+        {"no updates of either kind",
+         [](rIndirizziProduttore& i) {
+             i.AggiornamentiOnline.clear();
+             i.DownloadAggiornamenti.clear();
+         },
+         true, true, false, true},
+    };
+    const rIndirizziProduttore tutti = IndirizziProduttore();
+    for (const Caso& k : casi) {
+        IndirizziProduttore() = tutti;
+        k.togli(IndirizziProduttore());
+        bool visto = false;
+        whenOpen<TAboutBox>([&](TAboutBox& w) {
+            visto = true;
+            EXPECT_EQ(!w.Label8->isHidden(), k.sito) << k.nome;
+            EXPECT_EQ(!w.Label9->isHidden(), k.sito) << k.nome;
+            EXPECT_EQ(!w.Label10->isHidden(), k.email) << k.nome;
+            EXPECT_EQ(!w.Label_acq->isHidden(), k.aggiornamenti) << k.nome;
+            EXPECT_EQ(!w.Button1_YouTube->isHidden(), k.video) << k.nome;
+            EXPECT_FALSE(w.BitBtn_Test->isHidden()) << k.nome;
+            EXPECT_FALSE(w.CheckBox1->isHidden()) << k.nome;
+            if (const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+                !cartella.isEmpty() && QLatin1String(k.nome) == QLatin1String("no address"))
+                w.grab().save(cartella + QStringLiteral("/about_box_no_address.png"));
+            w.BitBtn1->click();
+        });
+        FinestraVersione({});
+        EXPECT_TRUE(visto) << k.nome;
+    }
 }
 
 } // namespace bralvo::test

@@ -1134,7 +1134,7 @@ TEST_F(ParametersWindow, TheCaptionListIsWrittenAtEveryClose)
 // Field help on the real window, over a small folder of help pages each
 // naming its number: the help of the set on showing, the number of the
 // control under the mouse (raised by a thousand in linear mode where the
-// pages mark it), a page asked twice loaded once, a missing page clearing
+// pages mark it), a page asked twice loaded once, a missing page named in
 // the pane, a long hint holding "§", and the viewer on a double click.
 TEST_F(ParametersWindow, FieldHelp)
 {
@@ -1195,7 +1195,8 @@ TEST_F(ParametersWindow, FieldHelp)
         enterInto(child<QWidget>(w, "Label_Edit5"));
         EXPECT_EQ(pane(w), "pagina 34");
         enterInto(child<QWidget>(w, "Edit_Peso"));
-        EXPECT_EQ(pane(w), "") << "page 83 is missing: the pane is cleared";
+        // Page 83 is missing: the pane says so, in any mode.
+        EXPECT_EQ(pane(w), FileHelpCampo(83) + QStringLiteral(" non trovato"));
         EXPECT_TRUE(w.fileHelpMostrato().isEmpty());
         // A click into the time field shows its help.
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, {});

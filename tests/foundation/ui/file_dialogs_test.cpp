@@ -32,6 +32,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 using namespace bralvo;
 using namespace bralvo::test;
@@ -492,6 +493,32 @@ TEST_F(Placement, WindowShowsAtItsStoredPlaceAndRewritesOnlyAChange)
     window.move(window.pos() + QPoint(1, 0));
     window.hide();
     EXPECT_EQ(home.readBytes("Dati/Sys/FormProva.pos"), pos(400, 300, 50, 61));
+}
+
+// The window manager's frame lies around the window's own area: a window
+// opened again and again stands where its file says, its area there, and
+// its file is never rewritten. (The offscreen platform draws a frame of a
+// few pixels, so a frame position taken for the area shows here as it does
+// under a real window manager, where it moved the window up by its title bar
+// at every opening.)
+TEST_F(Placement, AWindowOpenedAgainAndAgainStandsWhereItStood)
+{
+    Ultimo.AperturaFinestre = AperturaLibera;
+    const QByteArray stored = pos(400, 300, 136, 200);
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    for (const bool dialog : {false, true}) {
+        home.writeBytes("Dati/Sys/FormRiaperta.pos", stored);
+        for (int opening = 1; opening <= 3; ++opening) {
+            SCOPED_TRACE(testing::Message() << (dialog ? "dialog" : "window") << ", opening " << opening);
+            std::unique_ptr<QWidget> window = dialog ? std::make_unique<QDialog>() : std::make_unique<QWidget>();
+            RicordaPosForm(window.get(), "FormRiaperta");
+            window->show();
+            EXPECT_EQ(window->geometry(), QRect(origin + QPoint(200, 136), QSize(400, 300)));
+            EXPECT_EQ(GeometriaFinestra(window.get()), (rPosForm{400, 300, 136, 200}));
+            window->close();
+            EXPECT_EQ(home.readBytes("Dati/Sys/FormRiaperta.pos"), stored);
+        }
+    }
 }
 
 TEST_F(Placement, WindowWithoutAFileOpensAtTheDefaultPlace)
