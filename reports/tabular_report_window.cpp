@@ -5,6 +5,7 @@
 #include "file_choice.h"
 #include "folders.h"
 #include "grid_printer.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "named_config.h"
 #include "paths.h"
@@ -53,6 +54,7 @@
 namespace bralvo {
 
 std::function<bool(const StringGrid&, int, int, int, const QString&)> EsportaTabellare;
+BRALVO_ELENCA_COLLEGAMENTO(EsportaTabellare);
 
 namespace {
 
