@@ -60,8 +60,11 @@ class RunWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // No plans of an earlier test: each starts as a new process does.
+        AzzeraPiani(true);
         ASSERT_TRUE(p.SenzaDomandeAllAvvio());
     }
+    void TearDown() override { AzzeraPiani(true); }
 
     // Stock and order rows whose pieces all fit, with enough iterations for
     // the placement to reach its checkpoints.

@@ -5,6 +5,7 @@
 #include "initial_state.h"
 #include "links_registry.h"
 #include "main_window.h"
+#include "plan_queries.h"
 #include "program.h"
 #include "run_control.h"
 #include "standard_placement.h"
@@ -83,6 +84,7 @@ int ProgrammaDiProva::Avvia(const QStringList& argomenti, const std::function<vo
     if (!m_stato)
         m_stato.emplace();
     RipristinaStatoIniziale();
+    AzzeraPiani(true);
     LinguaCorrente = -1;
     DizionarioDaRicaricare = true;
     StopOttimizzazione = false;
