@@ -4,6 +4,7 @@
 #include "availability.h"
 
 #include "grid_ops.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "number_format.h"
 #include "text_utils.h"
@@ -19,7 +20,9 @@ namespace bralvo {
 rRiepilogo Riepilogo;
 double NumeroPannelliOccorrenti = 1;
 std::function<void()> MostraDisponibilita;
+BRALVO_ELENCA_COLLEGAMENTO(MostraDisponibilita);
 std::function<QString(const QString& materiale)> DescrizioneMaterialeTabella;
+BRALVO_ELENCA_COLLEGAMENTO(DescrizioneMaterialeTabella);
 
 namespace {
 

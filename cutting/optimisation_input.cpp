@@ -4,6 +4,7 @@
 #include "optimisation_input.h"
 
 #include "grid_ops.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "number_format.h"
 #include "paths.h"
@@ -29,6 +30,7 @@ std::unordered_set<int64_t> RigheRotolo;
 QString MaterialeChiave;
 bool PiuRigheMateriale = false;
 std::function<QString(const rNodoPiano& pannello, const QString& materiale)> LimitiRestoMateriale;
+BRALVO_ELENCA_COLLEGAMENTO(LimitiRestoMateriale);
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The values of the optimisation-kind choice and their rules.
 #include "optimisation_type.h"
 
+#include "links_registry.h"
 #include "messages.h"
 #include "number_format.h"
 #include "number_limits.h"
@@ -21,6 +22,7 @@ QString TestoSceltaPrecedente;
 namespace {
 
 FinestraTipoOttimizzazione g_finestra = nullptr;
+[[maybe_unused]] const bool kFinestraTipoOttimizzazioneElencata = ElencaCollegamento("FinestraTipoOttimizzazione", g_finestra);
 
 const QString kMarcatore = QStringLiteral("ScNfilVx9Ukj");
 constexpr int kRigheVuote = 10; // lines 18 to 27

@@ -2,6 +2,7 @@
 #include "calculator.h"
 
 #include "expression.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "number_format.h"
 #include "paths.h"
@@ -15,6 +16,7 @@
 namespace bralvo {
 
 std::function<bool(const QString&, bool, QString&)> ApriCalcolatrice;
+BRALVO_ELENCA_COLLEGAMENTO(ApriCalcolatrice);
 
 const std::vector<rTastoCalcolatrice>& TastiCalcolatrice()
 {

@@ -5,6 +5,7 @@
 #include "dialog_service.h"
 #include "file_system.h"
 #include "folders.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "paths.h"
 #include "settings_files.h"
@@ -21,6 +22,7 @@ namespace bralvo {
 QString FileScelto;
 QString DocumentoCreato;
 FileChooser FinestraConfigurazioniFile;
+BRALVO_ELENCA_COLLEGAMENTO(FinestraConfigurazioniFile);
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "grid_edit.h"
 
 #include "grid_ops.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "number_format.h"
 #include "settings_files.h"
@@ -17,7 +18,9 @@ namespace bralvo {
 
 rSceltaModificaColonna SceltaModificaColonna;
 std::function<bool(rFinestraModificaColonna& finestra)> FinestraModificaColonna;
+BRALVO_ELENCA_COLLEGAMENTO(FinestraModificaColonna);
 std::function<bool(rFinestraLeggiStringa& finestra)> FinestraLeggiStringa;
+BRALVO_ELENCA_COLLEGAMENTO(FinestraLeggiStringa);
 QString FraseRicercaGriglia;
 rCella CellaTrovata;
 bool TrovataInRigaZero = false;

@@ -4,6 +4,7 @@
 
 #include "grid_edit.h"
 #include "job_header.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "number_format.h"
 #include "program_parameters.h"
@@ -21,10 +22,15 @@ QString FraseRicerca;
 bool RigaSvuotata = false;
 rColonneMateriali ColonneMateriali;
 std::function<QString()> LeggiAppunti;
+BRALVO_ELENCA_COLLEGAMENTO(LeggiAppunti);
 std::function<void(const QString&)> ScriviAppunti;
+BRALVO_ELENCA_COLLEGAMENTO(ScriviAppunti);
 MisuraTesto MisuraTestoGriglia;
+BRALVO_ELENCA_COLLEGAMENTO(MisuraTestoGriglia);
 StampaGrigliaFn StampaGriglia;
+BRALVO_ELENCA_COLLEGAMENTO(StampaGriglia);
 std::function<void(bool)> CursoreOccupato;
+BRALVO_ELENCA_COLLEGAMENTO(CursoreOccupato);
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "file_choice.h"
 #include "file_system.h"
 #include "folders.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "paths.h"
 #include "settings_files.h"
@@ -21,6 +22,7 @@ namespace bralvo {
 namespace {
 
 MostraFinestraConfigurazioni g_finestra;
+[[maybe_unused]] const bool kFinestraConfigurazioniElencata = ElencaCollegamento("FinestraConfigurazioni", g_finestra);
 
 int caratteriValidi(int64_t dimensione)
 {

@@ -4,6 +4,7 @@
 
 #include "file_system.h"
 #include "folders.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "paths.h"
 #include "program_parameters.h"
@@ -23,6 +24,7 @@ namespace bralvo {
 
 bool AutoImportAttivo = false;
 std::function<void()> LiberaAttesaChiusura;
+BRALVO_ELENCA_COLLEGAMENTO(LiberaAttesaChiusura);
 
 namespace {
 

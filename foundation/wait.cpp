@@ -3,6 +3,7 @@
 // whatever the user interface installed.
 #include "wait.h"
 
+#include "links_registry.h"
 #include "translation.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,9 @@ namespace bralvo {
 namespace {
 
 std::function<std::unique_ptr<FinestraAttesa>()> g_creatore;
+[[maybe_unused]] const bool kCreaFinestraAttesaElencata = ElencaCollegamento("CreaFinestraAttesa", g_creatore);
 std::function<void()> g_elaboraEventi;
+[[maybe_unused]] const bool kElaborazioneEventiElencata = ElencaCollegamento("ElaborazioneEventi", g_elaboraEventi);
 std::unique_ptr<FinestraAttesa> g_finestra;
 bool g_visibile = false;
 

@@ -3,6 +3,7 @@
 #include "plan_output_commands.h"
 #include "command_table.h"
 #include "composed_captions.h"
+#include "links_registry.h"
 
 #include "main_window.h"
 #include "plan_navigation.h"
@@ -29,6 +30,7 @@
 namespace bralvo {
 
 std::function<bool(double, int64_t&)> MostraElencoPdT;
+BRALVO_ELENCA_COLLEGAMENTO(MostraElencoPdT);
 
 namespace {
 

@@ -1,8 +1,11 @@
 // The hooks of the materials table, empty until the table installs them.
 #include "materials_services.h"
 
+#include "links_registry.h"
+
 namespace bralvo {
 
 RimanenzeInTabellaFn RimanenzeInTabella;
+BRALVO_ELENCA_COLLEGAMENTO(RimanenzeInTabella);
 
 } // namespace bralvo

@@ -2,6 +2,7 @@
 #include "grid_printer.h"
 
 #include "file_system.h"
+#include "links_registry.h"
 #include "settings_files.h"
 #include "text_file.h"
 #include "text_utils.h"
@@ -12,6 +13,7 @@ namespace bralvo {
 
 bool ModoTabellare = true;
 StampaTabellareFn FinestraStampaTabellare;
+BRALVO_ELENCA_COLLEGAMENTO(FinestraStampaTabellare);
 
 QString ConfigurazioneSlot(int slot)
 {

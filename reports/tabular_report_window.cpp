@@ -5,6 +5,7 @@
 #include "file_choice.h"
 #include "folders.h"
 #include "grid_printer.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "named_config.h"
 #include "paths.h"
@@ -42,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -53,6 +55,7 @@
 namespace bralvo {
 
 std::function<bool(const StringGrid&, int, int, int, const QString&)> EsportaTabellare;
+BRALVO_ELENCA_COLLEGAMENTO(EsportaTabellare);
 
 namespace {
 
@@ -183,8 +186,25 @@ TFormAntStGrf::TFormAntStGrf(ModelloTabellare& modello, QWidget* parent)
     PageControl1->setCurrentIndex(0);
     JvXPButton1->setEnabled(m.IntestazioneInseribile);
     // No stored geometry: large enough for every tab and a dozen grid rows,
-    // within the screen.
-    const QSize voluto = sizeHint().expandedTo(QSize(960, 640));
+    // within the screen, with every control that a tick shows shown, so
+    // ticking one later does not squeeze the captions of its row.
+    QSize voluto;
+    {
+        const bool intestazione = CheckBox_StampaInt->isChecked(), note = CheckBox_StampaNote->isChecked(),
+                   logo = CheckBox_Logo->isChecked(), spazia = CheckBox_Spazia->isChecked();
+        const QSignalBlocker b1(CheckBox_StampaInt), b2(CheckBox_StampaNote), b3(CheckBox_Logo), b4(CheckBox_Spazia);
+        CheckBox_StampaInt->setChecked(true);
+        CheckBox_StampaNote->setChecked(true);
+        CheckBox_Logo->setChecked(true);
+        CheckBox_Spazia->setChecked(false);
+        AggiornaVisibilita();
+        voluto = sizeHint().expandedTo(QSize(960, 640));
+        CheckBox_StampaInt->setChecked(intestazione);
+        CheckBox_StampaNote->setChecked(note);
+        CheckBox_Logo->setChecked(logo);
+        CheckBox_Spazia->setChecked(spazia);
+        AggiornaVisibilita();
+    }
     const QRect schermo = screen() ? screen()->availableGeometry() : QRect(0, 0, 1366, 768);
     resize(std::min(voluto.width(), schermo.width() - 20), std::min(voluto.height(), schermo.height() - 40));
 }

@@ -2,6 +2,7 @@
 #include "login_window.h"
 
 #include "access_control.h"
+#include "links_registry.h"
 #include "translation.h"
 #include "ui/wait_window.h"
 
@@ -62,6 +63,10 @@ TFormPassWord::TFormPassWord(const QString& nome, bool amministratore, QWidget* 
 
 QString TFormPassWord::nome() const { return Edit_Nome->text(); }
 QString TFormPassWord::password() const { return Edit_Password->text(); }
+
+// The login hook is defined with the access rules; the window that fills it
+// enters it in the list of hooks.
+BRALVO_ELENCA_COLLEGAMENTO(FinestraLogin);
 
 void InstallaFinestraLogin()
 {

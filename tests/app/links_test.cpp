@@ -8,102 +8,45 @@
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
 
-#include "access_control.h"
-#include "availability.h"
-#include "calculator.h"
-#include "grid_edit.h"
-#include "grid_ops.h"
-#include "grid_printer.h"
+#include "links_registry.h"
 #include "main_window.h"
-#include "materials_services.h"
-#include "optimisation_input.h"
-#include "plan_output_commands.h"
-#include "subsystem_links.h"
 #include "settings_files.h"
 
 #include <QAction>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <vector>
-
 namespace bralvo {
 namespace {
 
 using test::ProgramStart;
 
-// The hooks a test looks at, each with its name; their values at the start
-// of the test come back at its end, so the links of one test do not reach
-// the next.
-class Collegamenti {
+// Every hook as a new process has it while a test runs, and again after it,
+// so the links of one test do not reach the next.
+class CollegamentiDaCapo {
 public:
-    Collegamenti()
-    {
-        tieni("RotazioneMateriale", RotazioneMateriale);
-        tieni("ColoreMateriale", ColoreMateriale);
-        tieni("UnitaFattoreMateriale", UnitaFattoreMateriale);
-        tieni("FileFotoArticolo", FileFotoArticolo);
-        tieni("StampaEtichette", StampaEtichette);
-        tieni("MostraRiepilogo", MostraRiepilogo);
-        tieni("LeggiNumero", LeggiNumero);
-        tieni("EsportaGriglia", EsportaGriglia);
-        tieni("EsportaCsvXSmart", EsportaCsvXSmart);
-        tieni("EsportaUdfCursal", EsportaUdfCursal);
-        tieni("ImportaDatiTesto", ImportaDatiTesto);
-        tieni("ApriParametri", ApriParametri);
-        tieni("GruppoParametriOfferto", GruppoParametriOfferto);
-        tieni("MostraVersione", MostraVersione);
-        tieni("ScegliCartelleLavoro", ScegliCartelleLavoro);
-        tieni("ImportaVersionePrecedente", ImportaVersionePrecedente);
-        tieni("MostraInformazioni", MostraInformazioni);
-        tieni("ApriTabellaMateriali", ApriTabellaMateriali);
-        tieni("ApriAnalisiCosti", ApriAnalisiCosti);
-        tieni("RimanenzeInTabella", RimanenzeInTabella);
-        tieni("MostraDisponibilita", MostraDisponibilita);
-        tieni("DescrizioneMaterialeTabella", DescrizioneMaterialeTabella);
-        tieni("LimitiRestoMateriale", LimitiRestoMateriale);
-        tieni("MostraElencoPdT", MostraElencoPdT);
-        tieni("ApriCalcolatrice", ApriCalcolatrice);
-        tieni("FinestraLogin", FinestraLogin);
-        tieni("FinestraModificaColonna", FinestraModificaColonna);
-        tieni("FinestraLeggiStringa", FinestraLeggiStringa);
-        tieni("StampaGriglia", StampaGriglia);
-        tieni("FinestraStampaTabellare", FinestraStampaTabellare);
-    }
-    ~Collegamenti()
-    {
-        for (const auto& r : m_ripristina)
-            r();
-    }
-
-    // The names of the hooks left empty.
-    QStringList vuoti() const
-    {
-        QStringList nomi;
-        for (const auto& [nome, installato] : m_installati)
-            if (!installato())
-                nomi << QString::fromLatin1(nome);
-        return nomi;
-    }
-
-private:
-    template <typename Hook>
-    void tieni(const char* nome, Hook& hook)
-    {
-        m_ripristina.push_back([&hook, copia = hook] { hook = copia; });
-        m_installati.emplace_back(nome, [&hook] { return bool(hook); });
-    }
-
-    std::vector<std::function<void()>> m_ripristina;
-    std::vector<std::pair<const char*, std::function<bool()>>> m_installati;
+    CollegamentiDaCapo() { RipristinaCollegamenti(); }
+    ~CollegamentiDaCapo() { RipristinaCollegamenti(); }
+    CollegamentiDaCapo(const CollegamentiDaCapo&) = delete;
+    CollegamentiDaCapo& operator=(const CollegamentiDaCapo&) = delete;
 };
 
+// Every hook there is, whichever library declares it: those the program
+// cannot answer by itself start empty, and the one function sets them all.
 TEST(ProgramLinks, EveryLinkIsInstalledByTheOneFunction)
 {
-    Collegamenti c;
+    CollegamentiDaCapo c;
+    QStringList nomi = NomiCollegamenti();
+    for (const char* nome : {"ApriTabellaMateriali", "MostraDisponibilita", "RimanenzeInTabella", "FinestraLogin",
+                             "FinestraStampaTabellare", "StampaGriglia", "CreaFinestraAttesa",
+                             "FinestraTipoOttimizzazione"})
+        EXPECT_TRUE(nomi.contains(QString::fromLatin1(nome))) << nome << " is not in the list of hooks";
+    EXPECT_EQ(nomi.removeDuplicates(), 0) << "a hook is entered twice";
+    EXPECT_FALSE(CollegamentiVuoti().isEmpty()) << "a new process starts with its links empty";
     InstallaCollegamenti();
-    EXPECT_EQ(c.vuoti(), QStringList());
+    EXPECT_TRUE(CollegamentiVuoti().isEmpty()) << "not installed: " << CollegamentiVuoti().join(u' ').toStdString();
+    RipristinaCollegamenti();
+    EXPECT_TRUE(CollegamentiVuoti().contains(QStringLiteral("ApriTabellaMateriali")));
 }
 
 // A start that reopens nothing: the commands of the materials window and of
@@ -111,7 +54,7 @@ TEST(ProgramLinks, EveryLinkIsInstalledByTheOneFunction)
 // "Nuovo".
 TEST(ProgramLinks, AStartWithNoPlanOffersTheMaterialsAndAvailabilityCommands)
 {
-    Collegamenti c;
+    CollegamentiDaCapo c;
     ProgramStart p;
     test::ScriptedDialogs d;
     ASSERT_TRUE(p.SenzaDomandeAllAvvio());

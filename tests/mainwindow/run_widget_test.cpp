@@ -61,11 +61,14 @@ class RunWidgetTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // No plans of an earlier test: each starts as a new process does.
+        AzzeraPiani(true);
         ASSERT_TRUE(p.SenzaDomandeAllAvvio());
         // A plan left in memory by an earlier test of the same process
         // would look like a plan this test made.
         ListePiano = rListePiano{};
     }
+    void TearDown() override { AzzeraPiani(true); }
 
     // Stock and order rows whose pieces all fit, with enough iterations for
     // the placement to reach its checkpoints.

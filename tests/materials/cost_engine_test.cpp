@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "number_format.h"
 #include "program_parameters.h"
+#include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
@@ -19,6 +20,9 @@ namespace {
 class CostEngine : public ::testing::Test {
 protected:
     test::TempHome home; // the error log goes into the test's own folder
+    // Each error box shows (an equal one of the test before is no repeat),
+    // and the parameters and mode set here go back after the test.
+    ProgramStateGuard stato;
     ScriptedDialogs dialogs;
     void SetUp() override
     {

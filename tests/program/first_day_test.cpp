@@ -15,6 +15,9 @@
 #include "main_window.h"
 #include "plan_navigation.h"
 #include "plan_output_commands.h"
+#include "picture_checks.h"
+#include "plan_primitives.h"
+#include "plan_renderer.h"
 #include "plan_view_glue.h"
 #include "plan_view_widget.h"
 #include "program_parameters.h"
@@ -70,6 +73,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -169,6 +173,19 @@ PianoMostrato Mostrato(TForm1& f)
     return {f.VistaRis->Label3->text(), f.VistaRis->StatusBar2[0]->text(), f.VistaPiano->ScrollBox_Tg->Immagine()};
 }
 
+// Plan `piano` of the solution drawn as the Tagli page draws it, at the
+// page's drawing area and options, on its own.
+QImage PianoDellaSoluzione(TForm1& f, int64_t piano, const QString& didascalia)
+{
+    Nodo record = NessunNodo;
+    EXPECT_TRUE(CercaPanDisp(piano, record)) << piano;
+    const QSize area = f.VistaPiano->ScrollBox_Tg->AreaDisegno(ZoomDisegno);
+    OpzioniDisegnoVideo();
+    BitmapPiano = QImage();
+    StampaPianoTaglio(didascalia, record, true, area.width(), area.height(), false, OpzioniDisegnoTagli(f), 0);
+    return BitmapPiano;
+}
+
 // Steps through every plan with "Successivo" from the first: at each the
 // position, the caption of that plan of the solution and its drawing.
 std::vector<PianoMostrato> ScorriPiani(TForm1& f)
@@ -180,8 +197,14 @@ std::vector<PianoMostrato> ScorriPiani(TForm1& f)
         PianoMostrato m = Mostrato(f);
         EXPECT_EQ(PosizionePianoCorrente, k);
         EXPECT_EQ(m.posizione, QStringLiteral("%1/%2").arg(k).arg(NumeroPiani));
-        EXPECT_EQ(m.didascalia, DidascaliaPiano(ListePiano, PianoInPosizione(ListePiano, k)));
+        const int64_t piano = PianoInPosizione(ListePiano, k);
+        EXPECT_EQ(NumeroPianoCorrente, piano);
+        EXPECT_EQ(m.didascalia, DidascaliaPiano(ListePiano, piano));
         EXPECT_FALSE(m.disegno.isNull());
+        // The drawing is the solution's plan at this position, drawn afresh
+        // at the size of the page: not an earlier plan left on the page.
+        EXPECT_TRUE(test::Uguali(m.disegno, PianoDellaSoluzione(f, piano, m.posizione)))
+            << "the page shows another drawing than plan " << piano;
         // A plan of other pieces than the one before is another drawing.
         if (k > 1 && !PianiUguali(ListePiano, PianoInPosizione(ListePiano, k - 1), PianoInPosizione(ListePiano, k))) {
             EXPECT_NE(m.disegno, piani.back().disegno);
@@ -246,6 +269,29 @@ TEST(ProgramFirstDay, AnEmptyFolderAsksLanguageAndModeThenTheExampleJobLoads)
     });
     EXPECT_FALSE(QFileInfo::exists(p.percorso(QStringLiteral("Dati/AutoImport.dat"))))
         << "the start-up import is done once";
+}
+
+// Every link is in place before the start makes its first window, so a
+// start that reopens no plan offers from its first showing the commands the
+// links carry.
+TEST(ProgramStart, EveryLinkIsInPlaceBeforeTheFirstWindow)
+{
+    ProgrammaDiProva p(true);
+    ScriptedDialogs d;
+    PrimoAvvio(d);
+    p.Avvia({}, [&](TForm1& f) {
+        EXPECT_TRUE(Colonna(f.StringGrid_ord, 1).isEmpty()) << "a start with no plan";
+        for (const char* nome : {"Materiali1", "ToolButton22", "Disponibilit1", "ToolButton44", "SceltaMateriale_pan1",
+                                 "SceltaMateriale_ord1", "ToolButton_pm", "ToolButton_om", "AnalisideiCosti1",
+                                 "DatiSistema1", "Importa_ord2", "CartelladiLavoro1", "Versione1"}) {
+            auto* a = f.findChild<QAction*>(QString::fromLatin1(nome));
+            ASSERT_NE(a, nullptr) << nome;
+            EXPECT_TRUE(a->isVisible()) << nome;
+        }
+    });
+    ASSERT_TRUE(p.VuotiAllaPrimaFinestra().has_value());
+    EXPECT_TRUE(p.VuotiAllaPrimaFinestra()->isEmpty())
+        << "links installed after a window was made: " << p.VuotiAllaPrimaFinestra()->join(u' ').toStdString();
 }
 
 // The plans of a typed order: each shown with its own caption and drawing,
@@ -529,6 +575,33 @@ TEST(ProgramFirstDay, ABarJobTypedInLinearModeIsOptimised)
         // 4 x 2400 and 6 x 900 need three bars of 6000 at least.
         EXPECT_GE(NumeroPiani, 3);
         EXPECT_LE(NumeroPiani, 5);
+        // Each bar of the solution is one of the stock's, the order's pieces
+        // are each cut once, and in a bar they lie apart and inside it.
+        const int64_t mm = ScalaLunghezze;
+        EXPECT_EQ(ListePiano.ListaUtilizzati.Conta(), NumeroPiani);
+        std::map<int64_t, int64_t> lunghezze;
+        for (const rNodoPiano& u : ListePiano.ListaUtilizzati)
+            lunghezze[u.Piano] = u.LargNetta;
+        EXPECT_EQ(int64_t(lunghezze.size()), NumeroPiani) << "a plan number twice";
+        std::map<int64_t, int64_t> tagliati;
+        std::map<int64_t, std::vector<std::pair<int64_t, int64_t>>> inBarra;
+        for (const rNodoPiano& r : ListePiano.ListaProdotti) {
+            tagliati[r.LargNetta / mm] += r.Quantita;
+            inBarra[r.Piano].push_back({r.X, r.LargNetta});
+        }
+        EXPECT_EQ(tagliati, (std::map<int64_t, int64_t>{{900, 6}, {2400, 4}}));
+        for (auto& [piano, pezzi] : inBarra) {
+            SCOPED_TRACE(piano);
+            ASSERT_TRUE(lunghezze.count(piano)) << "pieces of a bar that is not in the solution";
+            EXPECT_EQ(lunghezze[piano], 6000 * mm);
+            std::sort(pezzi.begin(), pezzi.end());
+            for (size_t i = 0; i < pezzi.size(); ++i) {
+                EXPECT_GE(pezzi[i].first, 0);
+                EXPECT_LE(pezzi[i].first + pezzi[i].second, lunghezze[piano]);
+                if (i > 0)
+                    EXPECT_GE(pezzi[i].first, pezzi[i - 1].first + pezzi[i - 1].second) << "pieces overlap";
+            }
+        }
         test::saveScreenshot(f, "program_bar_job");
         NonSalvare(d);
     });
@@ -590,6 +663,12 @@ TEST(ProgramFirstDay, AnOrderImportedFromTextThroughTheImportWindow)
     });
 }
 
+// A number as the windows write it ("1 234,50").
+double Numero(QString testo)
+{
+    return testo.remove(u' ').replace(u',', u'.').toDouble();
+}
+
 // On a fresh install the cost window's "PDF" makes the quotation through the
 // starter template: the pieces as rows, the totals through the header fields.
 TEST(ProgramFirstDay, TheCostWindowMakesTheQuotationPdfOfARun)
@@ -605,7 +684,33 @@ TEST(ProgramFirstDay, TheCostWindowMakesTheQuotationPdfOfARun)
         test::LasciaScorrere(200);
         ASSERT_GE(NumeroPiani, 1);
         d.expectSaveFile(pdf).expectQuestion(QStringLiteral("creato"), 2);
-        test::whenOpen<TFormPrezzo>([](TFormPrezzo& w) {
+        // The quotation's rows and totals as the window shows them, with a
+        // fixed cut price on every piece so the amounts are sums of something.
+        QStringList righe;
+        std::map<QString, QString> numeroPerArticolo;
+        QString pezzi, totale;
+        double somma = 0;
+        test::whenOpen<TFormPrezzo>([&](TFormPrezzo& w) {
+            w.CheckBox_Tgl->setChecked(true);
+            w.CheckBox_TglFisso->setChecked(true);
+            w.Edit_tgl_pfs->setText(QStringLiteral("2,50"));
+            w.Calcola();
+            const StringGrid& g = w.GrigliaPezzi->grid();
+            for (int r = 1; r < g.rowCount() && !g.cell(0, r).isEmpty(); ++r) {
+                SCOPED_TRACE(g.cell(1, r).toStdString());
+                QStringList celle;
+                for (int c = 0; c <= 8; ++c)
+                    celle << g.cell(c, r);
+                righe << celle.join(u' ');
+                numeroPerArticolo[g.cell(1, r)] = g.cell(3, r);
+                // Each amount is its number of pieces at the unit price.
+                const double importo = Numero(g.cell(8, r));
+                EXPECT_GT(importo, 0);
+                EXPECT_NEAR(importo, Numero(g.cell(3, r)) * Numero(g.cell(7, r)), 0.005);
+                somma += importo;
+            }
+            pezzi = w.Edit_Pez->text();
+            totale = w.Edit_Prv->text();
             test::saveScreenshot(w, "program_cost_window");
             w.Btn_Pdf->click();
             w.reject();
@@ -613,8 +718,27 @@ TEST(ProgramFirstDay, TheCostWindowMakesTheQuotationPdfOfARun)
         Voce(f, "AnalisideiCosti1")->trigger();
         ASSERT_TRUE(QFileInfo::exists(pdf));
         const QString testo = test::TestoPdf(pdf);
-        for (const char* parola : {"Anta", "Fianco", "Ripiano", "Totale Preventivo"})
-            EXPECT_TRUE(testo.contains(QString::fromLatin1(parola))) << parola << "\n" << testo.toStdString();
+        // A row for every row of the order, with its number of pieces.
+        std::map<QString, QString> ordinati;
+        int64_t ordinatiInTutto = 0;
+        for (int r = 1; r < f.StringGrid_ord.rowCount() && !f.StringGrid_ord.cell(1, r).isEmpty(); ++r) {
+            ordinati[f.StringGrid_ord.cell(1, r)] = f.StringGrid_ord.cell(3, r);
+            ordinatiInTutto += f.StringGrid_ord.cell(3, r).toLongLong();
+        }
+        EXPECT_EQ(numeroPerArticolo, ordinati);
+        // The PDF lists the rows as the window has them, in its order, and
+        // its totals are the rows' sums.
+        qsizetype dove = 0;
+        for (const QString& riga : righe) {
+            const qsizetype trovata = testo.indexOf(riga, dove);
+            EXPECT_GE(trovata, dove) << riga.toStdString() << " missing or out of order\n" << testo.toStdString();
+            dove = std::max(dove, trovata);
+        }
+        EXPECT_EQ(pezzi, QString::number(ordinatiInTutto));
+        EXPECT_NEAR(Numero(totale), somma, 0.005);
+        for (const QString& voce : {QStringLiteral("Pezzi totali ") + pezzi, QStringLiteral("Totale Preventivo ") + totale,
+                                    QStringLiteral("Netto da Pagare ") + totale})
+            EXPECT_TRUE(testo.contains(voce)) << voce.toStdString() << "\n" << testo.toStdString();
         NonSalvare(d);
     });
 }

@@ -2,7 +2,10 @@
 #include "program_run.h"
 
 #include "about_box.h"
+#include "initial_state.h"
+#include "links_registry.h"
 #include "main_window.h"
+#include "plan_queries.h"
 #include "program.h"
 #include "run_control.h"
 #include "standard_placement.h"
@@ -40,6 +43,28 @@ void CopiaCartella(const QString& da, const QString& a)
         QDir().mkpath(a + QDir(da).relativeFilePath(cartelle.next()));
 }
 
+// Notes the hooks still empty when the first window is made: a window
+// decides at its creation what it offers from the hooks set then.
+class PrimaFinestra final : public QObject {
+public:
+    explicit PrimaFinestra(std::optional<QStringList>& vuoti)
+        : m_vuoti(vuoti)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (!m_vuoti && evento->type() == QEvent::Create && oggetto->isWidgetType()
+            && static_cast<QWidget*>(oggetto)->isWindow())
+            m_vuoti = CollegamentiVuoti();
+        return false;
+    }
+
+private:
+    std::optional<QStringList>& m_vuoti;
+};
+
 } // namespace
 
 ProgrammaDiProva::ProgrammaDiProva(bool conEsempi)
@@ -53,9 +78,13 @@ ProgrammaDiProva::~ProgrammaDiProva() = default;
 
 int ProgrammaDiProva::Avvia(const QStringList& argomenti, const std::function<void(TForm1&)>& passi)
 {
-    // What a new process has in memory before it reads its settings.
-    m_stato.reset();
-    m_stato.emplace();
+    // What a new process has in memory before it reads its settings,
+    // whatever ran before in this process; the values of the test's start
+    // come back at its end.
+    if (!m_stato)
+        m_stato.emplace();
+    RipristinaStatoIniziale();
+    AzzeraPiani(true);
     LinguaCorrente = -1;
     DizionarioDaRicaricare = true;
     StopOttimizzazione = false;
@@ -76,9 +105,15 @@ int ProgrammaDiProva::Avvia(const QStringList& argomenti, const std::function<vo
     });
     note.start(20);
 
+    // The hooks still empty when the start makes its first window.
+    m_vuotiPrimaFinestra.reset();
+    PrimaFinestra primaFinestra(m_vuotiPrimaFinestra);
+    qApp->installEventFilter(&primaFinestra);
+
     OpzioniProgramma opzioni;
     opzioni.argomenti = argomenti;
-    opzioni.avviato = [this, &passi](TForm1& f) {
+    opzioni.avviato = [this, &passi, &primaFinestra](TForm1& f) {
+        qApp->removeEventFilter(&primaFinestra);
         QTimer::singleShot(0, &f, [this, &f, &passi] {
             attiva(f);
             passi(f);

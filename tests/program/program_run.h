@@ -2,7 +2,8 @@
 // way a person does: a program folder of its own (empty, or a copy of the
 // shipped examples), the program run through EseguiProgramma with the
 // test's steps inside its message loop, and a close as a person closes it.
-// Each start finds the program-wide values as a new process would.
+// Each start finds the program-wide values as a new process would,
+// whatever ran before it in the test process.
 #pragma once
 
 #include "program_state.h"
@@ -41,6 +42,9 @@ public:
     bool VersioneMostrata() const { return m_versioneMostrata; }
     // Whether the update notes were shown at the last start.
     bool NoteMostrate() const { return m_noteMostrate; }
+    // The hooks between subsystems that were still empty when the last start
+    // made its first window; nothing when it made none.
+    const std::optional<QStringList>& VuotiAllaPrimaFinestra() const { return m_vuotiPrimaFinestra; }
 
 private:
     void attiva(TForm1& f);
@@ -48,6 +52,7 @@ private:
     TempHome m_home;
     bool m_versioneMostrata = false;
     bool m_noteMostrate = false;
+    std::optional<QStringList> m_vuotiPrimaFinestra;
     std::optional<ProgramStateGuard> m_stato;
 };
 

@@ -1,9 +1,11 @@
 // Every program-wide value saved when a test starts and put back when it ends (see program_state.h).
 #include "program_state.h"
+#include "initial_state.h"
 
 #include "access_control.h"
 #include "folders.h"
 #include "job_header.h"
+#include "links_registry.h"
 #include "messages.h"
 #include "number_format.h"
 #include "program_parameters.h"
@@ -12,9 +14,14 @@
 #include "translation.h"
 #include "working_mode.h"
 
+#include <optional>
+
 namespace bralvo::test {
 
-struct ProgramStateGuard::Saved {
+namespace {
+
+// The values a test may change, as they are when made.
+struct Valori {
     int lingua = LinguaCorrente;
     bool manutenzione = ModoManutenzione;
     bool ricarica = DizionarioDaRicaricare;
@@ -35,7 +42,50 @@ struct ProgramStateGuard::Saved {
     int pagina = PaginaSceltaModo;
     rTabellaUtenti utenti = TabellaUtenti;
     QString utenteCorrente = NomeUtenteCorrente;
+
+    void Ripristina() const
+    {
+        LinguaCorrente = lingua;
+        ModoManutenzione = manutenzione;
+        DizionarioDaRicaricare = ricarica;
+        ImpostaModoBarre(barre);
+        ImpostaPrecisione(precisione);
+        SeparatoreMigliaia = separatore;
+        Cartelle = cartelle;
+        DirLavoro = dirLavoro;
+        Ultimo = ultimo;
+        Parametri = parametri;
+        OrientamentoReportTesto = orientamento;
+        DatiUtente = datiUtente;
+        ParoleArticolo = parole;
+        ColonneGriglie = colonne;
+        AutoImportAttivo = autoImport;
+        FilePannelliAvvio = filePannelli;
+        FileOrdineAvvio = fileOrdine;
+        PaginaSceltaModo = pagina;
+        TabellaUtenti = utenti;
+        NomeUtenteCorrente = utenteCorrente;
+    }
 };
+
+std::optional<Valori>& Iniziali()
+{
+    static std::optional<Valori> iniziali;
+    return iniziali;
+}
+
+} // namespace
+
+void RicordaStatoIniziale() { Iniziali().emplace(); }
+
+void RipristinaStatoIniziale()
+{
+    if (Iniziali())
+        Iniziali()->Ripristina();
+    RipristinaCollegamenti();
+}
+
+struct ProgramStateGuard::Saved : Valori {};
 
 ProgramStateGuard::ProgramStateGuard()
     : m_saved(std::make_unique<Saved>())
@@ -48,27 +98,7 @@ ProgramStateGuard::~ProgramStateGuard()
 {
     setMessagesClock({});
     resetLastError();
-    const Saved& s = *m_saved;
-    LinguaCorrente = s.lingua;
-    ModoManutenzione = s.manutenzione;
-    DizionarioDaRicaricare = s.ricarica;
-    ImpostaModoBarre(s.barre);
-    ImpostaPrecisione(s.precisione);
-    SeparatoreMigliaia = s.separatore;
-    Cartelle = s.cartelle;
-    DirLavoro = s.dirLavoro;
-    Ultimo = s.ultimo;
-    Parametri = s.parametri;
-    OrientamentoReportTesto = s.orientamento;
-    DatiUtente = s.datiUtente;
-    ParoleArticolo = s.parole;
-    ColonneGriglie = s.colonne;
-    AutoImportAttivo = s.autoImport;
-    FilePannelliAvvio = s.filePannelli;
-    FileOrdineAvvio = s.fileOrdine;
-    PaginaSceltaModo = s.pagina;
-    TabellaUtenti = s.utenti;
-    NomeUtenteCorrente = s.utenteCorrente;
+    m_saved->Ripristina();
     LiberaAttesaChiusura = {};
 }
 

@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QFile>
 #include <QHeaderView>
 #include <QListWidget>
@@ -227,6 +228,8 @@ TEST(TabularWindow, TheNoteTabsShowTheirCaptionsWhole)
         w.PageControl1->setCurrentIndex(2);
         if (!w.CheckBox_StampaInt->isChecked())
             w.CheckBox_StampaInt->click(); // the header's boxes show with it
+        // The page laid out again with them, whatever events are pending.
+        w.PageControl1->currentWidget()->layout()->activate();
         QApplication::processEvents();
         for (QCheckBox* c : {w.CheckBox_StampaInt, w.CheckBox_BordoInt, w.CheckBox_OgniPagina, w.CheckBox_SalvaInt}) {
             EXPECT_TRUE(c->isVisibleTo(&w));

@@ -1,0 +1,54 @@
+// The hooks through which one subsystem reaches the windows or services of
+// another, in one list of the whole program: each hook's definition enters
+// it, with its name and the value it starts with. So the program's start-up
+// can be checked to set every hook there is, and a start can put every hook
+// back as a new process has it.
+//
+// A hook is a std::function defined at namespace scope; right after its
+// definition, in the same file (so its first value is made by then):
+//     std::function<void()> MostraQualcosa;
+//     BRALVO_ELENCA_COLLEGAMENTO(MostraQualcosa);
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+namespace bralvo {
+
+namespace detail {
+// Enters a hook in the list: its name, whether it is set, and how it gets
+// back the value it started with. The hooks live as long as the program.
+void RegistraCollegamento(const char* nome, std::function<bool()> impostato, std::function<void()> ripristina);
+} // namespace detail
+
+// Enters `hook` in the list with the value it has now as its first value.
+template <typename Firma>
+bool ElencaCollegamento(const char* nome, std::function<Firma>& hook)
+{
+    detail::RegistraCollegamento(
+        nome, [&hook] { return bool(hook); }, [&hook, iniziale = hook] { hook = iniziale; });
+    return true;
+}
+
+// The same for a hook kept as a plain function pointer.
+template <typename Risultato, typename... Argomenti>
+bool ElencaCollegamento(const char* nome, Risultato (*&hook)(Argomenti...))
+{
+    detail::RegistraCollegamento(
+        nome, [&hook] { return hook != nullptr; }, [&hook, iniziale = hook] { hook = iniziale; });
+    return true;
+}
+
+#define BRALVO_ELENCA_COLLEGAMENTO(hook)                                                                               \
+    [[maybe_unused]] const bool hook##_elencato = ::bralvo::ElencaCollegamento(#hook, hook)
+
+// The names of the hooks not set, in the order the hooks were entered.
+QStringList CollegamentiVuoti();
+// The names of every hook.
+QStringList NomiCollegamenti();
+// Every hook back to the value it started with (empty, or the program's own
+// answer), as a new process has them.
+void RipristinaCollegamenti();
+
+} // namespace bralvo
