@@ -81,6 +81,24 @@ struct EtichetteProva {
 
 struct LabelOutput : testing::Test {
     void TearDown() override { ChiediStampante = nullptr; }
+    // The first page of the PDF at 300 dpi, kept for a look as `vedere`.
+    QImage Pagina300(const QString& pdf, const QString& vedere)
+    {
+        const QString base = cartella.filePath(QStringLiteral("pagina"));
+        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                            QStringLiteral("-singlefile"), pdf, base});
+        const QImage pagina(base + QStringLiteral(".png"));
+        SalvaPerVedere(pagina, vedere);
+        return pagina;
+    }
+    // What zbarimg reads on a part of a page.
+    QString Leggi(const QImage& parte)
+    {
+        const QString png = cartella.filePath(QStringLiteral("parte.png"));
+        if (!parte.save(png))
+            return {};
+        return Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).value_or(QString());
+    }
     LabelHome h;
     QTemporaryDir cartella;
 };
@@ -105,21 +123,15 @@ TEST_F(LabelOutput, APrintToFileGivesOnePageOfSixteenReadableLabels)
 
     RICHIEDI("pdftoppm");
     RICHIEDI("zbarimg");
-    const QString base = cartella.filePath(QStringLiteral("pagina"));
-    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
-                                        QStringLiteral("-singlefile"), pdf, base});
-    const QImage pagina(base + QStringLiteral(".png"));
+    const QImage pagina = Pagina300(pdf, QStringLiteral("etichette_stampa.png"));
     ASSERT_FALSE(pagina.isNull());
-    SalvaPerVedere(pagina, QStringLiteral("etichette_stampa.png"));
     const double fx = pagina.width() / 210.0, fy = pagina.height() / 297.0;
     const QStringList riferimenti = {QStringLiteral("RA-10"), QStringLiteral("RB-04"), QStringLiteral("RC-02")};
     const int primaDi[] = {0, 10, 14, 16};
     for (int n = 0; n < 16; ++n) {
         const int riga = n / 3, colonna = n % 3;
-        const QImage etichetta = pagina.copy(int(colonna * 70 * fx), int(riga * 37 * fy), int(70 * fx), int(37 * fy));
-        const QString png = cartella.filePath(QStringLiteral("e%1.png").arg(n));
-        ASSERT_TRUE(etichetta.save(png));
-        const QString letto = Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).value_or(QString());
+        const QString letto =
+            Leggi(pagina.copy(int(colonna * 70 * fx), int(riga * 37 * fy), int(70 * fx), int(37 * fy)));
         const int r = n < primaDi[1] ? 0 : n < primaDi[2] ? 1 : 2;
         EXPECT_TRUE(letto.contains(ValoreEAN)) << n << ": " << letto.toStdString();
         EXPECT_TRUE(letto.contains(riferimenti[r])) << n << ": " << letto.toStdString();
@@ -172,12 +184,8 @@ TEST_F(LabelOutput, TheExampleJobsLabelsOnTheShippedSetAllReadBack)
     };
     ASSERT_TRUE(AvviaStampaEtichette(false, rOpzioniEtichette()));
     EXPECT_EQ(Pagine(pdf), 1);
-    const QString base = cartella.filePath(QStringLiteral("esempio"));
-    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
-                                        QStringLiteral("-singlefile"), pdf, base});
-    const QImage pagina(base + QStringLiteral(".png"));
+    const QImage pagina = Pagina300(pdf, QStringLiteral("etichette_esempio.png"));
     ASSERT_FALSE(pagina.isNull());
-    SalvaPerVedere(pagina, QStringLiteral("etichette_esempio.png"));
     // Each label cut from the page along its own edges holds its code whole.
     const rParametriEtichette& p = ParametriEtichette;
     const double px = pagina.width() / 210.0;
@@ -185,11 +193,8 @@ TEST_F(LabelOutput, TheExampleJobsLabelsOnTheShippedSetAllReadBack)
     for (int n = 0; n < riferimenti.size(); ++n) {
         const double x = area.left() + (p.SpazioSinistra + (n % p.NumeroColonne) * p.LarghezzaEtichetta) * sx;
         const double y = area.top() + (p.SpazioIniziale + (n / p.NumeroColonne) * p.AltezzaEtichetta) * sy;
-        const QImage etichetta = pagina.copy(int(x * px), int(y * px), int(p.LarghezzaEtichetta * sx * px),
-                                             int(p.AltezzaEtichetta * sy * px));
-        const QString png = cartella.filePath(QStringLiteral("e%1.png").arg(n));
-        ASSERT_TRUE(etichetta.save(png));
-        const QString letto = Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).value_or(QString());
+        const QString letto = Leggi(pagina.copy(int(x * px), int(y * px), int(p.LarghezzaEtichetta * sx * px),
+                                                int(p.AltezzaEtichetta * sy * px)));
         EXPECT_EQ(letto.trimmed().toStdString(), (QStringLiteral("CODE-128:") + riferimenti[n]).toStdString())
             << "label " << n + 1;
     }
