@@ -21,6 +21,8 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace bralvo {
 
@@ -47,6 +49,26 @@ QString Riduci(const QString& misura, int64_t quanto)
 }
 
 } // namespace
+
+rPostoCodice PostoCodiceEtichetta(int64_t moduli, int64_t anticipo, double x, double y, double altezza,
+                                  double modulo, const rRiquadroEtichetta& r)
+{
+    rPostoCodice p;
+    if (moduli <= 0 || modulo <= 0)
+        return p;
+    p.Y = std::max(y, r.Alto);
+    p.Altezza = std::min(y + altezza, r.Basso) - p.Y;
+    // The module that fits from x to the right edge, less the quiet zone;
+    // when the symbol would start left of the box, from the box's left edge.
+    const double coda = double(moduli + ZonaQuietaEtichette);
+    double m = std::min(modulo, (r.Destra - x) / coda);
+    if (x - double(anticipo) * m < r.Sinistra)
+        m = std::min(m, (r.Destra - r.Sinistra) / (coda + double(anticipo)));
+    p.X = std::max(x, r.Sinistra + double(anticipo) * m);
+    p.Modulo = m;
+    p.Disegna = p.Altezza > 0 && m > 0 && (m == modulo || m >= ModuloMinimoEtichette);
+    return p;
+}
 
 std::pair<int64_t, int64_t> DimensioneBitmapEtichette(int64_t larghezzaSchermo)
 {
@@ -137,10 +159,37 @@ void DisegnoEtichette::Posizione(int64_t n)
         k = 1;
     const int64_t riga = (k - 1) / colonne;
     const int64_t colonna = (k - 1) % colonne;
+    m_colonna = colonna;
+    m_rigaFoglio = riga;
     m_origineX = p.SpazioSinistra
         + (colonna > 0 ? double(colonna) * p.LarghezzaEtichetta + p.MargineSinEtichetteSucc : p.MargineSinPrimaEtichetta);
     m_origineY = p.SpazioIniziale
         + (riga > 0 ? double(riga) * p.AltezzaEtichetta + p.MargineSupRigheSucc : p.MargineSupPrimaRiga);
+}
+
+rRiquadroEtichetta DisegnoEtichette::Riquadro() const
+{
+    const rParametriEtichette& p = P();
+    constexpr double infinito = std::numeric_limits<double>::infinity();
+    rRiquadroEtichetta r{-infinito, -infinito, infinito, infinito};
+    if (p.LarghezzaEtichetta > 0) {
+        r.Sinistra = p.SpazioSinistra + double(m_colonna) * p.LarghezzaEtichetta;
+        r.Destra = r.Sinistra + p.LarghezzaEtichetta;
+    }
+    if (p.AltezzaEtichetta > 0) {
+        r.Alto = p.SpazioIniziale + double(m_rigaFoglio) * p.AltezzaEtichetta;
+        r.Basso = r.Alto + p.AltezzaEtichetta;
+    }
+    // Nothing is printed off the usable page either.
+    if (p.LarghezzaUtilePagina > 0) {
+        r.Sinistra = std::max(r.Sinistra, 0.0);
+        r.Destra = std::min(r.Destra, p.LarghezzaUtilePagina);
+    }
+    if (p.AltezzaUtilePagina > 1) {
+        r.Alto = std::max(r.Alto, 0.0);
+        r.Basso = std::min(r.Basso, p.AltezzaUtilePagina);
+    }
+    return {r.Sinistra - m_origineX, r.Alto - m_origineY, r.Destra - m_origineX, r.Basso - m_origineY};
 }
 
 bool DisegnoEtichette::Contorni() const { return m_anteprima || m_opzioni.AncheInStampa; }
@@ -310,8 +359,17 @@ void DisegnoEtichette::Code128(const RecParEtc2& r, const QString& valore)
     QString v = valore;
     if (P().MaxCaratteriCodice > 0)
         v = v.left(P().MaxCaratteriCodice);
-    LegameCodiceBarre legame{m_d, [this](double x) { return X(x); }, [this](double y) { return Y(y); }, 0};
-    CodificaCode128(legame, v, r.xCodBar, r.yCodBar, r.hCodBar, modulo, P().RiduzioneModulo);
+    // A blank value has no modules and draws nothing.
+    if (const int64_t moduli = ModuliCode128(v).size(); moduli > 0) {
+        const rPostoCodice posto =
+            PostoCodiceEtichetta(moduli, 0, r.xCodBar, r.yCodBar, r.hCodBar, modulo, Riquadro());
+        if (posto.Disegna) {
+            LegameCodiceBarre legame{m_d, [this](double x) { return X(x); }, [this](double y) { return Y(y); }, 0};
+            CodificaCode128(legame, v, posto.X, posto.Y, posto.Altezza, posto.Modulo, P().RiduzioneModulo);
+        } else if (r.DisParamOk || r.Lung1 < 1 || r.y1 < 1) {
+            TestoAlPostoDelCodice(valore, r, r.xCodBar, r.yCodBar, r.hCodBar);
+        }
+    }
     m_d->Pennello(Bianco, StilePennello::Vuoto);
     DimenticaFont();
 }
@@ -321,15 +379,47 @@ void DisegnoEtichette::EAN(const QString& valore)
     const rParametriEtichette& p = P();
     if (p.CodiceAltezza <= 0 || p.ModuloNominale <= 0 || !TestoEANValido(valore))
         return;
-    LegameCodiceBarre legame{m_d, [this](double x) { return X(x); }, [this](double y) { return Y(y); }, 0};
-    legame.contornoCifre = m_opzioni.SpazioDati && Contorni();
     // Seven digits are the data of an EAN-8: without its check digit a
     // scanner rejects the symbol, so the label completes it.
     const QString testo = valore.size() == 7 ? valore + CifraControlloEAN(valore) : valore;
-    CodificaEAN(legame, testo, p.StampaCifreCodice, p.CodiceDistSinistra, p.CodiceDistSuperiore, p.CodiceAltezza,
-                p.ModuloNominale, p.RiduzioneModulo);
+    const bool ean13 = PosizioniEAN(testo).size() == 13;
+    // The leading digit of an EAN-13 is printed left of the start guard.
+    const int64_t anticipo = ean13 && p.StampaCifreCodice ? 7 : 0;
+    const rPostoCodice posto = PostoCodiceEtichetta(ModuliEAN(testo).size(), anticipo, p.CodiceDistSinistra,
+                                                    p.CodiceDistSuperiore, p.CodiceAltezza, p.ModuloNominale,
+                                                    Riquadro());
+    if (posto.Disegna) {
+        LegameCodiceBarre legame{m_d, [this](double x) { return X(x); }, [this](double y) { return Y(y); }, 0};
+        legame.contornoCifre = m_opzioni.SpazioDati && Contorni();
+        CodificaEAN(legame, testo, p.StampaCifreCodice, posto.X, posto.Y, posto.Altezza, posto.Modulo,
+                    p.RiduzioneModulo);
+    } else {
+        RecParEtc2 r;
+        r.Cart1 = QStringLiteral("Arial");
+        r.Size1 = 8;
+        TestoAlPostoDelCodice(valore, r, p.CodiceDistSinistra, p.CodiceDistSuperiore, p.CodiceAltezza);
+    }
     m_d->Pennello(Bianco, StilePennello::Vuoto);
     DimenticaFont();
+}
+
+void DisegnoEtichette::TestoAlPostoDelCodice(const QString& valore, const RecParEtc2& r, double x, double y,
+                                             double altezza)
+{
+    const rRiquadroEtichetta box = Riquadro();
+    const double sinistra = std::max(x, box.Sinistra);
+    const double alto = std::max(y, box.Alto), basso = std::min(y + altezza, box.Basso);
+    // Whole millimetres of width, as every text box of a label has.
+    const double larghezza = std::floor(std::min(box.Destra - sinistra, 1000.0));
+    if (larghezza < 1 || basso <= alto)
+        return;
+    RecParEtc2 t = r;
+    if (t.Cart1.trimmed().isEmpty())
+        t.Cart1 = QStringLiteral("Arial");
+    t.Lung1 = int(larghezza);
+    t.x1 = sinistra;
+    t.y1 = (alto + basso) / 2;
+    Testo(valore.trimmed(), 0, t, t.Size1 > 0 ? t.Size1 : 8);
 }
 
 void DisegnoEtichette::Immagine(int i)

@@ -35,6 +35,35 @@ struct rOpzioniEtichette {
     bool operator==(const rOpzioniEtichette&) const = default;
 };
 
+// A label barcode keeps inside its label: its bars, and a quiet zone of
+// ZonaQuietaEtichette modules after them, lie within the label's rectangle
+// on the usable page. A symbol too wide at its module is drawn narrower,
+// but never below ModuloMinimoEtichette: at 300 dpi that is still more than
+// two and a half printer dots a module, so rounding to whole dots cannot
+// make two bar widths alike, and a reader still tells them apart. A symbol
+// that does not fit even then is left out.
+inline constexpr double ModuloMinimoEtichette = 0.22;
+inline constexpr int ZonaQuietaEtichette = 10;
+
+// A rectangle in mm from the label origin; a side without a bound is
+// infinite.
+struct rRiquadroEtichetta {
+    double Sinistra, Alto, Destra, Basso;
+};
+
+// Where a barcode goes: `moduli` modules from x, `anticipo` more drawn left
+// of x (the leading digit of an EAN-13), bars from y to y + altezza, at
+// `modulo` mm a module, inside `riquadro`. The bars are cut to the box's
+// height; the start moves right when the symbol would begin left of the
+// box. Disegna is false when no place is left or the module would have to
+// go below the minimum (a module chosen below it is kept when it fits).
+struct rPostoCodice {
+    bool Disegna = false;
+    double X = 0, Y = 0, Altezza = 0, Modulo = 0;
+};
+rPostoCodice PostoCodiceEtichetta(int64_t moduli, int64_t anticipo, double x, double y, double altezza,
+                                  double modulo, const rRiquadroEtichetta& riquadro);
+
 // Pixel size (width, height) of the preview bitmap of one sheet for a
 // screen width. A usable width not above 0 gives a square bitmap rather than
 // a division by it.
@@ -78,6 +107,9 @@ public:
     double origineY() const { return m_origineY; }
     int64_t X(double x) const;
     int64_t Y(double y) const;
+    // The rectangle of the label being drawn, cut to the usable page, in mm
+    // from the label origin.
+    rRiquadroEtichetta Riquadro() const;
 
 private:
     int64_t Lato(double lunghezza, double scala) const;
@@ -87,6 +119,9 @@ private:
     void Voce(const RecParEtc2& r, const QString& valore);
     void Code128(const RecParEtc2& r, const QString& valore);
     void EAN(const QString& valore);
+    // The value of a barcode left out, in its place when nothing else on
+    // the label shows it.
+    void TestoAlPostoDelCodice(const QString& valore, const RecParEtc2& r, double x, double y, double altezza);
     void Immagine(int i);
     QString Cella(int colonna) const;
 
@@ -96,6 +131,7 @@ private:
     double m_scalaX = 0, m_scalaY = 0;
     int64_t m_offset = 0;
     double m_origineX = 0, m_origineY = 0;
+    int64_t m_colonna = 0, m_rigaFoglio = 0; // of the label placed last
     rFont m_font;
     bool m_fontValido = false;
     int m_riga = 1, m_copia = 1;

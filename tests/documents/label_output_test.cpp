@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -80,6 +81,24 @@ struct EtichetteProva {
 
 struct LabelOutput : testing::Test {
     void TearDown() override { ChiediStampante = nullptr; }
+    // The first page of the PDF at 300 dpi, kept for a look as `vedere`.
+    QImage Pagina300(const QString& pdf, const QString& vedere)
+    {
+        const QString base = cartella.filePath(QStringLiteral("pagina"));
+        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                            QStringLiteral("-singlefile"), pdf, base});
+        const QImage pagina(base + QStringLiteral(".png"));
+        SalvaPerVedere(pagina, vedere);
+        return pagina;
+    }
+    // What zbarimg reads on a part of a page.
+    QString Leggi(const QImage& parte)
+    {
+        const QString png = cartella.filePath(QStringLiteral("parte.png"));
+        if (!parte.save(png))
+            return {};
+        return Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).value_or(QString());
+    }
     LabelHome h;
     QTemporaryDir cartella;
 };
@@ -104,24 +123,80 @@ TEST_F(LabelOutput, APrintToFileGivesOnePageOfSixteenReadableLabels)
 
     RICHIEDI("pdftoppm");
     RICHIEDI("zbarimg");
-    const QString base = cartella.filePath(QStringLiteral("pagina"));
-    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
-                                        QStringLiteral("-singlefile"), pdf, base});
-    const QImage pagina(base + QStringLiteral(".png"));
+    const QImage pagina = Pagina300(pdf, QStringLiteral("etichette_stampa.png"));
     ASSERT_FALSE(pagina.isNull());
-    SalvaPerVedere(pagina, QStringLiteral("etichette_stampa.png"));
     const double fx = pagina.width() / 210.0, fy = pagina.height() / 297.0;
     const QStringList riferimenti = {QStringLiteral("RA-10"), QStringLiteral("RB-04"), QStringLiteral("RC-02")};
     const int primaDi[] = {0, 10, 14, 16};
     for (int n = 0; n < 16; ++n) {
         const int riga = n / 3, colonna = n % 3;
-        const QImage etichetta = pagina.copy(int(colonna * 70 * fx), int(riga * 37 * fy), int(70 * fx), int(37 * fy));
-        const QString png = cartella.filePath(QStringLiteral("e%1.png").arg(n));
-        ASSERT_TRUE(etichetta.save(png));
-        const QString letto = Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png}).value_or(QString());
+        const QString letto =
+            Leggi(pagina.copy(int(colonna * 70 * fx), int(riga * 37 * fy), int(70 * fx), int(37 * fy)));
         const int r = n < primaDi[1] ? 0 : n < primaDi[2] ? 1 : 2;
         EXPECT_TRUE(letto.contains(ValoreEAN)) << n << ": " << letto.toStdString();
         EXPECT_TRUE(letto.contains(riferimenti[r])) << n << ": " << letto.toStdString();
+    }
+}
+
+// The example job's labels on the shipped set, printed to a PDF file as the
+// print dialog's "print to file" does (the printer's own margins, not the
+// whole sheet): the remnants' long references and the pieces' short ones
+// fill one sheet, and every label's Code 128 reads back from the page at
+// 300 dpi, each once: no code runs into its neighbour or off the page.
+TEST_F(LabelOutput, TheExampleJobsLabelsOnTheShippedSetAllReadBack)
+{
+    RICHIEDI("pdftoppm");
+    RICHIEDI("zbarimg");
+    {
+        ScriptedDialogs silenzio;
+        LeggiParametriEtichette(QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/Articoli.etc"));
+    }
+    const QStringList riferimenti = {
+        QStringLiteral("Pannello MDF 19 {R}"),        QStringLiteral("Pannello MDF 19 {R}"),
+        QStringLiteral("Pannello MDF 19 {R}"),        QStringLiteral("Pannello MDF 19 {R}"),
+        QStringLiteral("Pannello Truciolare 18 {R}"), QStringLiteral("Pannello Truciolare 18 {R}"),
+        QStringLiteral("Pannello Truciolare 18 {R}"), QStringLiteral("Pannello Truciolare 18 {R}"),
+        QStringLiteral("Pannello Truciolare 18 {R}"), QStringLiteral("Pannello Truciolare 18 {R}"),
+        QStringLiteral("Anta"),                       QStringLiteral("Frontale cassetto"),
+        QStringLiteral("Fianco"),                     QStringLiteral("Ripiano"),
+        QStringLiteral("Cielo e fondo"),              QStringLiteral("Schienale"),
+    };
+    ASSERT_EQ(riferimenti.size(), ParametriEtichette.NumeroColonne * ParametriEtichette.RighePerPagina);
+    StringGrid t(7, int(riferimenti.size()) + 1);
+    for (int r = 1; r <= riferimenti.size(); ++r) {
+        t.setCell(0, r, QString::number(r));
+        t.setCell(1, r, riferimenti[r - 1]);
+        t.setCell(2, r, r <= 4 ? QStringLiteral("MDF") : QStringLiteral("TRUCIOLARE"));
+        t.setCell(3, r, QStringLiteral("1"));
+        t.setCell(4, r, QStringLiteral("2 170"));
+        t.setCell(5, r, QStringLiteral("375"));
+    }
+    CaricaDatiEtichette(t);
+    const QString pdf = cartella.filePath(QStringLiteral("esempio.pdf"));
+    QRectF area; // the printable area the usable page is mapped onto, mm
+    ChiediStampante = [&](QPrinter& stampante) {
+        stampante.setOutputFormat(QPrinter::PdfFormat);
+        stampante.setOutputFileName(pdf);
+        stampante.setPageSize(QPageSize(QPageSize::A4));
+        stampante.setFullPage(false);
+        area = stampante.pageLayout().paintRect(QPageLayout::Millimeter);
+        return true;
+    };
+    ASSERT_TRUE(AvviaStampaEtichette(false, rOpzioniEtichette()));
+    EXPECT_EQ(Pagine(pdf), 1);
+    const QImage pagina = Pagina300(pdf, QStringLiteral("etichette_esempio.png"));
+    ASSERT_FALSE(pagina.isNull());
+    // Each label cut from the page along its own edges holds its code whole.
+    const rParametriEtichette& p = ParametriEtichette;
+    const double px = pagina.width() / 210.0;
+    const double sx = area.width() / p.LarghezzaUtilePagina, sy = area.height() / p.AltezzaUtilePagina;
+    for (int n = 0; n < riferimenti.size(); ++n) {
+        const double x = area.left() + (p.SpazioSinistra + (n % p.NumeroColonne) * p.LarghezzaEtichetta) * sx;
+        const double y = area.top() + (p.SpazioIniziale + (n / p.NumeroColonne) * p.AltezzaEtichetta) * sy;
+        const QString letto = Leggi(pagina.copy(int(x * px), int(y * px), int(p.LarghezzaEtichetta * sx * px),
+                                                int(p.AltezzaEtichetta * sy * px)));
+        EXPECT_EQ(letto.trimmed().toStdString(), (QStringLiteral("CODE-128:") + riferimenti[n]).toStdString())
+            << "label " << n + 1;
     }
 }
 

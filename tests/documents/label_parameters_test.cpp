@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 
 #include <cmath>
@@ -305,22 +306,77 @@ TEST(LabelFile, TheStarterFilesLoadWriteBackAndPlaceTheirFields)
         for (int c = 0; c < 8; ++c)
             t.setCell(c, 1, riga[c]);
         CaricaDatiEtichette(t);
+        // A full sheet and one more label: the preview shows the sheet.
+        const rParametriEtichette& p = ParametriEtichette;
+        const int perFoglio = p.NumeroColonne * p.RighePerPagina;
         rOpzioniEtichette o;
-        o.CopieEsatte = 24;
+        o.CopieEsatte = perFoglio + 1;
         DestinazioneRegistrata a(TipoDestinazione::Anteprima);
         ASSERT_TRUE(AnteprimaEtichette(a, o, 1000));
         DisegnoEtichette d(a, o);
         d.Scala();
         const auto testi = a.di(QStringLiteral("Testo"));
-        ASSERT_EQ(testi.size(), 24u * 4);
+        ASSERT_EQ(testi.size(), size_t(perFoglio) * 4);
         for (size_t k = 0; k < testi.size(); ++k) {
             const int n = int(k / 4);
-            const QRect etichetta(int(ArrotondaPari((n % 3) * 70 * d.scalaX())) + 3,
-                                  int(ArrotondaPari((n / 3) * 37 * d.scalaY())) + 3, int(70 * d.scalaX()),
-                                  int(37 * d.scalaY()));
+            const double x = p.SpazioSinistra + (n % p.NumeroColonne) * p.LarghezzaEtichetta;
+            const double y = p.SpazioIniziale + (n / p.NumeroColonne) * p.AltezzaEtichetta;
+            const QRect etichetta(int(ArrotondaPari(x * d.scalaX())) + 3, int(ArrotondaPari(y * d.scalaY())) + 3,
+                                  int(p.LarghezzaEtichetta * d.scalaX()), int(p.AltezzaEtichetta * d.scalaY()));
             EXPECT_TRUE(etichetta.contains(testi[k].ritaglio)) << testi[k].testo.toStdString() << " on label " << n;
         }
         EXPECT_FALSE(a.di(QStringLiteral("Poligono")).empty()); // the Code 128 of the reference
+    }
+}
+
+// Every label parameter file shipped with the program, in either mode, keeps
+// every label of its sheet 5 mm inside the usable page, the area the
+// printer can print on: nothing of a label lands in a printer's unprintable
+// margin. Each item's text box and barcode lies inside its label too.
+TEST(LabelFile, TheShippedSetsKeepEveryLabelFiveMillimetresInsideThePage)
+{
+    QStringList file;
+    for (const QString& cartella : {QStringLiteral(BRALVO_EXAMPLES), QStringLiteral(BRALVO_RESOURCES)}) {
+        QDirIterator it(cartella, {QStringLiteral("*.etc"), QStringLiteral("*.etL")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            file << it.next();
+    }
+    ASSERT_FALSE(file.isEmpty());
+    constexpr double margine = 5;
+    for (const QString& f : file) {
+        SCOPED_TRACE(f.toStdString());
+        LabelHome h;
+        ImpostaModoBarre(f.endsWith(QStringLiteral(".etL")));
+        {
+            ScriptedDialogs silenzio;
+            LeggiParametriEtichette(f);
+        }
+        const rParametriEtichette& p = ParametriEtichette;
+        ASSERT_GT(p.NumeroColonne, 0);
+        ASSERT_GT(p.RighePerPagina, 0);
+        EXPECT_GE(p.SpazioSinistra, margine);
+        EXPECT_GE(p.SpazioIniziale, margine);
+        EXPECT_LE(p.SpazioSinistra + p.NumeroColonne * p.LarghezzaEtichetta, p.LarghezzaUtilePagina - margine);
+        EXPECT_LE(p.SpazioIniziale + p.RighePerPagina * p.AltezzaEtichetta, p.AltezzaUtilePagina - margine);
+        // Items in mm from the origin of a label of a later column and row
+        // (the first ones have their own margins: both are checked).
+        for (bool primo : {true, false}) {
+            const double sx = primo ? p.MargineSinPrimaEtichetta : p.MargineSinEtichetteSucc;
+            const double sy = primo ? p.MargineSupPrimaRiga : p.MargineSupRigheSucc;
+            for (int k = 0; k < NumeroCampiEtichetta; ++k) {
+                const RecParEtc2& r = p.CampiEtichetta[size_t(k)];
+                if (r.Lung1 >= 1 && !r.DisParamOk) {
+                    EXPECT_GE(sx + r.x1, 0) << "field " << k + 1;
+                    EXPECT_LE(sx + r.x1 + r.Lung1, p.LarghezzaEtichetta) << "field " << k + 1;
+                    EXPECT_LE(sy + r.y1, p.AltezzaEtichetta) << "field " << k + 1;
+                }
+                if (r.hCodBar > 0 && !r.DisCodBarOk) {
+                    EXPECT_GE(sy + r.yCodBar, 0) << "barcode of field " << k + 1;
+                    EXPECT_LE(sy + r.yCodBar + r.hCodBar, p.AltezzaEtichetta) << "barcode of field " << k + 1;
+                }
+            }
+        }
     }
 }
 

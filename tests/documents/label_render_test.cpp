@@ -282,6 +282,185 @@ TEST(LabelRender, EANOfALabelAndItsDigitBoxes)
     }
 }
 
+// The device rectangle of label n on the 10-units-a-millimetre page, cut to
+// the usable page, its edges included (a bar may reach the cut line).
+QRect RettangoloEtichetta(int n)
+{
+    const rParametriEtichette& p = ParametriEtichette;
+    const int colonna = (n - 1) % p.NumeroColonne, riga = (n - 1) / p.NumeroColonne;
+    const double x = p.SpazioSinistra + colonna * p.LarghezzaEtichetta;
+    const double y = p.SpazioIniziale + riga * p.AltezzaEtichetta;
+    const double destra = std::min(x + p.LarghezzaEtichetta, p.LarghezzaUtilePagina);
+    const double basso = std::min(y + p.AltezzaEtichetta, p.AltezzaUtilePagina);
+    return QRect(QPoint(int(std::lround(x * 10)), int(std::lround(y * 10))),
+                 QPoint(int(std::lround(destra * 10)), int(std::lround(basso * 10))));
+}
+
+// Every bar of a symbol lies inside the rectangle; the span of the bars
+// (first left edge to last right edge), 0 when nothing was drawn.
+int64_t BarreDentro(const DestinazioneRegistrata& d, const QRect& etichetta)
+{
+    int64_t sinistra = INT64_MAX, destra = INT64_MIN;
+    for (const Chiamata& c : d.di(QStringLiteral("Poligono"))) {
+        for (size_t k = 0; k + 1 < c.v.size(); k += 2) {
+            EXPECT_TRUE(etichetta.contains(int(c.v[k]), int(c.v[k + 1])))
+                << c.v[k] << ", " << c.v[k + 1] << " outside label " << etichetta.left() << ".." << etichetta.right()
+                << " x " << etichetta.top() << ".." << etichetta.bottom();
+            sinistra = std::min(sinistra, c.v[k]);
+            destra = std::max(destra, c.v[k]);
+        }
+    }
+    return sinistra > destra ? 0 : destra - sinistra + 1;
+}
+
+// A Code 128 never crosses its label's edge nor the usable page's: a code
+// that fits keeps its module, one a little too wide is drawn narrower (never
+// below the minimum), one that still does not fit is left out and, when the
+// item's own text is off, its value is printed in its place. Three labels
+// of 63 x 34 mm across from 5 mm, or the old sheet of 3 x 70 mm on the
+// 200 mm page, whose third label is cut at 200 mm; the code at 1 mm from
+// the origin (4 mm in on the first label, 3 mm on the others), module 0.25.
+TEST(LabelRender, ACode128StaysInsideItsLabel)
+{
+    enum Esito { Intero, Ristretto, Omesso };
+    struct Caso {
+        bool foglioVecchio;
+        int etichetta;
+        int caratteri;
+        double y, altezza; // of the bars, mm from the origin
+        Esito esito;
+    };
+    // Room from 1 mm to the right edge: 58 mm on the first label, 59 on
+    // the others; a code of n characters is 11 n + 46 modules, plus 10 of
+    // quiet zone: at 0.25 up to 16 characters, at 0.22 up to 18 (19 with
+    // the room of a later label).
+    const Caso casi[] = {
+        {false, 1, 1, 7, 9, Intero},
+        {false, 1, 16, 7, 9, Intero},
+        {false, 1, 18, 7, 9, Ristretto},
+        {false, 1, 19, 7, 9, Omesso},
+        {false, 2, 19, 7, 9, Ristretto},
+        {false, 3, 19, 7, 9, Ristretto},
+        {false, 3, 26, 7, 9, Omesso},
+        {false, 2, 80, 7, 9, Omesso},
+        {false, 5, 10, 20, 40, Intero}, // bars cut at the label's bottom
+        {true, 3, 19, 7, 9, Omesso}, // 56 mm from 1 mm in: 144 .. 200
+        {true, 3, 16, 7, 9, Ristretto},
+        {true, 3, 12, 7, 9, Intero},
+        {true, 2, 18, 7, 9, Intero}, // 66 mm: 74 .. 140
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << (c.foglioVecchio ? "70 mm sheet" : "63 mm sheet") << ", label "
+                                        << c.etichetta << ", " << c.caratteri << " characters");
+        LabelHome h;
+        QString valore;
+        for (int k = 0; k < c.caratteri; ++k)
+            valore += QChar(u'A' + k % 26);
+        UnaRiga(valore);
+        rParametriEtichette& p = ParametriEtichette;
+        if (!c.foglioVecchio) {
+            p.SpazioSinistra = p.SpazioIniziale = 5;
+            p.LarghezzaEtichetta = 63;
+            p.AltezzaEtichetta = 34;
+        }
+        RecParEtc2& r = p.CampiEtichetta[2];
+        r.Cart1 = QStringLiteral("Arial");
+        r.Size1 = 10;
+        r.xCodBar = 1;
+        r.yCodBar = c.y;
+        r.hCodBar = c.altezza;
+        r.sCodBar = 0.25;
+        Pagina pg;
+        pg.disegno.Posizione(c.etichetta);
+        pg.disegno.Etichetta(1, 1);
+        const QRect etichetta = RettangoloEtichetta(c.etichetta);
+        const int64_t larghezza = BarreDentro(pg.d, etichetta);
+        const double moduli = double(ModuliCode128(valore).size());
+        // The bars span the modules less one device unit at the right.
+        const double modulo = double(larghezza + 1) / 10 / moduli;
+        const auto testi = pg.d.di(QStringLiteral("Testo"));
+        switch (c.esito) {
+        case Intero:
+            EXPECT_NEAR(modulo, 0.25, 0.001);
+            break;
+        case Ristretto:
+            EXPECT_LT(modulo, 0.249);
+            EXPECT_GE(modulo, ModuloMinimoEtichette - 0.001);
+            break;
+        case Omesso:
+            EXPECT_EQ(larghezza, 0);
+            ASSERT_EQ(testi.size(), 1u);
+            EXPECT_EQ(testi[0].testo, valore);
+            EXPECT_TRUE(etichetta.contains(testi[0].ritaglio));
+            break;
+        }
+        if (c.esito != Omesso) {
+            EXPECT_TRUE(testi.empty());
+            // The quiet zone after the bars lies inside the label too.
+            const int64_t fine = pg.d.di(QStringLiteral("Poligono")).back().v[2];
+            EXPECT_LE(double(fine) + ZonaQuietaEtichette * modulo * 10, double(etichetta.right()) + 2);
+        }
+        // With the item's text on, that text alone shows the value.
+        LabelHome h2;
+        UnaRiga(valore);
+        ParametriEtichette = p;
+        ParametriEtichette.CampiEtichetta[2].Lung1 = 50;
+        ParametriEtichette.CampiEtichetta[2].y1 = 3;
+        Pagina conTesto;
+        conTesto.disegno.Posizione(c.etichetta);
+        conTesto.disegno.Etichetta(1, 1);
+        EXPECT_EQ(conTesto.d.di(QStringLiteral("Testo")).size(), 1u);
+    }
+}
+
+// The EAN of a label follows the same rule, the leading digit of an EAN-13
+// (drawn left of its start guard) included; left out, its digits are
+// printed where it would be.
+TEST(LabelRender, AnEanStaysInsideItsLabel)
+{
+    const struct {
+        int sinistra, alto;
+        bool disegnato;
+        double modulo;
+    } casi[] = {
+        {3, 3, true, 0.3},
+        {28, 3, true, (59.0 - 28) / 105}, // room for 95 modules and the quiet zone at 0.295
+        {-6, 3, true, 0.3},               // the leading digit would start left of the label: moved in
+        {50, 3, false, 0},
+        {3, 25, true, 0.3}, // cut at the bottom
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(testing::Message() << c.sinistra << ", " << c.alto);
+        LabelHome h;
+        UnaRiga();
+        rParametriEtichette& p = ParametriEtichette;
+        p.SpazioSinistra = p.SpazioIniziale = 5;
+        p.LarghezzaEtichetta = 63;
+        p.AltezzaEtichetta = 34;
+        p.StampaCodiceBarre = true;
+        p.CodiceValoreFisso = true;
+        p.ValoreCodiceFisso = QStringLiteral("4006381333931");
+        p.CodiceDistSinistra = c.sinistra;
+        p.CodiceDistSuperiore = c.alto;
+        Pagina pg;
+        pg.disegno.Posizione(1);
+        pg.disegno.Etichetta(1, 1);
+        const QRect etichetta = RettangoloEtichetta(1);
+        const int64_t larghezza = BarreDentro(pg.d, etichetta);
+        const auto testi = pg.d.di(QStringLiteral("Testo"));
+        for (const Chiamata& t : testi)
+            EXPECT_TRUE(etichetta.contains(t.ritaglio)) << t.testo.toStdString();
+        if (!c.disegnato) {
+            EXPECT_EQ(larghezza, 0);
+            ASSERT_EQ(testi.size(), 1u);
+            EXPECT_EQ(testi[0].testo, p.ValoreCodiceFisso);
+            continue;
+        }
+        EXPECT_EQ(testi.size(), 13u);
+        EXPECT_NEAR(double(larghezza + 1) / 10 / 95, c.modulo, 0.002);
+    }
+}
+
 TEST(LabelRender, EdgeAndCutPictureNames)
 {
     LabelHome h;

@@ -107,10 +107,10 @@ TEST(LabelWindow, OpensOnTheTableWithTheStarterFileAndItsCaptions)
         EXPECT_EQ(child<QRadioButton>(w, "RadioButton_Immagine1_2")->text(),
                   barre ? QString::fromUtf8("Tagli a 45° sul pezzo") : QStringLiteral("Bordatura del pezzo"));
         // The starter layout is loaded: the reference with its Code 128.
-        EXPECT_EQ(w.grigliaCampi().cell(2, 3), "40");
+        EXPECT_EQ(w.grigliaCampi().cell(2, 3), "88");
         EXPECT_EQ(w.grigliaCampi().cell(1, 3), "Riferimento");
-        // Three rows, one copy each, on the default sheet of 24 labels.
-        EXPECT_EQ(w.Label_Stato->text(), "Pagine 1    (Etichette = 3  /  Etic. x pag.= 24)");
+        // Three rows, one copy each, on the starter sheet of 2 x 8 labels.
+        EXPECT_EQ(w.Label_Stato->text(), "Pagine 1    (Etichette = 3  /  Etic. x pag.= 16)");
         EXPECT_EQ(DatiEtichette.Tabella.cell(9, 0), "Note-2");
         EXPECT_EQ(DatiEtichette.Tabella.cell(9, 1), "lato A");
         // The help page shows the help text of the program folder.
