@@ -138,16 +138,10 @@ QByteArray Contenuto(const QString& percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool StessoFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
-
 // Both files are there and hold the same bytes (and are two files).
 bool CopiaUguale(const QString& a, const QString& b)
 {
-    return fileExists(a) && fileExists(b) && !StessoFile(a, b) && Contenuto(a) == Contenuto(b);
+    return fileExists(a) && fileExists(b) && !sameFile(a, b) && Contenuto(a) == Contenuto(b);
 }
 
 } // namespace
@@ -155,13 +149,13 @@ bool CopiaUguale(const QString& a, const QString& b)
 bool PortaFileUtenti(const QString& da, const QString& a)
 {
     const QString sorgente = FileIn(da, kFileUtenti), destinazione = FileIn(a, kFileUtenti);
-    if (!fileExists(sorgente) || StessoFile(sorgente, destinazione))
+    if (!fileExists(sorgente) || sameFile(sorgente, destinazione))
         return true;
     if (fileExists(destinazione)) {
         if (Contenuto(sorgente) != Contenuto(destinazione)) {
             // Taking the users of that file would hand its rights, and its
-        // administrator password, to whoever chose the folder; writing over
-        // it would lose them.
+            // administrator password, to whoever chose the folder; writing
+            // over it would lose them.
             MostraErrore3(QStringLiteral("Nella nuova cartella di lavoro c'è già un altro file degli utenti: "),
                           destinazione, QStringLiteral(" - La cartella di lavoro non è stata cambiata"));
             return false;
