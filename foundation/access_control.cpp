@@ -8,6 +8,7 @@
 #include "number_format.h"
 #include "paths.h"
 #include "settings_files.h"
+#include "settings_startup.h"
 #include "string_grid.h"
 #include "text_file.h"
 #include "translation.h"
@@ -15,6 +16,9 @@
 #include "working_mode.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace bralvo {
 
@@ -118,6 +122,69 @@ void SegnalaCarattereNonAmmesso(const QString& testo, qsizetype posizione)
 QString FileUtenti() { return FileArchivi(QStringLiteral("BrvPkey.dat")); }
 QString FileLogAccessi() { return FileArchivi(QStringLiteral("BrvLog.dat")); }
 
+namespace {
+
+const QString kFileUtenti = QStringLiteral("BrvPkey.dat");
+const QString kFileLog = QStringLiteral("BrvLog.dat");
+
+QString FileIn(const QString& archivio, const QString& nome)
+{
+    return findExistingPath(UnisciPercorso(archivio, nome));
+}
+
+QByteArray Contenuto(const QString& percorso)
+{
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Both files are there and hold the same bytes (and are two files).
+bool CopiaUguale(const QString& a, const QString& b)
+{
+    return fileExists(a) && fileExists(b) && !sameFile(a, b) && Contenuto(a) == Contenuto(b);
+}
+
+} // namespace
+
+bool PortaFileUtenti(const QString& da, const QString& a)
+{
+    const QString sorgente = FileIn(da, kFileUtenti), destinazione = FileIn(a, kFileUtenti);
+    if (!fileExists(sorgente) || sameFile(sorgente, destinazione))
+        return true;
+    if (fileExists(destinazione)) {
+        if (Contenuto(sorgente) != Contenuto(destinazione)) {
+            // Taking the users of that file would hand its rights, and its
+            // administrator password, to whoever chose the folder; writing
+            // over it would lose them.
+            MostraErrore3(QStringLiteral("Nella nuova cartella di lavoro c'è già un altro file degli utenti: "),
+                          destinazione, QStringLiteral(" - La cartella di lavoro non è stata cambiata"));
+            return false;
+        }
+    } else {
+        const QString cartella = QFileInfo(destinazione).absolutePath();
+        if ((!folderExists(cartella) && !CreaCartella(cartella)) || !CopiaFile(sorgente, destinazione)) {
+            MostraErrore(DFT(QStringLiteral("La cartella di lavoro non è stata cambiata")));
+            return false;
+        }
+    }
+    // The log of the accesses goes along when the new folder has none; one
+    // that cannot be copied is left where it is, as a log that cannot be
+    // written is skipped.
+    const QString log = FileIn(da, kFileLog), logNuovo = FileIn(a, kFileLog);
+    if (fileExists(log) && !fileExists(logNuovo))
+        QFile::copy(log, logNuovo);
+    return true;
+}
+
+void LasciaFileUtenti(const QString& da, const QString& a)
+{
+    for (const QString& nome : {kFileUtenti, kFileLog}) {
+        const QString vecchio = FileIn(da, nome);
+        if (CopiaUguale(vecchio, FileIn(a, nome)))
+            removeFile(vecchio);
+    }
+}
+
 void LeggiFileUtenti()
 {
     TabellaUtenti = {};
@@ -171,8 +238,16 @@ bool SalvaFileUtenti()
 
 bool EAmministratore(const QString& nome)
 {
+    // Every language's name, not only the one in force: the name kept as the
+    // last user is the one typed under the language of that login, and the
+    // administrator stays the administrator when the language changes.
     const QString n = Pulito(nome);
-    return n == QStringLiteral("AMMINISTRATORE") || n == Pulito(DFT(QStringLiteral("AMMINISTRATORE")));
+    if (n.isEmpty())
+        return false;
+    if (n == QStringLiteral("AMMINISTRATORE") || n == Pulito(DFT(QStringLiteral("AMMINISTRATORE"))))
+        return true;
+    const QStringList nomi = TraduzioniFrase(QStringLiteral("Amministratore"));
+    return std::any_of(nomi.begin(), nomi.end(), [&n](const QString& t) { return Pulito(t) == n; });
 }
 
 bool PasswordAmministratoreOk(const QString& password) { return password == TabellaUtenti.PasswordAmministratore; }

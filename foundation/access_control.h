@@ -68,6 +68,18 @@ void SegnalaCarattereNonAmmesso(const QString& testo, qsizetype posizione);
 
 QString FileUtenti();
 QString FileLogAccessi();
+// A change of the archive folder keeps the users, their passwords and their
+// rights: the users file of the archive folder `da` (a folder setting as
+// stored) is copied into the archive folder `a`, with the access log when
+// `a` has none. True when `a` holds those users afterwards, or there were
+// none to carry; false, after the error box, when `a` holds another users
+// file (taking it would hand its rights to whoever chose the folder) or the
+// copy failed: the archive folder must then stay as it was.
+bool PortaFileUtenti(const QString& da, const QString& a);
+// Once the new archive folder is stored: removes from the folder `da` the
+// users file and the access log that `a` holds the same, so no stale copy
+// is left for a later change to trip on.
+void LasciaFileUtenti(const QString& da, const QString& a);
 // The defaults, then the users file when it opens.
 void LeggiFileUtenti();
 // Writes the 503 scrambled lines atomically, characters below code 32
@@ -76,6 +88,8 @@ void LeggiFileUtenti();
 // when it could not be written; the old file then stays whole.
 bool SalvaFileUtenti();
 
+// True for "AMMINISTRATORE" and for its translation in every language of
+// the dictionary, whatever the language in force.
 bool EAmministratore(const QString& nome);
 bool PasswordAmministratoreOk(const QString& password);
 // The access string of the user with that name followed by 78 blanks; only

@@ -82,6 +82,12 @@ bool folderExists(const QString& path)
     return QFileInfo(findExistingPath(path)).isDir();
 }
 
+bool sameFile(const QString& a, const QString& b)
+{
+    const QFileInfo fa(a), fb(b);
+    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
 bool removeFile(const QString& path)
 {
     const QString real = findExistingPath(path);

@@ -28,5 +28,7 @@ QString findExistingPath(const QString& path);
 bool fileExists(const QString& path);   // a regular file
 bool folderExists(const QString& path); // a folder
 bool removeFile(const QString& path);   // true when the file is gone afterwards
+// Whether two existing paths lead to the same file, however they are spelled.
+bool sameFile(const QString& a, const QString& b);
 
 } // namespace bralvo

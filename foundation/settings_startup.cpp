@@ -14,7 +14,6 @@
 #include "working_mode.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <initializer_list>
@@ -41,13 +40,6 @@ void creaMancanti(std::initializer_list<const QString*> cartelle)
 // data folder (the program never changes the current directory), the existing
 // file whatever its case.
 QString percorsoFile(const QString& nome) { return findExistingPath(EspandiPercorso(Pulisci(nome))); }
-
-// Whether two existing paths lead to the same file, however they are spelled.
-bool stessoFile(const QString& a, const QString& b)
-{
-    const QFileInfo fa(a), fb(b);
-    return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
-}
 
 constexpr qint64 kBlocco = 512;
 
@@ -97,7 +89,7 @@ bool CopiaFile(const QString& sorgente, const QString& destinazione)
     const QString a = percorsoFile(destinazione);
     // Copying a file onto itself would at best do nothing; compared by real
     // path, so another spelling of the same file is caught too.
-    if (!fileExists(da) || stessoFile(da, a))
+    if (!fileExists(da) || sameFile(da, a))
         return false;
     QFile in(da);
     if (!in.open(QIODevice::ReadOnly)) {

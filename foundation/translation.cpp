@@ -45,6 +45,10 @@ struct Tabelle {
     std::vector<QString> italiano;
     std::vector<QString> chiavi;
     std::vector<QString> lingua;
+    // Every field of each line, the language in force or not: a name the
+    // program recognises in any language (the administrator's) is looked
+    // up here.
+    std::vector<QStringList> campi;
     QHash<QString, int> perItaliano;
     QHash<QString, int> perChiave;
     // The keys of the texts of the language in force: a caption translated
@@ -56,17 +60,19 @@ struct Tabelle {
         italiano.clear();
         chiavi.clear();
         lingua.clear();
+        campi.clear();
         perItaliano.clear();
         perChiave.clear();
         chiaviTradotte.clear();
     }
     int size() const { return int(italiano.size()); }
-    void aggiungi(const QString& frase, const QString& traduzione)
+    void aggiungi(const QString& frase, const QString& traduzione, QStringList tutti = {})
     {
         const int i = size();
         italiano.push_back(frase);
         chiavi.push_back(ChiaveFrase(frase));
         lingua.push_back(traduzione);
+        campi.push_back(std::move(tutti));
         if (!traduzione.isEmpty())
             chiaviTradotte.insert(ChiaveFrase(traduzione));
         if (!frase.isEmpty()) {
@@ -147,16 +153,18 @@ void leggiTabelle(GrigliaDizionario* griglia)
     for (int i = 0; i < usate; ++i) {
         QString resto = righe[i];
         QString italiano, traduzione;
+        QStringList tutti;
         for (int k = 1; k <= kLingue; ++k) {
             const QString campo = EstraiCampoPulito(resto);
             if (k == 1)
                 italiano = campo;
             if (k == LinguaCorrente)
                 traduzione = campo;
+            tutti << campo;
             if (griglia)
                 griglia->setCell(k, i + 1, campo);
         }
-        g_tabelle.aggiungi(italiano, traduzione);
+        g_tabelle.aggiungi(italiano, traduzione, std::move(tutti));
     }
 }
 
@@ -300,6 +308,22 @@ QString DFT(const QString& frase)
     else if (maiuscola && risultato.front() >= u'a' && risultato.front() <= u'z')
         risultato[0] = QChar(risultato.front().unicode() - u'a' + u'A');
     return parti.inizio + risultato + parti.fine;
+}
+
+QStringList TraduzioniFrase(const QString& frase)
+{
+    // Read whatever the language: in Italian the translation never needs
+    // the tables, but these answers do. The language itself is not read
+    // again here, so no language window can come up.
+    if (DizionarioDaRicaricare && !g_inLettura)
+        leggiTabelle(nullptr);
+    const int i = g_tabelle.cerca(frase);
+    QStringList r{frase};
+    if (i >= 0)
+        for (const QString& campo : g_tabelle.campi[size_t(i)])
+            if (!campo.isEmpty() && !r.contains(campo))
+                r << campo;
+    return r;
 }
 
 QString DFTSpaziato(const QString& frase)

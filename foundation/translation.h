@@ -23,6 +23,10 @@ constexpr int CapienzaDizionario = 4200;
 
 // Translation.
 QString DFT(const QString& frase);
+// The phrase and its fields in every language of its dictionary line, the
+// custom one included, each once and none empty; the phrase alone when the
+// dictionary lacks it.
+QStringList TraduzioniFrase(const QString& frase);
 // An empty text for a blank phrase, else " " + DFT(phrase) + " ".
 QString DFTSpaziato(const QString& frase);
 // DFT(a) + b + DFT(c); b is not translated.

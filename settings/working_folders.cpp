@@ -1,13 +1,48 @@
 // The working-folders rules (see working_folders.h).
 #include "working_folders.h"
 
+#include "access_control.h"
+#include "file_system.h"
 #include "folders.h"
 #include "messages.h"
 #include "paths.h"
 #include "settings_files.h"
 #include "settings_startup.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
 namespace bralvo {
+
+namespace {
+
+// The folder a stored text names, spelled as the system finds it: two
+// texts for one folder (".Archivi" and ".Archivi\\") are no move.
+QString CartellaReale(const QString& memorizzata)
+{
+    const QString percorso = findExistingPath(CartellaODati(memorizzata));
+    const QFileInfo info(percorso);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+}
+
+bool StessaCartella(const QString& a, const QString& b) { return CartellaReale(a) == CartellaReale(b); }
+
+// Whether the folder holds any file of the work (jobs, materials, templates,
+// history, photos): the users file and the access log follow the folder.
+bool DatiDiLavoro(const QString& memorizzata)
+{
+    QDirIterator file(CartellaReale(memorizzata), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (file.hasNext()) {
+        const QString nome = QFileInfo(file.next()).fileName();
+        if (nome.compare(QLatin1String("BrvPkey.dat"), Qt::CaseInsensitive) != 0
+            && nome.compare(QLatin1String("BrvLog.dat"), Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 rCampiCartelle CampiCartelle() { return {Cartelle.Archivi, Cartelle.Pdf, Cartelle.Dxf, Cartelle.Export}; }
 
@@ -47,14 +82,31 @@ QString CartellaPredefinita(const QString& archivio, const QString& sotto)
 
 bool ConfermaCartelle(const rCampiCartelle& campi)
 {
-    const bool cambiate = CartelleCambiate(CampiCartelle(), campi);
-    Cartelle.Archivi = campi.Archivi;
-    Cartelle.Pdf = campi.Pdf;
-    Cartelle.Dxf = campi.Dxf;
-    Cartelle.Export = campi.Export;
-    if (!SalvaDirLavoro())
+    const rCampiCartelle prima = CampiCartelle();
+    rCampiCartelle nuove = campi;
+    const bool altroArchivio = !StessaCartella(prima.Archivi, campi.Archivi);
+    // The users must hold at the next start whoever moves the folder: an
+    // archive folder they cannot follow into stays as it was.
+    if (altroArchivio && !PortaFileUtenti(prima.Archivi, campi.Archivi))
+        nuove.Archivi = prima.Archivi;
+    const bool cambiate = CartelleCambiate(prima, nuove);
+    Cartelle.Archivi = nuove.Archivi;
+    Cartelle.Pdf = nuove.Pdf;
+    Cartelle.Dxf = nuove.Dxf;
+    Cartelle.Export = nuove.Export;
+    const bool salvato = SalvaDirLavoro();
+    if (!salvato)
         MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("DirLavoro.DAT")));
     CartelleArchivio(true);
+    if (altroArchivio && nuove.Archivi == campi.Archivi) {
+        // The next start reads the new folder only once the file says so;
+        // until then the old copy is the one it finds.
+        if (salvato)
+            LasciaFileUtenti(prima.Archivi, nuove.Archivi);
+        if (DatiDiLavoro(prima.Archivi))
+            MessaggioTesto(QStringLiteral("Commesse, materiali, modelli e storico restano nella cartella precedente: "),
+                           CartellaMostrata(EspandiPercorso(prima.Archivi)));
+    }
     return cambiate;
 }
 

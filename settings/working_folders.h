@@ -40,7 +40,10 @@ QString CartellaPredefinita(const QString& archivio, const QString& sotto);
 // written at once (the export folder reaches its file at close); the photo
 // and history folders follow the archive folder and are created when
 // missing. A file that cannot be written is reported by name; the folders
-// stay in force for this run. True when the archive, PDF or DXF changed.
+// stay in force for this run. A move of the archive folder takes the users
+// file and the access log along (the archive folder stays as it was when
+// they cannot follow) and says that the work kept in the old folder stays
+// there. True when the archive, PDF or DXF changed.
 bool ConfermaCartelle(const rCampiCartelle& campi);
 
 } // namespace bralvo

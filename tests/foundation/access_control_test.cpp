@@ -2,6 +2,7 @@
 // of a login and of a module's right, and the logins with scripted answers.
 #include "access_control.h"
 
+#include "dictionary_lines.h"
 #include "job_header.h"
 #include "paths.h"
 #include "program_state.h"
@@ -11,6 +12,7 @@
 #include "string_grid.h"
 #include "temp_home.h"
 #include "text_file.h"
+#include "translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,8 +52,9 @@ protected:
     void Risposte(std::deque<std::pair<QString, QString>> risposte)
     {
         m_risposte = std::move(risposte);
-        FinestraLogin = [this](QString& nome, QString& password, bool) {
+        FinestraLogin = [this](QString& nome, QString& password, bool amministratore) {
             proposti += nome;
+            caselle += amministratore;
             if (m_risposte.empty())
                 return false;
             std::tie(nome, password) = m_risposte.front();
@@ -72,6 +75,7 @@ protected:
     test::TempHome home;
     test::ScriptedDialogs dialoghi;
     QStringList proposti;
+    QList<bool> caselle; // the administrator box as each login opened
 
 private:
     std::deque<std::pair<QString, QString>> m_risposte;
@@ -384,6 +388,54 @@ TEST_F(AccessControl, TheAdministratorAndUser99GiveTheirNewJobsDifferentOperator
         operatori += IntestazioneCommessa.Operatore;
     }
     EXPECT_EQ(operatori, (QStringList{"Amministratore", "NOVANTANOVE"}));
+}
+
+TEST_F(AccessControl, TheAdministratorIsTheAdministratorInEveryLanguage)
+{
+    home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
+                    encodeWindows1252(test::RigaDizionario({"Amministratore", "Administrator", "Administrador",
+                                                            "Administrateur", "Administrator", "Capo"})
+                                      + QStringLiteral("\r\n")));
+    // the language as the program switches it: its file, then the tables
+    const auto usaLingua = [this](int lingua) {
+        home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(lingua) + "\r\n");
+        LinguaCorrente = lingua;
+        DizionarioDaRicaricare = true;
+    };
+    // whatever the language in force, the name of any language is his
+    for (int lingua = 1; lingua <= 6; ++lingua) {
+        usaLingua(lingua);
+        for (const char* nome : {"AMMINISTRATORE", "administrator", " Administrador", "ADMINISTRATEUR", "capo"})
+            EXPECT_TRUE(EAmministratore(QString::fromUtf8(nome))) << nome << " in language " << lingua;
+        for (const char* nome : {"", "ROSSI", "ADMIN"})
+            EXPECT_FALSE(EAmministratore(QString::fromUtf8(nome))) << nome << " in language " << lingua;
+    }
+
+    // logged in under Spanish, then Italian: every module, and the name
+    // proposed at the next start logs him in
+    Utente(1, QStringLiteral("MARIO"), QStringLiteral("M"), QStringLiteral("LBLL"));
+    TabellaUtenti.PasswordAmministratore = QStringLiteral("SEGRETA");
+    TabellaUtenti.ControlloAttivo = true;
+    ASSERT_TRUE(SalvaFileUtenti());
+    usaLingua(3);
+    Risposte({{QStringLiteral("ADMINISTRADOR"), QStringLiteral("segreta")}});
+    ASSERT_TRUE(LoginUtente(false));
+    EXPECT_EQ(Ultimo.UltimoUtente, QStringLiteral("ADMINISTRADOR"));
+    EXPECT_EQ(UtenteCorrente, 99);
+    usaLingua(1);
+    for (const int modulo : {int(ModuloOttimizzazione), int(ModuloParametriProgramma)})
+        EXPECT_TRUE(AccessoModulo(modulo)) << NomeModulo(modulo).toStdString();
+    caselle.clear();
+    proposti.clear();
+    Risposte({{QStringLiteral("ADMINISTRADOR"), QStringLiteral("SEGRETA")}});
+    EXPECT_TRUE(LoginUtente(false));
+    EXPECT_EQ(proposti, QStringList{"ADMINISTRADOR"});
+    EXPECT_EQ(caselle, QList<bool>{true}) << "the login opens on the administrator";
+    EXPECT_EQ(UtenteCorrente, 99);
+    // a user keeps his own rights
+    Ultimo.UltimoUtente = QStringLiteral("MARIO");
+    dialoghi.expectMessage(QStringLiteral("Parametri del Programma"));
+    EXPECT_FALSE(AccessoModulo(ModuloParametriProgramma));
 }
 
 } // namespace

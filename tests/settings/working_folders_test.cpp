@@ -5,8 +5,10 @@
 // archive folder and a settings file that cannot be written.
 #include "working_folders.h"
 
+#include "access_control.h"
 #include "folders.h"
 #include "paths.h"
+#include "program_state.h"
 #include "scripted_dialogs.h"
 #include "settings_files.h"
 #include "settings_startup.h"
@@ -14,6 +16,7 @@
 #include "text_file.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +141,104 @@ TEST(WorkingFolders, UnwritableFileIsReportedAndTheFoldersStayInForce)
     campi.Archivi = QStringLiteral(".Nuovo");
     EXPECT_TRUE(ConfermaCartelle(campi));
     EXPECT_EQ(Cartelle.Archivi, QStringLiteral(".Nuovo"));
+}
+
+TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
+{
+    enum Preparazione { NienteDiPiu, StessiUtenti, AltriUtenti, FileAlPostoDellaCartella, DirLavoroBloccato };
+    struct Caso {
+        const char* nome;
+        Preparazione preparazione;
+        const char* archivio;
+        bool lavori;              // the old folder holds a job: the notice says it stays
+        QStringList errori;       // the error boxes, in order
+        const char* archivioDopo; // the archive folder in force afterwards
+        bool vecchioRimane;       // the old folder still holds its users file
+    };
+    const Caso casi[] = {
+        {"to a new folder", NienteDiPiu, ".Archivi2", true, {}, ".Archivi2", false},
+        {"to a folder with the same users", StessiUtenti, ".Archivi2", false, {}, ".Archivi2", false},
+        {"another spelling of the same folder", NienteDiPiu, ".Archivi\\", true, {}, ".Archivi\\", true},
+        {"to a folder with other users", AltriUtenti, ".Archivi2", true,
+         {"BrvPkey.dat - La cartella di lavoro non è stata cambiata"}, ".Archivi", true},
+        {"to a folder that cannot be made", FileAlPostoDellaCartella, ".Archivi2", true,
+         {"Nella creazione della directory", "La cartella di lavoro non è stata cambiata"}, ".Archivi", true},
+        {"with the folders file unwritable", DirLavoroBloccato, ".Archivi2", false, {"DirLavoro.DAT"}, ".Archivi2",
+         true},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        ProgramStateGuard stato;
+        TempHome home;
+        CaricaDirLavoro();
+        ASSERT_TRUE(SalvaDirLavoro());
+        CartelleArchivio(true);
+        // access control on, the administrator's password changed, a user
+        // with the program parameters blocked
+        TabellaUtenti = {};
+        TabellaUtenti.ControlloAttivo = true;
+        TabellaUtenti.PasswordAmministratore = QStringLiteral("NUOVA");
+        TabellaUtenti.Utenti[0].Utente = QStringLiteral("MARIO");
+        TabellaUtenti.Utenti[0].Password = QStringLiteral("M");
+        TabellaUtenti.Utenti[0].Accessi = QStringLiteral("LBLL");
+        ASSERT_TRUE(SalvaFileUtenti());
+        const rTabellaUtenti utenti = TabellaUtenti;
+        const QByteArray file = home.readBytes(QStringLiteral("Dati/Archivi/BrvPkey.dat"));
+        ScriviLogAccessi(QStringLiteral("Inizio: MARIO"));
+        if (k.lavori)
+            home.writeBytes(QStringLiteral("Dati/Archivi/Lavoro.pnl"), "21\r\n");
+        QByteArray altri;
+        switch (k.preparazione) {
+        case StessiUtenti: home.writeBytes(QStringLiteral("Dati/Archivi2/BrvPkey.dat"), file); break;
+        case AltriUtenti:
+            TabellaUtenti = {};
+            Cartelle.Archivi = QStringLiteral(".Archivi2");
+            ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("Dati/Archivi2")));
+            ASSERT_TRUE(SalvaFileUtenti());
+            Cartelle.Archivi = QStringLiteral(".Archivi");
+            TabellaUtenti = utenti;
+            altri = home.readBytes(QStringLiteral("Dati/Archivi2/BrvPkey.dat"));
+            break;
+        case FileAlPostoDellaCartella: home.writeBytes(QStringLiteral("Dati/Archivi2"), "x"); break;
+        case DirLavoroBloccato:
+            QFile::remove(home.path() + QStringLiteral("Dati/Sys/DirLavoro.DAT"));
+            ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("Dati/Sys/DirLavoro.DAT")));
+            break;
+        case NienteDiPiu: break;
+        }
+
+        ScriptedDialogs dialoghi;
+        for (const QString& errore : k.errori)
+            dialoghi.expectError(errore);
+        const bool nuovaCartella = QString::fromLatin1(k.archivioDopo) == QLatin1String(".Archivi2");
+        if (nuovaCartella && k.lavori)
+            dialoghi.expectMessage(QStringLiteral("restano nella cartella precedente: ")
+                                   + QDir::fromNativeSeparators(home.path() + QStringLiteral("Dati/Archivi")));
+        rCampiCartelle campi = CampiCartelle();
+        campi.Archivi = QString::fromLatin1(k.archivio);
+        EXPECT_EQ(ConfermaCartelle(campi), QString::fromLatin1(k.archivioDopo) != QLatin1String(".Archivi"));
+        EXPECT_EQ(Cartelle.Archivi, QString::fromLatin1(k.archivioDopo));
+        EXPECT_TRUE(dialoghi.allAnswered());
+        EXPECT_EQ(QFile::exists(home.path() + QStringLiteral("Dati/Archivi/BrvPkey.dat")), k.vecchioRimane);
+        if (nuovaCartella) {
+            EXPECT_EQ(home.readBytes(QStringLiteral("Dati/Archivi2/BrvPkey.dat")), file);
+            EXPECT_EQ(readTextLines(FileLogAccessi()).size(), 1) << "the log goes along";
+        }
+        if (k.preparazione == AltriUtenti) {
+            EXPECT_EQ(home.readBytes(QStringLiteral("Dati/Archivi2/BrvPkey.dat")), altri) << "nothing lost there";
+        }
+
+        // the next start: the folders from their file, then the users
+        Cartelle.Archivi = ArchivioPredefinito();
+        CaricaDirLavoro();
+        TabellaUtenti = {};
+        LeggiFileUtenti();
+        EXPECT_EQ(TabellaUtenti, utenti);
+        EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("AMMINISTRATORE"), QStringLiteral("TRAV NOL")), 2);
+        EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("AMMINISTRATORE"), QStringLiteral("NUOVA")), 0);
+        EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("MARIO"), QStringLiteral("M")), 0);
+        EXPECT_EQ(AccessiUtente(QStringLiteral("MARIO")).left(4), QStringLiteral("LBLL"));
+    }
 }
 
 } // namespace bralvo::test
