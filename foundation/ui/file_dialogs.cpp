@@ -6,7 +6,11 @@
 #include <QFontDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace bralvo {
 
@@ -20,6 +24,13 @@ std::unique_ptr<QFileDialog> prepareFileDialog(QWidget* parent, bool save, const
     dialog->setOption(QFileDialog::DontConfirmOverwrite, save);
     if (!fileName.isEmpty())
         dialog->selectFile(fileName);
+    // The column titles of the detail view in the language in force can be
+    // longer than Qt's English widths ("Dimensione" for "Size").
+    if (auto* vista = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* testata = vista->header();
+        for (int i = 1; i < testata->count(); ++i)
+            testata->resizeSection(i, std::max(testata->sectionSize(i), testata->sectionSizeHint(i)));
+    }
     return dialog;
 }
 

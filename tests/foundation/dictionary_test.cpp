@@ -131,6 +131,22 @@ TEST_F(Dictionary, MissingTranslationsAreRecordedByTheirCore)
     EXPECT_TRUE(FrasiMancanti().isEmpty());
 }
 
+// A caption the translation gave and is handed again is no missing phrase;
+// an Italian phrase spelt like some translation ("Rot", German for "Rosso")
+// is one when its own line is gone.
+TEST_F(Dictionary, APhraseSpeltLikeATranslationIsStillMissed)
+{
+    scriviDizionario({RigaDizionario({"Rosso", "Red", "Rojo", "Rouge", "Rot"}),
+                      RigaDizionario({"Dati", "Data", "Datos", "Données", "Daten"})});
+    usaLingua(5);
+    RegistraFrasiMancanti(true);
+    EXPECT_EQ(DFT("Rot"), "Rot");
+    EXPECT_EQ(DFT("Dati"), "Daten");
+    EXPECT_EQ(DFT("Daten"), "Daten");
+    EXPECT_EQ(FrasiMancanti(), QStringList{"Rot"});
+    RegistraFrasiMancanti(false);
+}
+
 TEST_F(Dictionary, LookupCleansSplitsAndRestores)
 {
     scriviDizionario({RigaDizionario(larghezza), RigaDizionario({"Taglia Cuci", "cut and sew"}), RigaDizionario({"Perché", "why"}),
@@ -493,6 +509,92 @@ TEST_F(Dictionary, TheShippedDictionary)
     };
     for (const Case& c : cases)
         EXPECT_EQ(DFT(c.frase), c.attesa) << c.frase.toStdString();
+}
+
+// A caption keeps its own trailing punctuation around the translated core,
+// so a translation that ends in punctuation of its own shows it twice or
+// where the Italian has none ("Nr..", "pág..= 24"); and a Spanish question
+// opened with "¿" closes with "?" in the same field, since no caller adds it.
+TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    const QString punteggiatura = QStringLiteral(".:;,!?");
+    for (const QString& r : righe) {
+        const QString italiano = CampoN(r, 0).trimmed();
+        for (int lingua = 1; lingua <= 4; ++lingua) {
+            const QString t = CampoN(r, lingua).trimmed();
+            if (t.isEmpty())
+                continue;
+            const QChar ultimo = t.back();
+            const bool chiudeDomanda = ultimo == u'?' && t.contains(u'¿');
+            if (punteggiatura.contains(ultimo) && !chiudeDomanda)
+                EXPECT_TRUE(italiano.endsWith(ultimo))
+                    << "language " << lingua + 1 << " ends in '" << QString(ultimo).toStdString()
+                    << "' the Italian lacks: " << r.toStdString();
+            EXPECT_EQ(t.count(u'¿'), t.count(u'?')) << "an unclosed question: " << r.toStdString();
+            if (t.contains(u'¿'))
+                EXPECT_GT(t.lastIndexOf(u'?'), t.lastIndexOf(u'¿')) << r.toStdString();
+        }
+    }
+
+    scriviDizionario(righe);
+    struct Case {
+        int lingua;
+        QString frase, attesa;
+    };
+    const Case cases[] = {
+        {5, "N.", "Nr."},
+        {3, "Etic. x pag.= ", "Etiq. por pág.= "},
+        {2, "Etic. x pag.= ", "Labels per pg.= "},
+        {3, "Pag.", "Pág."},
+        {5, "Col.Sfondo.", "Hintergrundfarbe."},
+        {2, "Col.Sfondo.", "Backgr. Col."},
+        {3, "Confermi uscita", "¿Confirma salir?"},
+        {3, "N.Iniz.", "N.º ini."},
+    };
+    for (const Case& c : cases) {
+        usaLingua(c.lingua);
+        EXPECT_EQ(DFT(c.frase), c.attesa) << c.lingua << ": " << c.frase.toStdString();
+    }
+}
+
+// Words a native speaker reads on screen: the false friends and the words
+// that name something else in the place they are shown.
+TEST_F(Dictionary, WordsAsANativeSpeakerReadsThem)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    scriviDizionario(righe);
+    struct Case {
+        QString frase;
+        QString attese[4]; // English, Spanish, French, German
+    };
+    const Case cases[] = {
+        // The print page that chooses what is shown on printouts.
+        {"Riportare", {"Show", "Indicar", "Indiquer", "Angeben"}},
+        // The delimiter "|" of the text import and export.
+        {"|  barra", {"| vertical bar", "| barra vertical", "| barre verticale", "| senkrechter Strich"}},
+        // The item under "Apri Cartella".
+        {"di Lavoro", {"Working", "de trabajo", "de travail", "Arbeitsordner"}},
+        // The quantity column of the stock and order tables.
+        {"Numero", {"Quantity", "Cantidad", "Quantité", "Menge"}},
+        // The font size of a label field.
+        {"Dim", {"Size", "Tam", "Taille", "Größe"}},
+        // Beside "Incolla" in the label window.
+        {"Inserire", {"Insert", "Insertar", "Insérer", "Aufnehmen"}},
+        {"Incolla", {"Paste", "Pegar", "Coller", "Einfügen"}},
+        {"Inserisci", {"Insert", "Insertar", "Insérer", "Hinzufügen"}},
+        {"Limitatori", {"Limits", "Límites", "Limites", "Begrenzungen"}},
+        {"File", {"File", "Archivo", "Fichier", "Datei"}},
+    };
+    for (int lingua = 2; lingua <= 5; ++lingua) {
+        usaLingua(lingua);
+        for (const Case& c : cases)
+            EXPECT_EQ(DFT(c.frase), c.attese[lingua - 2]) << lingua << ": " << c.frase.toStdString();
+    }
 }
 
 // Captions that end in a number, or differ from a sibling only by one, show
