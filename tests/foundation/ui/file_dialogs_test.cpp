@@ -26,6 +26,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLocale>
 #include <QThread>
 #include <QFileDialog>
@@ -417,6 +419,14 @@ TEST_F(QtDialogs, TheFileWindowSpeaksTheLanguageInForce)
             cartella = modello->index(Cartelle.Dati + "Sottocartella");
         }
         EXPECT_EQ(modello->type(cartella), k.cartella);
+        // The detail view's columns are as wide as their titles.
+        auto* vista = d->findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(vista);
+        d->setViewMode(QFileDialog::Detail);
+        QCoreApplication::processEvents();
+        for (int colonna = 1; colonna < vista->header()->count(); ++colonna) {
+            EXPECT_GE(vista->header()->sectionSize(colonna), vista->header()->sectionSizeHint(colonna)) << colonna;
+        }
         d->close();
     }
     InstallaTraduzioniQt(2);
