@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <vector>
+
 using namespace bralvo;
 using test::RigaDizionario;
 
@@ -59,6 +61,26 @@ protected:
         scriviLingua("Dati/Sys", QString::number(lingua));
         LeggiLingua();
         DizionarioDaRicaricare = true;
+    }
+
+    // A phrase and what it shows in English, Spanish, French and German.
+    struct FraseInLingue {
+        QString frase;
+        QString attese[4];
+    };
+    // The shipped dictionary gives each phrase its texts in the four languages.
+    void controllaNelDizionarioDistribuito(const std::vector<FraseInLingue>& frasi)
+    {
+        bool letto = false;
+        const QStringList righe =
+            readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+        ASSERT_TRUE(letto);
+        scriviDizionario(righe);
+        for (int lingua = 2; lingua <= 5; ++lingua) {
+            usaLingua(lingua);
+            for (const FraseInLingue& f : frasi)
+                EXPECT_EQ(DFT(f.frase), f.attese[lingua - 2]) << lingua << ": " << f.frase.toStdString();
+        }
     }
 
     test::TempHome home;
@@ -564,15 +586,7 @@ TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
 // that name something else in the place they are shown.
 TEST_F(Dictionary, WordsAsANativeSpeakerReadsThem)
 {
-    bool letto = false;
-    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
-    ASSERT_TRUE(letto);
-    scriviDizionario(righe);
-    struct Case {
-        QString frase;
-        QString attese[4]; // English, Spanish, French, German
-    };
-    const Case cases[] = {
+    controllaNelDizionarioDistribuito({
         // The print page that chooses what is shown on printouts.
         {"Riportare", {"Show", "Indicar", "Indiquer", "Angeben"}},
         // The delimiter "|" of the text import and export.
@@ -589,27 +603,14 @@ TEST_F(Dictionary, WordsAsANativeSpeakerReadsThem)
         {"Inserisci", {"Insert", "Insertar", "Insérer", "Hinzufügen"}},
         {"Limitatori", {"Limits", "Límites", "Limites", "Begrenzungen"}},
         {"File", {"File", "Archivo", "Fichier", "Datei"}},
-    };
-    for (int lingua = 2; lingua <= 5; ++lingua) {
-        usaLingua(lingua);
-        for (const Case& c : cases)
-            EXPECT_EQ(DFT(c.frase), c.attese[lingua - 2]) << lingua << ": " << c.frase.toStdString();
-    }
+    });
 }
 
 // Captions that end in a number, or differ from a sibling only by one, show
 // their own number once in every language.
 TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
 {
-    bool letto = false;
-    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
-    ASSERT_TRUE(letto);
-    scriviDizionario(righe);
-    struct Case {
-        QString frase;
-        QString attese[4]; // English, Spanish, French, German
-    };
-    const Case cases[] = {
+    controllaNelDizionarioDistribuito({
         {"Prezzo 2", {"Price 2", "Precio 2", "Prix 2", "Preis 2"}},
         {"Prezzo", {"Price", "Precio", "Prix", "Preis"}},
         {"UM 2", {"UM 2", "UM 2", "UM 2", "ME 2"}},
@@ -628,10 +629,5 @@ TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
         {"Salva immagine a colori (32 bit)",
          {"Save colour picture (32 bit)", "Guardar imagen en color (32 bits)",
           "Enregistrer l'image en couleur (32 bits)", "Farbbild speichern (32 Bit)"}},
-    };
-    for (int lingua = 2; lingua <= 5; ++lingua) {
-        usaLingua(lingua);
-        for (const Case& c : cases)
-            EXPECT_EQ(DFT(c.frase), c.attese[lingua - 2]) << lingua << ": " << c.frase.toStdString();
-    }
+    });
 }
