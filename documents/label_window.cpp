@@ -111,10 +111,12 @@ QString ScegliImmagine(const QString& attuale, bool percorso)
 }
 
 // No column narrower than its header: a short share of a narrow grid
-// would clip the captions.
+// would clip the captions. Measured in bold, as the header row may be drawn.
 void LarghezzeMinime(StringGrid& g, const GridView& v)
 {
-    const QFontMetrics fm(v.cellFont());
+    QFont neretto = v.cellFont();
+    neretto.setBold(true);
+    const QFontMetrics fm(neretto);
     for (int c = 0; c < g.colCount(); ++c)
         g.setColWidth(c, std::max(g.colWidth(c), fm.horizontalAdvance(g.cell(c, 0)) + 10));
 }

@@ -150,7 +150,7 @@ void ChiediVisualizza(const QString& domanda)
         ApriDocumento(DocumentoCreato);
         return;
     }
-    const QString testo = domanda.isEmpty() ? QStringLiteral("File ") + DocumentoCreato
+    const QString testo = domanda.isEmpty() ? DFT(QStringLiteral("File ")) + DocumentoCreato
                                                   + DFT(QStringLiteral(" creato"))
                                                   + DFT(QStringLiteral(". Lo visualizzo"))
                                             : domanda;

@@ -8,15 +8,18 @@
 
 namespace bralvo {
 
-// The catalogue name of a language of the program (1 Italian to 5 German):
-// "it", "en", "es", "fr", "de"; English for the custom language and for any
-// other number, since Qt's texts are English when no catalogue is installed.
+// The catalogue name of a language of the program (1 Italian to 6 custom):
+// "it", "en", "es", "fr", "de", and "it" for the custom language, whose empty
+// phrases show Italian; English for any other number, since Qt's texts are
+// English when no catalogue is installed.
 QString CodiceLinguaQt(int lingua);
 
 // Installs Qt's catalogue for the language, replacing the one installed
-// before; nothing happens without an application object or when the language
-// is the one already installed. False when the catalogue could not be read
-// (the package of Qt's translations is missing): Qt's texts stay English.
+// before, and makes the language's locale the default one (dates, month and
+// day names, calendars); nothing happens without an application object or
+// when the language is the one already installed. False when the catalogue
+// could not be read (the package of Qt's translations is missing): Qt's texts
+// stay English.
 bool InstallaTraduzioniQt(int lingua);
 
 } // namespace bralvo

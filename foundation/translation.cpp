@@ -51,9 +51,6 @@ struct Tabelle {
     std::vector<QStringList> campi;
     QHash<QString, int> perItaliano;
     QHash<QString, int> perChiave;
-    // The keys of the texts of the language in force: a caption translated
-    // once and handed to the translation again is no Italian text missing.
-    QSet<QString> chiaviTradotte;
 
     void svuota()
     {
@@ -63,7 +60,6 @@ struct Tabelle {
         campi.clear();
         perItaliano.clear();
         perChiave.clear();
-        chiaviTradotte.clear();
     }
     int size() const { return int(italiano.size()); }
     void aggiungi(const QString& frase, const QString& traduzione, QStringList tutti = {})
@@ -73,8 +69,6 @@ struct Tabelle {
         chiavi.push_back(ChiaveFrase(frase));
         lingua.push_back(traduzione);
         campi.push_back(std::move(tutti));
-        if (!traduzione.isEmpty())
-            chiaviTradotte.insert(ChiaveFrase(traduzione));
         if (!frase.isEmpty()) {
             inserisciPrimo(perItaliano, frase, i);
             inserisciPrimo(perChiave, chiavi.back(), i);
@@ -185,11 +179,23 @@ void apprendi(const QString& nucleo)
 bool g_registraMancanti = false;
 QStringList g_mancanti;
 QSet<QString> g_chiaviMancanti;
+// The texts the translation gave, by language, while the record is on: a
+// caption translated once and handed to the translation again is no Italian
+// text missing. Only the very text given counts, not any text with the same
+// letters, so an Italian phrase that happens to read like a translation
+// ("Data", "Rot") is still missed when its own line is gone.
+QSet<QString> g_tradotti;
+
+void registraTradotto(const QString& testo)
+{
+    if (g_registraMancanti)
+        g_tradotti.insert(QString::number(LinguaCorrente) + u'|' + testo);
+}
 
 void registraMancante(const QString& nucleo)
 {
     if (!g_registraMancanti || LinguaCorrente < 2 || LinguaCorrente > 5 || g_inLettura
-        || g_tabelle.chiaviTradotte.contains(ChiaveFrase(nucleo)))
+        || g_tradotti.contains(QString::number(LinguaCorrente) + u'|' + nucleo))
         return;
     const QString chiave = QString::number(LinguaCorrente) + u'|' + ChiaveFrase(nucleo);
     if (!g_chiaviMancanti.contains(chiave)) {
@@ -211,6 +217,7 @@ void RegistraFrasiMancanti(bool attivo)
     g_registraMancanti = attivo;
     g_mancanti.clear();
     g_chiaviMancanti.clear();
+    g_tradotti.clear();
 }
 
 QStringList FrasiMancanti() { return g_mancanti; }
@@ -304,9 +311,12 @@ QString DFT(const QString& frase)
     if (risultato.isEmpty()) {
         registraMancante(parti.nucleo);
         risultato = parti.nucleo;
+    } else {
+        if (maiuscola && risultato.front() >= u'a' && risultato.front() <= u'z')
+            risultato[0] = QChar(risultato.front().unicode() - u'a' + u'A');
+        if (risultato != parti.nucleo)
+            registraTradotto(risultato);
     }
-    else if (maiuscola && risultato.front() >= u'a' && risultato.front() <= u'z')
-        risultato[0] = QChar(risultato.front().unicode() - u'a' + u'A');
     return parti.inizio + risultato + parti.fine;
 }
 

@@ -3,8 +3,9 @@
 // found no text for in the language in force (English to German) is kept
 // once per language, by its core (the text its dictionary line starts with). Off
 // unless a check turns it on; switching it either way empties the record. A
-// text that is already one of the language's own (a caption translated once
-// and handed to the translation again) is no Italian text and is not kept.
+// text the translation itself gave while the record was on (a caption
+// translated once and handed to the translation again) is no Italian text
+// and is not kept; a phrase merely spelt like some translation is.
 #pragma once
 
 #include <QStringList>

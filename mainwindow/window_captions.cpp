@@ -324,7 +324,7 @@ void AbilitaComandiRisultati(TForm1& f, bool soluzione)
 
 void AggiornaBarraStato(TForm1& f)
 {
-    f.StatusBar1[0]->setText(QStringLiteral(" U.M. ") + NomeUnitaLunghezza());
+    f.StatusBar1[0]->setText(DFT(QStringLiteral(" U.M. ")) + NomeUnitaLunghezza());
     // The minutes come from a file or were typed: held to a whole day count of
     // milliseconds before the conversion.
     const int64_t millisecondi = InteroLimitato(Parametri.TempoMassimo * 60000.0, 0, kLimiteInteri);

@@ -358,7 +358,7 @@ void Riepilogo::Raggruppa(bool messaggi)
                 Messaggio = DFT(QStringLiteral("Da ")) + QString::number(piani)
                             + DFT(QStringLiteral(" sono stati raggruppati in un solo piano di taglio"));
             else
-                Messaggio = QStringLiteral("Da ") + QString::number(piani)
+                Messaggio = DFT(QStringLiteral("Da ")) + QString::number(piani)
                             + DFT(QStringLiteral(" sono stati raggruppati in ")) + QString::number(verso)
                             + DFT(QStringLiteral(" piani di taglio distinti"));
         }

@@ -436,8 +436,9 @@ void TFormStRiep::CreaRiepilogo(bool messaggi)
     mostraGriglie();
     setEnabled(true);
     m_occupato = false;
+    // The message is composed of translated parts already.
     if (!Dati.Messaggio.isEmpty())
-        Messaggio(Dati.Messaggio);
+        MostraMessaggio(Dati.Messaggio);
 }
 
 void TFormStRiep::RicalcolaCommessa(bool soloSeCambiato)

@@ -571,8 +571,8 @@ void TFormDatSys::impostaDidascalie()
     const bool lineare = ctx.barre;
     auto* e1 = qobject_cast<QLineEdit*>(m_widget.at(QStringLiteral("Edit1")));
     auto* e2 = qobject_cast<QLineEdit*>(m_widget.at(QStringLiteral("Edit2")));
-    e1->setPlaceholderText(lineare ? QStringLiteral("Profilo") : QStringLiteral("Pannello"));
-    e2->setPlaceholderText(lineare ? QStringLiteral("Profili") : QStringLiteral("Pannelli"));
+    e1->setPlaceholderText(DFT(lineare ? QStringLiteral("Profilo") : QStringLiteral("Pannello")));
+    e2->setPlaceholderText(DFT(lineare ? QStringLiteral("Profili") : QStringLiteral("Pannelli")));
     m_caricamento = caricamento;
 }
 

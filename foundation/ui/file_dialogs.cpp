@@ -6,7 +6,12 @@
 #include <QFontDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace bralvo {
 
@@ -20,6 +25,22 @@ std::unique_ptr<QFileDialog> prepareFileDialog(QWidget* parent, bool save, const
     dialog->setOption(QFileDialog::DontConfirmOverwrite, save);
     if (!fileName.isEmpty())
         dialog->selectFile(fileName);
+    // The column titles of the detail view in the language in force can be
+    // longer than Qt's English widths ("Dimensione" for "Size"), and so can
+    // the type of a file ("Verzeichnis" for "Folder").
+    if (auto* vista = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        const auto allarga = [vista] {
+            QHeaderView* testata = vista->header();
+            for (int i = 1; i < testata->count(); ++i) {
+                const int prima = testata->sectionSize(i);
+                vista->resizeColumnToContents(i);
+                testata->resizeSection(i, std::max({prima, testata->sectionSize(i), testata->sectionSizeHint(i)}));
+            }
+        };
+        allarga();
+        if (auto* modello = dialog->findChild<QFileSystemModel*>())
+            QObject::connect(modello, &QFileSystemModel::directoryLoaded, vista, allarga);
+    }
     return dialog;
 }
 

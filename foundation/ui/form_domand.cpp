@@ -124,6 +124,27 @@ void TFormDomand::impostaLarghezza(int larghezza)
     Label1->resize(larghezza - kTextLeft - kTextRightMargin, kTextHeight);
 }
 
+void TFormDomand::adattaDomanda()
+{
+    // The text wraps left of the icon. A text longer than the lines the window
+    // holds (a translation is often longer than the Italian) widens the
+    // window, and past the widest question makes it taller, so no word is cut
+    // or hidden under the icon.
+    constexpr int kSpazioIcona = kClientWidth - kIconLeft;
+    constexpr int kStaccoIcona = 6;
+    constexpr int kLarghezzaMassima = 560;
+    const auto larghezzaTesto = [](int larghezza) { return larghezza - kTextLeft - kSpazioIcona - kStaccoIcona; };
+    int larghezza = kClientWidth;
+    while (larghezza < kLarghezzaMassima && Label1->heightForWidth(larghezzaTesto(larghezza)) > kTextHeight)
+        larghezza += 24;
+    const int altezzaTesto = std::max(kTextHeight, Label1->heightForWidth(larghezzaTesto(larghezza)));
+    const int altezza = kClientHeight + altezzaTesto - kTextHeight;
+    setFixedSize(larghezza, altezza);
+    Panel1n->setGeometry(0, altezza - kPanelHeight, larghezza, kPanelHeight);
+    Label1->setGeometry(kTextLeft, kTextTop, larghezzaTesto(larghezza), altezzaTesto);
+    Image1->move(larghezza - kSpazioIcona, kIconTop);
+}
+
 void TFormDomand::impostaTesto(const QString& titolo, const QString& testo)
 {
     setWindowTitle(titolo);
@@ -160,6 +181,7 @@ void TFormDomand::preparaDomanda(const QString& titolo, const QString& testo, bo
     Button4_annulla->move(places.annulla, kButtonTop);
     Button3_tutti->setVisible(tutti);
     Button4_annulla->setVisible(annulla);
+    adattaDomanda();
     if (Label2->width() < Label1->width())
         Image1->move(questionIconLeft(Label2->x(), Label2->width(), Image1->width()), Image1->y());
     m_risposta = 0;

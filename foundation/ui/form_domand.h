@@ -62,6 +62,7 @@ protected:
 private:
     void impostaTesto(const QString& titolo, const QString& testo);
     void impostaLarghezza(int larghezza);
+    void adattaDomanda();
     void ImpostaPulsantiDomanda();
     void focusFirstVisibleButton();
 

@@ -22,6 +22,8 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace bralvo {
 
 namespace {
@@ -139,9 +141,29 @@ TFormDatCom::TFormDatCom(QWidget* parent)
     TraduciGroupBox(GroupBox2);
     for (QLabel* label : {Label1, Label2, Label3})
         TraduciLabel(label);
+    adattaEtichette();
     TraduciBottone(Button_OK);
     TraduciBottone(Button_Annulla);
     TraduciBottone(Button_Operatore);
+}
+
+void TFormDatCom::adattaEtichette()
+{
+    // A caption longer than its column (a translation often is) moves the
+    // fields right rather than being cut.
+    int larghezza = Label1->width();
+    for (QLabel* label : {Label1, Label2, Label3})
+        larghezza = std::max(larghezza, label->sizeHint().width());
+    const int spostamento = larghezza - Label1->width();
+    if (spostamento <= 0)
+        return;
+    for (QLabel* label : {Label1, Label2, Label3})
+        label->resize(larghezza, label->height());
+    for (QWidget* campo : std::initializer_list<QWidget*>{Edit_Titolo, Edit_Operatore, DateTimePicker1}) {
+        campo->move(campo->x() + spostamento, campo->y());
+        if (campo != DateTimePicker1)
+            campo->resize(campo->width() - spostamento, campo->height());
+    }
 }
 
 void TFormDatCom::carica(const rIntestazioneCommessa& intestazione)

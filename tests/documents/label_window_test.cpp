@@ -22,6 +22,7 @@
 #include "program_parameters.h"
 #include "settings_files.h"
 #include "text_utils.h"
+#include "translation.h"
 #include "ui/grid_view.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,38 @@ TEST(LabelWindow, OpensOnTheTableWithTheStarterFileAndItsCaptions)
         Vedi(w, barre ? QStringLiteral("etichette_barre") : QStringLiteral("etichette_pannelli"));
         w.reject();
         EXPECT_TRUE(f.d.allAnswered());
+    }
+}
+
+// In every language each header of the field and constant tables shows whole
+// in its column, drawn bold as the header row may be, and the status line
+// carries the dot of "Etic. x pag." once.
+TEST(LabelWindow, HeadersFitAndTheStatusReadsInEveryLanguage)
+{
+    Finestra f;
+    QFile dizionario(QStringLiteral(BRALVO_EXAMPLES "/Altri/Dizionario.dat"));
+    ASSERT_TRUE(dizionario.open(QIODevice::ReadOnly));
+    f.home.writeBytes("Altri/Dizionario.dat", dizionario.readAll());
+    const char* const perPagina[] = {"", "Etic. x pag.= 24", "Labels per pg.= 24", "Etiq. por pág.= 24",
+                                     "Étiq. par p.= 24", "Etik. pro S.= 24"};
+    for (int lingua = 1; lingua <= 5; ++lingua) {
+        SCOPED_TRACE(lingua);
+        f.home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        TFormStEtic w(Totali(), true);
+        w.show();
+        for (GridView* vista : {w.StringGrid_Campi, w.StringGrid_Costanti}) {
+            QFont neretto = vista->cellFont();
+            neretto.setBold(true);
+            const QFontMetrics fm(neretto);
+            for (int c = 0; c < vista->grid().colCount(); ++c)
+                EXPECT_GT(vista->grid().colWidth(c), fm.horizontalAdvance(vista->grid().cell(c, 0)))
+                    << vista->grid().cell(c, 0).toStdString();
+        }
+        EXPECT_TRUE(w.Label_Stato->text().contains(QString::fromUtf8(perPagina[lingua])))
+            << w.Label_Stato->text().toStdString();
+        w.reject();
     }
 }
 

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <vector>
+
 using namespace bralvo;
 using test::RigaDizionario;
 
@@ -59,6 +61,26 @@ protected:
         scriviLingua("Dati/Sys", QString::number(lingua));
         LeggiLingua();
         DizionarioDaRicaricare = true;
+    }
+
+    // A phrase and what it shows in English, Spanish, French and German.
+    struct FraseInLingue {
+        QString frase;
+        QString attese[4];
+    };
+    // The shipped dictionary gives each phrase its texts in the four languages.
+    void controllaNelDizionarioDistribuito(const std::vector<FraseInLingue>& frasi)
+    {
+        bool letto = false;
+        const QStringList righe =
+            readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+        ASSERT_TRUE(letto);
+        scriviDizionario(righe);
+        for (int lingua = 2; lingua <= 5; ++lingua) {
+            usaLingua(lingua);
+            for (const FraseInLingue& f : frasi)
+                EXPECT_EQ(DFT(f.frase), f.attese[lingua - 2]) << lingua << ": " << f.frase.toStdString();
+        }
     }
 
     test::TempHome home;
@@ -129,6 +151,22 @@ TEST_F(Dictionary, MissingTranslationsAreRecordedByTheirCore)
     RegistraFrasiMancanti(false);
     DFT("Altra frase");
     EXPECT_TRUE(FrasiMancanti().isEmpty());
+}
+
+// A caption the translation gave and is handed again is no missing phrase;
+// an Italian phrase spelt like some translation ("Rot", German for "Rosso")
+// is one when its own line is gone.
+TEST_F(Dictionary, APhraseSpeltLikeATranslationIsStillMissed)
+{
+    scriviDizionario({RigaDizionario({"Rosso", "Red", "Rojo", "Rouge", "Rot"}),
+                      RigaDizionario({"Dati", "Data", "Datos", "Données", "Daten"})});
+    usaLingua(5);
+    RegistraFrasiMancanti(true);
+    EXPECT_EQ(DFT("Rot"), "Rot");
+    EXPECT_EQ(DFT("Dati"), "Daten");
+    EXPECT_EQ(DFT("Daten"), "Daten");
+    EXPECT_EQ(FrasiMancanti(), QStringList{"Rot"});
+    RegistraFrasiMancanti(false);
 }
 
 TEST_F(Dictionary, LookupCleansSplitsAndRestores)
@@ -495,19 +533,84 @@ TEST_F(Dictionary, TheShippedDictionary)
         EXPECT_EQ(DFT(c.frase), c.attesa) << c.frase.toStdString();
 }
 
-// Captions that end in a number, or differ from a sibling only by one, show
-// their own number once in every language.
-TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
+// A caption keeps its own trailing punctuation around the translated core,
+// so a translation that ends in punctuation of its own shows it twice or
+// where the Italian has none ("Nr..", "pág..= 24"); and a Spanish question
+// opened with "¿" closes with "?" in the same field, since no caller adds it.
+TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
 {
     bool letto = false;
     const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
     ASSERT_TRUE(letto);
+    const QString punteggiatura = QStringLiteral(".:;,!?");
+    for (const QString& r : righe) {
+        const QString italiano = CampoN(r, 0).trimmed();
+        for (int lingua = 1; lingua <= 4; ++lingua) {
+            const QString t = CampoN(r, lingua).trimmed();
+            if (t.isEmpty())
+                continue;
+            const QChar ultimo = t.back();
+            const bool chiudeDomanda = ultimo == u'?' && t.contains(u'¿');
+            if (punteggiatura.contains(ultimo) && !chiudeDomanda)
+                EXPECT_TRUE(italiano.endsWith(ultimo))
+                    << "language " << lingua + 1 << " ends in '" << QString(ultimo).toStdString()
+                    << "' the Italian lacks: " << r.toStdString();
+            EXPECT_EQ(t.count(u'¿'), t.count(u'?')) << "an unclosed question: " << r.toStdString();
+            if (t.contains(u'¿'))
+                EXPECT_GT(t.lastIndexOf(u'?'), t.lastIndexOf(u'¿')) << r.toStdString();
+        }
+    }
+
     scriviDizionario(righe);
     struct Case {
-        QString frase;
-        QString attese[4]; // English, Spanish, French, German
+        int lingua;
+        QString frase, attesa;
     };
     const Case cases[] = {
+        {5, "N.", "Nr."},
+        {3, "Etic. x pag.= ", "Etiq. por pág.= "},
+        {2, "Etic. x pag.= ", "Labels per pg.= "},
+        {3, "Pag.", "Pág."},
+        {5, "Col.Sfondo.", "Hintergrundfarbe."},
+        {2, "Col.Sfondo.", "Backgr. Col."},
+        {3, "Confermi uscita", "¿Confirma salir?"},
+        {3, "N.Iniz.", "N.º ini."},
+    };
+    for (const Case& c : cases) {
+        usaLingua(c.lingua);
+        EXPECT_EQ(DFT(c.frase), c.attesa) << c.lingua << ": " << c.frase.toStdString();
+    }
+}
+
+// Words a native speaker reads on screen: the false friends and the words
+// that name something else in the place they are shown.
+TEST_F(Dictionary, WordsAsANativeSpeakerReadsThem)
+{
+    controllaNelDizionarioDistribuito({
+        // The print page that chooses what is shown on printouts.
+        {"Riportare", {"Show", "Indicar", "Indiquer", "Angeben"}},
+        // The delimiter "|" of the text import and export.
+        {"|  barra", {"| vertical bar", "| barra vertical", "| barre verticale", "| senkrechter Strich"}},
+        // The item under "Apri Cartella".
+        {"di Lavoro", {"Working", "de trabajo", "de travail", "Arbeitsordner"}},
+        // The quantity column of the stock and order tables.
+        {"Numero", {"Quantity", "Cantidad", "Quantité", "Menge"}},
+        // The font size of a label field.
+        {"Dim", {"Size", "Tam", "Taille", "Größe"}},
+        // Beside "Incolla" in the label window.
+        {"Inserire", {"Insert", "Insertar", "Insérer", "Aufnehmen"}},
+        {"Incolla", {"Paste", "Pegar", "Coller", "Einfügen"}},
+        {"Inserisci", {"Insert", "Insertar", "Insérer", "Hinzufügen"}},
+        {"Limitatori", {"Limits", "Límites", "Limites", "Begrenzungen"}},
+        {"File", {"File", "Archivo", "Fichier", "Datei"}},
+    });
+}
+
+// Captions that end in a number, or differ from a sibling only by one, show
+// their own number once in every language.
+TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
+{
+    controllaNelDizionarioDistribuito({
         {"Prezzo 2", {"Price 2", "Precio 2", "Prix 2", "Preis 2"}},
         {"Prezzo", {"Price", "Precio", "Prix", "Preis"}},
         {"UM 2", {"UM 2", "UM 2", "UM 2", "ME 2"}},
@@ -526,10 +629,5 @@ TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
         {"Salva immagine a colori (32 bit)",
          {"Save colour picture (32 bit)", "Guardar imagen en color (32 bits)",
           "Enregistrer l'image en couleur (32 bits)", "Farbbild speichern (32 Bit)"}},
-    };
-    for (int lingua = 2; lingua <= 5; ++lingua) {
-        usaLingua(lingua);
-        for (const Case& c : cases)
-            EXPECT_EQ(DFT(c.frase), c.attese[lingua - 2]) << lingua << ": " << c.frase.toStdString();
-    }
+    });
 }

@@ -16,6 +16,8 @@
 #include "template_editor_window.h"
 #include "text_report_window.h"
 #include "parameters_window.h"
+#include "ui/form_domand.h"
+#include "ui/job_header_dialog.h"
 #include "ui/mode_chooser.h"
 #include "ui/qt_dialog_service.h"
 
@@ -28,12 +30,17 @@
 #include "translation_record.h"
 #include "working_mode.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QSet>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -42,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <list>
 #include <map>
 
 namespace bralvo {
@@ -88,22 +96,88 @@ void PreparaLingua(ProgramStart& p, int lingua)
 }
 
 // Closes every modal window and pop-up menu as soon as it is up: its texts
-// were translated when it was built and shown.
+// were translated when it was built and shown. Walking, it first presses
+// every button of each kind of the program's own windows once, so their
+// error notices, questions and second pages speak too; a window a press
+// opens is handled the same way, two levels deep at most.
 class Chiusore {
 public:
-    Chiusore()
+    explicit Chiusore(bool premiTasti = false) : m_premiTasti(premiTasti)
     {
-        QObject::connect(&m_timer, &QTimer::timeout, [] {
-            if (QWidget* popup = QApplication::activePopupWidget())
-                popup->close();
-            if (QWidget* modale = QApplication::activeModalWidget())
-                modale->close();
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { this->passo(); });
         m_timer.start(5);
     }
 
 private:
+    // The buttons still to press in one window, and whether a press is under
+    // way (a press may open a window of its own and wait for it).
+    struct Tasti {
+        QPointer<QWidget> finestra;
+        QList<QPointer<QAbstractButton>> coda;
+        bool inCorso = false;
+    };
+
+    void passo()
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        QWidget* modale = QApplication::activeModalWidget();
+        if (!modale)
+            return;
+        Tasti* t = tastiDi(modale);
+        if (!t) {
+            modale->close();
+            return;
+        }
+        if (t->inCorso)
+            return;
+        while (!t->coda.isEmpty() && !(t->coda.front() && t->coda.front()->isVisible() && t->coda.front()->isEnabled()))
+            t->coda.removeFirst();
+        if (t->coda.isEmpty()) {
+            modale->close();
+            return;
+        }
+        // Pressed from a timer of its own, so this one still ticks while a
+        // window the press opens is up.
+        t->inCorso = true;
+        QPointer<QAbstractButton> tasto = t->coda.takeFirst();
+        QPointer<QWidget> finestra = modale;
+        QTimer::singleShot(0, &m_timer, [this, tasto, finestra] {
+            if (tasto)
+                tasto->click();
+            for (Tasti& altro : m_tasti)
+                if (altro.finestra == finestra)
+                    altro.inCorso = false;
+        });
+    }
+
+    // The buttons of a window of the program met for the first time, two
+    // windows deep at most; none for Qt's own windows or a kind seen before.
+    Tasti* tastiDi(QWidget* finestra)
+    {
+        int aperte = 0;
+        for (Tasti& t : m_tasti) {
+            if (t.finestra == finestra)
+                return &t;
+            if (t.finestra && t.finestra->isVisible())
+                ++aperte;
+        }
+        const QString tipo = QString::fromLatin1(finestra->metaObject()->className());
+        if (!m_premiTasti || aperte >= 2 || tipo.startsWith(u'Q') || m_visitate.contains(tipo))
+            return nullptr;
+        m_visitate.insert(tipo);
+        Tasti t;
+        t.finestra = finestra;
+        for (QAbstractButton* b : finestra->findChildren<QAbstractButton*>())
+            t.coda << b;
+        m_tasti.push_back(t);
+        return &m_tasti.back();
+    }
+
     QTimer m_timer;
+    bool m_premiTasti;
+    std::list<Tasti> m_tasti;
+    QSet<QString> m_visitate;
 };
 
 // Opens a menu and every submenu in it, as the user browsing them would.
@@ -192,7 +266,7 @@ TEST_P(Lingue, EveryWindowMenuAndCommandHasItsTexts)
         return;
     RegistraFrasiMancanti(true);
     {
-        Chiusore chiusore;
+        Chiusore chiusore(true);
         for (const bool lineare : {false, true}) {
             ImpostaModoBarre(lineare);
             auto f = ProgramStart::Avvia();
@@ -230,15 +304,17 @@ std::string nomeLingua(const ::testing::TestParamInfo<int>& i)
 
 INSTANTIATE_TEST_SUITE_P(QuattroLingue, Lingue, ::testing::Values(2, 3, 4, 5), nomeLingua);
 
-// Pictures of the main window, the label window, the file window and the
-// parameters window in Italian, English and Spanish, for a look; only when
-// BRALVO_SCREENSHOTS names a folder.
+// Pictures of the main window, the label window and its fields, the file
+// window, the pages of the parameters window, the job-data dialog and a
+// question in every language, for a look; only when BRALVO_SCREENSHOTS names
+// a folder.
 TEST(LinguePicture, MainLabelFileAndParameterWindows)
 {
     const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (cartella.isEmpty())
         GTEST_SKIP() << "BRALVO_SCREENSHOTS not set";
-    for (const auto& [lingua, sigla] : {std::pair{1, "it"}, std::pair{2, "en"}, std::pair{3, "es"}}) {
+    const std::pair<int, const char*> lingue[] = {{1, "it"}, {2, "en"}, {3, "es"}, {4, "fr"}, {5, "de"}};
+    for (const auto& [lingua, sigla] : lingue) {
         ProgramStart p;
         PreparaLingua(p, lingua);
         if (HasFatalFailure())
@@ -262,19 +338,45 @@ TEST(LinguePicture, MainLabelFileAndParameterWindows)
 
         test::whenOpen<TFormStEtic>([&](TFormStEtic& w) {
             w.grab().save(nome + QStringLiteral("labels.png"));
+            w.PageControl->setCurrentIndex(TFormStEtic::PagCampi);
+            QCoreApplication::processEvents();
+            w.grab().save(nome + QStringLiteral("labels_fields.png"));
             w.reject();
         });
         f->Etichette1->trigger();
 
-        test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
-            w.grab().save(nome + QStringLiteral("parameters.png"));
+        for (const int pagina : {10, 40, 41, 50, 51, 52, 60, 61, 62, 63, 70, 71, 80, 81, 82}) {
+            test::whenOpen<TFormDatSys>([&](TFormDatSys& w) {
+                if (w.MostraPagina(pagina)) {
+                    QCoreApplication::processEvents();
+                    w.grab().save(nome + QStringLiteral("parameters_%1.png").arg(pagina));
+                }
+                w.reject();
+            });
+            ApriParametri(1);
+        }
+
+        test::whenOpen<TFormDatCom>([&](TFormDatCom& w) {
+            w.grab().save(nome + QStringLiteral("job_data.png"));
+            auto* data = w.findChild<QDateEdit*>(QStringLiteral("DateTimePicker1"));
+            data->calendarWidget()->setSelectedDate(QDate(2026, 3, 15));
+            data->calendarWidget()->resize(data->calendarWidget()->sizeHint());
+            data->calendarWidget()->grab().save(nome + QStringLiteral("job_data_calendar.png"));
             w.reject();
         });
-        ApriParametri(1);
+        DatiCommessa();
+
+        test::whenOpen<TFormDomand>([&](TFormDomand& w) {
+            w.grab().save(nome + QStringLiteral("question.png"));
+            w.reject();
+        });
+        mostraDomanda(DFT(QStringLiteral("Salvataggio")),
+                      DFT(QStringLiteral("Vuoi salvare le modifiche fatte sul piano di taglio attivo")), true, true);
 
         QtDialogService qt;
         test::whenOpen<QFileDialog>([&](QFileDialog& w) {
             w.resize(800, 500);
+            w.setViewMode(QFileDialog::Detail);
             QCoreApplication::processEvents();
             w.grab().save(nome + QStringLiteral("file.png"));
             w.reject();

@@ -6,6 +6,7 @@
 
 #include "plan_builder.h"
 #include "scripted_dialogs.h"
+#include "program_state.h"
 #include "temp_home.h"
 
 #include "grid_ops.h"
@@ -14,6 +15,8 @@
 #include "solutions_file.h"
 #include "program_parameters.h"
 #include "text_utils.h"
+#include "text_file.h"
+#include "translation.h"
 #include "working_mode.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +79,29 @@ TEST_F(Summary, OneRowPerPlanWithItsMeasures)
     EXPECT_EQ(cell(RpMateriale, 4), "PINO");
     EXPECT_EQ(cell(RpRiepilogo, 4), TestoDimensioni(500, 2000) + " ---> " + TestoDimensioni(500, 600) + " () ["
                                         + TestoDimensioni(500, 1396) + "]");
+}
+
+// The grouping message in the language in force, every word of it.
+TEST_F(Summary, TheGroupingMessageIsInTheLanguageInForce)
+{
+    TempHome home;
+    ProgramStateGuard stato;
+    const QStringList righe = {
+        "Da|From|De|De|Aus||",
+        "piani di taglio distinti|distinct cutting plans|planes de corte distintos|plans de coupe distincts|"
+        "verschiedene Schnittpläne||",
+        "sono stati raggruppati in|were grouped into|se han agrupado en|ont été regroupés en|wurden zusammengefasst in||",
+    };
+    home.writeBytes("Altri/Dizionario.dat", encodeWindows1252(righe.join("\r\n") + "\r\n"));
+    home.writeBytes("Dati/Sys/Lingua.dat", "3\r\n");
+    LeggiLingua();
+    DizionarioDaRicaricare = true;
+    r.Parametri.SoloPezzi = true;
+    r.Raggruppato = true;
+    r.Crea(b.lists(), true);
+    EXPECT_EQ(r.Messaggio, "De 4 se han agrupado en 2 planes de corte distintos");
+    LinguaCorrente = -1;
+    DizionarioDaRicaricare = true;
 }
 
 TEST_F(Summary, GroupsEqualPlansOnlyWhenOnlyPiecesCount)

@@ -1279,6 +1279,9 @@ TEST_F(ParametersWindow, TheCutPageInEnglish)
         EXPECT_EQ(child<QLabel>(w, "Label_Edit5")->text(), "Thickness");
         EXPECT_EQ(child<QLabel>(w, "Label_Edit8")->text(), "Max Width");
         EXPECT_EQ(child<QPushButton>(w, "Button_def")->text(), "OK also for new C.P.");
+        // The item words offered on the interface page when none is typed.
+        EXPECT_EQ(child<QLineEdit>(w, "Edit1")->placeholderText(), "Panel");
+        EXPECT_EQ(child<QLineEdit>(w, "Edit2")->placeholderText(), "Panels");
         const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
         if (!cartella.isEmpty())
             w.grab().save(cartella + QStringLiteral("/parameters_EN_80.png"));

@@ -24,6 +24,12 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QLocale>
+#include <QThread>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
@@ -246,7 +252,9 @@ TEST_F(FileChoice, TitlesFiltersAndQuestionsAreTranslated)
     EXPECT_EQ(dialoghi.shown().last(), "save: PDF document name|" + Cartelle.Dati + "Archivi/Pdf|x|PDF files (*.pdf)");
 
     DocumentoCreato = dataFile("Piano.pdf");
-    dialoghi.expectQuestion("File " + DocumentoCreato + " created. Shall I show it", 2);
+    // Every word of the question is the language's, "File" too ("Datei" in
+    // German); this dictionary gives it as "Files".
+    dialoghi.expectQuestion("Files " + DocumentoCreato + " created. Shall I show it", 2);
     ChiediVisualizza("");
 }
 
@@ -365,8 +373,10 @@ TEST_F(QtDialogs, FileDialogGivesTheChosenPathOrNothing)
     EXPECT_EQ(service.chooseOpenFile("Apri", Cartelle.Dati, "lista.ord", "File (*.ord)"), QString());
 }
 
-// Qt's own captions follow the language read at start and every change of
-// it; the custom language falls back to English.
+// Qt's own captions, the type of a folder in its file window, and the month
+// names of dates and calendars follow the language read at start and every
+// change of it; the custom language, whose empty phrases show Italian, has
+// Qt's windows in Italian too.
 TEST_F(QtDialogs, TheFileWindowSpeaksTheLanguageInForce)
 {
     test::ProgramStateGuard stato;
@@ -374,19 +384,25 @@ TEST_F(QtDialogs, TheFileWindowSpeaksTheLanguageInForce)
         int lingua;
         const char* cercaIn;
         const char* nomeFile;
+        const char* cartella;
+        const char* gennaio;
     };
     const Caso casi[] = {
-        {1, "Cerca in:", "Nome del file:"},
-        {3, "Ver en:", "Nombre de fichero:"},
-        {5, "Suchen in:", "Dateiname:"},
-        {6, "Look in:", "File name:"},
-        {1, "Cerca in:", "Nome del file:"},
+        {1, "Cerca in:", "Nome del file:", "Cartella", "gennaio"},
+        {2, "Look in:", "File name:", "Folder", "January"},
+        {3, "Ver en:", "Nombre de fichero:", "Carpeta", "enero"},
+        {4, "Voir dans :", "Nom de fichier :", "Dossier", "janvier"},
+        {5, "Suchen in:", "Dateiname:", "Verzeichnis", "Januar"},
+        {6, "Cerca in:", "Nome del file:", "Cartella", "gennaio"},
+        {1, "Cerca in:", "Nome del file:", "Cartella", "gennaio"},
     };
+    ASSERT_TRUE(QDir().mkpath(Cartelle.Dati + "Sottocartella"));
     for (const Caso& k : casi) {
         SCOPED_TRACE(k.lingua);
         ASSERT_TRUE(writeTextFile(Cartelle.Sys + "Lingua.dat", {QString::number(k.lingua)}));
         LeggiLingua();
         ASSERT_EQ(LinguaCorrente, k.lingua);
+        EXPECT_EQ(QLocale().monthName(1), k.gennaio);
         const auto d = prepareFileDialog(nullptr, false, "Apri", Cartelle.Dati, "", "File (*.ord)");
         d->setOption(QFileDialog::DontUseNativeDialog);
         d->show();
@@ -395,6 +411,23 @@ TEST_F(QtDialogs, TheFileWindowSpeaksTheLanguageInForce)
         ASSERT_TRUE(cercaIn && nomeFile);
         EXPECT_EQ(cercaIn->text(), k.cercaIn);
         EXPECT_EQ(nomeFile->text().remove(u'&'), k.nomeFile);
+        auto* modello = d->findChild<QFileSystemModel*>();
+        ASSERT_TRUE(modello);
+        QModelIndex cartella = modello->index(Cartelle.Dati + "Sottocartella");
+        for (int i = 0; i < 200 && !cartella.isValid(); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+            cartella = modello->index(Cartelle.Dati + "Sottocartella");
+        }
+        EXPECT_EQ(modello->type(cartella), k.cartella);
+        // The detail view's columns are as wide as their titles.
+        auto* vista = d->findChild<QTreeView*>("treeView");
+        ASSERT_TRUE(vista);
+        d->setViewMode(QFileDialog::Detail);
+        QCoreApplication::processEvents();
+        for (int colonna = 1; colonna < vista->header()->count(); ++colonna) {
+            EXPECT_GE(vista->header()->sectionSize(colonna), vista->header()->sectionSizeHint(colonna)) << colonna;
+        }
         d->close();
     }
     InstallaTraduzioniQt(2);

@@ -134,7 +134,8 @@ TEST_F(FormDomandTest, QuestionWindowShowsItsTextsAndKeepsItsShape)
         EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(form.minimumSize(), form.maximumSize());
         EXPECT_EQ(label(form, "Label1")->text(), "Salvo il piano?");
-        EXPECT_EQ(label(form, "Label1")->geometry(), QRect(16, 24, 277, 73));
+        // The text wraps left of the icon's corner.
+        EXPECT_EQ(label(form, "Label1")->geometry(), QRect(16, 24, 269, 73));
         EXPECT_EQ(button(form, "Button1_si")->text(), "Si");
         EXPECT_EQ(button(form, "Button2_no")->text(), "No");
         EXPECT_EQ(button(form, "Button3_tutti")->text(), "Tutti");
@@ -175,6 +176,34 @@ TEST_F(FormDomandTest, QuestionWindowShowsItsTextsAndKeepsItsShape)
     mostraDomanda(QString(), "<b>" + QString(200, u'x'), false, false);
 
     EXPECT_EQ(questionIconLeft(16, 100, 32), 129); // 16 + 100 + 12.8
+}
+
+// A question longer than the window's lines (a translation is often longer
+// than the Italian) widens the window and then makes it taller: every word
+// shows, none under the icon, which keeps its corner.
+TEST_F(FormDomandTest, ALongQuestionFitsBesideTheIcon)
+{
+    const QString frasi[] = {
+        "Shall I save the changes made to the active cutting plan before another one is opened",
+        "¿Desea guardar los cambios de la tabla de tableros antes de abrir otra tabla de tableros del archivo "
+        "y perder los datos que no se han guardado todavía en el disco?",
+        "Hay piezas a producir demasiado grandes, ¿puedo dividirlas? " + QString(40, u' ').replace(u' ', "palabra "),
+    };
+    for (const QString& frase : frasi) {
+        SCOPED_TRACE(frase.toStdString());
+        whenOpen<TFormDomand>([&](TFormDomand& form) {
+            const QLabel* testo = label(form, "Label1");
+            const QLabel* icona = label(form, "Image1");
+            EXPECT_LT(testo->geometry().right(), icona->x());
+            EXPECT_LE(testo->heightForWidth(testo->width()), testo->height());
+            EXPECT_EQ(icona->x(), form.width() - 37);
+            const QWidget* pannello = form.findChild<QWidget*>("Panel1n");
+            EXPECT_LE(testo->geometry().bottom(), pannello->y());
+            EXPECT_EQ(pannello->geometry().bottom(), form.height() - 1);
+            form.close();
+        });
+        mostraDomanda("Question", frase, true, true);
+    }
 }
 
 TEST_F(FormDomandTest, NoticeHasOneCentredOkButtonAndWidensForALongText)
@@ -254,7 +283,7 @@ TEST_F(FormDomandTest, WindowTakesTheInterfaceScalingAndTheColourScheme)
     whenOpen<TFormDomand>([](TFormDomand& form) {
         EXPECT_EQ(form.size(), QSize(492, 209));
         EXPECT_EQ(form.minimumSize(), form.maximumSize());
-        EXPECT_EQ(label(form, "Label1")->geometry(), QRect(24, 36, 416, 110));
+        EXPECT_EQ(label(form, "Label1")->geometry(), QRect(24, 36, 404, 110));
         EXPECT_EQ(form.findChild<QWidget*>("Panel1n")->geometry(), QRect(0, 147, 492, 62));
         EXPECT_EQ(button(form, "Button1_si")->geometry(), QRect(17, 12, 113, 38));
         EXPECT_EQ(button(form, "Button4_annulla")->x(), 368);

@@ -7,6 +7,7 @@
 #include "file_lines.h"
 #include "paths.h"
 #include "program_state.h"
+#include "qt_translations.h"
 #include "scripted_dialogs.h"
 #include "settings_files.h"
 #include "settings_startup.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDir>
 #include <QLabel>
@@ -614,6 +616,40 @@ TEST_F(JobHeaderDialog, FillsFromTheHeaderAndWritesBackOnOk)
     EXPECT_EQ(IntestazioneCommessa.Operatore, "Mario");
     EXPECT_EQ(IntestazioneCommessa.Data, date);
     EXPECT_EQ(IntestazioneCommessa.Annotazioni, "uno due|tre|");
+}
+
+// In every language each caption shows whole beside its field, and the
+// calendar of the date names its months in the language of the program.
+TEST_F(JobHeaderDialog, CaptionsFitAndTheCalendarSpeaksTheLanguage)
+{
+    const QStringList righe = {
+        "Titolo|Title|Título|Titre|Titel||",
+        "Nome Operatore|Name of the operator who prepared the job|Nombre del operador|Nom de l'opérateur|"
+        "Bedienername||",
+        "Data|Date|Fecha|Date|Datum||",
+    };
+    home.writeBytes("Altri/Dizionario.dat", encodeWindows1252(righe.join("\r\n") + "\r\n"));
+    const char* const gennaio[] = {"", "gennaio", "January", "enero", "janvier", "Januar"};
+    for (int lingua = 1; lingua <= 5; ++lingua) {
+        SCOPED_TRACE(lingua);
+        home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        TFormDatCom form;
+        form.carica(IntestazioneCommessa);
+        const QLineEdit* titolo = child<QLineEdit>(form, "Edit_Titolo");
+        for (const char* nome : {"Label1", "Label2", "Label3"}) {
+            const QLabel* l = child<QLabel>(form, nome);
+            EXPECT_GE(l->width(), l->sizeHint().width()) << nome << ": " << l->text().toStdString();
+            EXPECT_LT(l->geometry().right(), titolo->x()) << nome;
+        }
+        const QLineEdit* operatore = child<QLineEdit>(form, "Edit_Operatore");
+        EXPECT_EQ(operatore->x(), titolo->x());
+        EXPECT_LT(operatore->geometry().right(), child<QToolButton>(form, "Button_Operatore")->x());
+        auto* data = child<QDateEdit>(form, "DateTimePicker1");
+        EXPECT_EQ(data->x(), titolo->x());
+        EXPECT_EQ(data->calendarWidget()->locale().monthName(1), gennaio[lingua]);
+    }    InstallaTraduzioniQt(2);
 }
 
 TEST_F(JobHeaderDialog, CancelLeavesTheHeaderUntouched)
