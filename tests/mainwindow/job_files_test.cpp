@@ -457,6 +457,13 @@ protected:
         pan.setCell(1, 1, nuova ? QStringLiteral("Pannello nuovo") : QStringLiteral("Pannello 1"));
         IntestazioneCommessa.Titolo = nuova ? QStringLiteral("Cucina Bianchi") : QStringLiteral("Cucina Rossi");
     }
+    // The three files of a version saved under the name.
+    TreFile salvata(bool nuova, const QString& base)
+    {
+        versione(nuova);
+        EXPECT_TRUE(SalvaPianoDiTaglio(t, file(base + QStringLiteral(".pdt"))));
+        return leggi(base);
+    }
 };
 
 TEST_F(SalvataggioPianoTest, AFailureBeforeTheRenamesLeavesTheOldThree)
@@ -487,11 +494,7 @@ TEST_F(SalvataggioPianoTest, AFailureBeforeTheRenamesLeavesTheOldThree)
 // nothing hidden stays beside them. Nothing left behind looks like a job.
 TEST_F(SalvataggioPianoTest, TheNextOpenFinishesOrUndoesASaveKilledBetweenItsSteps)
 {
-    versione(true);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Nuovo.pdt"))));
-    versione(false);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Vecchio.pdt"))));
-    const TreFile vecchi = leggi(QStringLiteral("Vecchio")), nuovi = leggi(QStringLiteral("Nuovo"));
+    const TreFile nuovi = salvata(true, QStringLiteral("Nuovo")), vecchi = salvata(false, QStringLiteral("Vecchio"));
 
     struct Caso {
         int passo;       // where the save stops (FileGroupStepHook)
@@ -507,9 +510,7 @@ TEST_F(SalvataggioPianoTest, TheNextOpenFinishesOrUndoesASaveKilledBetweenItsSte
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "stopped at step " << c.passo);
-        versione(false);
-        ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
-        ASSERT_EQ(leggi(QStringLiteral("Lavoro")), vecchi);
+        ASSERT_EQ(salvata(false, QStringLiteral("Lavoro")), vecchi);
         const QStringList prima = nomi();
 
         static int fermata;
@@ -550,11 +551,7 @@ TEST_F(SalvataggioPianoTest, TheNextOpenFinishesOrUndoesASaveKilledBetweenItsSte
 // once the process is killed, the set is finished and nothing stays behind.
 TEST_F(SalvataggioPianoTest, AJournalIsLeftToTheSaveWhileItRunsAndFinishedOnceItIsKilled)
 {
-    versione(true);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Nuovo.pdt"))));
-    versione(false);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
-    const TreFile vecchi = leggi(QStringLiteral("Lavoro")), nuovi = leggi(QStringLiteral("Nuovo"));
+    const TreFile nuovi = salvata(true, QStringLiteral("Nuovo")), vecchi = salvata(false, QStringLiteral("Lavoro"));
     const QStringList prima = nomi();
 
     static int pronto[2];
@@ -605,11 +602,7 @@ TEST_F(SalvataggioPianoTest, AJournalIsLeftToTheSaveWhileItRunsAndFinishedOnceIt
 // then makes the three files one version again and removes what was left.
 TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
 {
-    versione(true);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Nuovo.pdt"))));
-    versione(false);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Vecchio.pdt"))));
-    const TreFile vecchi = leggi(QStringLiteral("Vecchio")), nuovi = leggi(QStringLiteral("Nuovo"));
+    const TreFile nuovi = salvata(true, QStringLiteral("Nuovo")), vecchi = salvata(false, QStringLiteral("Vecchio"));
     ASSERT_NE(vecchi.piano, nuovi.piano);
     ASSERT_NE(vecchi.pannelli, nuovi.pannelli);
     ASSERT_NE(vecchi.commessa, nuovi.commessa);
@@ -664,8 +657,9 @@ TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
         const TreFile ripresi = leggi(QStringLiteral("Lavoro"));
         EXPECT_TRUE(ripresi == vecchi || ripresi == nuovi) << "kill " << volta;
         // The plan is renamed first: a half-done save is finished to its version.
-        if (ora != vecchi && ora != nuovi)
+        if (ora != vecchi && ora != nuovi) {
             EXPECT_EQ(ripresi.piano, ora.piano) << "a half-done save is finished, kill " << volta;
+        }
         EXPECT_EQ(nomi(), attesi) << "kill " << volta;
     }
     std::cout << "kills: " << kUccisioni << ", plan beside tables of the other version: " << misti
