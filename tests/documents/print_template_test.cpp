@@ -1,8 +1,8 @@
 // The print template file: a hand-written file read field by field, the
 // blocks as they are written (field kinds, figures, counts), damaged and
 // short files, texts and lengths the writer writes empty, the privacy text
-// update, a seeded model that round-trips
-// under every thousands separator, a failed save, and the catalogues.
+// update, a seeded model that round-trips under every thousands separator,
+// a failed save, and the catalogues.
 #include "template_fixture.h"
 
 #include "scripted_dialogs.h"
