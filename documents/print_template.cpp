@@ -140,6 +140,26 @@ const SettingsTable<I>& TabellaImmagine()
     return t;
 }
 
+// The text of a length as the template stores it: empty for a value that
+// the stored digits round to zero, so that a tiny value is written as the 0
+// it reads back as, not as a "0" that the next save writes empty.
+QString TestoMisura(double v)
+{
+    const QString testo = SettingReal(v);
+    return testo == QLatin1String("0") ? QString() : testo;
+}
+
+// A length above zero as written: what decides whether a group of a field
+// record is written must be what the next read finds in it.
+bool MisuraPositiva(double v)
+{
+    const QString testo = TestoMisura(v);
+    return !testo.isEmpty() && !testo.startsWith(u'-');
+}
+
+// A text as written: the control characters the writer drops do not count.
+bool TestoPresente(const QString& t) { return !SettingText(t).isEmpty(); }
+
 // The template's own encodings: zero and "off" are empty lines. Reading
 // needs nothing of its own: an empty line already reads as 0, off, or (for
 // an inverted flag) on.
@@ -157,24 +177,21 @@ void ScriviTabella(const SettingsTable<T>& tabella, const T& record, SettingsLin
         case LineKind::Integer:
             out.raw(TestoInteroVuoto(detail::fetch<T, int64_t>(record, riga.field)));
             break;
-        case LineKind::Real: {
-            const double v = detail::fetch<T, double>(record, riga.field);
-            out.raw(v == 0 ? QString() : SettingReal(v));
-            break;
-        }
+        case LineKind::Real: out.raw(TestoMisura(detail::fetch<T, double>(record, riga.field))); break;
         default: WriteSettingLine(riga, record, out); break;
         }
     }
 }
 
-// Reads a table's lines; texts are taken trimmed, as they were written.
+// Reads a table's lines; texts are taken as the writer writes them (trimmed,
+// without control characters), so what is read is what the next save keeps.
 template <class T>
 void LeggiTabella(const SettingsTable<T>& tabella, T& record, SettingsLineReader& in)
 {
     for (const auto& riga : tabella) {
         ReadSettingLine(riga, record, in);
         if (riga.kind == LineKind::Text)
-            detail::assign(record, riga.field, detail::fetch<T, QString>(record, riga.field).trimmed());
+            detail::assign(record, riga.field, SettingText(detail::fetch<T, QString>(record, riga.field)));
     }
 }
 
@@ -185,11 +202,11 @@ void LeggiTabella(const SettingsTable<T>& tabella, T& record, SettingsLineReader
 int64_t TipoRecord(const RecParDoc2& r)
 {
     int64_t k = 0;
-    if (r.Lung1 > 0 || r.DisParamOk)
+    if (MisuraPositiva(r.Lung1) || r.DisParamOk)
         k |= GruppoParte1;
-    if (!r.Prefisso.isEmpty() || !r.Suffisso.isEmpty() || r.hCodBar > 0)
+    if (TestoPresente(r.Prefisso) || TestoPresente(r.Suffisso) || MisuraPositiva(r.hCodBar))
         k |= GruppoCodice;
-    if (r.Lung2 > 0)
+    if (MisuraPositiva(r.Lung2))
         k |= GruppoParte2;
     return k;
 }
@@ -264,7 +281,7 @@ bool LeggiCorpo(rModelloStampa& m, SettingsLineReader& in)
         if (in.integer() != 1)
             continue;
         LeggiTabella(TabellaFigura(), m.FigureSchema[i], in);
-        m.NoteFigure[i] = in.text().trimmed();
+        m.NoteFigure[i] = SettingText(in.text());
     }
 
     if (!LeggiCampi(m.CampiDettaglio, in) || !LeggiCampi(m.CampiTestata, in) || !LeggiCampi(m.CampiCostanti, in))
@@ -273,7 +290,7 @@ bool LeggiCorpo(rModelloStampa& m, SettingsLineReader& in)
     if (!LeggiConteggio(in, NumeroCampiCostanti, n))
         return false;
     for (int i = 0; i < n; ++i)
-        m.TestiCostanti[i] = in.text().trimmed();
+        m.TestiCostanti[i] = SettingText(in.text());
 
     for (ImmagineModello& im : m.ImmaginiModello)
         LeggiTabella(TabellaImmagine(), im, in);
@@ -357,7 +374,7 @@ bool SalvaModelloStampa(const QString& file)
 
     n = 0;
     for (int i = 0; i < NumeroCampiCostanti; ++i)
-        if (!SettingText(m.TestiCostanti[i]).isEmpty())
+        if (TestoPresente(m.TestiCostanti[i]))
             n = i + 1;
     out.raw(TestoInteroVuoto(n));
     for (int i = 0; i < n; ++i)

@@ -83,12 +83,20 @@ Forma FormaDelCodice(int codice)
 // x rounded to a multiple of `passo` (halves upward).
 double ArrotondaMultiplo(double x, double passo) { return ArrotondaIntero(x / passo) * passo; }
 
-// x rounded to d decimals; a value too large to scale has no decimals left.
+// x rounded to d decimals. Only the fraction is scaled: scaling the whole
+// value puts a large whole number (12 digits and more at six decimals)
+// beyond the exact range of a double, and dividing back then gives a value
+// just below it, which is written and read one unit off.
 double ArrotondaDecimali(double x, int d)
 {
+    if (!std::isfinite(x))
+        return x;
+    const double intero = std::trunc(x);
+    const double frazione = x - intero; // exact
+    if (frazione == 0)
+        return x;
     const double scala = PotenzaDieci(d);
-    const double s = x * scala;
-    return std::isfinite(s) ? ArrotondaIntero(s) / scala : x;
+    return intero + ArrotondaIntero(frazione * scala) / scala;
 }
 
 // The decimal part of a code with d decimals; x loses the fraction written.

@@ -44,11 +44,17 @@ int encodeChar(char16_t u)
 // The group writeTextFile prepares its files in, if one is open.
 thread_local AtomicFileGroup* t_group = nullptr;
 
+// A process that is gone: not this one, and no process answers to the id.
+bool processGone(qint64 pid)
+{
+    return pid > 0 && pid != qint64(::getpid()) && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
 // The temporary names of a file are "." + its name + "." + process id + "-"
 // + count + "~". A process killed in the instant between naming its files and
 // renaming them leaves one behind; the next save of the file removes those
 // of processes that are gone.
-void removeStaleTemporaries(const QFileInfo& target)
+void removeStale(const QFileInfo& target)
 {
     const QString prefix = u'.' + target.fileName() + u'.';
     const QDir folder(target.absolutePath());
@@ -56,12 +62,46 @@ void removeStaleTemporaries(const QFileInfo& target)
         const QString tail = name.mid(prefix.size());
         bool ok = false;
         const qint64 pid = tail.left(tail.indexOf(u'-')).toLongLong(&ok);
-        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+        if (ok && processGone(pid))
             QFile::remove(folder.filePath(name));
     }
 }
 
+// Makes the names in a folder reach the disk.
+void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// Writes all the bytes to the descriptor and to the disk.
+bool writeAll(int fd, const QByteArray& data)
+{
+    for (qsizetype done = 0; done < data.size();) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return ::fsync(fd) == 0;
+}
+
+// A bare file name (no folder part, not "." or "..").
+bool bareName(const QByteArray& name)
+{
+    return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
+}
+
 } // namespace
+
+void (*FileGroupStepHook)(int step) = nullptr;
+
+void removeStaleTemporaries(const QString& path) { removeStale(QFileInfo(findExistingPath(path))); }
 
 QString decodeWindows1252(const QByteArray& bytes)
 {
@@ -312,7 +352,7 @@ bool AtomicFileGroup::add(const QString& path, const QByteArray& data)
         discard();
         return false;
     };
-    removeStaleTemporaries(info);
+    removeStale(info);
     // Unnamed while it is written: a process killed now leaves nothing behind.
     p->fd = ::open(p->folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (p->fd < 0) {
@@ -329,18 +369,49 @@ bool AtomicFileGroup::add(const QString& path, const QByteArray& data)
     if (::stat(p->target.constData(), &old) == 0
         && (!S_ISREG(old.st_mode) || ::fchmod(p->fd, old.st_mode & 07777) != 0))
         return fail();
-    for (qsizetype done = 0; done < data.size();) {
-        const ssize_t n = ::write(p->fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail();
-        done += n;
-    }
-    if (::fsync(p->fd) != 0)
+    if (!writeAll(p->fd, data))
         return fail();
     std::erase_if(m_files, [&](const auto& q) { return q->target == p->target; });
     m_files.push_back(std::move(p));
+    return true;
+}
+
+void AtomicFileGroup::setJournal(const QString& path) { m_journal = path; }
+
+// The journal: the process id, then the temporary and the target name of
+// each file, one a line, as bare names in the journal's folder. It is itself
+// written under a temporary name and renamed, so it is there whole or not at
+// all.
+bool AtomicFileGroup::writeJournal()
+{
+    const QFileInfo info(m_journal);
+    const QByteArray folder = QFile::encodeName(info.absolutePath());
+    // The same folder however its path is spelled.
+    auto sameFolder = [&folder](const QByteArray& other) {
+        struct stat a {}, b {};
+        return ::stat(folder.constData(), &a) == 0 && ::stat(other.constData(), &b) == 0 && a.st_dev == b.st_dev
+            && a.st_ino == b.st_ino;
+    };
+    QByteArray data = QByteArray::number(qint64(::getpid())) + '\n';
+    for (const auto& p : m_files) {
+        if (!sameFolder(p->folder))
+            return false;
+        data += p->temp.mid(p->temp.lastIndexOf('/') + 1) + '\n' + p->target.mid(p->target.lastIndexOf('/') + 1) + '\n';
+    }
+    const QByteArray target = QFile::encodeName(info.absoluteFilePath());
+    // Named as the temporaries of any file, so a stale one goes the same way.
+    const QByteArray temp =
+        folder + "/." + QFile::encodeName(info.fileName()) + '.' + QByteArray::number(qint64(::getpid())) + "-0~";
+    const int fd = ::open(temp.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    const bool written = writeAll(fd, data);
+    ::close(fd);
+    if (!written || ::rename(temp.constData(), target.constData()) != 0) {
+        ::unlink(temp.constData());
+        return false;
+    }
+    syncFolder(folder);
     return true;
 }
 
@@ -348,11 +419,19 @@ bool AtomicFileGroup::commit()
 {
     if (m_failed)
         return false;
+    bool journalWritten = false;
     auto fail = [&](const Prepared& p) {
         m_failed = true;
         m_failedPath = QFile::decodeName(p.target);
         discard();
+        // Its temporaries are gone: nothing is left for a recovery to finish.
+        if (journalWritten)
+            QFile::remove(m_journal);
         return false;
+    };
+    auto step = [](int n) {
+        if (FileGroupStepHook)
+            FileGroupStepHook(n);
     };
     // Every file gets its name before the first rename, so a failure here
     // still leaves all the targets as they were.
@@ -366,25 +445,76 @@ bool AtomicFileGroup::commit()
         if (!named)
             return fail(*p);
     }
-    for (auto& p : m_files) {
-        if (::rename(p->temp.constData(), p->target.constData()) != 0)
-            return fail(*p);
-        p->temp.clear();
-    }
-    // The new names reach the disk too.
     QList<QByteArray> folders;
     for (const auto& p : m_files)
         if (!folders.contains(p->folder))
             folders << p->folder;
-    for (const QByteArray& f : folders) {
-        const int fd = ::open(f.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd >= 0) {
-            ::fsync(fd);
-            ::close(fd);
-        }
+    step(0);
+    if (!m_journal.isEmpty() && !m_files.empty()) {
+        // The temporaries' names reach the disk before the journal that
+        // names them.
+        for (const QByteArray& f : folders)
+            syncFolder(f);
+        if (!writeJournal())
+            return fail(*m_files.front());
+        journalWritten = true;
+        step(1);
     }
+    int renamed = 0;
+    for (auto& p : m_files) {
+        if (::rename(p->temp.constData(), p->target.constData()) != 0)
+            return fail(*p);
+        p->temp.clear();
+        if (journalWritten)
+            step(1 + ++renamed);
+    }
+    // The new names reach the disk too.
+    for (const QByteArray& f : folders)
+        syncFolder(f);
+    if (journalWritten)
+        QFile::remove(m_journal);
     discard();
     return true;
+}
+
+bool recoverFileGroup(const QString& journal)
+{
+    removeStaleTemporaries(journal);
+    QFile f(findExistingPath(journal));
+    if (!f.exists())
+        return true;
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    f.close();
+    const QByteArray folder = QFile::encodeName(QFileInfo(f.fileName()).absolutePath());
+    // Whole, as the writer writes it: the process, pairs of names, and the
+    // empty piece after the last line break. Anything else is no journal of
+    // a save; the names are checked so that it renames nothing else.
+    bool ok = lines.size() >= 3 && lines.size() % 2 == 0 && lines.back().isEmpty();
+    const qint64 pid = ok ? lines.front().toLongLong(&ok) : 0;
+    QList<std::pair<QByteArray, QByteArray>> renames;
+    for (qsizetype i = 1; ok && i + 1 < lines.size(); i += 2) {
+        const QByteArray& temp = lines[i];
+        const QByteArray& target = lines[i + 1];
+        const QByteArray prefix = '.' + target + '.' + QByteArray::number(pid) + '-';
+        ok = bareName(temp) && bareName(target) && temp.startsWith(prefix) && temp.endsWith('~');
+        renames.append({folder + '/' + temp, folder + '/' + target});
+    }
+    if (!ok || pid <= 0)
+        return QFile::remove(f.fileName());
+    if (!processGone(pid))
+        return false;
+    for (const auto& [temp, target] : renames) {
+        struct stat st {};
+        // Gone: renamed before the process was stopped.
+        if (::lstat(temp.constData(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode) || ::rename(temp.constData(), target.constData()) != 0)
+            return false;
+    }
+    syncFolder(folder);
+    return QFile::remove(f.fileName());
 }
 
 bool appendTextLine(const QString& path, const QString& line)

@@ -115,6 +115,11 @@ private:
 // that names a drive is never written.
 bool writeTextFile(const QString& path, const QStringList& lines);
 
+// Removes the temporaries of the file (see AtomicFileGroup) that processes
+// now gone left behind: a reader calls it before it opens a file whose save
+// may have been killed, so nothing of that save lingers until the next one.
+void removeStaleTemporaries(const QString& path);
+
 // Replaces several files as one unit, as far as the file system allows. While
 // a group is open on this thread, writeTextFile only prepares: the file is
 // written and flushed to disk in its own folder under no name (an unnamed
@@ -139,6 +144,13 @@ public:
     // Prepares one file (what writeTextFile does inside the group); a later
     // preparation of the same path replaces the earlier one.
     bool add(const QString& path, const QByteArray& data);
+    // A journal for commit(), beside the files: once every file has its
+    // temporary name, the journal (the process and the temporary and target
+    // names) is written, then the renames run, then it is removed. A process
+    // killed between the renames thus leaves a journal that names a complete
+    // set, and recoverFileGroup finishes it. The files must lie in the
+    // journal's folder.
+    void setJournal(const QString& path);
     // Replaces the targets; false when a file could not be prepared or named
     // (then no target was touched) or a rename failed (then the files renamed
     // before it are new, the others old). `failedPath` names the file.
@@ -149,11 +161,28 @@ public:
 private:
     struct Prepared;
     void discard();
+    bool writeJournal();
     std::vector<std::unique_ptr<Prepared>> m_files;
+    QString m_journal;
     AtomicFileGroup* m_outer = nullptr;
     bool m_failed = false;
     QString m_failedPath;
 };
+
+// Finishes a replacement that a killed process left half done: when the
+// journal is there and its process is gone, the temporaries it names that
+// are still there are renamed over their targets (the others were renamed
+// already), and the journal is removed. A journal that does not read as one
+// is removed. True when nothing is left to finish; false while its process
+// still runs or when a rename failed (the journal then stays for the next
+// try).
+bool recoverFileGroup(const QString& journal);
+
+// Called by AtomicFileGroup::commit() at each step of a replacement: 0 once
+// every file has its temporary name; with a journal, 1 once it is written
+// and 1 + n after the n-th rename. Tests stop a child process there to leave the
+// files as a save killed at that moment leaves them; null otherwise.
+extern void (*FileGroupStepHook)(int step);
 
 // Collects lines and writes them with writeTextFile.
 class TextFileWriter {

@@ -38,6 +38,10 @@ int LeggiTabellaValori(StringGrid& griglia, const QString& file, bool maiuscolo)
     for (int r = 1; r < griglia.rowCount(); ++r)
         griglia.clearRow(r);
     bool letto = false;
+    // A save of the table killed before its rename left its temporary
+    // beside it; it goes now rather than at the next save.
+    if (!file.isEmpty())
+        removeStaleTemporaries(file);
     const QStringList righe = file.isEmpty() ? QStringList() : readTextLines(file, &letto);
     int riga = 0;
     for (qsizetype i = 0; i < righe.size(); i += 2) {

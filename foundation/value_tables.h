@@ -27,7 +27,8 @@ void PreparaGrigliaValori(StringGrid& griglia);
 // no comment line gets an empty comment); with `maiuscolo` each value is
 // trimmed and upper-cased. The grid grows to keep 30 rows free below the last
 // row read. The number of the last row read, 1 when nothing was read; a file
-// that cannot be opened leaves the grid empty.
+// that cannot be opened leaves the grid empty. Temporaries of the file that a
+// killed save left are removed first.
 int LeggiTabellaValori(StringGrid& griglia, const QString& file, bool maiuscolo);
 // The lines of the grid as a table file: every row whose value or comment is
 // not blank, both trimmed and stripped of control characters; blank rows are

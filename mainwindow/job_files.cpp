@@ -23,6 +23,8 @@
 #include "translation.h"
 #include "working_mode.h"
 
+#include <QFileInfo>
+
 #include <tuple>
 
 namespace bralvo {
@@ -163,16 +165,34 @@ QStringList VociMenuRecenti()
 QString FilePianoPdp(const QString& nome) { return ImpostaEstensione(nome, EstPdp()); }
 QString FilePianoPdo(const QString& nome) { return ImpostaEstensione(nome, EstPdo()); }
 
+QString GiornaleSalvataggioPiano(const QString& nome)
+{
+    const QFileInfo piano(findExistingPath(FileArchivio(ImpostaEstensione(nome, EstPdt()))));
+    return piano.absolutePath() + QStringLiteral("/.") + piano.fileName() + QStringLiteral(".group");
+}
+
+void RiprendiSalvataggioPiano(const QString& nome)
+{
+    const QString piano = ImpostaEstensione(nome, EstPdt());
+    recoverFileGroup(GiornaleSalvataggioPiano(piano));
+    for (const QString& file : {piano, FilePianoPdp(piano), FilePianoPdo(piano)})
+        removeStaleTemporaries(FileArchivio(file));
+}
+
 namespace {
 
 // The three files of a plan are written as one unit: each is prepared first,
-// and only when all three were the renames replace them together. A failure
-// before the renames (the writer's error names the file) leaves the old three
-// untouched.
+// and only when all three were the renames replace them together, with a
+// journal naming the set beside them while they run. A failure before the
+// renames (the writer's error names the file) leaves the old three
+// untouched; a save killed between the renames is finished by the next open
+// or save of the plan.
 bool salvaTreFile(rTabelleDati& t, const QString& piano)
 {
     ValoriSoluzioni.Miglioramenti = MemorizzaMiglioramenti(ListaMiglioramenti);
+    RiprendiSalvataggioPiano(piano);
     AtomicFileGroup insieme;
+    insieme.setJournal(GiornaleSalvataggioPiano(piano));
     if (!SalvataggioSoluzioni(piano) || !SalvaGriglia(*t.Pannelli, FilePianoPdp(piano), kChiave)
         || !SalvaGriglia(*t.Commessa, FilePianoPdo(piano), kChiave))
         return false;
@@ -234,6 +254,7 @@ bool LeggiPianoDiTaglio(rTabelleDati& t, const QString& nome)
     const QString piano = ImpostaEstensione(nome, EstPdt());
     const QString pdp = FilePianoPdp(piano), pdo = FilePianoPdo(piano);
     const rIntestazioneCommessa intestazione = IntestazioneCommessa;
+    RiprendiSalvataggioPiano(piano);
 
     StringGrid pannelli(*t.Pannelli), commessa(*t.Commessa);
     QStringList mancanti;

@@ -52,6 +52,15 @@ QStringList VociMenuRecenti();
 // extensions of the mode.
 QString FilePianoPdp(const QString& nome);
 QString FilePianoPdo(const QString& nome);
+// The journal of a plan's save: a hidden file beside the plan (its name
+// after a ".", with ".group" added), there only while the renames of a save
+// run or after a save killed during them.
+QString GiornaleSalvataggioPiano(const QString& nome);
+// Finishes a save of the plan that a killed process left half done, so the
+// three files belong together again: with a journal, the renames still to do
+// are done; the temporaries a save left without one are removed. Opening and
+// saving a plan do it first.
+void RiprendiSalvataggioPiano(const QString& nome);
 // Writes the plan under the name (three files; the improvements list into
 // the plan) as one unit: the three are written and flushed under temporary
 // names first and then renamed one after the other, so a failure before the

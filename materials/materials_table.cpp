@@ -148,6 +148,13 @@ void rTabellaMateriali::normalizzaRiga(int r)
         g.setCell(colonna, r, RiformattaNumero(g.cell(colonna, r), codice));
     };
     g.setCell(0, r, QString::number(r));
+    // Every cell as the file will hold it: the writer trims the cells and
+    // drops their control characters (a line break in a cell would split the
+    // file's lines), so the grid drops them on reading too. Two codes that
+    // differ only by such a character are then one code from the start, and
+    // a cell holding "N" and a NUL is the "N" it will be written as.
+    for (int c = 1; c < g.colCount(); ++c)
+        g.setCell(c, r, PulisciControllo(g.cell(c, r)));
     g.setCell(1, r, PulisciMaiuscolo(g.cell(1, r)));
     if (ModoPannelli) {
         g.setCell(k.Rotazione, r, PulisciMaiuscolo(g.cell(k.Rotazione, r)));

@@ -1,7 +1,8 @@
 // The print template file: a hand-written file read field by field, the
 // blocks as they are written (field kinds, figures, counts), damaged and
-// short files, the privacy text update, a seeded model that round-trips
-// under every thousands separator, a failed save, and the catalogues.
+// short files, texts and lengths the writer writes empty, the privacy text
+// update, a seeded model that round-trips under every thousands separator,
+// a failed save, and the catalogues.
 #include "template_fixture.h"
 
 #include "scripted_dialogs.h"
@@ -216,6 +217,89 @@ TEST(TemplateFile, FieldRecordsWriteEveryGroupTheyHoldAndStopAtTheLastThatHoldsO
         ASSERT_TRUE(LetturaModelloStampa(t.file("campi.MsR")));
         EXPECT_EQ(ModelloStampa.CampiDettaglio, scritto.CampiDettaglio);
     }
+}
+
+// What decides whether a group of a field record is written is what the
+// group's lines hold once written: a text of control characters only is
+// written empty and a length the stored digits round to zero is written as
+// an empty line, so neither may announce a group. Otherwise the first save
+// writes a record the second read finds empty, and the second save drops it.
+TEST(TemplateFile, WhatIsWrittenEmptyAnnouncesNoGroupAndTheSecondSaveIsTheFirst)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(std::array<RecParDoc2, NumeroCampiDettaglio>&)> prepara;
+        QStringList attese; // the block from its count on, up to the kind of the last record
+    };
+    const std::vector<Caso> casi = {
+        {"a prefix of control characters only",
+         [](auto& c) {
+             c[0].Lung1 = 30;
+             c[1].Prefisso = QStringLiteral("\x01\x02");
+         },
+         QStringList{"1", "1", "30", "", "", "", "", "", "", "", ""}},
+        {"a suffix of control characters only", [](auto& c) { c[0].Suffisso = QStringLiteral("\x1F"); },
+         QStringList{""}},
+        {"control characters inside a prefix are left out",
+         [](auto& c) { c[0].Prefisso = QStringLiteral("\x01R\x02if.\x03"); },
+         QStringList{"1", "2", "Rif.", "", "", "", "", "", ""}},
+        {"a barcode height that rounds to zero", [](auto& c) { c[0].hCodBar = 8.8e-59; }, QStringList{""}},
+        {"a length that rounds to zero", [](auto& c) { c[0].Lung1 = 1e-9; }, QStringList{""}},
+        {"a position that rounds to zero is an empty line",
+         [](auto& c) {
+             c[0].Lung1 = 30;
+             c[0].x1 = 8.8e-59;
+             c[0].y1 = -1e-9;
+         },
+         QStringList{"1", "1", "30", "", "", "", "", "", "", "", ""}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        TemplateHome t;
+        SenzaFigure();
+        c.prepara(ModelloStampa.CampiDettaglio);
+        const QStringList blocco = BloccoDettaglio(t);
+        EXPECT_EQ(blocco.mid(0, c.attese.size()), c.attese);
+        EXPECT_EQ(blocco.value(c.attese.size()), "") << "the header block's count follows";
+        ASSERT_TRUE(LetturaModelloStampa(t.file("campi.MsR")));
+        const rModelloStampa letto = ModelloStampa;
+        ASSERT_TRUE(SalvaModelloStampa(t.file("campi2.MsR")));
+        EXPECT_EQ(BytesFile(t.file("campi2.MsR")), BytesFile(t.file("campi.MsR")));
+        ASSERT_TRUE(LetturaModelloStampa(t.file("campi2.MsR")));
+        EXPECT_EQ(ModelloStampa, letto) << "what was read is read back the same";
+    }
+}
+
+// The texts of a file are read as the writer writes them: trimmed and
+// without control characters, in field records, figure notes and constant
+// texts alike.
+TEST(TemplateFile, TextsAreReadWithoutTheControlCharactersTheWriterLeavesOut)
+{
+    TemplateHome t;
+    SenzaFigure();
+    ModelloStampa.FigureSchema[0] = FiguraSchema{1, 0, 0, 1, 0, 10, 0, 10};
+    ModelloStampa.NoteFigure[0] = QStringLiteral("\x02 Nota\x01 ");
+    ModelloStampa.CampiDettaglio[0].Prefisso = QStringLiteral(" \x01Rif.\x02 ");
+    ModelloStampa.TestiCostanti[0] = QStringLiteral("Grazie");
+    ASSERT_TRUE(SalvaModelloStampa(t.file("testi.MsR")));
+    // The file as a damaged or hand-edited one could hold it: the control
+    // characters in the lines.
+    QStringList righe = RigheFile(t.file("testi.MsR"));
+    const int nota = int(righe.indexOf(QStringLiteral("Nota")));
+    const int prefisso = int(righe.indexOf(QStringLiteral("Rif.")));
+    const int costante = int(righe.indexOf(QStringLiteral("Grazie")));
+    ASSERT_GE(nota, 0);
+    ASSERT_GE(prefisso, 0);
+    ASSERT_GE(costante, 0);
+    righe[nota] = QStringLiteral("\x02 Nota\x01 ");
+    righe[prefisso] = QStringLiteral(" \x01Rif.\x02 ");
+    righe[costante] = QStringLiteral("\x1BGra\x07zie ");
+    ScriviRighe(t.file("testi.MsR"), righe);
+
+    ASSERT_TRUE(LetturaModelloStampa(t.file("testi.MsR")));
+    EXPECT_EQ(ModelloStampa.NoteFigure[0], "Nota");
+    EXPECT_EQ(ModelloStampa.CampiDettaglio[0].Prefisso, "Rif.");
+    EXPECT_EQ(ModelloStampa.TestiCostanti[0], "Grazie");
 }
 
 TEST(TemplateFile, FiguresAreWrittenUpToTheLastPresentOne)

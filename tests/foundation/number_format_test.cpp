@@ -5,11 +5,13 @@
 #include "messages.h"
 #include "number_format.h"
 #include "scripted_dialogs.h"
+#include "settings_lines.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <ostream>
 
@@ -550,3 +552,88 @@ TEST_F(NumeriConErrori, ReformattingFields)
     m_dialoghi.expectError("Numero \"abc\" errato");
     EXPECT_EQ(RiformattaNumero("abc", 12), "abc");
 }
+
+namespace {
+
+// Large whole numbers, of 12 digits up to the largest a file holds, in every
+// form the user and the files write them: plain, with the thousands
+// separator of the setting, with a decimal comma, and both signs. Every
+// reader of the shared number reader must give the number itself: scaling
+// it by the decimals of a rounding code once put it beyond the exact range
+// of a double, so that it read just below itself and was saved back one
+// unit off (1555555551210 as 1555555551209).
+TEST_F(NumeriConErrori, LargeWholeNumbersReadExactlyByEveryReader)
+{
+    struct Forma {
+        int separatore;
+        std::function<QString(const QString&)> testo; // from the plain digits
+    };
+    const auto gruppi = [](const QString& cifre, QChar separatore) {
+        QString r;
+        for (qsizetype i = 0; i < cifre.size(); ++i) {
+            if (i > 0 && (cifre.size() - i) % 3 == 0)
+                r += separatore;
+            r += cifre[i];
+        }
+        return r;
+    };
+    const std::vector<Forma> forme = {
+        {Punto, [](const QString& c) { return c; }},
+        {Blank, [](const QString& c) { return c; }},
+        {Nessuno, [](const QString& c) { return c; }},
+        {Punto, [](const QString& c) { return c + QStringLiteral(",0"); }},
+        {Nessuno, [](const QString& c) { return c + QStringLiteral(",000000"); }},
+        {Punto, [&](const QString& c) { return gruppi(c, u'.'); }},
+        {Punto, [&](const QString& c) { return gruppi(c, u'.') + QStringLiteral(",00"); }},
+        {Blank, [&](const QString& c) { return gruppi(c, u' '); }},
+        {Blank, [&](const QString& c) { return gruppi(c, u' ') + QStringLiteral(",00"); }},
+    };
+    const int64_t numeri[] = {999'999'999'999,     1'000'000'000'001,   1'555'555'551'210, 9'876'543'210'987,
+                              12'345'678'901'234, 99'999'999'999'999, 999'999'999'999'999};
+    const int codici[] = {0, 1, 10, 12, 15, 18, 21, 26, 27, 31};
+    // Every digit shown when a value is off.
+    const auto cifre = [](double x) { return QString::number(x, 'f', 6).toStdString(); };
+
+    for (int64_t assoluto : numeri) {
+        for (int64_t n : {assoluto, -assoluto}) {
+            for (const Forma& f : forme) {
+                SeparatoreMigliaia = f.separatore;
+                const QString t = (n < 0 ? QStringLiteral("-") : QString()) + f.testo(QString::number(assoluto));
+                SCOPED_TRACE(testing::Message() << t.toStdString() << " with separator " << f.separatore);
+                const std::string atteso = cifre(double(n));
+
+                bool errore = false;
+                EXPECT_EQ(TestoInt64Err(t, errore), n);
+                EXPECT_FALSE(errore);
+                EXPECT_EQ(TestoInt64(t), n);
+                EXPECT_EQ(TestoInt64Msg(t), n);
+                for (int codice : codici) {
+                    double v = 0;
+                    EXPECT_TRUE(TestoNumero(t, v, codice)) << "code " << codice;
+                    EXPECT_EQ(cifre(v), atteso) << "code " << codice;
+                    EXPECT_EQ(cifre(TestoReale(t, errore, codice)), atteso) << "code " << codice;
+                    EXPECT_EQ(cifre(TestoRealeZero(t, codice)), atteso) << "code " << codice;
+                    EXPECT_EQ(cifre(TestoRealeMsg(t, codice)), atteso) << "code " << codice;
+                }
+                EXPECT_EQ(cifre(TestoRealeExp(t, errore)), atteso);
+                EXPECT_FALSE(errore);
+                // Read and written again: the same number.
+                EXPECT_EQ(TestoInt64(RiformattaNumero(t, 26)), n);
+                EXPECT_EQ(TestoInt64(RiformattaNumero(t, 12)), n);
+
+                // The lines of a settings file, as integer and as real; the
+                // real written back reads the same again.
+                const QString file = m_home.path() + QStringLiteral("numeri.txt");
+                ASSERT_TRUE(writeTextFile(file, {t, t, SettingReal(double(n))}));
+                SettingsLineReader in(file);
+                EXPECT_EQ(in.integer(), n);
+                EXPECT_EQ(cifre(in.real()), atteso);
+                EXPECT_EQ(cifre(in.real()), atteso);
+                EXPECT_FALSE(in.errorMark());
+            }
+        }
+    }
+    EXPECT_TRUE(m_dialoghi.shownTexts().isEmpty());
+}
+
+} // namespace

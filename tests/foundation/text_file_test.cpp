@@ -1,5 +1,6 @@
 // The Windows-1252 file layer: every byte survives a read and a write, lines
-// end in CR LF, and readers accept LF and a missing last line break.
+// end in CR LF, and readers accept LF and a missing last line break; files
+// replaced together, and the journal that finishes a killed replacement.
 #include "file_system.h"
 #include "temp_home.h"
 #include "text_file.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace bralvo;
 
@@ -216,4 +219,60 @@ TEST(AtomicFileGroup, ReplacesAllOrNone)
     QStringList expected = before + names;
     expected.sort();
     EXPECT_EQ(entries(), expected);
+}
+
+// A journal is trusted only as its writer writes it: one that does not read
+// as a set of this folder's temporaries and their targets (names with a
+// folder part, a temporary not named after its target and process, a short
+// or garbled file) is removed and renames nothing, so a planted journal
+// cannot move a file over another.
+TEST(AtomicFileGroup, AJournalThatIsNotAWrittenOneRenamesNothing)
+{
+    test::TempHome home(false);
+    const QString dir = home.path();
+    QDir(dir).mkdir("sub");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QByteArray gone = QByteArray::number(qint64(child));
+    const QByteArray temp = ".a.dat." + gone + "-3~";
+
+    struct Case {
+        const char* what;
+        QByteArray journal;
+    };
+    const Case cases[] = {
+        {"empty", ""},
+        {"a process and no files", gone + "\n"},
+        {"no line break at the end", gone + "\n" + temp + "\na.dat"},
+        {"a target with a folder part", gone + "\n" + temp + "\nsub/a.dat\n"},
+        {"a target outside the folder", gone + "\n.b.dat." + gone + "-3~\n../b.dat\n"},
+        {"a temporary of another name", gone + "\n.b.dat." + gone + "-3~\na.dat\n"},
+        {"a temporary of another process", gone + "\n.a.dat.1-3~\na.dat\n"},
+        {"a temporary that is not one", gone + "\nb.dat\na.dat\n"},
+        {"no process", "x\n" + temp + "\na.dat\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        home.writeBytes("a.dat", "old a\r\n");
+        home.writeBytes("b.dat", "b\r\n");
+        home.writeBytes(QString::fromLatin1(temp), "new a\r\n");
+        home.writeBytes(".b.dat." + QString::fromLatin1(gone) + "-3~", "new b\r\n");
+        home.writeBytes(".a.dat.1-3~", "other\r\n");
+        home.writeBytes(".job.group", c.journal);
+        EXPECT_TRUE(recoverFileGroup(dir + ".job.group"));
+        EXPECT_FALSE(QFile::exists(dir + ".job.group"));
+        EXPECT_EQ(home.readBytes("a.dat"), QByteArray("old a\r\n"));
+        EXPECT_EQ(home.readBytes("b.dat"), QByteArray("b\r\n"));
+        EXPECT_FALSE(QFile::exists(dir + "sub/a.dat"));
+    }
+
+    // The journal as written: the set is finished.
+    home.writeBytes(".job.group", gone + "\n" + temp + "\na.dat\n");
+    EXPECT_TRUE(recoverFileGroup(dir + ".job.group"));
+    EXPECT_EQ(home.readBytes("a.dat"), QByteArray("new a\r\n"));
+    EXPECT_FALSE(QFile::exists(dir + QString::fromLatin1(temp)));
+    EXPECT_FALSE(QFile::exists(dir + ".job.group"));
 }

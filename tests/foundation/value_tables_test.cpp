@@ -1,11 +1,16 @@
-// Value tables: the file layout both ways, the pick, the search that falls
-// over to the comments, sorting, moving rows, "+" and the window height.
+// Value tables: the file layout both ways, the temporary of a killed save,
+// the pick, the search that falls over to the comments, sorting, moving
+// rows, "+" and the window height.
 #include "value_tables.h"
 
 #include "folders.h"
 #include "temp_home.h"
+#include "text_file.h"
 
 #include <QDir>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +83,43 @@ TEST(TabelleValori, SavingPacksBlankRowsAndDropsControlCharacters)
     // A folder where the file should be: the save fails and says so.
     QDir().mkpath(home.path() + "cartella.tab");
     EXPECT_FALSE(SalvaTabellaValori(g, home.path() + "cartella.tab"));
+}
+
+// A save of the table killed between naming its temporary and renaming it
+// leaves the temporary beside the table; opening the table removes it (the
+// table itself is the old one, whole), while a temporary of a process that
+// still runs, a save in progress, is left alone.
+TEST(TabelleValori, OpeningRemovesTheTemporaryOfAKilledSave)
+{
+    test::TempHome home;
+    const QString file = home.path() + "t.tab";
+    ASSERT_TRUE(SalvaTabellaValori(Tabella({{"Vecchio", ""}}), file));
+
+    // A child process saves the table and is stopped once the temporary has
+    // its name.
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        FileGroupStepHook = [](int passo) {
+            if (passo == 0)
+                ::_exit(0);
+        };
+        SalvaTabellaValori(Tabella({{"Nuovo", ""}}), file);
+        ::_exit(1);
+    }
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "stopped at the rename";
+    const QString inCorso = ".t.tab." + QString::number(::getpid()) + "-7~";
+    home.writeBytes(inCorso, "x");
+    auto temporanei = [&] { return QDir(home.path()).entryList({".t.tab.*"}, QDir::Files | QDir::Hidden); };
+    ASSERT_EQ(temporanei().size(), 2);
+
+    StringGrid g;
+    PreparaGrigliaValori(g);
+    EXPECT_EQ(LeggiTabellaValori(g, file, false), 1);
+    EXPECT_EQ(g.cell(0, 1), QStringLiteral("Vecchio"));
+    EXPECT_EQ(temporanei(), QStringList{inCorso});
 }
 
 TEST(TabelleValori, ThePick)

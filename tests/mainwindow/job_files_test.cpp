@@ -457,6 +457,13 @@ protected:
         pan.setCell(1, 1, nuova ? QStringLiteral("Pannello nuovo") : QStringLiteral("Pannello 1"));
         IntestazioneCommessa.Titolo = nuova ? QStringLiteral("Cucina Bianchi") : QStringLiteral("Cucina Rossi");
     }
+    // The three files of a version saved under the name.
+    TreFile salvata(bool nuova, const QString& base)
+    {
+        versione(nuova);
+        EXPECT_TRUE(SalvaPianoDiTaglio(t, file(base + QStringLiteral(".pdt"))));
+        return leggi(base);
+    }
 };
 
 TEST_F(SalvataggioPianoTest, AFailureBeforeTheRenamesLeavesTheOldThree)
@@ -480,17 +487,122 @@ TEST_F(SalvataggioPianoTest, AFailureBeforeTheRenamesLeavesTheOldThree)
     EXPECT_EQ(FileCorrente(), QString());
 }
 
+// A save stopped at each step of its renames, in a child process, leaves the
+// files as a kill at that moment does; the next open of the plan finishes
+// it (once the journal naming the set is written) or drops what it had
+// prepared (before that), so the three files always belong together and
+// nothing hidden stays beside them. Nothing left behind looks like a job.
+TEST_F(SalvataggioPianoTest, TheNextOpenFinishesOrUndoesASaveKilledBetweenItsSteps)
+{
+    const TreFile nuovi = salvata(true, QStringLiteral("Nuovo")), vecchi = salvata(false, QStringLiteral("Vecchio"));
+
+    struct Caso {
+        int passo;       // where the save stops (FileGroupStepHook)
+        bool misti;      // the three files left are of both versions
+        bool nuovoInFine; // the open finds the new version
+    };
+    const Caso casi[] = {
+        {0, false, false}, // named, no journal yet: the prepared files go
+        {1, false, true},  // journal written, nothing renamed yet
+        {2, true, true},   // the plan renamed, the tables not
+        {3, true, true},   // the plan and the stock table renamed
+        {4, false, true},  // all renamed, the journal not yet removed
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << "stopped at step " << c.passo);
+        ASSERT_EQ(salvata(false, QStringLiteral("Lavoro")), vecchi);
+        const QStringList prima = nomi();
+
+        static int fermata;
+        fermata = c.passo;
+        const pid_t figlio = ::fork();
+        ASSERT_GE(figlio, 0);
+        if (figlio == 0) {
+            FileGroupStepHook = [](int passo) {
+                if (passo == fermata)
+                    ::_exit(0);
+            };
+            versione(true);
+            SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt")));
+            ::_exit(1);
+        }
+        int stato = 0;
+        ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+        ASSERT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "the save reached the step";
+
+        const TreFile lasciati = leggi(QStringLiteral("Lavoro"));
+        EXPECT_EQ(lasciati != vecchi && lasciati != nuovi, c.misti);
+        EXPECT_NE(nomi(), prima) << "the killed save left hidden files";
+        for (const QString& nome : nomi())
+            if (!prima.contains(nome)) {
+                EXPECT_TRUE(nome.startsWith(u'.')) << nome.toStdString();
+                for (const char* estensione : {".pdt", ".pdp", ".pdo"})
+                    EXPECT_FALSE(nome.endsWith(QLatin1String(estensione), Qt::CaseInsensitive)) << nome.toStdString();
+            }
+
+        ASSERT_TRUE(LeggiPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+        EXPECT_EQ(leggi(QStringLiteral("Lavoro")), c.nuovoInFine ? nuovi : vecchi);
+        EXPECT_EQ(nomi(), prima) << "nothing of the killed save stays";
+        EXPECT_EQ(IntestazioneCommessa.Titolo, c.nuovoInFine ? "Cucina Bianchi" : "Cucina Rossi");
+    }
+}
+
+// The journal of a save whose process still runs is left to that process;
+// once the process is killed, the set is finished and nothing stays behind.
+TEST_F(SalvataggioPianoTest, AJournalIsLeftToTheSaveWhileItRunsAndFinishedOnceItIsKilled)
+{
+    const TreFile nuovi = salvata(true, QStringLiteral("Nuovo")), vecchi = salvata(false, QStringLiteral("Lavoro"));
+    const QStringList prima = nomi();
+
+    static int pronto[2];
+    ASSERT_EQ(::pipe(pronto), 0);
+    const pid_t figlio = ::fork();
+    ASSERT_GE(figlio, 0);
+    if (figlio == 0) {
+        // Waits after the first rename until it is killed.
+        FileGroupStepHook = [](int passo) {
+            if (passo == 2) {
+                ::write(pronto[1], "x", 1);
+                for (;;)
+                    ::pause();
+            }
+        };
+        versione(true);
+        SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt")));
+        ::_exit(1);
+    }
+    ::close(pronto[1]);
+    char c = 0;
+    ASSERT_EQ(::read(pronto[0], &c, 1), 1);
+    ::close(pronto[0]);
+    const QString giornale = GiornaleSalvataggioPiano(file(QStringLiteral("Lavoro.pdt")));
+    const TreFile lasciati = leggi(QStringLiteral("Lavoro"));
+    const QStringList lasciatiNomi = nomi();
+    RiprendiSalvataggioPiano(file(QStringLiteral("Lavoro.pdt")));
+    EXPECT_TRUE(QFileInfo::exists(giornale));
+    EXPECT_EQ(leggi(QStringLiteral("Lavoro")), lasciati);
+    EXPECT_EQ(nomi(), lasciatiNomi) << "nothing of a running save is touched";
+
+    ::kill(figlio, SIGKILL);
+    int stato = 0;
+    ASSERT_EQ(::waitpid(figlio, &stato, 0), figlio);
+    RiprendiSalvataggioPiano(file(QStringLiteral("Lavoro.pdt")));
+    EXPECT_EQ(leggi(QStringLiteral("Lavoro")), nuovi);
+    EXPECT_EQ(nomi(), prima);
+    versione(false);
+    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
+    EXPECT_EQ(leggi(QStringLiteral("Lavoro")), vecchi);
+    EXPECT_EQ(nomi(), prima);
+}
+
 // A plan saved over and over by a child process killed at random moments:
 // each file is always whole (the old version or the new one), and a plan
-// beside tables of the other version, or a named temporary (which the next
-// save removes), can only be caught in the instant between the renames.
+// beside tables of the other version, or a named temporary, can only be
+// caught in the instant between the renames. What the next open does first
+// then makes the three files one version again and removes what was left.
 TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
 {
-    versione(true);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Nuovo.pdt"))));
-    versione(false);
-    ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Vecchio.pdt"))));
-    const TreFile vecchi = leggi(QStringLiteral("Vecchio")), nuovi = leggi(QStringLiteral("Nuovo"));
+    const TreFile nuovi = salvata(true, QStringLiteral("Nuovo")), vecchi = salvata(false, QStringLiteral("Vecchio"));
     ASSERT_NE(vecchi.piano, nuovi.piano);
     ASSERT_NE(vecchi.pannelli, nuovi.pannelli);
     ASSERT_NE(vecchi.commessa, nuovi.commessa);
@@ -539,12 +651,16 @@ TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
             ++misti;
         if (ora == nuovi)
             ++nuoviTrovati;
-        if (nomi() != attesi) {
+        if (nomi() != attesi)
             ++temporanei;
-            // Killed between naming and renaming: the next save clears it.
-            ASSERT_TRUE(SalvaPianoDiTaglio(t, file(QStringLiteral("Lavoro.pdt"))));
-            EXPECT_EQ(nomi(), attesi) << "kill " << volta;
+        RiprendiSalvataggioPiano(file(QStringLiteral("Lavoro.pdt")));
+        const TreFile ripresi = leggi(QStringLiteral("Lavoro"));
+        EXPECT_TRUE(ripresi == vecchi || ripresi == nuovi) << "kill " << volta;
+        // The plan is renamed first: a half-done save is finished to its version.
+        if (ora != vecchi && ora != nuovi) {
+            EXPECT_EQ(ripresi.piano, ora.piano) << "a half-done save is finished, kill " << volta;
         }
+        EXPECT_EQ(nomi(), attesi) << "kill " << volta;
     }
     std::cout << "kills: " << kUccisioni << ", plan beside tables of the other version: " << misti
               << ", temporary files left: " << temporanei << ", new version found: " << nuoviTrovati
@@ -552,9 +668,12 @@ TEST_F(SalvataggioPianoTest, AKillDuringTheSaveLeavesEveryFileWhole)
     EXPECT_GT(nuoviTrovati, 0) << "some kills fell after a whole save";
     // Saved one file after the other, versions mixed in about half of the
     // kills; the instant between renames (longer on a busy disk, where a
-    // rename waits for the journal) in well under a third.
+    // rename waits for the journal) in well under a third. Hidden files stay
+    // only from the naming of the temporaries through the save's journal to
+    // the last rename, which waits for the disk three times: never after a
+    // whole save.
     EXPECT_LE(misti, kUccisioni / 3) << "only the instant between renames mixes versions";
-    EXPECT_LE(temporanei, kUccisioni / 3) << "named only between the last write and the renames";
+    EXPECT_LE(temporanei, kUccisioni * 2 / 3) << "named only between the last write and the renames";
 }
 
 } // namespace

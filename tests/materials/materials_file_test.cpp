@@ -154,6 +154,53 @@ TEST_F(MaterialsFile, RowsDifferingOnlyInQuantityAreOneRowAfterASave)
     EXPECT_EQ(righe(), QStringList({"A|Pannello|5|1.000|500|10||||||||", "B|Altro|1|1.000|500|10||||||||"}));
 }
 
+// The file never holds control characters (the writer drops them: a line
+// break in a cell would split the file's lines), so a cell is read without
+// them too: the table in hand is the one the next load finds, and a second
+// save writes what the first wrote.
+TEST_F(MaterialsFile, ControlCharactersInACellAreDroppedOnReadingAsOnWriting)
+{
+    const QString nul(QChar(0));
+    struct Caso {
+        const char* nome;
+        std::vector<QStringList> file; // cells 1 on
+        QStringList errori;             // the messages of the first load
+        QStringList caricate;           // the rows as first loaded
+        QStringList salvate;            // the rows once saved and loaded again
+    };
+    const std::vector<Caso> casi = {
+        {"codes that differ only by NUL bytes are one code",
+         {{"A" + nul + nul, "Pannello", "3", "1000", "500"}, {"A", "Pannello", "3", "1000", "500"}},
+         {},
+         {"A|Pannello|3|1.000|500|||||||||", "A|Pannello|3|1.000|500|||||||||"},
+         {"A|Pannello|6|1.000|500|||||||||"}},
+        {"an N beside a control character in the quantity is the old rotation letter",
+         {{"B", "Altro", "N\x01", "1000", "500"}},
+         {"Numero \"N\" errato"},
+         {"B|Altro||1.000|500||N|||||||"},
+         {"B|Altro||1.000|500||N|||||||"}},
+        {"control characters inside texts",
+         {{"C\x02 1", "Pan\x1Fnello", "\x03" "2", "1000", "500", "", "", "", "", "", "no\x0Bta"}},
+         {},
+         {"C 1|Pannello|2|1.000|500||||||nota|||"},
+         {"C 1|Pannello|2|1.000|500||||||nota|||"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        tabella(c.file);
+        for (const QString& e : c.errori)
+            dialogs.expectError(e);
+        TabellaMateriali.CaricaTabellaMateriali();
+        EXPECT_EQ(righe(), c.caricate);
+        ASSERT_TRUE(TabellaMateriali.SalvaTabellaMateriali());
+        const QByteArray primo = leggi("Materiali.TdM");
+        TabellaMateriali.CaricaTabellaMateriali();
+        EXPECT_EQ(righe(), c.salvate);
+        ASSERT_TRUE(TabellaMateriali.SalvaTabellaMateriali());
+        EXPECT_EQ(leggi("Materiali.TdM"), primo) << "the second save writes what the first wrote";
+    }
+}
+
 TEST_F(MaterialsFile, WrittenBytesFollowTheGridLayout)
 {
     TabellaMateriali.CaricaTabellaMateriali();
