@@ -144,8 +144,8 @@ TEST(LabelWindow, HeadersFitAndTheStatusReadsInEveryLanguage)
     QFile dizionario(QStringLiteral(BRALVO_EXAMPLES "/Altri/Dizionario.dat"));
     ASSERT_TRUE(dizionario.open(QIODevice::ReadOnly));
     f.home.writeBytes("Altri/Dizionario.dat", dizionario.readAll());
-    const char* const perPagina[] = {"", "Etic. x pag.= 24", "Labels per pg.= 24", "Etiq. por pág.= 24",
-                                     "Étiq. par p.= 24", "Etik. pro S.= 24"};
+    const char* const perPagina[] = {"", "Etic. x pag.= 16", "Labels per pg.= 16", "Etiq. por pág.= 16",
+                                     "Étiq. par p.= 16", "Etik. pro S.= 16"};
     for (int lingua = 1; lingua <= 5; ++lingua) {
         SCOPED_TRACE(lingua);
         f.home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(lingua) + "\r\n");
