@@ -455,7 +455,7 @@ void TFormScOttz::mostraHelp(QWidget* controllo)
     if (numero < 0 || numero == m_ultimoHelp)
         return;
     m_ultimoHelp = numero;
-    CaricaFileTestoRich(FileHelpCampo(numero), *RichEdit_Otz);
+    CaricaPaginaHelp(FileHelpCampo(numero), *RichEdit_Otz);
 }
 
 bool TFormScOttz::eventFilter(QObject* oggetto, QEvent* evento)

@@ -177,6 +177,13 @@ TFormModPdP::TFormModPdP(QWidget* parent) : QDialog(parent)
         const GrigliaModello griglie[] = {GrigliaNessuna, GrigliaTestata,  GrigliaDettaglio, GrigliaCostanti,
                                           GrigliaSchema,  GrigliaNessuna, GrigliaNessuna};
         m_griglia = griglie[std::clamp(scheda, 0, 6)];
+        // A grid fitted while its page was hidden measured a page it never
+        // had (its long field names were cut to a few letters): it is
+        // fitted again now that its page is shown.
+        if (m_griglia != GrigliaNessuna && m_adattaAllaVista[size_t(m_griglia)]) {
+            m_adattaAllaVista[size_t(m_griglia)] = false;
+            adattaGriglia(m_griglia);
+        }
         aggiornaComandi();
     });
     ModelloInEditor(ModelloStampa, m_e);
@@ -1020,12 +1027,19 @@ void TFormModPdP::Attiva(bool attiva)
     aggiornaComandi();
 }
 
+void TFormModPdP::adattaGriglia(GrigliaModello g)
+{
+    AdattaTutteColonne(m_e.griglia(g));
+    if (GridView* v = vista(g))
+        v->applyLook();
+}
+
 void TFormModPdP::AdattaColonneModello()
 {
     for (GrigliaModello g : {GrigliaTestata, GrigliaDettaglio, GrigliaCostanti, GrigliaSchema}) {
-        AdattaTutteColonne(m_e.griglia(g));
-        if (GridView* v = vista(g))
-            v->applyLook();
+        adattaGriglia(g);
+        const GridView* v = vista(g);
+        m_adattaAllaVista[size_t(g)] = v && !v->isVisible();
     }
     // The tabs share a wide window: an eighth of its width each.
     if (width() > 487)

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QCheckBox;
 class QLabel;
 class QVBoxLayout;
@@ -93,6 +95,7 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    void adattaGriglia(GrigliaModello g);
     void costruisciDimensioni(QWidget* pagina);
     void costruisciImmagini(QWidget* pagina);
     void costruisciPreferenze(QWidget* pagina);
@@ -116,6 +119,9 @@ private:
     bool m_riempimento = false;
 
     GridView* m_viste[4] = {};
+    // By grid number: fitted while its page was hidden, to fit again when
+    // the page is shown.
+    std::array<bool, 8> m_adattaAllaVista{};
     QSpinBox* m_foglio[7] = {}; // SpinEdit1 .. SpinEdit7
     QCheckBox* m_rettangoli = nullptr;
     struct ControlliImmagine {

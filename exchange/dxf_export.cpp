@@ -6,6 +6,7 @@
 #include "file_system.h"
 #include "folders.h"
 #include "messages.h"
+#include "number_core.h"
 #include "number_format.h"
 #include "paths.h"
 #include "program_parameters.h"
@@ -376,8 +377,15 @@ QString NomeFileDxf(const rListePiano& liste, const rNodoPiano& utilizzato, cons
 {
     QString t = titolo;
     t.replace(u'/', u'-');
-    return SoloAmmessi(NomeDaId(liste.TabellaNomi, utilizzato.idMat) + u'_'
-                       + TestoDimensioni(utilizzato.AltzNetta, utilizzato.LargNetta) + u'_' + t);
+    // The thousands separator is a matter of display: with the blank one a
+    // file name would read "2 500x1 250", with the point one the digits would
+    // run together only because the point is not allowed. The name takes the
+    // plain digits whatever the setting.
+    const int separatore = SeparatoreMigliaia;
+    SeparatoreMigliaia = 2;
+    const QString misure = TestoDimensioni(utilizzato.AltzNetta, utilizzato.LargNetta);
+    SeparatoreMigliaia = separatore;
+    return SoloAmmessi(NomeDaId(liste.TabellaNomi, utilizzato.idMat) + u'_' + misure + u'_' + t);
 }
 
 void AzzeraConteggioDxf() { ConteggioDxf = rConteggioDxf(); }

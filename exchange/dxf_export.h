@@ -65,7 +65,7 @@ QStringList RigheDxf(const std::vector<rEntitaDxf>& entita);
 
 // The base name of the file of a plan: material, "_", the net size text, "_"
 // and the title with "/" made "-", kept to blanks, "-", "_", digits and
-// unaccented letters.
+// unaccented letters. The sizes carry no thousands separator.
 QString NomeFileDxf(const rListePiano& liste, const rNodoPiano& utilizzato, const QString& titolo);
 
 // The state of one DXF command: files written, the last name, the names (or

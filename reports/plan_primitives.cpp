@@ -482,6 +482,9 @@ void TestoInRettangolo(const QString& testo, bool& posizionato, int modo, int64_
             modo = 0;
     }
     const bool pdf = TipoCorrente() == TipoDestinazione::Pdf;
+    // The rectangle as given: the text is kept inside it whatever the
+    // rounding of the placement below.
+    const int64_t rx1 = x1, ry1 = y1, rx2 = x2, ry2 = y2;
     int64_t ox = 0, oy = 0;
     QRect ritaglio;
     if (modo != 1) {
@@ -494,12 +497,12 @@ void TestoInRettangolo(const QString& testo, bool& posizionato, int modo, int64_
         else if (allineamento == 2)
             y1 = y2 - th - 1;
         y2 = y1 + th + 1;
-        ox = x1;
-        oy = y1 + 1;
-        if (pdf)
-            ritaglio = QRect(QPoint(int(x1 + 1), int(y1 + 3)), QPoint(int(x2 + 3), int(y2 + 1)));
-        else
-            ritaglio = QRect(QPoint(int(x1 + 1), int(y1 + 1)), QPoint(int(x2), int(y2)));
+        ox = std::clamp(x1, rx1, rx2 - tw);
+        oy = std::clamp(y1 + 1, ry1, ry2 - th);
+        // The clip is the text's own box: the text starts at its origin, so
+        // a clip moved in by a unit or two cut the first digit's edge and
+        // the tops of the letters ("880" read like "380").
+        ritaglio = QRect(int(ox), int(oy), int(tw), int(th));
     } else {
         if (w < th || h < tw)
             return;
@@ -510,12 +513,10 @@ void TestoInRettangolo(const QString& testo, bool& posizionato, int modo, int64_
         else if (allineamento == 2)
             x1 = x2 - th - 1;
         x2 = x1 + th + 1;
-        ox = x1 + 1;
-        oy = y2 - 1;
-        if (pdf)
-            ritaglio = QRect(QPoint(int(x1 + 2), int(y1)), QPoint(int(x2 + 2), int(y2 + 2)));
-        else
-            ritaglio = QRect(QPoint(int(x1 + 1), int(y1)), QPoint(int(x2), int(y2)));
+        ox = std::clamp(x1 + 1, rx1, rx2 - th);
+        oy = std::clamp(y2 - 1, ry1 + tw, ry2);
+        // Turned a quarter to the left the text runs up from its origin.
+        ritaglio = QRect(int(ox), int(oy - tw), int(th), int(tw));
     }
     posizionato = true;
     if (soloMisura)

@@ -2,6 +2,7 @@
 #include "plan_summary.h"
 
 #include "grid_ops.h"
+#include "job_header.h"
 #include "number_format.h"
 #include "plan_queries.h"
 #include "program_parameters.h"
@@ -456,14 +457,78 @@ QString Riepilogo::NoteStampa(const QString& testoRiepilogo) const
     return note + u'|' + testoRiepilogo;
 }
 
+namespace {
+
+// The printed-column choice of the columns that are printed, from the stored
+// choice of every column; an empty stored choice keeps the usual first nine
+// columns of the table.
+QString SpunteStampate(const QString& tutte, const std::vector<int>& stampate)
+{
+    const QString si = RipetiSi(1);
+    QString r;
+    for (const int c : stampate)
+        r += tutte.isEmpty() ? (c < 9 ? si : QStringLiteral("N")) : c < tutte.size() ? tutte.mid(c, 1) : QStringLiteral("N");
+    return r;
+}
+
+// The choice made on the printed columns, back at their places in the
+// stored choice; a column left out keeps its own mark.
+void RiportaSpunte(QString& tutte, const QString& prima, const QString& dopo, const std::vector<int>& stampate)
+{
+    if (dopo == prima)
+        return;
+    if (tutte.isEmpty())
+        for (int c = 0; c <= stampate.back(); ++c)
+            tutte += c < 9 ? RipetiSi(1) : QStringLiteral("N");
+    for (size_t i = 0; i < stampate.size() && qsizetype(i) < dopo.size(); ++i) {
+        const int c = stampate[i];
+        while (tutte.size() <= c)
+            tutte += u'N';
+        tutte[c] = dopo.at(qsizetype(i));
+    }
+}
+
+} // namespace
+
 void Riepilogo::Stampa(const QString& titolo, const QString& testoRiepilogo) const
 {
-    InsiemeColonne centrate;
-    for (int c = 0; c < Griglia.colCount(); ++c)
-        if (c != RpDescrizione && c != RpRiepilogo && c != RpPiani)
-            centrate << c;
-    StampaGrigliaModo(Griglia, titolo, NoteStampa(testoRiepilogo), {RpDescrizione, RpRiepilogo, RpPiani}, {},
-                      centrate, true, RpRiepilogo, 8, Ultimo.ColonneSlot8Barre, Ultimo.ColonneSlot8Pannelli);
+    // A column with neither a heading nor a value (the description while
+    // descriptions are not shown) is left out: printed it was an empty
+    // column, and the column choice offered it as "Colonna 5".
+    const int ultima = UltimaRiga();
+    std::vector<int> stampate;
+    for (int c = 0; c < Griglia.colCount(); ++c) {
+        bool vuota = Griglia.cell(c, 0).trimmed().isEmpty();
+        for (int r = 1; vuota && r <= ultima; ++r)
+            vuota = Griglia.cell(c, r).trimmed().isEmpty();
+        if (!vuota)
+            stampate.push_back(c);
+    }
+    if (stampate.empty())
+        return;
+    StringGrid copia(int(stampate.size()), Griglia.rowCount(), Griglia.name());
+    copia.setFont(Griglia.fontName(), Griglia.fontSize());
+    copia.setFixedRows(Griglia.fixedRows());
+    InsiemeColonne sinistra, centrate;
+    for (size_t i = 0; i < stampate.size(); ++i) {
+        const int c = stampate[i];
+        copia.setColWidth(int(i), Griglia.colWidth(c));
+        for (int r = 0; r < Griglia.rowCount(); ++r)
+            copia.setCell(int(i), r, Griglia.cell(c, r));
+        if (c == RpDescrizione || c == RpRiepilogo || c == RpPiani)
+            sinistra << int(i);
+        else
+            centrate << int(i);
+    }
+    const int chiave = int(std::find(stampate.begin(), stampate.end(), int(RpRiepilogo)) - stampate.begin());
+    QString barre = SpunteStampate(Ultimo.ColonneSlot8Barre, stampate);
+    QString pannelli = SpunteStampate(Ultimo.ColonneSlot8Pannelli, stampate);
+    const QString barrePrima = barre, pannelliPrima = pannelli;
+    // The page names the job, as the plan pages do.
+    StampaGrigliaModo(copia, titolo + TitoloCommessa(), NoteStampa(testoRiepilogo), sinistra, {}, centrate, true,
+                      chiave, 8, barre, pannelli);
+    RiportaSpunte(Ultimo.ColonneSlot8Barre, barrePrima, barre, stampate);
+    RiportaSpunte(Ultimo.ColonneSlot8Pannelli, pannelliPrima, pannelli, stampate);
 }
 
 namespace {

@@ -363,6 +363,17 @@ public:
                         massimo[i] = std::max<double>(massimo[i], w + 3);
                     }
                 }
+            // The headings are measured in their own font too: a column of
+            // one-digit values under "Numero" printed its heading shrunk
+            // until it could not be read.
+            const FontTabellare& fd = s.FontDati;
+            FontDi(fd, fd.Stile % 2 == 0 ? fd.Stile + 1 : fd.Stile, lineeGriglia ? fd.Punti - 2 : fd.Punti);
+            for (int i = 0; i < n; ++i) {
+                const QString titolo = g.Celle.cell(i, 0).left(maxCar);
+                if (!titolo.trimmed().isEmpty())
+                    massimo[i] = std::max<double>(massimo[i], t().LarghezzaTesto(titolo) + 3);
+            }
+            FontDi(fd);
         }
         double totale = 0;
         for (double m : massimo)

@@ -3,6 +3,7 @@
 
 #include "link_label.h"
 #include "maker_addresses.h"
+#include "program_version.h"
 #include "settings_files.h"
 #include "translation.h"
 #include "ui/pictures.h"
@@ -33,7 +34,7 @@ TAboutBox::TAboutBox(const QString& data, QWidget* parent) : QDialog(parent)
     grande.setPointSize(grande.pointSize() + 8);
     grande.setBold(true);
     ProductName->setFont(grande);
-    Version = new QLabel(tra("Versione ") + QStringLiteral("4.0"), this);
+    Version = new QLabel(tra("Versione ") + QString::fromLatin1(VersioneProgramma), this);
     Avviso = new QLabel(tra(indirizzi.Avviso.toUtf8().constData()), this);
     Avviso->setWordWrap(true);
     Comments = new QLabel(tra("Aggiornata al") + u' ' + data, this);

@@ -178,7 +178,13 @@ void FinestraInformazioni(int argomento, const QString& mancante, const QString&
         return;
     }
     finestra.Panel2->setVisible(!testo.isEmpty());
-    finestra.Panel3->setVisible(collegamenti);
+    // A link with no address behind it would do nothing when clicked: it is
+    // not offered, and the row goes when neither link is left.
+    const bool aggiornamenti = !IndirizzoAggiornamenti().trimmed().isEmpty();
+    const bool video = !IndirizziProduttore().VideoCorsi.trimmed().isEmpty();
+    finestra.Label4_Agg->setVisible(aggiornamenti);
+    finestra.Label2_Video->setVisible(video);
+    finestra.Panel3->setVisible(collegamenti && (aggiornamenti || video));
     finestra.Label3->setText(DFT(didascalia));
     finestra.Label2->setText(DFT(testo));
     finestra.NuovoRichEdit->setFocus();

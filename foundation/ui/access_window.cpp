@@ -102,6 +102,7 @@ TFormDatiPassword::TFormDatiPassword(QWidget* parent)
     // Page "Utenti": the users and, for the selected one, the module rights.
     auto* utenti = new QWidget;
     RiempiTabellaUtenti(m_utenti);
+    m_utenti.addListener(this);
     StringGrid_Utenti = new GridView(m_utenti, utenti);
     StringGrid_Utenti->setObjectName(QStringLiteral("StringGrid_Utenti"));
     StringGrid_Utenti->setKeyHandler([this](int tasto) {
@@ -324,6 +325,12 @@ void TFormDatiPassword::mostraUtente(int riga)
     }
     m_moduli.setCurrent(0, 1);
     mostraModulo(1);
+}
+
+void TFormDatiPassword::gridCellsChanged(int firstCol, int firstRow, int lastCol, int lastRow)
+{
+    if (Label_Utente && firstCol <= ColUtente && ColUtente <= lastCol && firstRow <= m_riga && m_riga <= lastRow)
+        Label_Utente->setText(DFT(QStringLiteral("Nome Utente: ")) + m_utenti.cell(ColUtente, m_riga));
 }
 
 void TFormDatiPassword::mostraModulo(int riga)

@@ -23,7 +23,7 @@ namespace bralvo {
 
 class GridView;
 
-class TFormDatiPassword final : public QDialog {
+class TFormDatiPassword final : public QDialog, private GridListener {
     Q_OBJECT
 public:
     explicit TFormDatiPassword(QWidget* parent = nullptr);
@@ -58,6 +58,9 @@ private:
     void mostraModulo(int riga);
     void impostaModuli(const std::array<QChar, 4>& lettere);
     void adattaColonne();
+    // A user name typed in the selected row shows next to "Nome Utente: " at
+    // once, not only after another row was picked.
+    void gridCellsChanged(int firstCol, int firstRow, int lastCol, int lastRow) override;
 
     StringGrid m_utenti;
     StringGrid m_moduli;

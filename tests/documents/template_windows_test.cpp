@@ -15,6 +15,7 @@
 #include "template_renderer.h"
 
 #include "folders.h"
+#include "grid_ops.h"
 #include "paths.h"
 #include "working_mode.h"
 #include "ui/grid_view.h"
@@ -191,6 +192,36 @@ TEST(TemplateEditor, OpensOnThePointsElementAndOkWritesBeforeClosing)
     });
     EXPECT_FALSE(ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 30));
     EXPECT_EQ(BytesFile(m.archivio(QStringLiteral("OFFERTA"))), scritto);
+}
+
+// Opened on "Dimensioni" (no point given), the field grids are fitted while
+// their pages are hidden; shown, each "Campo" column holds its longest name
+// whole ("Nome Cliente", "Totale Imponibile", "Totale Preventivo").
+TEST(TemplateEditor, TheFieldNamesFitTheirColumnOnEveryPage)
+{
+    Modelli m;
+    whenOpen<TFormModPdP>([&](TFormModPdP& e) {
+        EXPECT_EQ(e.PageControl1->currentIndex(), TFormModPdP::SchDimensioni);
+        struct Pagina {
+            int scheda;
+            GrigliaModello griglia;
+        };
+        for (const Pagina p : {Pagina{TFormModPdP::SchDati, GrigliaTestata}, Pagina{2, GrigliaDettaglio}}) {
+            e.PageControl1->setCurrentIndex(p.scheda);
+            QCoreApplication::processEvents();
+            const StringGrid& g = e.contenuto().griglia(p.griglia);
+            int piuLungo = 0;
+            QString nome;
+            for (int r = 1; r < g.rowCount(); ++r)
+                if (const int w = MisuraTestoGriglia(g, g.cell(1, r)); w > piuLungo) {
+                    piuLungo = w;
+                    nome = g.cell(1, r);
+                }
+            EXPECT_GE(g.colWidth(1), piuLungo + 4) << p.scheda << ": " << nome.toStdString();
+        }
+        click(e, "BitBtn_Annulla");
+    });
+    ModificaModelloStampa(QStringLiteral("OFFERTA"), EstModelloStampa(), 0, 30);
 }
 
 TEST(TemplateEditor, AFileThatCannotBeWrittenKeepsTheEditorOpen)

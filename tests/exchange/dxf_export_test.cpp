@@ -10,6 +10,7 @@
 #include "temp_home.h"
 
 #include "folders.h"
+#include "number_core.h"
 #include "paths.h"
 #include "plan_queries.h"
 #include "program_parameters.h"
@@ -275,6 +276,22 @@ TEST(DxfExportTest, TheGoldenFileOfATinyPlan)
         nuovo.write(byte);
     }
     EXPECT_EQ(byte, atteso.readAll());
+}
+
+// The file name takes the plain digits of the stock size whatever thousands
+// separator the sizes are shown with; the setting itself is left as it was.
+TEST(DxfExportTest, TheFileNameTakesTheSizesWithoutThousandsSeparators)
+{
+    DxfFixture fx;
+    const int prima = SeparatoreMigliaia;
+    for (const int separatore : {0, 1, 2}) {
+        SCOPED_TRACE(separatore);
+        SeparatoreMigliaia = separatore;
+        const QString nome = NomeFileDxf(ListePiano, fx.usato(), QStringLiteral("1/2"));
+        EXPECT_EQ(nome, QStringLiteral("MDF_2800x2070_1-2"));
+        EXPECT_EQ(SeparatoreMigliaia, separatore);
+    }
+    SeparatoreMigliaia = prima;
 }
 
 // The count, the closing messages, and a folder that cannot be created.

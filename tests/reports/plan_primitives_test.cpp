@@ -439,8 +439,10 @@ TEST(PlanTextInRectangle, MeasuringDrawsNothingAndPdfPaintsAWhiteBoxFirst)
     EXPECT_EQ(box.op, QStringLiteral("Rettangolo"));
     EXPECT_EQ(box.penna, 0xFFFFFF);
     EXPECT_EQ(box.pennello, 0xFFFFFF);
-    // The PDF clip: x1 + 1, y1 + 3, x2 + 3, y2 + 1 of the text's box (9, 0, 31, 11).
-    EXPECT_EQ(testo.ritaglio, QRect(QPoint(10, 3), QPoint(34, 12)));
+    // The clip is the text's own box, from its origin (9, 1), 20 x 10: none
+    // of the text is cut; the white box lies under the same box.
+    EXPECT_EQ(testo.ritaglio, QRect(9, 1, 20, 10));
+    EXPECT_EQ(box.v, (std::vector<int64_t>{9, 1, 29, 11}));
     Linea(0, 0, 1, 1);
     EXPECT_EQ(s.rec.chiamate.back().penna, 0); // the pen is back (black on paper without colours)
 }

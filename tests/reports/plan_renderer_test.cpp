@@ -490,6 +490,71 @@ TEST(PlanRenderer, SideSizesKeepOffTheCutLines)
     }
 }
 
+// The size texts of the pieces on the panel's bottom and left edges, with
+// the sizes along the sides or over the reference, on screen and on paper:
+// each text's own box lies inside its piece, inside the clip it is drawn
+// with (nothing of a digit is cut, "880" must not read "380") and off every
+// cut line.
+TEST(PlanRenderer, SizeTextsAreWholeInsideTheirPiecesAndOffTheCuts)
+{
+    struct Caso {
+        TipoDestinazione tipo;
+        int64_t w, h;
+        bool suiLati;
+    };
+    const Caso casi[] = {
+        {Anteprima, 600, 400, true},  {Anteprima, 1200, 900, true}, {Anteprima, 1200, 900, false},
+        {Stampante, 4960, 7016, true}, {Pdf, 2480, 3508, true},     {Pdf, 2480, 3508, false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << int(c.tipo) << ' ' << c.w << 'x' << c.h << (c.suiLati ? " sides" : ""));
+        DrawingScope s(c.tipo, c.w, c.h);
+        PanelPlan f;
+        Parametri.MisureSuiLati = c.suiLati;
+        PianiPerFoglio = 0;
+        SoloPianoTaglio = true;
+        StampaPianoTaglio(QStringLiteral("1"), f.stock, c.tipo == Anteprima, c.w, c.h, c.tipo == Pdf, {}, 0);
+        const int64_t H = f.b.lists().ListaUtilizzati[f.stock].Altz;
+        std::vector<QRect> pezzi;
+        for (const Nodo n : {f.pezzoA, f.pezzoB}) {
+            const rNodoPiano& p = f.b.lists().ListaProdotti[n];
+            int64_t x1 = p.X, y1 = H - p.Y, x2 = p.X + p.LargNetta, y2 = H - p.Y - p.AltzNetta;
+            CoordRettangolo(x1, y1, x2, y2);
+            pezzi.push_back(QRect(QPoint(int(x1), int(y1)), QPoint(int(x2), int(y2))));
+        }
+        std::vector<QRect> tagli;
+        for (const Chiamata& k : s.rec.chiamate)
+            if (k.op == QStringLiteral("Rettangolo")
+                && (k.penna == Rosso || k.penna == Verde || (k.pennello == 0 && k.stile == StilePennello::Pieno)))
+                tagli.push_back(QRect(QPoint(int(k.v[0]), int(k.v[1])), QPoint(int(k.v[2]), int(k.v[3]))));
+        ASSERT_FALSE(tagli.empty()) << s.rec.elenco().toStdString();
+        const QSet<QString> misure{QStringLiteral("446"), QStringLiteral("396"), TestoDimensioni(396, 446)};
+        int trovate = 0;
+        for (const Chiamata& k : s.rec.di(QStringLiteral("Testo"))) {
+            if (!misure.contains(k.testo))
+                continue;
+            ++trovate;
+            // The recording target's measure: half the point size a character
+            // wide, the point size high; turned texts run up from the origin.
+            const int tw = int(k.testo.size() * k.font.Punti / 2), th = int(k.font.Punti);
+            const QRect box = k.font.Orientamento == 0 ? QRect(int(k.v[0]), int(k.v[1]), tw, th)
+                                                       : QRect(int(k.v[0]), int(k.v[1]) - tw, th, tw);
+            const std::string nome = k.testo.toStdString() + " at " + std::to_string(box.x()) + ','
+                                     + std::to_string(box.y()) + ' ' + std::to_string(box.width()) + 'x'
+                                     + std::to_string(box.height());
+            EXPECT_TRUE(k.ritaglio.contains(box)) << nome << " clipped by " << k.ritaglio.x() << ','
+                                                  << k.ritaglio.y() << ' ' << k.ritaglio.width() << 'x'
+                                                  << k.ritaglio.height();
+            EXPECT_TRUE(std::any_of(pezzi.begin(), pezzi.end(), [&](const QRect& p) { return p.contains(box); }))
+                << nome << " outside its piece";
+            for (const QRect& t : tagli)
+                EXPECT_FALSE(box.intersects(t)) << nome << " on cut " << t.x() << ',' << t.y() << ' ' << t.width()
+                                                << 'x' << t.height();
+        }
+        EXPECT_GE(trovate, 2) << s.rec.elenco().toStdString();
+    }
+}
+
 TEST(PlanRenderer, WithoutSideMeasuresAPieceShowsItsReferenceOverItsSizes)
 {
     DrawingScope s(Anteprima);

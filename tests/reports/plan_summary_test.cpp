@@ -3,6 +3,7 @@
 // multiple, sorting, the material filter, a result of more plans than the
 // old row limit, the print call, and the balance with its edge cases.
 #include "plan_summary.h"
+#include "job_header.h"
 
 #include "plan_builder.h"
 #include "scripted_dialogs.h"
@@ -288,31 +289,77 @@ TEST(SummaryMany, EveryPlanHasARowBeyondTenThousand)
     EXPECT_EQ(r.Griglia.cell(RpPiani, piani), QString("-%1-").arg(piani));
 }
 
+// The print: slot 8, the rows up to the last summary, the end notes, the
+// title naming the job; a column with neither heading nor values (the
+// description while descriptions are not shown) is left out of the table
+// and of the column choice, and the choice made on the printed columns goes
+// back to their places in the stored choice.
 TEST_F(Summary, PrintHandsSlot8TheRowsColumnsAndEndNotes)
 {
-    r.Crea(b.lists(), false);
     struct Chiamata {
         int slot = 0, ultimaRiga = 0, ultimaColonna = 0;
         QString note, titolo;
         InsiemeColonne sinistra, destra, centro;
-    } chiamata;
-    const StampaGrigliaFn prima = StampaGriglia;
-    StampaGriglia = [&](const StringGrid&, int slot, const QString& note, const QString& titolo, QString&, bool,
-                        const InsiemeColonne& i1, const InsiemeColonne& i2, const InsiemeColonne& i3, int,
-                        int ultimaRiga, int, int ultimaColonna) {
-        chiamata = {slot, ultimaRiga, ultimaColonna, note, titolo, i1, i2, i3};
+        QStringList intestazioni;
     };
-    r.Stampa("Titolo", "Riepilogo dei piani");
+    struct Caso {
+        const char* nome;
+        bool descrizione;
+        QStringList intestazioni;
+        InsiemeColonne sinistra, centro;
+    };
+    const Caso casi[] = {
+        {"without descriptions", false,
+         {"N.", "Materiale", "Numero", "Pannello", "Pezzi", "Scarti", "Resti", "Pr", "Riepilogo", "Pannelli"},
+         {8, 9}, {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"with descriptions", true,
+         {"N.", "Materiale", "Numero", "Pannello", "Descrizione", "Pezzi", "Scarti", "Resti", "Pr", "Riepilogo",
+          "Pannelli"},
+         {4, 9, 10}, {0, 1, 2, 3, 5, 6, 7, 8}},
+    };
+    const StampaGrigliaFn prima = StampaGriglia;
+    const QString barre = Ultimo.ColonneSlot8Barre, pannelli = Ultimo.ColonneSlot8Pannelli;
+    const rIntestazioneCommessa intestazione = IntestazioneCommessa;
+    const bool stampaTitolo = Parametri.StampaTitoloCommessa;
+    IntestazioneCommessa.Titolo = QStringLiteral("Cucina Rossi");
+    Parametri.StampaTitoloCommessa = true;
+    NomiArticolo();
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        r.Parametri.Descrizione = k.descrizione;
+        r.Prepara(b.lists());
+        r.Crea(b.lists(), false);
+        Chiamata chiamata;
+        StampaGriglia = [&](const StringGrid& g, int slot, const QString& note, const QString& titolo, QString& spunte,
+                            bool, const InsiemeColonne& i1, const InsiemeColonne& i2, const InsiemeColonne& i3, int,
+                            int ultimaRiga, int, int ultimaColonna) {
+            chiamata = {slot, ultimaRiga, ultimaColonna, note, titolo, i1, i2, i3, {}};
+            for (int c = 0; c <= ultimaColonna; ++c)
+                chiamata.intestazioni << g.cell(c, 0);
+            // The user leaves out the third printed column.
+            spunte = QStringLiteral("SSNSSSSSSSS").left(ultimaColonna + 1);
+        };
+        Ultimo.ColonneSlot8Barre = Ultimo.ColonneSlot8Pannelli = QString();
+        r.Stampa("Titolo", "Riepilogo dei piani");
+        EXPECT_EQ(chiamata.slot, 8);
+        EXPECT_EQ(chiamata.ultimaRiga, 4);
+        EXPECT_EQ(chiamata.intestazioni, k.intestazioni);
+        EXPECT_EQ(chiamata.sinistra, k.sinistra);
+        EXPECT_TRUE(chiamata.destra.isEmpty());
+        EXPECT_EQ(chiamata.centro, k.centro);
+        EXPECT_EQ(chiamata.titolo, QStringLiteral("Titolo Commessa: Cucina Rossi"));
+        EXPECT_EQ(chiamata.note, "(Scarti) " + TestoDimensioni(800, 380) + " " + TestoDimensioni(800, 390) + " "
+                                     + TestoDimensioni(800, 400) + "|[Resti] " + TestoDimensioni(500, 1396)
+                                     + "|Riepilogo dei piani");
+        // "Numero" (column 2) is off at its own place in the stored choice.
+        const QString& spunte = ModoBarre ? Ultimo.ColonneSlot8Barre : Ultimo.ColonneSlot8Pannelli;
+        EXPECT_EQ(spunte.left(3), QStringLiteral("SSN")) << spunte.toStdString();
+    }
     StampaGriglia = prima;
-    EXPECT_EQ(chiamata.slot, 8);
-    EXPECT_EQ(chiamata.ultimaRiga, 4);
-    EXPECT_EQ(chiamata.ultimaColonna, r.Griglia.lastCol());
-    EXPECT_EQ(chiamata.sinistra, (InsiemeColonne{4, 9, 10}));
-    EXPECT_TRUE(chiamata.destra.isEmpty());
-    EXPECT_EQ(chiamata.centro, (InsiemeColonne{0, 1, 2, 3, 5, 6, 7, 8}));
-    EXPECT_EQ(chiamata.note, "(Scarti) " + TestoDimensioni(800, 380) + " " + TestoDimensioni(800, 390) + " "
-                                 + TestoDimensioni(800, 400) + "|[Resti] " + TestoDimensioni(500, 1396)
-                                 + "|Riepilogo dei piani");
+    Ultimo.ColonneSlot8Barre = barre;
+    Ultimo.ColonneSlot8Pannelli = pannelli;
+    IntestazioneCommessa = intestazione;
+    Parametri.StampaTitoloCommessa = stampaTitolo;
 }
 
 TEST(SummaryColours, CellsOfBothTables)

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace bralvo;
 using namespace bralvo::test;
 
@@ -204,6 +206,29 @@ TEST(LayoutTabellare, LongTextShrinksUnlessTroncaDati)
         EXPECT_EQ(t->font.Punti, tronca ? 10 : 5);
         EXPECT_LE(t->ritaglio.width(), 650);
     }
+}
+
+// A column of one-digit values under a long heading next to a wide column:
+// the heading is printed whole at the headings' size, not shrunk to fit a
+// column as narrow as its values.
+TEST(LayoutTabellare, HeadingsAreNeverNarrowerThanTheirColumn)
+{
+    ReportTabellare r = Ordini(3);
+    r.Griglia.setCell(0, 1, QStringLiteral("Numero"));
+    for (int i = 2; i <= 4; ++i)
+        r.Griglia.setCell(1, i, QString(60, u'W'));
+    DocumentoRegistrato d(TipoDestinazione::Stampante);
+    Stampa(r, d);
+    const std::vector<Chiamata> testi = Testi(d, 0);
+    const auto titolo = std::find_if(testi.begin(), testi.end(),
+                                     [](const Chiamata& c) { return c.testo == QStringLiteral("Numero"); });
+    ASSERT_NE(titolo, testi.end()) << d.pagine.at(0)->elenco().toStdString();
+    const auto valore =
+        std::find_if(testi.begin(), testi.end(), [](const Chiamata& c) { return c.testo == QStringLiteral("2"); });
+    ASSERT_NE(valore, testi.end());
+    // The heading keeps the size of the other headings, the data size here.
+    EXPECT_EQ(titolo->font.Punti, 10);
+    EXPECT_GE(titolo->ritaglio.width(), QStringLiteral("Numero").size() * 10 / 2);
 }
 
 TEST(LayoutTabellare, PagesRepeatTitleColumnsAndHeader)

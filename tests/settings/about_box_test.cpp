@@ -6,6 +6,7 @@
 #include "about_box.h"
 
 #include "maker_addresses.h"
+#include "program_version.h"
 #include "scripted_dialogs.h"
 #include "settings_files.h"
 #include "temp_home.h"
@@ -13,6 +14,7 @@
 #include "working_mode.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QUrl>
@@ -83,6 +85,27 @@ TEST(AboutBox, OnlyTestAsksForTheTestAndTheStartUpBoxIsKept)
         ASSERT_GT(righe.size(), 25);
         EXPECT_EQ(righe[24], k.avvio ? QStringLiteral("0") : QStringLiteral("1")) << k.nome;
     }
+}
+
+// The box and the update notes that ship with the program name one version:
+// the one the build sets.
+TEST(AboutBox, TheBoxAndTheUpdateNotesNameTheBuildsVersion)
+{
+    TempHome home;
+    Indirizzi indirizzi;
+    QString versione;
+    whenOpen<TAboutBox>([&](TAboutBox& w) {
+        versione = w.Version->text();
+        w.BitBtn1->click();
+    });
+    FinestraVersione({});
+    EXPECT_EQ(versione, QStringLiteral("Versione ") + QString::fromLatin1(VersioneProgramma));
+
+    QFile note(QStringLiteral(BRALVO_EXAMPLES "/TgAggior.rtf"));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    const QString testo = QString::fromLatin1(note.readAll());
+    EXPECT_TRUE(testo.contains(QStringLiteral("{\\b Bralvo ") + QString::fromLatin1(VersioneProgramma) + u'}'))
+        << testo.left(200).toStdString();
 }
 
 TEST(AboutBox, LinksReachTheDialogServiceAsWebPages)

@@ -99,6 +99,9 @@ TEST(InformationWindow, PanelsZoomPrintLinksAndGeometry)
     TempHome home;
     home.writeBytes(QStringLiteral("Help/InfoBralvo_Asst.rtf"), kDocumento);
     home.writeBytes(QStringLiteral("Help/InfoLicenzaDUso.rtf"), kDocumento);
+    // The links row is offered only with an address behind its links.
+    const rIndirizziProduttore indirizzi = IndirizziProduttore();
+    IndirizziProduttore().VideoCorsi = QStringLiteral("https://example.org/video");
     ScriptedDialogs dialoghi;
     dialoghi.expectWebPage(QStringLiteral("https://example.org/aiuto"));
     const QString pdf = home.path() + QStringLiteral("stampa.pdf");
@@ -144,6 +147,42 @@ TEST(InformationWindow, PanelsZoomPrintLinksAndGeometry)
     });
     FinestraInformazioni(9, QStringLiteral("Termini di Licenza"), QStringLiteral("voce"), QStringLiteral("testo"), false);
     EXPECT_EQ(dimensione, QSize(520, 410));
+    IndirizziProduttore() = indirizzi;
+}
+
+// The links row offers only the links that have an address: without one a
+// link would do nothing when clicked; with neither the row is not shown.
+TEST(InformationWindow, LinksWithoutAnAddressAreNotShown)
+{
+    TempHome home;
+    home.writeBytes(QStringLiteral("Help/InfoBralvo_Asst.rtf"), kDocumento);
+    const rIndirizziProduttore prima = IndirizziProduttore();
+    struct Caso {
+        const char* nome;
+        QString aggiornamenti, video;
+        bool vediAggiornamenti, vediVideo, vediRiga;
+    };
+    const Caso casi[] = {
+        {"both", QStringLiteral("https://example.org/agg"), QStringLiteral("https://example.org/video"), true, true, true},
+        {"video only", QString(), QStringLiteral("https://example.org/video"), false, true, true},
+        {"updates only", QStringLiteral("https://example.org/agg"), QStringLiteral(" "), true, false, true},
+        {"none", QString(), QString(), false, false, false},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        IndirizziProduttore() = {};
+        IndirizziProduttore().AggiornamentiOnline = k.aggiornamenti;
+        IndirizziProduttore().DownloadAggiornamenti = k.aggiornamenti;
+        IndirizziProduttore().VideoCorsi = k.video;
+        whenOpen<TFormVisMes>([&](TFormVisMes& w) {
+            EXPECT_EQ(!w.Label4_Agg->isHidden(), k.vediAggiornamenti);
+            EXPECT_EQ(!w.Label2_Video->isHidden(), k.vediVideo);
+            EXPECT_EQ(!w.Panel3->isHidden(), k.vediRiga);
+            w.close();
+        });
+        FinestraInformazioni(3, QStringLiteral("File \"Assistenza Telefonica\" non trovato"), QString(), QString(), true);
+    }
+    IndirizziProduttore() = prima;
 }
 
 } // namespace bralvo::test

@@ -4,6 +4,7 @@
 // parameters and the run's algorithm mode; "Annulla" leaves everything as
 // it was; a configuration stored and loaded again through the named
 // configurations (a scripted chooser answers for their window).
+#include "field_help.h"
 #include "widget_helpers.h"
 #include "named_config.h"
 #include "number_format.h"
@@ -104,6 +105,10 @@ TEST_F(OptimisationTypeWindow, TheHelpPaneShowsTheRichTextPageOfTheControlUnderT
             if (it.fragment().charFormat().font().bold())
                 grassetto += it.fragment().text();
         EXPECT_EQ(grassetto, QStringLiteral("Elaborata"));
+        // A page that is not installed is named in the pane, not left blank.
+        QEvent entraAltro(QEvent::Enter);
+        QApplication::sendEvent(w.findChild<QWidget*>(QStringLiteral("CheckBox1")), &entraAltro);
+        EXPECT_EQ(w.RichEdit_Otz->toPlainText(), FileHelpCampo(43) + QStringLiteral(" non trovato"));
         click(w, "BitBtn4");
     });
     ScegliTipoOttimizzazione();

@@ -118,6 +118,23 @@ TEST_F(AccessWindow, AUserAddedWithPlusAndUpperCaseIsStoredOnOk)
     EXPECT_EQ(TabellaUtenti.AccessoFineOttimizzazione, 2);
 }
 
+// The name typed in the selected user row shows next to "Nome Utente: " as
+// soon as it is confirmed; a name typed in another row leaves it alone.
+TEST_F(AccessWindow, TheNameOfTheSelectedRowShowsAsItIsTyped)
+{
+    TFormDatiPassword w;
+    w.show();
+    w.StringGrid_Utenti->grid().setCurrent(ColNome, 2);
+    emit w.StringGrid_Utenti->cellClicked(ColNome, 2);
+    EXPECT_EQ(w.Label_Utente->text(), QStringLiteral("Nome Utente: "));
+    Scrivi(w, ColUtente, 2, QStringLiteral("verdi"));
+    EXPECT_EQ(w.Label_Utente->text(), QStringLiteral("Nome Utente: VERDI"));
+    Scrivi(w, ColUtente, 3, QStringLiteral("bianchi"));
+    w.StringGrid_Utenti->grid().setCurrent(ColNome, 2);
+    EXPECT_EQ(w.Label_Utente->text(), QStringLiteral("Nome Utente: VERDI"));
+    w.reject();
+}
+
 // Changing one module's state leaves the user's other modules as they were:
 // a module without a letter, or with one the dialog does not know, is shown
 // as "Bloccato" and stays "B".
