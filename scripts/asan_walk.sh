@@ -7,8 +7,10 @@
 # The walk is the program suite's ProgramWindows test (tests/program): the
 # example job optimised and walked in rectangular mode, then a bar job typed,
 # optimised and walked in linear mode, each window closed with Escape (then
-# closed outright if Escape left it open). It runs from the fuzzers' build,
-# as scripts/asan_start.sh builds it. Leaks at the exit are not looked for.
+# closed outright if Escape left it open). The ProgramCommands walks come
+# too: every command without a plan, at start-up, in linear mode, in English
+# and back. It runs from the fuzzers' build, as scripts/asan_start.sh builds
+# it. Leaks at the exit are not looked for.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
@@ -19,7 +21,7 @@ export QT_QPA_PLATFORM=offscreen BRALVO_SEED=20240101
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-timeout 3600 "$BUILD/tests/program/test_program" --gtest_filter='ProgramWindows.*' >"$LOG" 2>&1 || status=$?
+timeout 3600 "$BUILD/tests/program/test_program" --gtest_filter='ProgramWindows.*:ProgramCommands.*' >"$LOG" 2>&1 || status=$?
 if [ "$status" -ne 0 ] || grep -qE 'ERROR: AddressSanitizer|runtime error:' "$LOG"; then
   tail -n 300 "$LOG"
   echo "asan_walk: the walk ended with status $status; its output is in $LOG" >&2
