@@ -199,12 +199,6 @@ TFormModPdP::~TFormModPdP()
 {
     if (g_istanza == this)
         g_istanza = nullptr;
-    // The grid views listen to the grids of the editor's model, a member:
-    // members die before QWidget deletes the children, so the views go first.
-    for (GridView*& v : m_viste) {
-        delete v;
-        v = nullptr;
-    }
 }
 
 GridView* TFormModPdP::nuovaGriglia(GrigliaModello g, const char* nome)

@@ -241,12 +241,8 @@ LegamePersonalizza::LegamePersonalizza(GrigliaDizionario& dizionario, StringGrid
     m_personalizza.addListener(this);
 }
 
-LegamePersonalizza::~LegamePersonalizza()
-{
-    m_personalizza.removeListener(this);
-    m_dizionario.removeListener(m_ascoltoDizionario);
-    delete m_ascoltoDizionario;
-}
+// Both listeners leave their grids as they go, whichever grid is gone already.
+LegamePersonalizza::~LegamePersonalizza() { delete m_ascoltoDizionario; }
 
 void LegamePersonalizza::Aggiorna()
 {

@@ -48,7 +48,33 @@ StringGrid& StringGrid::operator=(const StringGrid& other)
     return *this;
 }
 
-StringGrid::~StringGrid() = default;
+GridListener::~GridListener()
+{
+    while (!m_grids.empty())
+        m_grids.back()->removeListener(this);
+}
+
+// Each listener is let go before it hears of the end, so whatever it does
+// then (even destroying itself or another listener) leaves the list sound.
+StringGrid::~StringGrid()
+{
+    while (!m_listeners.empty()) {
+        GridListener* l = m_listeners.front();
+        removeListener(l);
+        l->gridDestroyed(*this);
+    }
+}
+
+// The listeners of the moment, each told unless an earlier one removed it.
+template <class Avviso> void StringGrid::avvisa(Avviso avviso)
+{
+    if (m_listeners.empty())
+        return;
+    const std::vector<GridListener*> ascolto = m_listeners;
+    for (GridListener* l : ascolto)
+        if (std::find(m_listeners.begin(), m_listeners.end(), l) != m_listeners.end())
+            avviso(*l);
+}
 
 void StringGrid::setRowCount(int rows)
 {
@@ -161,8 +187,7 @@ void StringGrid::setCurrent(int col, int row)
         return;
     m_col = col;
     m_row = row;
-    for (GridListener* l : m_listeners)
-        l->gridCurrentChanged();
+    avvisa([](GridListener& l) { l.gridCurrentChanged(); });
 }
 
 int StringGrid::colWidth(int col) const
@@ -200,19 +225,25 @@ void StringGrid::setFont(const QString& name, int size)
 
 void StringGrid::addListener(GridListener* listener)
 {
-    if (listener && std::find(m_listeners.begin(), m_listeners.end(), listener) == m_listeners.end())
-        m_listeners.push_back(listener);
+    if (!listener || std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end())
+        return;
+    m_listeners.push_back(listener);
+    listener->m_grids.push_back(this);
 }
 
 void StringGrid::removeListener(GridListener* listener)
 {
-    m_listeners.erase(std::remove(m_listeners.begin(), m_listeners.end(), listener), m_listeners.end());
+    const auto l = std::find(m_listeners.begin(), m_listeners.end(), listener);
+    if (l == m_listeners.end())
+        return;
+    m_listeners.erase(l);
+    std::vector<StringGrid*>& griglie = listener->m_grids;
+    griglie.erase(std::find(griglie.begin(), griglie.end(), this));
 }
 
 void StringGrid::repaint()
 {
-    for (GridListener* l : m_listeners)
-        l->gridRepaint();
+    avvisa([](GridListener& l) { l.gridRepaint(); });
 }
 
 void StringGrid::cellsChanged(int firstCol, int firstRow, int lastCol, int lastRow)
@@ -232,8 +263,7 @@ void StringGrid::cellsChanged(int firstCol, int firstRow, int lastCol, int lastR
         }
         return;
     }
-    for (GridListener* l : m_listeners)
-        l->gridCellsChanged(firstCol, firstRow, lastCol, lastRow);
+    avvisa([&](GridListener& l) { l.gridCellsChanged(firstCol, firstRow, lastCol, lastRow); });
 }
 
 void StringGrid::shapeChanged()
@@ -242,14 +272,12 @@ void StringGrid::shapeChanged()
         m_pendingShape = true;
         return;
     }
-    for (GridListener* l : m_listeners)
-        l->gridShapeChanged();
+    avvisa([](GridListener& l) { l.gridShapeChanged(); });
 }
 
 void StringGrid::lookChanged()
 {
-    for (GridListener* l : m_listeners)
-        l->gridLookChanged();
+    avvisa([](GridListener& l) { l.gridLookChanged(); });
 }
 
 StringGrid::Batch::Batch(StringGrid& grid) : m_grid(grid)

@@ -16,11 +16,21 @@
 
 namespace bralvo {
 
+class StringGrid;
+
 // Told of changes of a grid. Cell changes inside a StringGrid::Batch are
 // gathered into one rectangle reported when the outermost batch ends.
+// A listener and the grids it listens to may be destroyed in either order:
+// a listener leaves its grids when it goes, and a grid that goes first
+// tells its listeners, which must not use it afterwards (windows keep
+// their grids as members, destroyed before Qt deletes the child views).
 class GridListener {
 public:
-    virtual ~GridListener() = default;
+    GridListener() = default;
+    // The grids know a listener by its address: a copy listens to nothing.
+    GridListener(const GridListener&) {}
+    GridListener& operator=(const GridListener&) { return *this; }
+    virtual ~GridListener();
     // Cells in the rectangle (inclusive) may have new texts.
     virtual void gridCellsChanged(int firstCol, int firstRow, int lastCol, int lastRow) {}
     // The row or column count changed (cells may have changed anywhere).
@@ -32,6 +42,12 @@ public:
     // The owner asks for a repaint although no cell changed (colours depend
     // on state held elsewhere, e.g. a found cell).
     virtual void gridRepaint() {}
+    // The grid is being destroyed and has already let the listener go.
+    virtual void gridDestroyed(const StringGrid& grid) {}
+
+private:
+    friend class StringGrid;
+    std::vector<StringGrid*> m_grids;
 };
 
 class StringGrid {
@@ -115,6 +131,8 @@ public:
     void setFont(const QString& name, int size);
 
     // ---- Change notification ----
+    // A listener may add or remove itself or other listeners while it is
+    // told of a change; it is never told after its removal.
     void addListener(GridListener* listener);
     void removeListener(GridListener* listener);
     // Asks the views to repaint.
@@ -136,6 +154,7 @@ private:
     void shapeChanged();
     void lookChanged();
     void endBatch();
+    template <class Avviso> void avvisa(Avviso avviso);
 
     QString m_name;
     std::vector<QStringList> m_rows;

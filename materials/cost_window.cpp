@@ -221,12 +221,6 @@ void TFormPrezzo::Riformatta(QLineEdit* e, std::function<int()> codice)
             [e, codice = std::move(codice)] { e->setText(RiformattaNumero(e->text(), codice())); });
 }
 
-TFormPrezzo::~TFormPrezzo()
-{
-    delete GrigliaPezzi;
-    delete GrigliaMateriali;
-}
-
 void TFormPrezzo::costruisci()
 {
     auto* principale = new QVBoxLayout(this);

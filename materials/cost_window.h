@@ -43,8 +43,6 @@ public:
                 QWidget* parent = nullptr);
     // Material mode for the material whose session was started.
     TFormPrezzo(rSessioneCosti sessione, QWidget* parent = nullptr);
-    // The grid views go before the session whose grids they show.
-    ~TFormPrezzo() override;
 
     rSessioneCosti& sessione() { return m_s; }
     bool salvato() const { return m_s.Salvato; }

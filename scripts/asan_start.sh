@@ -3,10 +3,9 @@
 # sanitizers on the example job and fails on any report:
 #   scripts/asan_start.sh [build folder, default build-fuzz]
 #
-# The program is the one of the fuzzers' build (BRALVO_FUZZ: clang, every
-# library instrumented), built here when missing, niced and three jobs at a
-# time. It starts offscreen in a copy of examples/ with the language chosen,
-# the start-up import of the example's stock list and order ("AUTOIMPORT",
+# The program is the one of the fuzzers' build (scripts/asan_build.sh). It
+# starts offscreen in a copy of examples/ with the language chosen, the
+# start-up import of the example's stock list and order ("AUTOIMPORT",
 # as scripts/run.sh starts it), and the import settings that optimise and
 # close the program afterwards. No dialog may open (BRALVO_NO_DIALOGS). The
 # sanitizers keep their default fill of fresh memory, so a member read
@@ -16,11 +15,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${1:-build-fuzz}
 
-if ! [ -x "$BUILD/app/bralvo" ]; then
-  CC=clang CXX=clang++ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRALVO_FUZZ=ON \
-    -DBRALVO_BUILD_BENCH=OFF >/dev/null
-fi
-nice cmake --build "$BUILD" -j3 --target bralvo
+scripts/asan_build.sh "$BUILD" bralvo
 
 CASA=$(mktemp -d)
 trap 'rm -rf "$CASA"' EXIT

@@ -100,14 +100,6 @@ QString titoloMemo(const char* testo, const QPlainTextEdit* memo)
 
 } // namespace
 
-TFormInterprete::~TFormInterprete()
-{
-    // The grid views listen to the grids, which are members: the views go
-    // first.
-    delete PageControl1;
-    PageControl1 = nullptr;
-}
-
 GridView* TFormInterprete::creaGriglia(StringGrid& griglia, const QString& nome, bool secondaGriglia)
 {
     auto* vista = new GridView(griglia);

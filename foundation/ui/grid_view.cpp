@@ -88,15 +88,23 @@ void DisegnaCella(QPainter& painter, const StringGrid& griglia, int colonna, int
 // ---- Model ----
 
 GridModel::GridModel(StringGrid& griglia, QObject* parent)
-    : QAbstractTableModel(parent), m_grid(griglia), m_headerRows(headerRows()), m_headerCols(headerCols())
+    : QAbstractTableModel(parent), m_grid(&griglia), m_headerRows(headerRows()), m_headerCols(headerCols())
 {
-    m_grid.addListener(this);
+    m_grid->addListener(this);
 }
 
-GridModel::~GridModel() { m_grid.removeListener(this); }
+void GridModel::gridDestroyed(const StringGrid&)
+{
+    beginResetModel();
+    m_senzaGriglia = std::make_unique<StringGrid>(1, 1);
+    m_grid = m_senzaGriglia.get();
+    m_headerRows = headerRows();
+    m_headerCols = headerCols();
+    endResetModel();
+}
 
-int GridModel::headerRows() const { return std::min(1, m_grid.fixedRows()); }
-int GridModel::headerCols() const { return std::min(1, m_grid.fixedCols()); }
+int GridModel::headerRows() const { return std::min(1, m_grid->fixedRows()); }
+int GridModel::headerCols() const { return std::min(1, m_grid->fixedCols()); }
 
 QModelIndex GridModel::indexForCell(int col, int row) const
 {
@@ -105,12 +113,12 @@ QModelIndex GridModel::indexForCell(int col, int row) const
 
 int GridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_grid.rowCount() - headerRows();
+    return parent.isValid() ? 0 : m_grid->rowCount() - headerRows();
 }
 
 int GridModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_grid.colCount() - headerCols();
+    return parent.isValid() ? 0 : m_grid->colCount() - headerCols();
 }
 
 void GridModel::setCellStyle(StileCella stile)
@@ -129,20 +137,20 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         // the view's own.
         if (!cellStyle(gridCol(index.column()), gridRow(index.row())).Neretto)
             return {};
-        QFont f = FontGriglia(m_grid, QApplication::font());
+        QFont f = FontGriglia(*m_grid, QApplication::font());
         f.setBold(true);
         return f;
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return m_grid.cell(gridCol(index.column()), gridRow(index.row()));
+    return m_grid->cell(gridCol(index.column()), gridRow(index.row()));
 }
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid() || role != Qt::EditRole)
         return false;
-    m_grid.setCell(gridCol(index.column()), gridRow(index.row()), value.toString());
+    m_grid->setCell(gridCol(index.column()), gridRow(index.row()), value.toString());
     return true;
 }
 
@@ -151,8 +159,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    const bool fissa = gridRow(index.row()) < m_grid.fixedRows() || gridCol(index.column()) < m_grid.fixedCols();
-    if (m_grid.editable && !fissa)
+    const bool fissa = gridRow(index.row()) < m_grid->fixedRows() || gridCol(index.column()) < m_grid->fixedCols();
+    if (m_grid->editable && !fissa)
         f |= Qt::ItemIsEditable;
     return f;
 }
@@ -162,8 +170,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return headerRows() ? m_grid.cell(gridCol(section), 0) : QVariant();
-    return headerCols() ? m_grid.cell(0, gridRow(section)) : QVariant();
+        return headerRows() ? m_grid->cell(gridCol(section), 0) : QVariant();
+    return headerCols() ? m_grid->cell(0, gridRow(section)) : QVariant();
 }
 
 void GridModel::gridCellsChanged(int firstCol, int firstRow, int lastCol, int lastRow)
@@ -231,7 +239,7 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 // ---- View ----
 
 GridView::GridView(StringGrid& griglia, QWidget* parent)
-    : QTableView(parent), m_grid(griglia), m_model(new GridModel(griglia, this))
+    : QTableView(parent), m_model(new GridModel(griglia, this))
 {
     InstallaServiziGriglia();
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
@@ -254,7 +262,7 @@ GridView::GridView(StringGrid& griglia, QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::AnyKeyPressed);
-    m_grid.addListener(this);
+    grid().addListener(this);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) {
         emit cellClicked(m_model->gridCol(i.column()), m_model->gridRow(i.row()));
     });
@@ -263,12 +271,12 @@ GridView::GridView(StringGrid& griglia, QWidget* parent)
     });
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
         if (!m_syncing)
-            m_grid.setColWidth(m_model->gridCol(section), size);
+            grid().setColWidth(m_model->gridCol(section), size);
     });
     // The focus leaves the table when it moves from the view or its cell
     // editor to anything outside them; by then the editor has handed its
     // text to the grid.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
+    m_uscitaFuoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* prima, QWidget* ora) {
         const auto dentro = [this](QWidget* w) { return w && (w == this || isAncestorOf(w)); };
         if (dentro(prima) && !dentro(ora))
             emit focusLeft();
@@ -277,7 +285,9 @@ GridView::GridView(StringGrid& griglia, QWidget* parent)
     syncCurrentFromGrid();
 }
 
-GridView::~GridView() { m_grid.removeListener(this); }
+// QWidget's destructor gives the focus away: by then the view is no view, and
+// its own connection must not hear of that.
+GridView::~GridView() { disconnect(m_uscitaFuoco); }
 
 QRect GridView::cellRect(int col, int row) const { return visualRect(indexForCell(col, row)); }
 
@@ -289,25 +299,25 @@ void GridView::setCellStyle(StileCella stile)
 
 rStileCella GridView::cellStyle(int col, int row) const { return m_model->cellStyle(col, row); }
 
-QFont GridView::cellFont() const { return FontGriglia(m_grid, font()); }
+QFont GridView::cellFont() const { return FontGriglia(grid(), font()); }
 
 void GridView::applyLook()
 {
     m_syncing = true;
     horizontalHeader()->setVisible(m_model->headerRows() > 0);
     verticalHeader()->setVisible(m_model->headerCols() > 0);
-    setSelectionBehavior(m_grid.rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
-    setFont(FontGriglia(m_grid, font()));
+    setSelectionBehavior(grid().rowSelect ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setFont(FontGriglia(grid(), font()));
     const QFont f = cellFont();
-    const int altezza = m_grid.defaultRowHeight() > 0 ? m_grid.defaultRowHeight() : QFontMetrics(f).height() + 6;
+    const int altezza = grid().defaultRowHeight() > 0 ? grid().defaultRowHeight() : QFontMetrics(f).height() + 6;
     verticalHeader()->setMinimumSectionSize(std::min(altezza, 10));
     verticalHeader()->setDefaultSectionSize(altezza);
     horizontalHeader()->setFixedHeight(altezza);
     if (m_model->headerCols())
-        verticalHeader()->setFixedWidth(m_grid.colWidth(0));
+        verticalHeader()->setFixedWidth(grid().colWidth(0));
     horizontalHeader()->setMinimumSectionSize(1);
-    for (int c = m_model->headerCols(); c < m_grid.colCount(); ++c)
-        setColumnWidth(c - m_model->headerCols(), m_grid.colWidth(c));
+    for (int c = m_model->headerCols(); c < grid().colCount(); ++c)
+        setColumnWidth(c - m_model->headerCols(), grid().colWidth(c));
     m_syncing = false;
     updateClientWidth();
     viewport()->update();
@@ -339,13 +349,13 @@ void GridView::gridCurrentChanged()
 
 void GridView::syncCurrentFromGrid()
 {
-    const QModelIndex i = indexForCell(m_grid.col(), m_grid.row());
+    const QModelIndex i = indexForCell(grid().col(), grid().row());
     m_syncing = true;
     if (i.isValid() && i != currentIndex())
         setCurrentIndex(i);
     m_syncing = false;
-    m_previousCol = m_grid.col();
-    m_previousRow = m_grid.row();
+    m_previousCol = grid().col();
+    m_previousRow = grid().row();
     viewport()->update();
 }
 
@@ -362,7 +372,7 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     const int col = m_model->gridCol(current.column()), row = m_model->gridRow(current.row());
     const int pc = m_previousCol, pr = m_previousRow;
     m_syncing = true;
-    m_grid.setCurrent(col, row);
+    grid().setCurrent(col, row);
     m_syncing = false;
     m_previousCol = col;
     m_previousRow = row;
@@ -415,7 +425,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         QPainter painter(m_angolo);
         const QRect rect = m_angolo->rect();
         const rStileCella s = cellStyle(0, 0);
-        DisegnaCella(painter, m_grid, 0, 0, -1, s.ColoreTesto, s.ColoreSfondo, rect, s.ADestra, s.Centrato,
+        DisegnaCella(painter, grid(), 0, 0, -1, s.ColoreTesto, s.ColoreSfondo, rect, s.ADestra, s.Centrato,
                      cellFont(), s.Neretto);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(rect.topRight(), rect.bottomRight());
@@ -433,7 +443,7 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
 void GridView::updateClientWidth()
 {
     const QScrollBar* barra = verticalScrollBar();
-    m_grid.setClientWidth(contentsRect().width() - (barra->isVisibleTo(this) ? barra->width() : 0));
+    grid().setClientWidth(contentsRect().width() - (barra->isVisibleTo(this) ? barra->width() : 0));
 }
 
 // ---- Check lists, radio groups and check boxes ----

@@ -20,6 +20,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -48,13 +49,14 @@ void DisegnaCella(QPainter& painter, const StringGrid& griglia, int colonna, int
                   int coloreTesto, int coloreSfondo, const QRect& cella, bool aDestra, bool centrato,
                   const QFont& font, bool neretto = false);
 
+// A grid destroyed before its model and views leaves them over an empty
+// grid of their own: they show nothing and never reach the one gone.
 class GridModel : public QAbstractTableModel, public GridListener {
     Q_OBJECT
 public:
     explicit GridModel(StringGrid& griglia, QObject* parent = nullptr);
-    ~GridModel() override;
 
-    StringGrid& grid() const { return m_grid; }
+    StringGrid& grid() const { return *m_grid; }
     // Grid rows / columns shown in the headers (0 or 1).
     int headerRows() const;
     int headerCols() const;
@@ -64,7 +66,7 @@ public:
     // The cell style of the view; the model reports its bold cells as
     // Qt::FontRole.
     void setCellStyle(StileCella stile);
-    rStileCella cellStyle(int col, int row) const { return m_stile ? m_stile(m_grid, col, row) : rStileCella{}; }
+    rStileCella cellStyle(int col, int row) const { return m_stile ? m_stile(*m_grid, col, row) : rStileCella{}; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -79,9 +81,11 @@ public:
     // A change of the fixed counts moves rows and columns in or out of the
     // headers: the model is read anew.
     void gridLookChanged() override;
+    void gridDestroyed(const StringGrid& grid) override;
 
 private:
-    StringGrid& m_grid;
+    StringGrid* m_grid;
+    std::unique_ptr<StringGrid> m_senzaGriglia; // stands in for a grid gone
     StileCella m_stile;
     int m_headerRows = 0;
     int m_headerCols = 0;
@@ -119,7 +123,8 @@ public:
     explicit GridView(StringGrid& griglia, QWidget* parent = nullptr);
     ~GridView() override;
 
-    StringGrid& grid() const { return m_grid; }
+    // The model's grid: an empty one once the grid shown was destroyed.
+    StringGrid& grid() const { return m_model->grid(); }
     GridModel* gridModel() const { return m_model; }
     QModelIndex indexForCell(int col, int row) const { return m_model->indexForCell(col, row); }
     // The rectangle of a cell in viewport coordinates (headers excluded).
@@ -170,12 +175,12 @@ private:
     void updateClientWidth();
     void syncCurrentFromGrid();
 
-    StringGrid& m_grid;
     GridModel* m_model = nullptr;
     QWidget* m_angolo = nullptr; // the corner between the headers
     bool m_syncing = false;
     bool m_spostamento = false; // inside a change of the current cell
     std::function<bool(int)> m_tasti;
+    QMetaObject::Connection m_uscitaFuoco; // focusChanged, for focusLeft
     int m_previousCol = -1;
     int m_previousRow = -1;
 };

@@ -67,7 +67,6 @@ public:
     // `personalizza`: the dictionary pages instead of the language page; the
     // dictionary is read into the grids.
     explicit TFormInterprete(bool personalizza = false, QWidget* parent = nullptr);
-    ~TFormInterprete() override;
 
     // The language of the checked button (Italian when none of the others).
     int linguaSelezionata() const;

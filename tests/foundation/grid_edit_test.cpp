@@ -542,12 +542,12 @@ TEST_F(BulkColumnEdit, UnreadableNumbersAreReported)
 {
     {
         // "da" or "a" not a number: nothing changes.
-        for (const auto& [da, a] : {std::pair{"x", "7"}, std::pair{"2", "sette"}}) {
+        for (const auto& valori : {std::pair{"x", "7"}, std::pair{"2", "sette"}}) {
             ScriptedDialogs dialogs;
             dialogs.expectError("Valori da..a errati");
             finestra(tipo(ModificaDaA, [&](auto& v) {
-                v.DaValore = da;
-                v.NuovoValore = a;
+                v.DaValore = valori.first;
+                v.NuovoValore = valori.second;
             }));
             EXPECT_TRUE(modifica(3, 1));
             EXPECT_EQ(colonna(3), QStringList({"2", "3", "2", "5"}));

@@ -1,9 +1,13 @@
 // The string grid itself: resizing keeps the cells that still fit, access
 // outside the grid is harmless, row moves touch only the columns asked, the
-// current cell stays inside, and views hear of changes once per batch.
+// current cell stays inside, and views hear of changes once per batch; a
+// listener and its grid may be destroyed in either order.
 #include "string_grid.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 using namespace bralvo;
 
@@ -13,9 +17,17 @@ struct Ascolto : GridListener {
     QList<QList<int>> celle;
     int forma = 0;
     int corrente = 0;
-    void gridCellsChanged(int c1, int r1, int c2, int r2) override { celle.append({c1, r1, c2, r2}); }
+    int fine = 0;
+    std::function<void()> allaModifica; // run when told of a cell change
+    void gridCellsChanged(int c1, int r1, int c2, int r2) override
+    {
+        celle.append({c1, r1, c2, r2});
+        if (allaModifica)
+            allaModifica();
+    }
     void gridShapeChanged() override { ++forma; }
     void gridCurrentChanged() override { ++corrente; }
+    void gridDestroyed(const StringGrid&) override { ++fine; }
 };
 
 StringGrid griglia3x3()
@@ -130,4 +142,86 @@ TEST(StringGrid, ListenersHearEachChangeOrOneReportPerBatch)
     g.removeListener(&a);
     g.setCell(0, 0, "dopo");
     EXPECT_EQ(a.celle.size(), 0);
+}
+
+// The storage of the one destroyed first is used again at once by a fresh
+// object that never joined: whatever reaches it came through an address the
+// other side kept after the end.
+TEST(StringGrid, AListenerAndItsGridMayBeDestroyedInEitherOrder)
+{
+    {
+        SCOPED_TRACE("the listener first");
+        StringGrid g(3, 3);
+        std::optional<Ascolto> a;
+        a.emplace();
+        g.addListener(&*a);
+        a.reset();
+        a.emplace();
+        g.setCell(1, 1, "x");
+        g.setCurrent(2, 2);
+        g.setRowCount(5);
+        EXPECT_TRUE(a->celle.isEmpty());
+        EXPECT_EQ(a->corrente, 0);
+        EXPECT_EQ(a->forma, 0);
+    }
+    {
+        SCOPED_TRACE("the grid first");
+        std::optional<StringGrid> g;
+        g.emplace(3, 3);
+        Ascolto a, b;
+        g->addListener(&a);
+        g->addListener(&b);
+        g.reset();
+        EXPECT_EQ(a.fine, 1);
+        EXPECT_EQ(b.fine, 1);
+        g.emplace(3, 3);
+        g->setCell(1, 1, "x");
+        EXPECT_TRUE(a.celle.isEmpty());
+        EXPECT_TRUE(b.celle.isEmpty());
+    }
+    {
+        SCOPED_TRACE("one listener of two grids");
+        StringGrid g1(3, 3), g2(3, 3);
+        std::optional<Ascolto> a;
+        a.emplace();
+        g1.addListener(&*a);
+        g2.addListener(&*a);
+        a.reset();
+        a.emplace();
+        g1.setCell(1, 1, "x");
+        g2.setCell(1, 1, "x");
+        EXPECT_TRUE(a->celle.isEmpty());
+    }
+    {
+        SCOPED_TRACE("a copy of a listener");
+        StringGrid g(3, 3);
+        Ascolto a;
+        g.addListener(&a);
+        std::optional<Ascolto> copia(a);
+        g.setCell(1, 1, "x");
+        EXPECT_TRUE(copia->celle.isEmpty()) << "a copy listens to nothing";
+        copia.reset();
+        g.setCell(1, 1, "y");
+        EXPECT_EQ(a.celle.size(), 2) << "the copy's end does not take the original off the grid";
+    }
+}
+
+// A listener may leave, or send another away, while it is told of a change:
+// the others still hear of it, and one sent away does not.
+TEST(StringGrid, ListenersMayLeaveWhileTheyAreTold)
+{
+    StringGrid g(3, 3);
+    Ascolto primo, secondo, terzo;
+    for (Ascolto* a : {&primo, &secondo, &terzo})
+        g.addListener(a);
+    primo.allaModifica = [&] { g.removeListener(&primo); };
+    g.setCell(1, 1, "x");
+    EXPECT_EQ(secondo.celle.size(), 1) << "the next one is not skipped";
+    EXPECT_EQ(terzo.celle.size(), 1);
+
+    secondo.allaModifica = [&] { g.removeListener(&terzo); };
+    g.setCell(1, 1, "y");
+    EXPECT_EQ(primo.celle.size(), 1);
+    EXPECT_EQ(secondo.celle.size(), 2);
+    EXPECT_EQ(terzo.celle.size(), 1) << "sent away before its turn";
 }

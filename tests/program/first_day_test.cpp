@@ -12,6 +12,7 @@
 #include "cost_window.h"
 #include "label_window.h"
 #include "text_import_window.h"
+#include "job_commands.h"
 #include "main_window.h"
 #include "plan_navigation.h"
 #include "plan_output_commands.h"
@@ -148,6 +149,22 @@ void ScriviCella(GridView* vista, int colonna, int riga, const QString& testo)
     }
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : vista, Qt::Key_Tab);
     QApplication::processEvents();
+}
+
+// A bar stock of fir and a cut list of two rows typed into the tables of
+// linear mode, the main window taking the keys again first (after the
+// update notes or a mode switch).
+void ScriviLavoroBarre(TForm1& f)
+{
+    QApplication::setActiveWindow(&f);
+    test::LasciaScorrere(50);
+    const QStringList barra = {"Barra abete", "abete", "5", "6000"};
+    for (int c = 0; c < 4; ++c)
+        ScriviCella(f.VistaDati->StringGrid_pan, c + 1, 1, barra[c]);
+    const QStringList righe[] = {{"Montante", "abete", "4", "2400"}, {"Traverso", "abete", "6", "900"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 4; ++c)
+            ScriviCella(f.VistaDati->StringGrid_ord, c + 1, r + 1, righe[r][c]);
 }
 
 // A short run: the "Standard" kind with few trials, so the suite stays
@@ -545,6 +562,53 @@ void GiornataInDueModi(Verifica verifica)
     });
 }
 
+// Every window the menus and tool bars open, in both modes and with a plan
+// in hand, so that the windows of a plan open too: each opened and closed
+// as a person closes it. A command that an earlier one left without its
+// plan (a new job, the automatic test) gets the plan back from its file
+// first. In the sanitizers' build (scripts/asan_walk.sh) this is the walk
+// that shows faults in the closing of windows.
+TEST(ProgramWindows, EveryWindowOfBothModesOpensAndClosesWithAPlanInHand)
+{
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    ScriptedDialogs d;
+    PrimoAvvio(d);
+    p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+        f.resize(1100, 800);
+        const auto giroConPiano = [&](const QString& nome) {
+            SCOPED_TRACE(nome.toStdString());
+            RunBreve();
+            test::toolButton(f, "ToolButton20_Otz")->click();
+            test::LasciaScorrere(200);
+            ASSERT_EQ(f.SchedaCorrente(), 2) << "the Tagli page shows the result";
+            ASSERT_GT(NumeroPiani, 0);
+            ASSERT_TRUE(SalvaPianoDiTaglio(f, p.percorso(QStringLiteral("Dati/") + nome)));
+            const QString piano = FileCorrente();
+            const test::EsitoGiro giro = test::GiroDeiComandi(f, [&] {
+                PianoModificato = PannelliModificati = CommessaModificata = false;
+                EXPECT_TRUE(CaricaPianoDiTaglio(f, piano));
+            });
+            EXPECT_TRUE(giro.chiusa.isEmpty()) << giro.chiusa.join(u' ').toStdString();
+            const QStringList errori = ErroriInattesi(giro);
+            EXPECT_TRUE(errori.isEmpty()) << errori.join(u'\n').toStdString();
+            EXPECT_FALSE(giro.finestre.filter(QStringLiteral("TFormStEtic")).isEmpty())
+                << "the labels window of the plan\n"
+                << giro.finestre.join(u'\n').toStdString();
+        };
+        giroConPiano(QStringLiteral("GiroPannelli"));
+
+        d.expectMode(PaginaLineare, true);
+        NonSalvare(d);
+        Voce(f, "OttLineareRettangolare1")->trigger();
+        test::LasciaScorrere();
+        ASSERT_TRUE(ModoBarre);
+        ScriviLavoroBarre(f);
+        giroConPiano(QStringLiteral("GiroBarre"));
+        NonSalvare(d);
+    });
+}
+
 // A metal shop's first day: linear mode chosen at the first start, a bar
 // stock and a cut list typed, optimised into bars.
 TEST(ProgramFirstDay, ABarJobTypedInLinearModeIsOptimised)
@@ -555,16 +619,7 @@ TEST(ProgramFirstDay, ABarJobTypedInLinearModeIsOptimised)
     p.Avvia({}, [&](TForm1& f) {
         ASSERT_TRUE(ModoBarre);
         f.resize(1100, 800);
-        // The update notes closed, the main window takes the keys again.
-        QApplication::setActiveWindow(&f);
-        test::LasciaScorrere(50);
-        const QStringList barre[] = {{"Barra abete", "abete", "5", "6000"}};
-        for (int c = 0; c < 4; ++c)
-            ScriviCella(f.VistaDati->StringGrid_pan, c + 1, 1, barre[0][c]);
-        const QStringList righe[] = {{"Montante", "abete", "4", "2400"}, {"Traverso", "abete", "6", "900"}};
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 4; ++c)
-                ScriviCella(f.VistaDati->StringGrid_ord, c + 1, r + 1, righe[r][c]);
+        ScriviLavoroBarre(f);
         EXPECT_EQ(Colonna(f.StringGrid_pan, 2), (QStringList{"ABETE"}));
         EXPECT_EQ(Colonna(f.StringGrid_ord, 1), (QStringList{"Montante", "Traverso"}));
 

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QSet>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -142,9 +143,14 @@ public:
             m_aperte << m_comando + QStringLiteral(": ") + descrizione;
         // A window that will not close (it asks, and the answer keeps it
         // open) is hidden, which ends its loop, after a few tries.
-        if (++m_tentativi[modale] > 20) {
+        const int tentativo = ++m_tentativi[modale];
+        if (tentativo > 20) {
             ADD_FAILURE() << m_comando.toStdString() << ": " << descrizione.toStdString() << " does not close";
             modale->hide();
+        } else if (tentativo == 1) {
+            // Escape reaches the window's focused control, as a person's key.
+            QWidget* fuoco = modale->focusWidget();
+            QTest::keyClick(fuoco && modale->isAncestorOf(fuoco) ? fuoco : modale, Qt::Key_Escape);
         } else if (auto* dialogo = qobject_cast<QDialog*>(modale)) {
             dialogo->reject();
         } else {
@@ -180,7 +186,7 @@ bool Escluso(const QString& comando)
 
 } // namespace
 
-EsitoGiro GiroDeiComandi(TForm1& f)
+EsitoGiro GiroDeiComandi(TForm1& f, const std::function<void()>& ripristina)
 {
     EsitoGiro esito;
     DialogService* prima = &dialogs();
@@ -194,6 +200,11 @@ EsitoGiro GiroDeiComandi(TForm1& f)
     std::stable_partition(righe.begin(), righe.end(), [](const rVoceComando& v) {
         return std::string_view(v.Comando) != "TestAutomatico1Click";
     });
+    const auto pronta = [](const QAction* a) { return a && a->isVisible() && a->isEnabled(); };
+    QSet<const QAction*> allInizio;
+    for (const QAction* a : f.findChildren<QAction*>())
+        if (pronta(a))
+            allInizio.insert(a);
     for (const rVoceComando& v : righe) {
         if (v.Genere != rVoceComando::Tipo::Voce || !*v.Comando)
             continue;
@@ -202,7 +213,11 @@ EsitoGiro GiroDeiComandi(TForm1& f)
         if (Escluso(comando) || fatti.contains(chiave))
             continue;
         auto* a = f.findChild<QAction*>(QString::fromLatin1(v.Nome));
-        if (!a || !a->isVisible() || !a->isEnabled())
+        if (!pronta(a) && ripristina && allInizio.contains(a)) {
+            ripristina();
+            QApplication::processEvents();
+        }
+        if (!pronta(a))
             continue;
         fatti.insert(chiave);
         chiudi.m_comando = QString::fromLatin1(v.Nome) + u'/' + chiave;

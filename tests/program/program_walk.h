@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace bralvo {
 class TForm1;
 }
@@ -53,7 +55,11 @@ struct EsitoGiro {
 // Triggers every visible and enabled item and button of the command table
 // once per command and tag, in table order, except those that end the
 // program or switch its mode (each has a step of its own). The dialog
-// service in use is replaced for the walk and put back after.
-EsitoGiro GiroDeiComandi(TForm1& f);
+// service in use is replaced for the walk and put back after. A window left
+// open is sent Escape first, as a person closes it, then closed.
+// `ripristina`, when given, brings back the state the walk started in (a
+// plan, say) before a command that was there at the start and that an
+// earlier command has taken away (a new job clears the plan).
+EsitoGiro GiroDeiComandi(TForm1& f, const std::function<void()>& ripristina = {});
 
 } // namespace bralvo::test

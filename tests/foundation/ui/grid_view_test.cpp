@@ -1,8 +1,8 @@
 // The grid on screen: the model follows the grid (header row and number
 // column in the headers), typing into a cell reaches the grid when the cell
 // is left, the current cell moves both ways, the table look and the cell
-// colours are drawn, and the clipboard, text measuring and busy cursor hooks
-// work through Qt.
+// colours are drawn, the clipboard, text measuring and busy cursor hooks
+// work through Qt, and a view and its grid may be destroyed in either order.
 #include "grid_ops.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
@@ -24,6 +24,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace bralvo;
 
@@ -129,6 +131,78 @@ TEST_F(GridViewTest, TypingIntoACellReachesTheGridWhenTheCellIsLeft)
     altro->setFocus();
     EXPECT_EQ(uscite.size(), 1);
     EXPECT_EQ(allUscita, "4") << "leaving the table hands the edited text to the grid first";
+}
+
+// A window that keeps its grid as a member: the member goes before Qt
+// deletes the child view that listens to it.
+struct FinestraConGriglia : QWidget {
+    StringGrid griglia{4, 6};
+    GridView* vista = new GridView(griglia, this);
+};
+
+TEST_F(GridViewTest, AViewAndItsGridMayBeDestroyedInEitherOrder)
+{
+    {
+        SCOPED_TRACE("a window's member grid, then its child view");
+        auto* finestra = new FinestraConGriglia;
+        finestra->vista->setCurrentIndex(finestra->vista->indexForCell(1, 2));
+        finestra->show();
+        QApplication::processEvents();
+        delete finestra;
+    }
+    {
+        SCOPED_TRACE("the grid first, the view shown on");
+        // The grid's storage is used again at once by another grid: a view
+        // that kept the old address would show it and write into it.
+        std::optional<StringGrid> g(griglia);
+        GridView vista(*g);
+        vista.resize(400, 250);
+        vista.show();
+        QApplication::processEvents();
+        g.reset();
+        g.emplace(4, 9);
+        EXPECT_NE(&vista.grid(), &*g);
+        EXPECT_EQ(vista.gridModel()->rowCount(), 0) << "a view whose grid is gone shows nothing";
+        EXPECT_EQ(vista.gridModel()->columnCount(), 0);
+        vista.horizontalHeader()->resizeSection(0, 123);
+        vista.grid().setCell(1, 1, "x");
+        vista.viewport()->grab();
+        EXPECT_EQ(g->colWidth(1), g->defaultColWidth());
+        EXPECT_EQ(g->cell(1, 1), "");
+    }
+    {
+        SCOPED_TRACE("the view first, the grid changed and destroyed after");
+        std::optional<StringGrid> g(griglia);
+        auto* vista = new GridView(*g);
+        vista->show();
+        QApplication::processEvents();
+        delete vista;
+        g->setCell(1, 1, "dopo");
+        g->setRowCount(12);
+        g->setCurrent(2, 3);
+        g->setColWidth(1, 80);
+        g.reset();
+    }
+}
+
+// A view destroyed while it has the focus gives it away in QWidget's
+// destructor, when it is a view no more: nothing may hear of it as a view.
+TEST_F(GridViewTest, AFocusedViewBeingDestroyedReportsNoFocusLeft)
+{
+    QWidget finestra;
+    auto* layout = new QVBoxLayout(&finestra);
+    auto* vista = new GridView(griglia);
+    layout->addWidget(vista);
+    layout->addWidget(new QLineEdit);
+    finestra.show();
+    finestra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&finestra));
+    vista->setFocus();
+    ASSERT_TRUE(vista->hasFocus());
+    int uscite = 0;
+    QObject::connect(vista, &GridView::focusLeft, &finestra, [&] { ++uscite; });
+    delete vista;
+    EXPECT_EQ(uscite, 0);
 }
 
 TEST_F(GridViewTest, LookAndColoursAreDrawn)
