@@ -7,16 +7,14 @@
 //
 // With --types 0 (the default) every piece has a size of its own ("distinct
 // sizes"); with T > 0 the N pieces share T distinct sizes ("repeated types"),
-// each size at least once. The same seed gives the same job on any machine.
-// Piece sides are 60 to 700 (heights) and 60 to 900 (widths): about thirty
-// pieces a panel, as in a shop's batch.
-#include "random_generator.h"
+// each size at least once (generated_sizes.h). The same seed gives the same
+// job on any machine.
+#include "generated_sizes.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -57,20 +55,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: big_jobs [--seed S] [--pieces N] [--types T (0: every size distinct)]\n");
         return 2;
     }
-    GeneratoreCasuale random(o.seed);
-    const int64_t sizes = o.types > 0 ? o.types : o.pieces;
-    // Distinct sizes: a size drawn twice is drawn again.
-    std::vector<std::pair<int64_t, int64_t>> kinds;
-    std::set<std::pair<int64_t, int64_t>> seen;
-    while (int64_t(kinds.size()) < sizes) {
-        const std::pair<int64_t, int64_t> s{60 + random.Intero(641), 60 + random.Intero(841)};
-        if (seen.insert(s).second)
-            kinds.push_back(s);
-    }
-    // Each size once, the rest of the pieces on sizes drawn at random.
-    std::vector<std::pair<int64_t, int64_t>> items = kinds;
-    while (int64_t(items.size()) < o.pieces)
-        items.push_back(kinds[size_t(random.Intero(int64_t(kinds.size())))]);
+    const std::vector<std::pair<int64_t, int64_t>> items = bench::GeneraMisure(o.seed, o.pieces, o.types).pezzi;
 
     std::printf("    9        PROBLEM CLASS\n");
     std::printf("%5lld        N. OF ITEMS\n", (long long)o.pieces);

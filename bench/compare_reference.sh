@@ -7,21 +7,29 @@
 # faster). Any difference is a changed plan and fails the comparison.
 #
 #   compare_reference.sh --bin BIN_PACKING --jobs BIG_JOBS [--quick] [--data DIR]
+#                        [--app BRALVO --home UNATTENDED_HOME]
 #
 # --quick takes the first two instances of each class and the 400-piece jobs
 # (the test suite runs it); without it every instance and every job (the
 # benchmark). DIR holds Class_01.2bp .. Class_06.2bp; by default the shared
 # bench folder beside the main repository. Exits 77 (skipped) when the
 # classes are not there.
+#
+# With --app and --home (and without --quick) also the shop's big batch
+# through the whole program (big_batch_side_by_side.sh: 3,200 pieces of 300
+# sizes, the PDF of all plans): its plan file and PDF pages against
+# reference/big_batch.txt.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-bin="" jobs="" quick=0 data=""
+bin="" jobs="" quick=0 data="" app="" home=""
 while (($#)); do
   case "$1" in
     --bin) bin="$2"; shift 2 ;;
     --jobs) jobs="$2"; shift 2 ;;
     --quick) quick=1; shift ;;
     --data) data="$2"; shift 2 ;;
+    --app) app="$2"; shift 2 ;;
+    --home) home="$2"; shift 2 ;;
     *) echo "unknown argument $1" >&2; exit 2 ;;
   esac
 done
@@ -83,4 +91,19 @@ for n in "${sizes[@]}"; do
     fi
   done
 done
+
+# The shop's big batch through the whole program.
+if [[ -n "$app" && -n "$home" ]] && ((!quick)); then
+  for batch in "3200 300"; do
+    read -r n t <<<"$batch"
+    got="$("$here/big_batch_side_by_side.sh" --old "$app" --home "$home" --pieces "$n" --types "$t")" || failed=1
+    expected="$(awk -v n="$n" -v t="$t" '$1 == n && $2 == t' "$here/reference/big_batch.txt")"
+    if [[ "$got" == "$expected" ]]; then
+      echo "batch $n pieces of $t sizes: as the reference"
+    else
+      echo "batch $n pieces of $t sizes: expected '$expected', got '$got'"
+      failed=1
+    fi
+  done
+fi
 exit $failed

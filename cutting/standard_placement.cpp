@@ -1,6 +1,7 @@
 // The Standard placement (see standard_placement.h).
 #include "standard_placement.h"
 
+#include "fixed_divisor.h"
 #include "plan_queries.h"
 #include "run_random.h"
 #include "size_filter.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <utility>
 #include <cstdint>
 #include <cmath>
 #include <vector>
@@ -80,16 +82,17 @@ int64_t Quoziente(int64_t a, int64_t b)
 }
 
 // Step 5 of the strip choice: the row and column scores and the count of the
-// best strip of a piece larg x altz wanted `q` times inside a usable W x H.
-// Compiled into its callers: returned through memory, the three scores were
-// written as words and read back wide, a load that waits for the stores.
-[[gnu::always_inline]] inline rPunteggi PunteggiStriscia(int64_t larg, int64_t altz, int64_t q, int64_t usabileL, int64_t usabileH)
+// best strip of a piece of area `a` wanted `q` times, `t` of them fitting
+// along a row and `u` down a column of the usable size (worked out only
+// when q > 1: `conteggi()` gives the pair). Compiled into its callers:
+// returned through memory, the three scores were written as words and read
+// back wide, a load that waits for the stores.
+template <typename Conteggi>
+[[gnu::always_inline]] inline rPunteggi PunteggiDaConteggi(int64_t a, int64_t q, Conteggi&& conteggi)
 {
-    const int64_t a = larg * altz;
     if (q == 1)
         return {a, a, 1};
-    int64_t t = Quoziente(usabileL, larg); // pieces along a row
-    int64_t u = Quoziente(usabileH, altz); // pieces down a column
+    auto [t, u] = conteggi();
     if (FlagCasualiRun.ConteggiCasuali) {
         t = ContoVariato(t);
         u = ContoVariato(u);
@@ -97,19 +100,26 @@ int64_t Quoziente(int64_t a, int64_t b)
     const bool righe = !ModoBarre && Parametri.PrioritaTaglio > 0 ? Parametri.PrioritaTaglio == 1 : t >= u;
     // The preferred direction takes as many pieces as fit or as are wanted;
     // the other scores the same strip only when all the wanted pieces fit
-    // that way too.
-    const int64_t lungo = righe ? t : u, corto = righe ? u : t;
-    int64_t preferito, altro, n;
-    if (q >= lungo) {
-        n = lungo;
-        preferito = a * lungo;
-        altro = 0;
-    } else {
-        n = q;
-        preferito = a * q;
-        altro = q > corto ? 0 : a * q;
-    }
-    return righe ? rPunteggi{preferito, altro, n} : rPunteggi{altro, preferito, n};
+    // that way too. Worked out with masks, not branches: with random strip
+    // counts the direction and the fill are a coin toss a piece, and a
+    // mispredicted branch each cost more than the scoring.
+    const int64_t sceltaRighe = -int64_t(righe); // all ones for rows
+    const int64_t lungo = (t & sceltaRighe) | (u & ~sceltaRighe);
+    const int64_t corto = (u & sceltaRighe) | (t & ~sceltaRighe);
+    const int64_t pieno = -int64_t(q >= lungo); // all ones when the strip is full
+    const int64_t n = (lungo & pieno) | (q & ~pieno);
+    const int64_t preferito = a * n;
+    // (a * q is used only when the strip is not full: wrapped, never undefined.)
+    const int64_t altro = int64_t(uint64_t(a) * uint64_t(q)) & ~pieno & -int64_t(q <= corto);
+    return {(preferito & sceltaRighe) | (altro & ~sceltaRighe), (altro & sceltaRighe) | (preferito & ~sceltaRighe), n};
+}
+
+// The same for a piece larg x altz inside a usable W x H.
+[[gnu::always_inline]] inline rPunteggi PunteggiStriscia(int64_t larg, int64_t altz, int64_t q, int64_t usabileL, int64_t usabileH)
+{
+    return PunteggiDaConteggi(larg * altz, q, [&] {
+        return std::pair{Quoziente(usabileL, larg), Quoziente(usabileH, altz)};
+    });
 }
 
 rPunteggi PunteggiStriscia(const rNodoPiano& s, int64_t usabileL, int64_t usabileH)
@@ -197,6 +207,7 @@ public:
         int64_t larg, altz, idMat;
         int64_t quantita; // as the record's, kept equal by Quantita()
         Nodo nodo;
+        rDivisore perLarg, perAltz; // the sides, as divisors of the free sizes
     };
 
     void Inizia(const rListaPiano& pezzi)
@@ -211,7 +222,8 @@ public:
             if (h >= m_posizione.size())
                 m_posizione.resize(h + 1, -1);
             m_posizione[h] = int32_t(m_righe.size());
-            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it.Handle()});
+            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it.Handle(), rDivisore(it->Larg),
+                               rDivisore(it->Altz)});
         }
         const size_t n = m_righe.size();
         m_limite.resize(n);
@@ -531,7 +543,9 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
         contesto->Valuta(p.idMat, usabileL, usabileH, migliore, [&](size_t i, Nodo h) __attribute__((always_inline)) {
             const rContestoStandard::rRiga& r = contesto->Riga(i);
             rPunteggi& sp = contesto->Punteggi(i);
-            sp = PunteggiStriscia(r.larg, r.altz, r.quantita, usabileL, usabileH);
+            sp = PunteggiDaConteggi(r.larg * r.altz, r.quantita, [&] {
+                return std::pair{r.perLarg.Dividi(usabileL), r.perAltz.Dividi(usabileH)};
+            });
             confronta(h, sp, r.larg);
         });
     }

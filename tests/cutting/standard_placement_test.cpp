@@ -373,7 +373,9 @@ TEST_F(StandardPlacement, RandomStripCountStaysBetweenOneAndTheCount)
 TEST_F(StandardPlacement, CheckpointMeasuresTheSpeedOverTheLastStretch)
 {
     Lists(0);
-    QDateTime now(QDate(2100, 1, 1), QTime(8, 0));
+    // A day after the clock of the time-limit tests: their last checkpoint
+    // is then one of an earlier run, whatever order the tests run in.
+    QDateTime now(QDate(2100, 1, 2), QTime(8, 0));
     ImpostaOrologio([&now] { return now; });
     int events = 0;
     ImpostaElaborazioneEventi([&events] { ++events; });

@@ -1,0 +1,40 @@
+// n / d for a divisor used for many divisions: the placements divide each
+// free rectangle's sides by the sides of every piece they score, and a
+// hardware division costs as much as the rest of the scoring together.
+//
+// For a divisor d of 2 .. 2^32 - 1 and a dividend of 0 .. 2^32 - 1 the
+// quotient is the high word of n times ceil(2^64 / d), exactly (the 32-bit
+// case of Lemire, Kaser and Kurz, "Faster remainder by direct computation",
+// 2019); any other pair is divided as it comes.
+#pragma once
+
+#include <cstdint>
+
+namespace bralvo {
+
+class rDivisore {
+public:
+    rDivisore() = default;
+    explicit rDivisore(int64_t d)
+        : m_d(d), m_inverso(d > 1 && uint64_t(d) <= UINT32_MAX ? UINT64_MAX / uint64_t(d) + 1 : 0)
+    {
+    }
+
+    int64_t Valore() const { return m_d; }
+
+    // n / d, rounded toward zero as the division is.
+    int64_t Dividi(int64_t n) const
+    {
+        if (m_inverso != 0 && uint64_t(n) <= UINT32_MAX)
+            return int64_t((static_cast<unsigned __int128>(m_inverso) * uint64_t(n)) >> 64);
+        if (uint64_t(n) <= UINT32_MAX && m_d > 0 && uint64_t(m_d) <= UINT32_MAX)
+            return int64_t(uint32_t(n) / uint32_t(m_d));
+        return n / m_d;
+    }
+
+private:
+    int64_t m_d = 1;
+    uint64_t m_inverso = 0; // ceil(2^64 / d), 0 when not used
+};
+
+} // namespace bralvo
