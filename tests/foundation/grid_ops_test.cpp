@@ -581,23 +581,45 @@ TEST_F(GridOps, FittingColumnWidths)
         EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2)}), k.larghezze);
     }
 
-    // Two long texts: the widest column gives way; narrowed below their
-    // headings, the others take their width back from the one that still has
-    // room, so every heading reads whole ("Descrizione" is 77 pixels, 87 with
-    // the cell's margins; "Materiale" 73).
-    const StringGrid lunghi =
-        griglia({"N|Descrizione|Materiale|Q", "1|Anta della cucina B|Truciolare nobilita|2", "|||"}, 4);
-    struct CasoLunghi {
+    // Fitted within the client width whatever it cuts, when asked.
+    struct CasoStretto {
         const char* nome;
         int client;
         QList<int> larghezze;
+    } casiStretti[] = {
+        {"widest column narrowed", 100, {17, 62, 17}},
+        {"widest column halved, all scaled", 50, {15, 18, 15}},
+    };
+    for (const CasoStretto& k : casiStretti) {
+        SCOPED_TRACE(k.nome);
+        StringGrid g = base;
+        g.setClientWidth(k.client);
+        AdattaColonne(g, 0, -1, 0, -1, 2, 0, true, setteAlCarattere, false);
+        EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2)}), k.larghezze);
+    }
+
+    // Narrowed columns keep their headings whole ("Descrizione" is 77
+    // pixels, 87 with the cell's margins; "Materiale" 73): a heading's width
+    // is taken back from another narrowed column that has more than its own
+    // heading needs; with none, the columns keep the widths their texts ask
+    // for and the table scrolls.
+    const StringGrid lunghi =
+        griglia({"N|Descrizione|Materiale|Q", "1|Anta della cucina B|Truciolare nobilita|2", "|||"}, 4);
+    const StringGrid intestazioneLunga =
+        griglia({"N|Riferimento lungo del pezzo|Materiale|Q", "1|Anta|Truciolare nobil|2", "|||"}, 4);
+    struct CasoLunghi {
+        const char* nome;
+        const StringGrid& base;
+        int client;
+        QList<int> larghezze;
     } casiLunghi[] = {
-        {"widest column narrowed by the excess", 300, {17, 118, 143, 17}},
-        {"widest column halved, its heading given back", 250, {17, 87, 124, 17}},
+        {"widest column narrowed by the excess", lunghi, 300, {17, 118, 143, 17}},
+        {"widest column halved, its heading given back", lunghi, 250, {17, 87, 124, 17}},
+        {"the heading's column the widest: the texts' widths, scrolled", intestazioneLunga, 340, {17, 199, 122, 17}},
     };
     for (const CasoLunghi& k : casiLunghi) {
         SCOPED_TRACE(k.nome);
-        StringGrid g = lunghi;
+        StringGrid g = k.base;
         g.setClientWidth(k.client);
         AdattaColonne(g, 0, -1, 0, -1, 3, 0, true, setteAlCarattere);
         EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2), g.colWidth(3)}), k.larghezze);
