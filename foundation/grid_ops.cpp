@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace bralvo {
 
@@ -27,6 +28,8 @@ std::function<void(const QString&)> ScriviAppunti;
 BRALVO_ELENCA_COLLEGAMENTO(ScriviAppunti);
 MisuraTesto MisuraTestoGriglia;
 BRALVO_ELENCA_COLLEGAMENTO(MisuraTestoGriglia);
+MisuraTesto MisuraIntestazioneGriglia;
+BRALVO_ELENCA_COLLEGAMENTO(MisuraIntestazioneGriglia);
 StampaGrigliaFn StampaGriglia;
 BRALVO_ELENCA_COLLEGAMENTO(StampaGriglia);
 std::function<void(bool)> CursoreOccupato;
@@ -73,6 +76,14 @@ int larghezzaTesto(const StringGrid& g, const QString& testo, const MisuraTesto&
     return int(testo.size()) * 7;
 }
 
+// A cell's text width, a heading's in the headings' font.
+int larghezzaCella(const StringGrid& g, int riga, const QString& testo, const MisuraTesto& misura)
+{
+    if (!misura && riga < g.fixedRows() && MisuraIntestazioneGriglia)
+        return MisuraIntestazioneGriglia(g, testo);
+    return larghezzaTesto(g, testo, misura);
+}
+
 // Column and row limits of the width fits: out-of-range arguments fall back
 // to the whole grid.
 struct Intervallo {
@@ -103,6 +114,40 @@ void scalaColonne(StringGrid& g, int da, int a, double fattore)
 {
     for (int c = da; c <= a; ++c)
         g.setColWidth(c, arrotondaPari(g.colWidth(c) * fattore));
+}
+
+// Narrowing the columns to the client width must not cut their headings: a
+// column narrowed below its heading gets the heading's width back, taken from
+// the columns that were narrowed too (their texts are cut already) and still
+// have more than their own heading needs. When that is not enough, the
+// columns keep the widths their texts ask for (`naturali`) and the table
+// scrolls: nothing is cut.
+void intestazioniIntere(StringGrid& g, int da, int a, const std::vector<int>& minimi, const std::vector<int>& naturali)
+{
+    const auto cedibile = [&](int c) {
+        const size_t i = size_t(c - da);
+        return g.colWidth(c) < naturali[i] ? std::max(0, g.colWidth(c) - minimi[i]) : 0;
+    };
+    int mancante = 0, eccedente = 0;
+    for (int c = da; c <= a; ++c) {
+        mancante += std::max(0, minimi[size_t(c - da)] - g.colWidth(c));
+        eccedente += cedibile(c);
+    }
+    if (mancante == 0)
+        return;
+    if (mancante > eccedente) {
+        for (int c = da; c <= a; ++c)
+            g.setColWidth(c, naturali[size_t(c - da)]);
+        return;
+    }
+    const double quota = double(mancante) / double(eccedente);
+    for (int c = da; c <= a; ++c) {
+        const int minimo = minimi[size_t(c - da)];
+        if (g.colWidth(c) < minimo)
+            g.setColWidth(c, minimo);
+        else
+            g.setColWidth(c, g.colWidth(c) - int(std::ceil(cedibile(c) * quota)));
+    }
 }
 
 bool cellaNumerica(const QString& testo, bool& cifra)
@@ -672,7 +717,7 @@ void CopiaGrigliaPerFoglio(const StringGrid& griglia)
 // ---- Column widths ----
 
 void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int primaRiga, int ultimaRiga,
-                   int colonnaEstesa, int caratteri, bool estendi, const MisuraTesto& misura)
+                   int colonnaEstesa, int caratteri, bool estendi, const MisuraTesto& misura, bool intestazioniIntatte)
 {
     auto [c1, c2, r1, r2] = limita(griglia, primaColonna, ultimaColonna, primaRiga, ultimaRiga);
     if (colonnaEstesa < 0 || colonnaEstesa > griglia.lastCol())
@@ -684,13 +729,19 @@ void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int
     const int passo = r2 - r1 <= 300 ? 1 : std::max(1, std::min(r2, (r2 - r1) / 300));
     const int limite = arrotondaPari(griglia.clientWidth() * 0.8);
     const int client = griglia.clientWidth();
+    std::vector<int> intestazioni;
     for (int c = c1; c <= c2; ++c) {
         int massima = 0;
         for (int i = r1; i <= r2 / passo; ++i) {
             const QString t = griglia.cell(c, passo * i);
-            massima = std::max(massima, larghezzaTesto(griglia, caratteri > 0 ? t.left(caratteri) : t, misura));
+            massima = std::max(massima,
+                               larghezzaCella(griglia, passo * i, caratteri > 0 ? t.left(caratteri) : t, misura));
         }
         griglia.setColWidth(c, massima == 0 ? 9 : std::max(1, std::min(limite, massima + 10)));
+        int intestazione = 0;
+        for (int r = 0; r < std::min(griglia.fixedRows(), griglia.rowCount()); ++r)
+            intestazione = std::max(intestazione, larghezzaCella(griglia, r, griglia.cell(c, r), misura));
+        intestazioni.push_back(intestazione == 0 ? 0 : std::min(limite, intestazione + 10));
     }
     const int g = colonnaEstesa >= 3 ? colonnaEstesa : c2;
     const int somma = sommaLarghezze(griglia, g);
@@ -700,6 +751,9 @@ void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int
         scalaColonne(griglia, c1, s - 1, fattore);
         griglia.setColWidth(s, client - sommaLarghezze(griglia, s - 1) - 1);
     } else if (estendi && c1 + 1 < colonnaEstesa && somma > client) {
+        std::vector<int> naturali;
+        for (int c = c1; c <= std::min(colonnaEstesa, c2); ++c)
+            naturali.push_back(griglia.colWidth(c));
         int w = c1;
         for (int c = c1 + 1; c <= colonnaEstesa; ++c)
             if (griglia.colWidth(c) > griglia.colWidth(w))
@@ -710,6 +764,8 @@ void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int
         } else {
             griglia.setColWidth(w, griglia.colWidth(w) - (somma - client + 1));
         }
+        if (intestazioniIntatte)
+            intestazioniIntere(griglia, c1, std::min(colonnaEstesa, c2), intestazioni, naturali);
     }
 }
 
@@ -729,7 +785,7 @@ void AdattaColonneSemplici(StringGrid& griglia, int primaColonna, int ultimaColo
     for (int c = c1; c <= c2; ++c) {
         int massima = 0;
         for (int r = r1; r <= r2; ++r)
-            massima = std::max(massima, larghezzaTesto(griglia, griglia.cell(c, r).left(caratteri), misura));
+            massima = std::max(massima, larghezzaCella(griglia, r, griglia.cell(c, r).left(caratteri), misura));
         griglia.setColWidth(c, std::max(1, massima) + 9);
     }
     const int somma = sommaLarghezze(griglia, c2);

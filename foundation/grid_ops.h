@@ -161,11 +161,18 @@ void CopiaGrigliaPerFoglio(const StringGrid& griglia);
 // one over the grid's font; the default counts 7 pixels per character.
 using MisuraTesto = std::function<int(const StringGrid& griglia, const QString& testo)>;
 extern MisuraTesto MisuraTestoGriglia;
+// The same for the headings (the fixed rows), drawn in bold when the table
+// settings ask for it; when empty, headings are measured as other cells.
+extern MisuraTesto MisuraIntestazioneGriglia;
 
 // Fits the widths of the columns to their contents and to the client width;
-// `misura` empty: MisuraTestoGriglia.
+// `misura` empty: MisuraTestoGriglia. Narrowed to the client width, columns
+// keep their headings whole (the table scrolls when it cannot hold them)
+// unless `intestazioniIntatte` is false, for a fit the user asks to see
+// within the table whatever it cuts.
 void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int primaRiga, int ultimaRiga,
-                   int colonnaEstesa, int caratteri, bool estendi, const MisuraTesto& misura = {});
+                   int colonnaEstesa, int caratteri, bool estendi, const MisuraTesto& misura = {},
+                   bool intestazioniIntatte = true);
 void AdattaTutteColonne(StringGrid& griglia, const MisuraTesto& misura = {});
 // Simpler fit: the last column takes the rest of the client width.
 void AdattaColonneSemplici(StringGrid& griglia, int primaColonna, int ultimaColonna, int primaRiga,

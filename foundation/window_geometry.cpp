@@ -210,6 +210,25 @@ bool LeggiPosForm(const QString& nomeFinestra, const MetricheSchermo& schermo, b
     return PosizionaFinestra(pos, ModoAperturaFinestre(), finestraPrincipale, schermo) || letto;
 }
 
+void AdattaAllArea(rPosForm& pos, const QRect& area, const QMargins& cornice, QSize minima)
+{
+    if (area.isEmpty())
+        return;
+    const int larghezzaLibera = area.width() - cornice.left() - cornice.right();
+    const int altezzaLibera = area.height() - cornice.top() - cornice.bottom();
+    pos.Larghezza = std::max(std::min(pos.Larghezza, larghezzaLibera), minima.width());
+    pos.Altezza = std::max(std::min(pos.Altezza, altezzaLibera), minima.height());
+    // Right and bottom edges in first, then the left and top ones, which win
+    // for a window larger than the area.
+    const auto dentro = [](int inizio, int lunghezza, int primo, int dopo, int prima, int oltre) {
+        inizio = std::min(inizio, oltre - dopo - lunghezza);
+        return std::max(inizio, primo + prima);
+    };
+    pos.Sinistra = dentro(pos.Sinistra, pos.Larghezza, area.left(), cornice.right(), cornice.left(),
+                          area.left() + area.width());
+    pos.Alto = dentro(pos.Alto, pos.Altezza, area.top(), cornice.bottom(), cornice.top(), area.top() + area.height());
+}
+
 // ---- Interface scaling and storing at close ----
 
 rFattoriScala CalcolaFattoriScala(QSize applicata, QSize scalata)

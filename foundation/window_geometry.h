@@ -6,6 +6,7 @@
 // are tested without a display.
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -94,6 +95,13 @@ inline bool LeggiPosForm2(const QString& nomeFinestra, const MetricheSchermo& sc
 {
     return LeggiPosForm(nomeFinestra, schermo, finestraPrincipale, pos);
 }
+
+// Keeps a placed window, its frame (`cornice`) included, inside `area`, the
+// available area of the screen it opens on: first narrowed and lowered to
+// the area less the frame, never below `minima`, then moved in. A window
+// still larger than the area keeps its frame's top-left corner inside it,
+// where the title bar and the window's first controls are.
+void AdattaAllArea(rPosForm& pos, const QRect& area, const QMargins& cornice, QSize minima);
 
 // ---- Interface scaling and storing at close ----
 

@@ -16,7 +16,17 @@ namespace bralvo {
 
 void ApriCartella(const QString& cartella) { MostraCartellaDesktop(findExistingPath(EspandiPercorso(cartella))); }
 
-void ApriManualePdf(const QString& file) { ApriDocumentoDesktop(findExistingPath(file)); }
+void ApriManualePdf(const QString& file)
+{
+    // The manual is installed apart from the program: when it is missing the
+    // desktop would only answer that it cannot open a file that is not there.
+    const QString trovato = findExistingPath(file);
+    if (!fileExists(trovato)) {
+        Messaggio(QStringLiteral("Il manuale in PDF non è installato"));
+        return;
+    }
+    ApriDocumentoDesktop(trovato);
+}
 
 void AvviaTeleassistenza()
 {

@@ -12,7 +12,8 @@ namespace bralvo {
 
 // Shows a stored folder (a leading "." is relative to the data folder).
 void ApriCartella(const QString& cartella);
-// Opens a document with the program the desktop associates with it.
+// Opens a document with the program the desktop associates with it; says
+// that the manual is not installed when the file is not there.
 void ApriManualePdf(const QString& file);
 // Remote assistance: the support page in the store edition; otherwise the
 // remote-assistance program when it is there, started in the program folder,

@@ -670,8 +670,10 @@ void TFormTabMat::adattaColonne(int finoA)
         ultima = memorizzata <= 0 ? ColonneMateriali.Prezzo : std::clamp(memorizzata, 2, g.lastCol());
     }
     const int usate = std::max(1, UltimaRigaUsata(g, 1));
-    // The headings count too, so that none is clipped.
-    AdattaColonne(g, 0, ultima, 0, usate, ultima, 60, true);
+    // The headings count too, so that none is clipped; the columns up to the
+    // last one asked for are fitted within the table even where that cuts
+    // them.
+    AdattaColonne(g, 0, ultima, 0, usate, ultima, 60, true, {}, false);
     // The columns past the last visible one keep widths that fit their texts.
     for (int c = ultima + 1; c < g.colCount(); ++c) {
         int w = MisuraTestoGriglia ? MisuraTestoGriglia(g, g.cell(c, 0)) : 7 * g.cell(c, 0).size();

@@ -53,6 +53,15 @@ void InstallaServiziGriglia()
         }
         return metriche->horizontalAdvance(testo);
     };
+    // Headings are drawn in bold when the table settings ask for it.
+    MisuraIntestazioneGriglia = [](const StringGrid& griglia, const QString& testo) {
+        if (DirLavoro.IntestazioniNeretto) {
+            QFont f = FontGriglia(griglia, QApplication::font());
+            f.setBold(true);
+            return QFontMetrics(f).horizontalAdvance(testo);
+        }
+        return MisuraTestoGriglia ? MisuraTestoGriglia(griglia, testo) : int(testo.size()) * 7;
+    };
     CursoreOccupato = [](bool attivo) {
         if (attivo)
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -9,7 +9,9 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <QWindow>
 
 namespace bralvo {
 
@@ -56,9 +58,76 @@ private:
     bool m_ripristinata = false;
 };
 
+// Fits every window the program opens, whether it keeps a stored geometry or
+// not, inside the screen it opens on when it is shown.
+class ScreenFitter final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::Show || evento->spontaneous())
+            return false;
+        auto* finestra = qobject_cast<QWidget*>(oggetto);
+        if (!finestra || !finestra->isWindow())
+            return false;
+        const Qt::WindowType tipo = finestra->windowType();
+        if (tipo == Qt::Window || tipo == Qt::Dialog)
+            AdattaFinestraAlloSchermo(finestra);
+        return false;
+    }
+};
+
+// The frame the window manager draws around a window. Until the window has
+// been framed it is not known: the main window's frame stands for it, else a
+// title bar and borders of the style's size.
+QMargins corniceFinestra(const QWidget* finestra)
+{
+    if (finestra->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const auto cornice = [](const QWidget* w) {
+        const QWindow* handle = w ? w->windowHandle() : nullptr;
+        return handle ? handle->frameMargins() : QMargins();
+    };
+    if (const QMargins propria = cornice(finestra); !propria.isNull())
+        return propria;
+    if (const QMargins principale = cornice(FinestraPrincipale()); !principale.isNull())
+        return principale;
+    const QStyle* stile = finestra->style();
+    const int bordo = stile->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, finestra);
+    return {bordo, stile->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra) + bordo, bordo, bordo};
+}
+
+// The available area (without panels and docks) of the screen a window
+// placed at `pos` opens on, in placement coordinates.
+QRect areaDisponibile(const rPosForm& pos)
+{
+    const QRect rettangolo(QPoint(pos.Sinistra, pos.Alto) + origine(), QSize(pos.Larghezza, pos.Altezza));
+    const QScreen* schermo = QGuiApplication::screenAt(rettangolo.center());
+    if (!schermo)
+        schermo = QGuiApplication::primaryScreen();
+    return schermo ? schermo->availableGeometry().translated(-origine()) : QRect();
+}
+
+// The least size the window can be given: its own minimum, and the least
+// size of its layout.
+QSize dimensioneMinima(const QWidget* finestra)
+{
+    QSize minima = finestra->minimumSize();
+    if (finestra->layout())
+        minima = minima.expandedTo(finestra->minimumSizeHint());
+    return minima;
+}
+
 } // namespace
 
-void ImpostaFinestraPrincipale(QWidget* finestra) { g_principale = finestra; }
+void ImpostaFinestraPrincipale(QWidget* finestra)
+{
+    g_principale = finestra;
+    static QPointer<ScreenFitter> adattatore;
+    if (!adattatore && qApp)
+        qApp->installEventFilter(adattatore = new ScreenFitter(qApp));
+}
 
 QWidget* FinestraPrincipale()
 {
@@ -105,6 +174,20 @@ void ApplicaGeometria(QWidget* finestra, const rPosForm& pos)
         finestra->resize(pos.Larghezza, pos.Altezza);
 }
 
+void AdattaAlloSchermo(const QWidget* finestra, rPosForm& pos)
+{
+    AdattaAllArea(pos, areaDisponibile(pos), corniceFinestra(finestra), dimensioneMinima(finestra));
+}
+
+void AdattaFinestraAlloSchermo(QWidget* finestra)
+{
+    const rPosForm attuale = GeometriaFinestra(finestra);
+    rPosForm adattata = attuale;
+    AdattaAlloSchermo(finestra, adattata);
+    if (!(adattata == attuale))
+        ApplicaGeometria(finestra, adattata);
+}
+
 rFattoriScala ScalaConFattori(QWidget* finestra)
 {
     if (!ScalaAttiva())
@@ -118,8 +201,13 @@ StatoPosForm RipristinaPosForm(QWidget* finestra, const QString& nomeFinestra)
 {
     StatoPosForm stato;
     LeggiPosForm(nomeFinestra, LeggiMetricheSchermo(), finestra == FinestraPrincipale(), stato.GeometriaApplicata);
+    AdattaAlloSchermo(finestra, stato.GeometriaApplicata);
     ApplicaGeometria(finestra, stato.GeometriaApplicata);
     stato.FattoriScala = ScalaConFattori(finestra);
+    // Scaling enlarges the window: it is fitted again, while the geometry
+    // applied before scaling stays what closing compares with.
+    if (ScalaAttiva())
+        AdattaFinestraAlloSchermo(finestra);
     return stato;
 }
 

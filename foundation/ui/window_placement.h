@@ -16,7 +16,8 @@ class QWidget;
 namespace bralvo {
 
 // The main window the others are placed against, set when it is created.
-// Until one is set, the first top-level main window found serves.
+// Until one is set, the first top-level main window found serves. Setting
+// it also starts fitting every window to its screen when shown.
 void ImpostaFinestraPrincipale(QWidget* finestra);
 QWidget* FinestraPrincipale();
 
@@ -32,6 +33,13 @@ MetricheSchermo LeggiMetricheSchermo();
 rPosForm GeometriaFinestra(const QWidget* finestra);
 // Gives the window the size, and the position where the platform allows.
 void ApplicaGeometria(QWidget* finestra, const rPosForm& pos);
+// Fits `pos`, as placed for the window, inside the available area of the
+// screen it opens on, the window's frame included (AdattaAllArea); the
+// frame of a window not yet framed is taken as the main window's.
+void AdattaAlloSchermo(const QWidget* finestra, rPosForm& pos);
+// The same for the window as it is now; applied when it changes. Every
+// window is fitted this way when shown, once the main window is set.
+void AdattaFinestraAlloSchermo(QWidget* finestra);
 // With interface scaling on (ScalaAttiva), scales the window and its
 // controls (ScalaFinestra) and answers the factors that undo it for its
 // size; both 1 when scaling is off.

@@ -566,8 +566,11 @@ TEST_F(GridOps, FittingColumnWidths)
         QList<int> larghezze;
     } casi[] = {
         {"stretched to the client width", 300, -1, 0, false, {40, 206, 51}},
-        {"widest column narrowed", 100, 2, 0, true, {17, 62, 17}},
-        {"widest column halved, all scaled", 50, 2, 0, true, {15, 18, 15}},
+        // Narrowing would cut the headings here: the widths the texts ask
+        // for (at most 80 % of the client width) are kept and the table
+        // scrolls.
+        {"headings wider than the client width", 100, 2, 0, true, {17, 80, 17}},
+        {"headings far wider than the client width", 50, 2, 0, true, {17, 40, 17}},
         {"only the first characters measured", 300, -1, 3, false, {72, 131, 94}},
     };
     for (const Caso& k : casi) {
@@ -576,6 +579,50 @@ TEST_F(GridOps, FittingColumnWidths)
         g.setClientWidth(k.client);
         AdattaColonne(g, 0, -1, 0, -1, k.colonnaEstesa, k.caratteri, k.estendi, setteAlCarattere);
         EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2)}), k.larghezze);
+    }
+
+    // Fitted within the client width whatever it cuts, when asked.
+    struct CasoStretto {
+        const char* nome;
+        int client;
+        QList<int> larghezze;
+    } casiStretti[] = {
+        {"widest column narrowed", 100, {17, 62, 17}},
+        {"widest column halved, all scaled", 50, {15, 18, 15}},
+    };
+    for (const CasoStretto& k : casiStretti) {
+        SCOPED_TRACE(k.nome);
+        StringGrid g = base;
+        g.setClientWidth(k.client);
+        AdattaColonne(g, 0, -1, 0, -1, 2, 0, true, setteAlCarattere, false);
+        EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2)}), k.larghezze);
+    }
+
+    // Narrowed columns keep their headings whole ("Descrizione" is 77
+    // pixels, 87 with the cell's margins; "Materiale" 73): a heading's width
+    // is taken back from another narrowed column that has more than its own
+    // heading needs; with none, the columns keep the widths their texts ask
+    // for and the table scrolls.
+    const StringGrid lunghi =
+        griglia({"N|Descrizione|Materiale|Q", "1|Anta della cucina B|Truciolare nobilita|2", "|||"}, 4);
+    const StringGrid intestazioneLunga =
+        griglia({"N|Riferimento lungo del pezzo|Materiale|Q", "1|Anta|Truciolare nobil|2", "|||"}, 4);
+    struct CasoLunghi {
+        const char* nome;
+        const StringGrid& base;
+        int client;
+        QList<int> larghezze;
+    } casiLunghi[] = {
+        {"widest column narrowed by the excess", lunghi, 300, {17, 118, 143, 17}},
+        {"widest column halved, its heading given back", lunghi, 250, {17, 87, 124, 17}},
+        {"the heading's column the widest: the texts' widths, scrolled", intestazioneLunga, 340, {17, 199, 122, 17}},
+    };
+    for (const CasoLunghi& k : casiLunghi) {
+        SCOPED_TRACE(k.nome);
+        StringGrid g = k.base;
+        g.setClientWidth(k.client);
+        AdattaColonne(g, 0, -1, 0, -1, 3, 0, true, setteAlCarattere);
+        EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2), g.colWidth(3)}), k.larghezze);
     }
 
     StringGrid semplice = base;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include <ostream>
 
 namespace bralvo {
@@ -288,6 +290,38 @@ TEST(Placement, DefaultSizeFollowsASmallScreen)
 }
 
 // ---- Interface scaling and storing at close ----
+
+// A window placed by its stored geometry, fitted with its frame (a title bar
+// of 20 pixels, borders of 2) inside a screen area of 1066 x 640 below a
+// panel of 26 pixels: the frame's corner is never above or left of the area,
+// and its far edges never past it.
+TEST(Placement, FittingTheFrameInsideTheScreenArea)
+{
+    const QRect area(0, 26, 1066, 640);
+    const QMargins cornice(2, 20, 2, 2);
+    struct Caso {
+        const char* nome;
+        rPosForm pos;
+        QSize minima;
+        rPosForm atteso;
+    } casi[] = {
+        {"inside: unchanged", {600, 400, 100, 100}, {}, {600, 400, 100, 100}},
+        {"taller than the area: lowered, the frame's top on the area", {1021, 670, 24, 24}, {}, {1021, 618, 46, 24}},
+        {"past the right and bottom edges: moved in", {500, 300, 500, 800}, {}, {500, 300, 364, 564}},
+        {"above and left of the area: moved in", {500, 300, -50, -10}, {}, {500, 300, 46, 2}},
+        {"wider than the area: narrowed", {1300, 300, 100, 100}, {}, {1062, 300, 100, 2}},
+        {"its least size larger than the area: the corner stays on it", {600, 400, 100, 100}, {600, 700},
+         {600, 700, 46, 100}},
+        {"on a second screen's area", {600, 400, 100, 1300}, {}, {600, 400, 100, 1300}},
+    };
+    for (const Caso& k : casi) {
+        SCOPED_TRACE(k.nome);
+        rPosForm pos = k.pos;
+        AdattaAllArea(pos, std::string_view(k.nome).starts_with("on a second") ? QRect(1066, 0, 1066, 666) : area,
+                      cornice, k.minima);
+        EXPECT_EQ(pos, k.atteso) << pos.Larghezza << "x" << pos.Altezza << " at " << pos.Sinistra << "," << pos.Alto;
+    }
+}
 
 TEST(Scaling, FactorsUndoTheScaling)
 {

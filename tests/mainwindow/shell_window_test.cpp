@@ -44,6 +44,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QCheckBox>
 #include <QComboBox>
@@ -588,6 +589,10 @@ TEST_F(ShellWindowTest, AShellActionTheDesktopCannotDoIsReportedByName)
 {
     DesktopSenzaLauncher desktop;
     IndirizziProduttore().VideoCorsi = QStringLiteral("https://example.invalid/video");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(FileManualePdf()).absolutePath()));
+    QFile manuale(FileManualePdf());
+    ASSERT_TRUE(manuale.open(QIODevice::WriteOnly));
+    manuale.close();
     for (const char* comando :
          {"ApriCartelladiLavoro1Click", "ApriCartellaPdf1Click", "VideoCorsisuYouTube1Click", "ManualeinPDF1Click"}) {
         SCOPED_TRACE(comando);
@@ -600,6 +605,16 @@ TEST_F(ShellWindowTest, AShellActionTheDesktopCannotDoIsReportedByName)
         EXPECT_TRUE(messaggio.contains(QDir::toNativeSeparators(desktop.chiesti.first()))) << qPrintable(messaggio);
     }
     IndirizziProduttore() = {};
+}
+
+// The PDF manual ships apart from the program: without it the item says it
+// is not installed instead of handing the desktop a file that is not there.
+TEST_F(ShellWindowTest, AMissingPdfManualIsReportedAsNotInstalled)
+{
+    QFile::remove(FileManualePdf());
+    d.expectMessage(QStringLiteral("Il manuale in PDF non è installato"));
+    EseguiComando(*f, QStringLiteral("ManualeinPDF1Click"), 0);
+    EXPECT_TRUE(d.allAnswered());
 }
 
 TEST_F(ShellWindowTest, RemoteAssistanceStartsTheProgramOrOpensTheDownloadPage)

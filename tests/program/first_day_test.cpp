@@ -9,7 +9,10 @@
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
 
+#include "command_table.h"
 #include "cost_window.h"
+#include "grid_ops.h"
+#include "ui/job_header_dialog.h"
 #include "label_window.h"
 #include "text_import_window.h"
 #include "job_commands.h"
@@ -54,6 +57,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QAbstractButton>
@@ -837,10 +842,69 @@ QStringList NonInteri(QWidget& finestra)
     return fuori;
 }
 
-void Guarda(QWidget& finestra, const QString& nome)
+// Where a top-level window does not fit the screen it opens on: its frame
+// (title bar and borders included) must lie inside the screen's available
+// area, or its buttons and edges sit past the screen's edge.
+QStringList FuoriSchermo(QWidget& finestra)
+{
+    const QScreen* schermo = finestra.screen();
+    if (!schermo || !finestra.isWindow())
+        return {};
+    const QRect disponibile = schermo->availableGeometry();
+    const QRect cornice = finestra.frameGeometry();
+    if (disponibile.contains(cornice))
+        return {};
+    const auto testo = [](const QRect& r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return {QStringLiteral("frame ") + testo(cornice) + QStringLiteral(" outside the screen's area ")
+            + testo(disponibile)};
+}
+
+// The table headers of a window whose text is wider than the room its
+// section leaves it (the cell's text margins counted), by table and text:
+// "Numbe" for "Numero".
+QStringList IntestazioniTagliate(QWidget& finestra)
+{
+    QStringList tagliate;
+    for (GridView* vista : finestra.findChildren<GridView*>()) {
+        if (!vista->isVisibleTo(&finestra) || !vista->horizontalHeader()->isVisibleTo(&finestra))
+            continue;
+        const StringGrid& g = vista->grid();
+        const GridModel* m = vista->gridModel();
+        QHeaderView* intestazione = vista->horizontalHeader();
+        for (int sezione = 0; sezione < intestazione->count(); ++sezione) {
+            if (intestazione->isSectionHidden(sezione) || intestazione->sectionSize(sezione) <= 1)
+                continue;
+            const int colonna = m->gridCol(sezione);
+            const QString testo = g.cell(colonna, 0);
+            if (testo.isEmpty())
+                continue;
+            const rStileCella stile = vista->cellStyle(colonna, 0);
+            const QRect cella(0, 0, intestazione->sectionSize(sezione), intestazione->height());
+            QFont font = vista->cellFont();
+            font.setBold(stile.Neretto
+                         || AspettoCella(g, colonna, 0, -1, 0, 0, cella, stile.ADestra, stile.Centrato, 0, 0).Neretto);
+            const int larghezza = QFontMetrics(font).horizontalAdvance(testo);
+            const rAspettoCella a = AspettoCella(g, colonna, 0, -1, 0, 0, cella, stile.ADestra, stile.Centrato,
+                                                 larghezza, 0);
+            if (a.X < cella.left() || a.X + larghezza > cella.left() + cella.width())
+                tagliate << QStringLiteral("%1: \"%2\" (%3 px in %4)")
+                                .arg(vista->objectName(), testo)
+                                .arg(larghezza)
+                                .arg(cella.width());
+        }
+    }
+    return tagliate;
+}
+
+// `sulloSchermo` false for a window the test itself sized past the screen.
+void Guarda(QWidget& finestra, const QString& nome, bool sulloSchermo = true)
 {
     QApplication::processEvents();
-    const QStringList fuori = NonInteri(finestra);
+    QStringList fuori = NonInteri(finestra) + IntestazioniTagliate(finestra);
+    if (sulloSchermo)
+        fuori += FuoriSchermo(finestra);
     EXPECT_TRUE(fuori.isEmpty()) << nome.toStdString() << ": " << fuori.join(QStringLiteral(", ")).toStdString();
     const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (cartella.isEmpty())
@@ -909,7 +973,7 @@ TEST(WindowsAtAnyScale, FirstRunWindowsRunWindowAndPlanPageShowEveryControlWhole
         EXPECT_TRUE(vista) << "the run window showed its progress";
         ASSERT_EQ(f.SchedaCorrente(), 2);
         EXPECT_TRUE(f.VistaRis->Label_nf_Ord->text().contains(QStringLiteral("Cucina Rossi")));
-        Guarda(f, QStringLiteral("plan_page"));
+        Guarda(f, QStringLiteral("plan_page"), false);
         // The plan's name and the percentages after it stand apart.
         QLabel* nome = f.VistaRis->Label_nf_Ord;
         QLabel* tagli = f.VistaRis->ToolBar4->findChild<QLabel*>(QStringLiteral("Label30"));
@@ -919,6 +983,47 @@ TEST(WindowsAtAnyScale, FirstRunWindowsRunWindowAndPlanPageShowEveryControlWhole
             + nome->fontMetrics().horizontalAdvance(nome->text());
         EXPECT_GE(tagli->mapTo(f.VistaRis->ToolBar4, QPoint(0, 0)).x() - testoFinisce, 8)
             << "the name runs into \"Tagli\"";
+        NonSalvare(d);
+    });
+}
+
+// The windows of a working day, with the example job loaded and optimised:
+// each fits the screen it opens on and its tables show their headers whole.
+TEST(WindowsAtAnyScale, WorkingWindowsFitTheScreenAndShowTheirHeadersWhole)
+{
+    ProgrammaDiProva p(true);
+    EsempioDaImportare(p);
+    ScriptedDialogs d;
+    PrimoAvvio(d);
+    p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+        test::LasciaScorrere(100);
+        Guarda(f, QStringLiteral("main_window"));
+        test::whenOpen<TFormDatSys>([](TFormDatSys& w) {
+            Guarda(w, QStringLiteral("parameters"));
+            w.reject();
+        });
+        ApriParametri(1);
+        test::whenOpen<TFormDatCom>([](TFormDatCom& w) {
+            Guarda(w, QStringLiteral("job_data"));
+            w.reject();
+        });
+        EseguiComando(f, QStringLiteral("DatiCommessa_ord1Click"), 0);
+
+        RunBreve();
+        test::toolButton(f, "ToolButton20_Otz")->click();
+        test::LasciaScorrere(200);
+        ASSERT_GE(NumeroPiani, 1);
+        Guarda(f, QStringLiteral("main_window_plans"));
+        test::whenOpen<TFormPrezzo>([](TFormPrezzo& w) {
+            Guarda(w, QStringLiteral("cost_window"));
+            w.reject();
+        });
+        Voce(f, "AnalisideiCosti1")->trigger();
+        test::whenOpen<TFormStEtic>([](TFormStEtic& w) {
+            Guarda(w, QStringLiteral("label_window"));
+            w.reject();
+        });
+        Voce(f, "Etichette1")->trigger();
         NonSalvare(d);
     });
 }

@@ -330,6 +330,30 @@ TEST_F(GridViewTest, PlatformHooksGoThroughQt)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+// Headings drawn in bold are measured in bold when the columns are fitted,
+// or a long heading loses its last letters.
+TEST_F(GridViewTest, FittedColumnsLeaveRoomForBoldHeadings)
+{
+    GridView view(griglia);
+    for (const bool neretto : {false, true}) {
+        SCOPED_TRACE(neretto ? "bold" : "plain");
+        DirLavoro.IntestazioniNeretto = neretto;
+        StringGrid g(5, 2);
+        const QStringList intestazioni{"N", "Larghezza del pannello grezzo", "A", "B", "C"};
+        for (int c = 0; c < 5; ++c) {
+            g.setCell(c, 0, intestazioni[c]);
+            g.setCell(c, 1, "1");
+        }
+        g.setClientWidth(1000);
+        AdattaColonne(g, 0, -1, 0, -1, 3, 0, false);
+        QFont font = FontGriglia(g, QApplication::font());
+        font.setBold(neretto);
+        const int testo = QFontMetrics(font).horizontalAdvance(intestazioni[1]);
+        const rAspettoCella a = AspettoCella(g, 1, 0, -1, 0, 0, QRect(0, 0, g.colWidth(1), 20), false, false, testo, 0);
+        EXPECT_LE(a.X + testo, g.colWidth(1)) << testo << " px of text in " << g.colWidth(1);
+    }
+}
+
 TEST(GridHelpers, CheckListsRadioGroupsAndCheckBoxes)
 {
     test::ProgramStateGuard stato;
