@@ -42,6 +42,20 @@ struct Valori {
     int pagina = PaginaSceltaModo;
     rTabellaUtenti utenti = TabellaUtenti;
     QString utenteCorrente = NomeUtenteCorrente;
+    // What a run or a read solutions file leaves behind: the tidy-up and the
+    // texts of a later test read them.
+    int64_t maxLarghezza = MaxLarghezzaEffettiva;
+    int64_t maxAltezza = MaxAltezzaEffettiva;
+    int64_t algoritmo = AlgoritmoCorrente;
+    int64_t proveCiclo = ProveCiclo;
+    int64_t proveTotali = ProveTotali;
+    int64_t limiteProve = LimiteProveCiclo;
+    double tempo = TempoTrascorso;
+    QString statistiche = TestoStatistiche;
+    bool erroreMostrato = ErroreMostrato;
+    int64_t statoPreventivo = StatoPreventivo;
+    QString datiPreventivo = DatiClientePreventivo;
+    int64_t minimoPianiUguali = MinimoPianiUgualiRiepilogo;
 
     void Ripristina() const
     {
@@ -65,6 +79,18 @@ struct Valori {
         PaginaSceltaModo = pagina;
         TabellaUtenti = utenti;
         NomeUtenteCorrente = utenteCorrente;
+        MaxLarghezzaEffettiva = maxLarghezza;
+        MaxAltezzaEffettiva = maxAltezza;
+        AlgoritmoCorrente = algoritmo;
+        ProveCiclo = proveCiclo;
+        ProveTotali = proveTotali;
+        LimiteProveCiclo = limiteProve;
+        TempoTrascorso = tempo;
+        TestoStatistiche = statistiche;
+        ErroreMostrato = erroreMostrato;
+        StatoPreventivo = statoPreventivo;
+        DatiClientePreventivo = datiPreventivo;
+        MinimoPianiUgualiRiepilogo = minimoPianiUguali;
     }
 };
 
