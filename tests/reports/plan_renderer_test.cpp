@@ -108,6 +108,17 @@ std::vector<Chiamata> ConPenna(const DestinazioneRegistrata& rec, int64_t penna)
     return r;
 }
 
+// The cut lines drawn: on screen in their colours, on paper filled black.
+std::vector<QRect> TagliDisegnati(const DestinazioneRegistrata& rec)
+{
+    std::vector<QRect> tagli;
+    for (const Chiamata& k : rec.chiamate)
+        if (k.op == QStringLiteral("Rettangolo")
+            && (k.penna == Rosso || k.penna == Verde || (k.pennello == 0 && k.stile == StilePennello::Pieno)))
+            tagli.push_back(QRect(QPoint(int(k.v[0]), int(k.v[1])), QPoint(int(k.v[2]), int(k.v[3]))));
+    return tagli;
+}
+
 QSet<QString> Testi(const DestinazioneRegistrata& rec)
 {
     QSet<QString> t;
@@ -463,12 +474,7 @@ TEST(PlanRenderer, SideSizesKeepOffTheCutLines)
         PianiPerFoglio = 0;
         SoloPianoTaglio = true;
         StampaPianoTaglio(QStringLiteral("1"), f.stock, c.tipo == Anteprima, c.w, c.h, c.tipo == Pdf, {}, 0);
-        std::vector<QRect> tagli;
-        for (const Chiamata& k : s.rec.chiamate)
-            // On screen in their colours; on paper filled black.
-            if (k.op == QStringLiteral("Rettangolo")
-                && (k.penna == Rosso || k.penna == Verde || (k.pennello == 0 && k.stile == StilePennello::Pieno)))
-                tagli.push_back(QRect(QPoint(int(k.v[0]), int(k.v[1])), QPoint(int(k.v[2]), int(k.v[3]))));
+        const std::vector<QRect> tagli = TagliDisegnati(s.rec);
         ASSERT_FALSE(tagli.empty()) << s.rec.elenco().toStdString();
         int misure = 0;
         for (const Chiamata& k : s.rec.di(QStringLiteral("Testo"))) {
@@ -522,11 +528,7 @@ TEST(PlanRenderer, SizeTextsAreWholeInsideTheirPiecesAndOffTheCuts)
             CoordRettangolo(x1, y1, x2, y2);
             pezzi.push_back(QRect(QPoint(int(x1), int(y1)), QPoint(int(x2), int(y2))));
         }
-        std::vector<QRect> tagli;
-        for (const Chiamata& k : s.rec.chiamate)
-            if (k.op == QStringLiteral("Rettangolo")
-                && (k.penna == Rosso || k.penna == Verde || (k.pennello == 0 && k.stile == StilePennello::Pieno)))
-                tagli.push_back(QRect(QPoint(int(k.v[0]), int(k.v[1])), QPoint(int(k.v[2]), int(k.v[3]))));
+        const std::vector<QRect> tagli = TagliDisegnati(s.rec);
         ASSERT_FALSE(tagli.empty()) << s.rec.elenco().toStdString();
         const QSet<QString> misure{QStringLiteral("446"), QStringLiteral("396"), TestoDimensioni(396, 446)};
         int trovate = 0;
