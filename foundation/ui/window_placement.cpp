@@ -59,14 +59,16 @@ private:
 };
 
 // Fits every window the program opens, whether it keeps a stored geometry or
-// not, inside the screen it opens on when it is shown.
+// not, inside the screen it opens on when it is shown, while the main window
+// lives (the filter stays with the application once installed; without the
+// main window there is no program to fit windows for).
 class ScreenFitter final : public QObject {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        if (evento->type() != QEvent::Show || evento->spontaneous())
+        if (evento->type() != QEvent::Show || evento->spontaneous() || !g_principale)
             return false;
         auto* finestra = qobject_cast<QWidget*>(oggetto);
         if (!finestra || !finestra->isWindow())
