@@ -76,6 +76,7 @@ protected:
         Ultimo.StampaParametriPreventivo = false;
         Ultimo.ModuloPreventivoPannelli = "Offerta";
     }
+    ProgramStateGuard guard; // the parameters, the mode and the quotation data go back as they were
 };
 
 TEST_F(CostParameters, EachPartLoadsItsOwnValues)
