@@ -42,8 +42,11 @@ struct AccessoPiano {
             return n;
         }
         const Nodo n = static_cast<Nodo>(l.m_usati);
-        if (l.m_usati++ == l.m_nodi.size())
+        if (l.m_usati++ == l.m_nodi.size()) {
             l.m_nodi.emplace_back();
+            if (l.m_misureAttive)
+                l.m_misure.resize(l.m_nodi.size());
+        }
         return n;
     }
 
@@ -62,6 +65,11 @@ struct AccessoPiano {
         else
             l[prima].Prec = n;
         ++l.m_conta;
+        if (l.m_misureAttive) {
+            l.m_misure[size_t(n)] = {prima, r.Larg, r.Altz};
+            if (r.Prec != NessunNodo)
+                l.m_misure[size_t(r.Prec)].succ = n;
+        }
     }
 
     // A record whose key is not below the head's goes at the head: no walk,
@@ -81,6 +89,8 @@ struct AccessoPiano {
             l.m_coda = n;
         else
             l[l.m_testa].Prec = n;
+        if (l.m_misureAttive)
+            l.m_misure[size_t(n)] = {l.m_testa, r.Larg, r.Altz};
         l.m_testa = n;
         ++l.m_conta;
     }
@@ -201,6 +211,8 @@ struct AccessoPiano {
             l.m_testa = r.Succ;
         else
             l[r.Prec].Succ = r.Succ;
+        if (l.m_misureAttive && r.Prec != NessunNodo)
+            l.m_misure[size_t(r.Prec)].succ = r.Succ;
         if (r.Succ == NessunNodo)
             l.m_coda = r.Prec;
         else
@@ -331,6 +343,18 @@ void rListaPiano::AccorciaIndice(Nodo fine)
         r.NelIndice = false;
     }
     m_fineIndice = fine;
+}
+
+void rListaPiano::AttivaMisure()
+{
+    // Records kept aside are not linked yet: linked later, they enter the
+    // table then.
+    m_misure.resize(m_nodi.size());
+    for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
+        const rNodoPiano& r = m_nodi[size_t(n)];
+        m_misure[size_t(n)] = {r.Succ, r.Larg, r.Altz};
+    }
+    m_misureAttive = true;
 }
 
 void rListaPiano::DisattivaIndice()

@@ -190,6 +190,24 @@ public:
     // table where the order holds, else ends the ordered run there).
     void CambiaChiave(Nodo n, double chiave);
 
+    // The sizes beside the links: while on, each slot's next record and its
+    // width and height are also kept in a compact table, so a search for a
+    // record large enough (the stock search of the placement, which passes
+    // over hundreds of areas too narrow or too low) reads a few bytes a
+    // record instead of the whole record. The table follows every link this
+    // list makes or breaks; a record's width and height must not be written
+    // while it is on (the placement never does: its free areas are made
+    // whole and taken or deleted whole).
+    struct rMisure {
+        Nodo succ;
+        int64_t larg;
+        int64_t altz;
+    };
+    void AttivaMisure();
+    void DisattivaMisure() { m_misureAttive = false; }
+    bool MisureAttive() const { return m_misureAttive; }
+    const rMisure& Misure(Nodo n) const { return m_misure[static_cast<size_t>(n)]; }
+
     // Deferred insertion (InserimentoDifferito below): a builder that
     // creates a whole list by key in one go has its records kept aside and
     // linked all at once, sorted, exactly where one insertion after another
@@ -279,6 +297,9 @@ private:
     std::vector<uint64_t> m_chiaviAttesa, m_appoggioAttesa; // scratch of the sort
     // Links the records kept aside (deferred insertion stays as it is).
     void CollegaInAttesa();
+    // The compact table of sizes and links, by slot (AttivaMisure).
+    bool m_misureAttive = false;
+    std::vector<rMisure> m_misure;
 };
 
 // Deferred insertion for the length of a scope.
@@ -313,6 +334,18 @@ public:
 private:
     rListaPiano& m_lista;
     bool m_era;
+};
+
+// Turns a list's compact table of sizes on for the length of a scope.
+class MisureCompatte {
+public:
+    explicit MisureCompatte(rListaPiano& lista) : m_lista(lista) { m_lista.AttivaMisure(); }
+    ~MisureCompatte() { m_lista.DisattivaMisure(); }
+    MisureCompatte(const MisureCompatte&) = delete;
+    MisureCompatte& operator=(const MisureCompatte&) = delete;
+
+private:
+    rListaPiano& m_lista;
 };
 
 // One node of the name table.

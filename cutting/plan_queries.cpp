@@ -421,10 +421,22 @@ Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMa
     // search of a few records ends where no guess can tell.
     const int64_t largMinima = larg <= 0 ? INT64_MIN : larg;
     const int64_t altzMinima = controllaAltezza ? altz : INT64_MIN;
-    for (; trovato != NessunNodo; trovato = rimanenti.Successivo(trovato)) {
-        const rNodoPiano& r = rimanenti[trovato];
-        if ((r.Chiave >= 0) & (r.Quantita > 0) & (r.idMat == idMat) & (r.Larg >= largMinima) & (r.Altz >= altzMinima))
-            break;
+    const auto entra = [&](const rNodoPiano& r) {
+        return (r.Chiave >= 0) & (r.Quantita > 0) & (r.idMat == idMat) & (r.Larg >= largMinima)
+            & (r.Altz >= altzMinima);
+    };
+    if (rimanenti.MisureAttive()) {
+        // The sizes first, from the compact table: most records passed over
+        // are too narrow or too low, and only those large enough are read.
+        for (; trovato != NessunNodo; trovato = rimanenti.Misure(trovato).succ) {
+            const rListaPiano::rMisure& m = rimanenti.Misure(trovato);
+            if ((m.larg >= largMinima) & (m.altz >= altzMinima) && entra(rimanenti[trovato]))
+                break;
+        }
+    } else {
+        for (; trovato != NessunNodo; trovato = rimanenti.Successivo(trovato))
+            if (entra(rimanenti[trovato]))
+                break;
     }
     if (trovato == NessunNodo || rimanenti[trovato].Quantita == 1)
         return trovato;

@@ -662,6 +662,8 @@ void OttimizzaStandard(rListePiano& liste)
     StopOttimizzazione = false;
     // Free areas go into the remaining stock by key, thousands in a big job.
     const IndiceChiavi indice(liste.ListaRimanenti);
+    // Each stock search passes over the areas too small for the piece.
+    const MisureCompatte misure(liste.ListaRimanenti);
     // Free areas and split stock items are keyed by compactness unless the
     // keys are drawn; the stock as it comes in is checked once.
     const bool chiaviCompatte = !Parametri.UtilizzoCasualePannelli

@@ -231,6 +231,87 @@ TEST_F(SamePlansTest, StockSearchFromTheKeyFindsWhatTheWalkFinds)
     }
 }
 
+// The stock search may read the sizes and links from the compact table
+// beside the list: a table that missed a link or a size (a record made,
+// copied, appended, linked from the records kept aside, deleted at the head,
+// in the middle or at the tail, or the list emptied and filled again) would
+// skip an area that holds the piece or walk into a freed slot. After every
+// change the table must match the chain, and the search find what a plain
+// walk from the head finds.
+TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
+{
+    Parametri.Spessore = 3;
+    Parametri.UtilizzoCasualePannelli = false;
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        GeneratoreCasuale g(seed);
+        rListePiano liste;
+        rListaPiano& rimanenti = liste.ListaRimanenti;
+        if (seed % 3 != 0)
+            rimanenti.AttivaIndice();
+        // Some records before the table is on, so that it starts from a list.
+        for (int i = 0; i < int(seed % 5) * 10; ++i)
+            CreaNodo(rimanenti, ChiavePannelli, Between(g, 4, 300), Between(g, 4, 300), i, 1, 0, 0, 0,
+                     1 + g.Intero(2), 0, 0, 0);
+        const MisureCompatte misure(rimanenti);
+        for (int step = 0; step < 300; ++step) {
+            const int64_t op = g.Intero(20);
+            const auto nuovo = [&] {
+                const bool pari = g.Intero(3) == 0;
+                const int64_t w = pari ? 10 * Between(g, 1, 4) : Between(g, 4, 300);
+                const int64_t h = pari ? 10 * Between(g, 1, 4) : Between(g, 4, 300);
+                CreaNodo(rimanenti, ChiavePannelli, w, h, step, 1, 0, 0, 0, 1 + g.Intero(2), 0, 0, 0);
+            };
+            if (op < 8 || rimanenti.Vuota()) {
+                nuovo();
+            } else if (op < 9) {
+                // A key of its own kind, which goes to the head of a list
+                // without an index when nothing there has a larger key.
+                CreaNodo(rimanenti, ChiaveZero, Between(g, 4, 300), Between(g, 4, 300), step, 1, 0, 0, 0,
+                         1 + g.Intero(2), 0, 0, 0);
+            } else if (op < 11) {
+                CopiaNodo(rimanenti, rimanenti[EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta()))],
+                          ChiavePannelli);
+            } else if (op < 12) {
+                rNodoPiano r = rimanenti[EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta()))];
+                r.Chiave = -1;
+                AccodaNodo(rimanenti, r);
+            } else if (op < 13) {
+                const InserimentoDifferito differito(rimanenti);
+                for (int64_t i = g.Intero(12); i >= 0; --i)
+                    nuovo();
+            } else if (op < 16) {
+                // The head, the tail or one between.
+                const int64_t quale = g.Intero(3);
+                Nodo n = quale == 0 ? rimanenti.Testa()
+                    : quale == 1    ? rimanenti.Coda()
+                                    : EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta()));
+                EliminaDaListaPezzi(rimanenti, n);
+            } else if (op < 19) {
+                rimanenti.CambiaChiave(EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta())), -1);
+            } else {
+                LiberaLista(rimanenti);
+            }
+            for (Nodo n = rimanenti.Testa(); n != NessunNodo; n = rimanenti.Successivo(n)) {
+                const rListaPiano::rMisure& m = rimanenti.Misure(n);
+                ASSERT_EQ(m.succ, rimanenti.Successivo(n)) << "step " << step << ", record " << n;
+                ASSERT_EQ(m.larg, rimanenti[n].Larg) << "step " << step << ", record " << n;
+                ASSERT_EQ(m.altz, rimanenti[n].Altz) << "step " << step << ", record " << n;
+            }
+            for (int q = 0; q < 4; ++q) {
+                const int64_t altz = Between(g, 1, 320), larg = Between(g, 1, 320), mat = 1 + g.Intero(2);
+                Nodo walked = rimanenti.Testa();
+                while (walked != NessunNodo && !(rimanenti[walked].Chiave >= 0 && rimanenti[walked].idMat == mat
+                                                 && rimanenti[walked].Larg >= larg && rimanenti[walked].Altz >= altz))
+                    walked = rimanenti.Successivo(walked);
+                for (const bool chiavi : {false, true})
+                    ASSERT_EQ(walked, PrendiPannello(liste, altz, larg, mat, chiavi))
+                        << "step " << step << ", " << larg << 'x' << altz << " of material " << mat;
+            }
+        }
+    }
+}
+
 // ---- The size filter ----
 
 // Every entry no larger than the measure must be in the filter's set (a set
