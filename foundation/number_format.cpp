@@ -119,7 +119,9 @@ QString RiformattaNumero(const QString& testo, int codice)
 {
     double v = 0;
     if (!TestoNumero(testo, v, codice)) {
-        MostraErrore3(QStringLiteral("Numero \""), testo, QStringLiteral("\" errato"));
+        // "Numero" as a value written in digits, not the quantity of a table.
+        Errore(DFTSenso(QStringLiteral("Numero \""), QStringLiteral("valore")) + testo
+               + DFT(QStringLiteral("\" errato")));
         return testo;
     }
     return FormattaNumero(codice, true, v);

@@ -284,7 +284,10 @@ bool FraseApprendibile(const QString& frase)
     return !contieneParolaUtente(t, Parametri.NomeSingolare) && !contieneParolaUtente(t, Parametri.NomePlurale);
 }
 
-QString DFT(const QString& frase)
+namespace {
+
+// DFT, looking up the word's line in the given meaning first when there is one.
+QString traduci(const QString& frase, const QString& senso)
 {
     if (!TraduzioneAttiva())
         return frase;
@@ -302,11 +305,24 @@ QString DFT(const QString& frase)
     const QChar c0 = parti.nucleo.front();
     const bool maiuscola = c0 >= u'A' && c0 <= u'Z';
     QString risultato;
-    const int i = g_tabelle.cerca(parti.nucleo);
-    if (i >= 0)
-        risultato = g_tabelle.lingua[size_t(i)];
-    else if (ModoManutenzione && !g_inErroreCapienza && !g_inLettura && FraseApprendibile(parti.nucleo))
-        apprendi(parti.nucleo);
+    // Italian shows the word itself, whatever it means.
+    if (!senso.isEmpty() && LinguaCorrente > 1) {
+        const QString voce = FraseSenso(parti.nucleo, senso);
+        const int i = g_tabelle.cerca(voce);
+        if (i >= 0)
+            risultato = g_tabelle.lingua[size_t(i)];
+        else if (ModoManutenzione && !g_inErroreCapienza && !g_inLettura && FraseApprendibile(voce))
+            apprendi(voce);
+        if (risultato.isEmpty())
+            registraMancante(voce);
+    }
+    if (risultato.isEmpty()) {
+        const int i = g_tabelle.cerca(parti.nucleo);
+        if (i >= 0)
+            risultato = g_tabelle.lingua[size_t(i)];
+        else if (ModoManutenzione && !g_inErroreCapienza && !g_inLettura && FraseApprendibile(parti.nucleo))
+            apprendi(parti.nucleo);
+    }
 
     if (risultato.isEmpty()) {
         registraMancante(parti.nucleo);
@@ -318,6 +334,17 @@ QString DFT(const QString& frase)
             registraTradotto(risultato);
     }
     return parti.inizio + risultato + parti.fine;
+}
+
+} // namespace
+
+QString DFT(const QString& frase) { return traduci(frase, QString()); }
+
+QString DFTSenso(const QString& frase, const QString& senso) { return traduci(frase, senso); }
+
+QString FraseSenso(const QString& parola, const QString& senso)
+{
+    return parola + QStringLiteral(" (") + senso + u')';
 }
 
 QStringList TraduzioniFrase(const QString& frase)

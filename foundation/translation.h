@@ -27,6 +27,17 @@ QString DFT(const QString& frase);
 // custom one included, each once and none empty; the phrase alone when the
 // dictionary lacks it.
 QStringList TraduzioniFrase(const QString& frase);
+// A word the Italian writes alike for things other languages name apart
+// ("Numero": the quantity column of a table, a plan's own number, a value
+// that does not read as a number). The dictionary finds a phrase by its
+// letters alone, so it cannot hold the word twice: each further meaning has
+// a line of its own, the word followed by the meaning in brackets ("Numero
+// (del piano)"). Italian shows the word itself; another language shows the
+// meaning's line, and the word's own line where that line is missing or has
+// nothing in the language. The phrase's contour is kept as DFT keeps it.
+QString DFTSenso(const QString& frase, const QString& senso);
+// The dictionary phrase of a word in one of its meanings: "Numero (del piano)".
+QString FraseSenso(const QString& parola, const QString& senso);
 // An empty text for a blank phrase, else " " + DFT(phrase) + " ".
 QString DFTSpaziato(const QString& frase);
 // DFT(a) + b + DFT(c); b is not translated.

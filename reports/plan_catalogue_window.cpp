@@ -45,7 +45,15 @@ namespace {
 
 QString tra(const char* testo) { return DFT(QString::fromUtf8(testo)); }
 
-const char* const kOpzioni[] = {"Numero", "Materiale", "Misure", "Pezzi", "Resti", "Tagli", "Scritte", "Colori", "Foto"};
+// The first option shows each plan's number under its picture: "Numero" as the
+// plan's number, not as the quantity the tables' "Numero" column holds.
+struct Opzione {
+    const char* testo;
+    const char* senso;
+};
+const Opzione kOpzioni[] = {{"Numero", "del piano"}, {"Materiale", nullptr}, {"Misure", nullptr},
+                            {"Pezzi", nullptr},      {"Resti", nullptr},     {"Tagli", nullptr},
+                            {"Scritte", nullptr},    {"Colori", nullptr},    {"Foto", nullptr}};
 
 QFont fontElenco(int64_t dimensione)
 {
@@ -55,9 +63,10 @@ QFont fontElenco(int64_t dimensione)
 }
 
 // The frame, the thumbnail stretched into the cell, and the text lines.
-QCheckBox* casella(QGridLayout* g, int riga, const char* testo)
+QCheckBox* casella(QGridLayout* g, int riga, const Opzione& o)
 {
-    auto* b = new QCheckBox(tra(testo));
+    const QString testo = QString::fromUtf8(o.testo);
+    auto* b = new QCheckBox(o.senso ? DFTSenso(testo, QString::fromUtf8(o.senso)) : DFT(testo));
     g->addWidget(b, riga, 0, 1, 2);
     return b;
 }
@@ -125,7 +134,7 @@ TFormCatMulti::TFormCatMulti(double diagonale, QWidget* parent) : QDialog(parent
     SpinEdit1_St = numeroSpin(gs, 0, "Colonne", "SpinEdit1_St");
     SpinEdit2_St = numeroSpin(gs, 1, "Dim. Carattere", "SpinEdit2_St");
     int riga = 3;
-    for (const char* o : kOpzioni) {
+    for (const Opzione& o : kOpzioni) {
         OpzioniV.push_back(casella(gv, riga, o));
         OpzioniS.push_back(casella(gs, riga, o));
         ++riga;

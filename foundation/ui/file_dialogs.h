@@ -16,7 +16,11 @@ class QWidget;
 
 namespace bralvo {
 
-// A file dialog ready to be shown: title, starting folder, proposed name and
+// Qt's own file window in the program's language beyond its translated
+// captions: sizes and dates in the program's locale, and columns as wide as
+// their translated titles and types. Nothing for a desktop's own window.
+void fitFileDialogToLanguage(QFileDialog& dialog);
+// A file dialog ready to be shown, fitted to the language as above: title, starting folder, proposed name and
 // filter (Qt's form) set; the save dialog never asks before overwriting,
 // since the caller may still change the name it gets.
 std::unique_ptr<QFileDialog> prepareFileDialog(QWidget* parent, bool save, const QString& title,

@@ -113,6 +113,7 @@ bool QtDialogService::chooseFont(FontScelto& font) { return runFontDialog(font);
 QString QtDialogService::chooseFolder(const QString& title, const QString& folder)
 {
     QFileDialog dialog(QApplication::activeWindow(), title, folder);
+    fitFileDialogToLanguage(dialog);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -5,6 +5,7 @@
 #include "dictionary_tools.h"
 #include "file_system.h"
 #include "messages.h"
+#include "number_format.h"
 #include "program_parameters.h"
 #include "dictionary_lines.h"
 #include "scripted_dialogs.h"
@@ -167,6 +168,47 @@ TEST_F(Dictionary, APhraseSpeltLikeATranslationIsStillMissed)
     EXPECT_EQ(DFT("Daten"), "Daten");
     EXPECT_EQ(FrasiMancanti(), QStringList{"Rot"});
     RegistraFrasiMancanti(false);
+}
+
+// A word in one of its meanings: Italian shows the word; another language
+// the meaning's own line, and the word's line where the meaning's line is
+// missing (and recorded as missing) or has nothing in the language.
+TEST_F(Dictionary, AWordInOneOfItsMeanings)
+{
+    scriviDizionario({RigaDizionario({"Numero", "Quantity", "Cantidad", "Quantité", "Menge", "Pezzi miei"}),
+                      RigaDizionario({"Numero (del piano)", "Number", "Número", "", "Nummer"})});
+    struct Case {
+        int lingua;
+        bool manutenzione;
+        QString piano, valore;
+    };
+    const Case cases[] = {
+        {1, false, "Numero:", "Numero:"},
+        {1, true, "Numero:", "Numero:"},
+        {2, false, "Number:", "Quantity:"},
+        {3, false, "Número:", "Cantidad:"},
+        {4, false, "Quantité:", "Quantité:"}, // the meaning's line has no French
+        {5, false, "Nummer:", "Menge:"},
+        {6, false, "Pezzi miei:", "Pezzi miei:"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lingua);
+        usaLingua(c.lingua);
+        ModoManutenzione = c.manutenzione;
+        RegistraFrasiMancanti(true);
+        EXPECT_EQ(DFTSenso("Numero:", "del piano"), c.piano);
+        EXPECT_EQ(DFTSenso("Numero:", "valore"), c.valore);
+        EXPECT_EQ(DFT("Numero:"), c.lingua == 1 ? "Numero:" : c.valore) << "the word alone keeps its own line";
+        QStringList mancanti;
+        if (c.lingua == 4)
+            mancanti << "Numero (del piano)";
+        if (c.lingua >= 2 && c.lingua <= 5)
+            mancanti << "Numero (valore)";
+        EXPECT_EQ(FrasiMancanti(), mancanti);
+        RegistraFrasiMancanti(false);
+    }
+    ModoManutenzione = false;
+    EXPECT_EQ(FraseSenso("Numero", "del piano"), "Numero (del piano)");
 }
 
 TEST_F(Dictionary, LookupCleansSplitsAndRestores)
@@ -593,8 +635,12 @@ TEST_F(Dictionary, WordsAsANativeSpeakerReadsThem)
         {"|  barra", {"| vertical bar", "| barra vertical", "| barre verticale", "| senkrechter Strich"}},
         // The item under "Apri Cartella".
         {"di Lavoro", {"Working", "de trabajo", "de travail", "Arbeitsordner"}},
-        // The quantity column of the stock and order tables.
+        // The quantity column of the stock and order tables, and of the
+        // summary, whose sort option names it as it is shown.
         {"Numero", {"Quantity", "Cantidad", "Quantité", "Menge"}},
+        {"Ordinare la colonna \"Numero\"",
+         {"Sort the column \"Quantity\"", "Ordenar la columna \"Cantidad\"", "Trier la colonne \"Quantité\"",
+          "Sortieren nach Spalte \"Menge\""}},
         // The font size of a label field.
         {"Dim", {"Size", "Tam", "Taille", "Größe"}},
         // Beside "Incolla" in the label window.
@@ -604,6 +650,31 @@ TEST_F(Dictionary, WordsAsANativeSpeakerReadsThem)
         {"Limitatori", {"Limits", "Límites", "Limites", "Begrenzungen"}},
         {"File", {"File", "Archivo", "Fichier", "Datei"}},
     });
+}
+
+// "Numero" in its other meanings: the number of a plan in the catalogue, and
+// a value that does not read as a number in the error that names it.
+TEST_F(Dictionary, NumberInItsOtherMeaningsInTheShippedDictionary)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    scriviDizionario(righe);
+    struct Case {
+        int lingua;
+        QString piano, errore;
+    };
+    const Case cases[] = {
+        {1, "Numero", "Numero \"abc\" errato"},  {2, "Number", "Number \"abc\" wrong"},
+        {3, "Número", "Número \"abc\" erróneo"}, {4, "Numéro", "Nombre \"abc\" erroné"},
+        {5, "Nummer", "Zahl \"abc\" falsch"},
+    };
+    for (const Case& c : cases) {
+        usaLingua(c.lingua);
+        EXPECT_EQ(DFTSenso("Numero", "del piano"), c.piano) << c.lingua;
+        dialoghi.expectError(c.errore);
+        EXPECT_EQ(RiformattaNumero("abc", 0), "abc");
+    }
 }
 
 // Captions that end in a number, or differ from a sibling only by one, show

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractProxyModel>
 #include <QColorDialog>
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -32,8 +34,10 @@
 #include <QThread>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListView>
 #include <QMainWindow>
 #include <QScreen>
+#include <QSplitter>
 #include <QTimer>
 #include <QUrl>
 
@@ -329,6 +333,29 @@ TEST_F(FileChoice, CreatedDocumentIsOfferedOnlyWhenItExists)
 
 class QtDialogs : public ::testing::Test {
 protected:
+    // The detail view of a shown file window, once it lists `file`: the date
+    // column's title, and the file's date and size as the view shows them.
+    static void controllaColonne(QFileDialog& d, const QString& file, const QString& titolo, const QString& data,
+                                 const QString& dimensione)
+    {
+        d.setViewMode(QFileDialog::Detail);
+        auto* vista = d.findChild<QTreeView*>("treeView");
+        auto* modello = d.findChild<QFileSystemModel*>();
+        ASSERT_TRUE(vista && modello && vista->model());
+        QModelIndex riga = modello->index(file);
+        for (int i = 0; i < 400 && !(riga.isValid() && modello->size(riga) == 5000); ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+            riga = modello->index(file);
+        }
+        ASSERT_TRUE(riga.isValid());
+        const QAbstractItemModel* mostrato = vista->model();
+        const QModelIndex visto = d.proxyModel() ? d.proxyModel()->mapFromSource(riga) : riga;
+        EXPECT_EQ(mostrato->headerData(3, Qt::Horizontal).toString(), titolo);
+        EXPECT_EQ(mostrato->data(visto.siblingAtColumn(3)).toString(), data);
+        EXPECT_EQ(mostrato->data(visto.siblingAtColumn(1)).toString(), dimensione);
+    }
+
     test::TempHome home;
     QtDialogService service;
 };
@@ -429,6 +456,72 @@ TEST_F(QtDialogs, TheFileWindowSpeaksTheLanguageInForce)
             EXPECT_GE(vista->header()->sectionSize(colonna), vista->header()->sectionSizeHint(colonna)) << colonna;
         }
         d->close();
+    }
+    InstallaTraduzioniQt(2);
+}
+
+// The size and date columns of Qt's file window are written in the
+// program's language too, not in the system's ("2 Jan 2026 03:04:00",
+// "4.88 KiB"), in the file window and in the folder window alike.
+TEST_F(QtDialogs, TheFileWindowsSizesAndDatesFollowTheLanguage)
+{
+    test::ProgramStateGuard stato;
+    const QString file = Cartelle.Dati + "lista.ord";
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(QByteArray(5000, 'x')), 5000);
+        ASSERT_TRUE(f.flush()); // a write after the time would set it again
+        ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2026, 1, 2), QTime(3, 4)), QFileDevice::FileModificationTime));
+    }
+    struct Caso {
+        int lingua;
+        const char* titolo;
+        const char* data;
+        const char* dimensione;
+    };
+    const Caso casi[] = {
+        {1, "Data di modifica", "02/01/26 03:04", "4,88 KiB"},
+        {2, "Date Modified", "1/2/26 3:04 AM", "4.88 KiB"},
+        {3, "Última modificación", "2/1/26 3:04", "4,88 KiB"},
+        {4, "Dernière modification", "02/01/2026 03:04", "4,88 Kio"},
+        {5, "Änderungsdatum", "02.01.26 03:04", "4,88 KiB"},
+    };
+    for (const Caso& k : casi) {
+        for (const bool cartella : {false, true}) {
+            SCOPED_TRACE(testing::Message() << k.lingua << (cartella ? " folder window" : " file window"));
+            ASSERT_TRUE(writeTextFile(Cartelle.Sys + "Lingua.dat", {QString::number(k.lingua)}));
+            LeggiLingua();
+            std::unique_ptr<QFileDialog> d;
+            if (cartella) {
+                // The folder window lists files beside the folders only when
+                // told to.
+                whenOpen<QFileDialog>([&](QFileDialog& w) {
+                    w.setOption(QFileDialog::ShowDirsOnly, false);
+                    controllaColonne(w, file, k.titolo, k.data, k.dimensione);
+                    w.reject();
+                });
+                service.chooseFolder("Cartella", Cartelle.Dati);
+            } else {
+                d = prepareFileDialog(nullptr, false, "Apri", Cartelle.Dati, "", "File (*.ord)");
+                d->show();
+                controllaColonne(*d, file, k.titolo, k.data, k.dimensione);
+                // The places on the left read whole ("Computer", not "Com..."),
+                // even where Qt's stored state of its window, or a drag, would
+                // make them narrow.
+                d->resize(800, 500);
+                auto* luoghi = d->findChild<QListView*>("sidebar");
+                auto* divisore = d->findChild<QSplitter*>("splitter");
+                ASSERT_TRUE(luoghi && divisore);
+                divisore->setSizes({40, 760});
+                QCoreApplication::processEvents();
+                EXPECT_GE(luoghi->viewport()->width(), luoghi->sizeHintForColumn(0));
+                const QString foto = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+                if (!foto.isEmpty() && (k.lingua == 1 || k.lingua == 5))
+                    d->grab().save(foto + QStringLiteral("/file_window_%1.png").arg(k.lingua));
+                d->close();
+            }
+        }
     }
     InstallaTraduzioniQt(2);
 }

@@ -15,13 +15,17 @@
 #include "temp_home.h"
 #include "ui/print_dialog.h"
 #include "widget_helpers.h"
+#include "qt_translations.h"
 #include "translation.h"
+#include "translation_record.h"
 #include "working_mode.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -163,6 +167,35 @@ TEST_F(CatalogueWindow, BarModePrintsWithOneColumn)
         w.VisualizzaPaginaElenco();
         SalvaPerVedere(w.grab().toImage(), "catalogo_barre.png");
     }
+}
+
+// The first option shows each plan's number under its picture: it reads as
+// the plan's number in every language, not as the quantity that the tables'
+// "Numero" column reads as.
+TEST_F(CatalogueWindow, TheNumberOptionNamesThePlansNumberInEveryLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            FileAltri(QStringLiteral("Dizionario.dat"))));
+    const QLocale prima;
+    const std::pair<int, const char*> casi[] = {
+        {1, "Numero"}, {2, "Number"}, {3, "Número"}, {4, "Numéro"}, {5, "Nummer"},
+    };
+    for (const auto& [lingua, numero] : casi) {
+        SCOPED_TRACE(lingua);
+        home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        TFormCatMulti w(500.0);
+        ASSERT_FALSE(w.OpzioniV.empty());
+        EXPECT_EQ(w.OpzioniV.front()->text(), QString::fromUtf8(numero));
+        EXPECT_EQ(w.OpzioniS.front()->text(), QString::fromUtf8(numero));
+        if (lingua > 1)
+            EXPECT_NE(w.OpzioniV.front()->text(), DFT(QStringLiteral("Numero"))) << "the quantity's word";
+    }
+    LinguaCorrente = -1;
+    DizionarioDaRicaricare = true;
+    InstallaTraduzioniQt(2);
+    QLocale::setDefault(prima);
 }
 
 } // namespace
