@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -176,6 +177,7 @@ TEST_F(CatalogueWindow, TheNumberOptionNamesThePlansNumberInEveryLanguage)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
                             FileAltri(QStringLiteral("Dizionario.dat"))));
+    Piani(2, false);
     const QLocale prima;
     const std::pair<int, const char*> casi[] = {
         {1, "Numero"}, {2, "Number"}, {3, "Número"}, {4, "Numéro"}, {5, "Nummer"},
@@ -191,6 +193,14 @@ TEST_F(CatalogueWindow, TheNumberOptionNamesThePlansNumberInEveryLanguage)
         EXPECT_EQ(w.OpzioniS.front()->text(), QString::fromUtf8(numero));
         if (lingua > 1)
             EXPECT_NE(w.OpzioniV.front()->text(), DFT(QStringLiteral("Numero"))) << "the quantity's word";
+        const QString foto = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+        if (!foto.isEmpty()) {
+            w.PageControl1->setCurrentIndex(1);
+            w.resize(900, 600);
+            w.show();
+            QApplication::processEvents();
+            SalvaPerVedere(w.grab().toImage(), QStringLiteral("catalogo_opzioni_%1.png").arg(lingua));
+        }
     }
     LinguaCorrente = -1;
     DizionarioDaRicaricare = true;
