@@ -579,14 +579,24 @@ TEST_F(Dictionary, TheShippedDictionary)
 // so a translation that ends in punctuation of its own shows it twice or
 // where the Italian has none ("Nr..", "pág..= 24"); and a Spanish question
 // opened with "¿" closes with "?" in the same field, since no caller adds it.
+// The quote that closes a name at the end of a caption is the caller's too
+// (the line of 'Ordina la colonna "Differenza"' holds 'Ordina la colonna
+// "Differenza'), as is a closing bracket: a translation holds each quote mark
+// and bracket as often as the Italian core does, or the name is closed twice
+// ('Spalte "Differenz" sortieren"') or never. A word's line in one of its
+// meanings ("Numero (del piano)") translates the word alone.
 TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
 {
     bool letto = false;
     const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
     ASSERT_TRUE(letto);
     const QString punteggiatura = QStringLiteral(".:;,!?");
+    const QString segni = QStringLiteral("\"“”()");
+    static const QRegularExpression rigaSenso(QStringLiteral("^\\S+ \\([^()]+\\)$"));
     for (const QString& r : righe) {
         const QString italiano = CampoN(r, 0).trimmed();
+        const QString nucleo = SeparaContorno(italiano).nucleo;
+        const bool senso = rigaSenso.match(italiano).hasMatch();
         for (int lingua = 1; lingua <= 4; ++lingua) {
             const QString t = CampoN(r, lingua).trimmed();
             if (t.isEmpty())
@@ -597,6 +607,10 @@ TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
                 EXPECT_TRUE(italiano.endsWith(ultimo))
                     << "language " << lingua + 1 << " ends in '" << QString(ultimo).toStdString()
                     << "' the Italian lacks: " << r.toStdString();
+            for (const QChar segno : senso ? QString() : segni)
+                EXPECT_EQ(t.count(segno), nucleo.count(segno))
+                    << "language " << lingua + 1 << " holds '" << QString(segno).toStdString()
+                    << "' apart from the Italian: " << r.toStdString();
             EXPECT_EQ(t.count(u'¿'), t.count(u'?')) << "an unclosed question: " << r.toStdString();
             if (t.contains(u'¿'))
                 EXPECT_GT(t.lastIndexOf(u'?'), t.lastIndexOf(u'¿')) << r.toStdString();
@@ -622,6 +636,70 @@ TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
         usaLingua(c.lingua);
         EXPECT_EQ(DFT(c.frase), c.attesa) << c.lingua << ": " << c.frase.toStdString();
     }
+}
+
+// Captions as their callers write them, the closing quote or the full stop
+// theirs: each name is closed once, after the name, in every language.
+TEST_F(Dictionary, QuotedNamesCloseOnceInTheShippedDictionary)
+{
+    controllaNelDizionarioDistribuito({
+        {"Ordina la colonna \"Differenza\"",
+         {"Sort the column \"Difference\"", "Ordenar la columna \"Diferencia\"", "Trier la colonne \"Différence\"",
+          "Sortieren nach Spalte \"Differenz\""}},
+        {"Indica se ordinare in modo automatico la colonna \"Differenza\" ad ogni \"Ricalcolo\"",
+         {"Whether to sort the \"Difference\" column automatically at each \"Recalculate\"",
+          "Indica si se ordena automáticamente la columna \"Diferencia\" en cada \"Recalcular\"",
+          "Indique s'il faut trier automatiquement la colonne \"Différence\" à chaque \"Recalcul\"",
+          "Sortiert die Spalte \"Differenz\" automatisch bei jedem \"Neu berechnen\""}},
+        {"Ordinare Lista misure \"Pezzi\" crescente",
+         {"Sort the \"Pieces\" size list ascending", "Ordenar de forma ascendente la lista de medidas \"Piezas\"",
+          "Trier la liste des dimensions \"Pièces\" par ordre croissant", "Maßliste \"Teile\" aufsteigend sortieren"}},
+        {"Consente di salvare e ripristinare la prossima volta che si accede al \"Riepilogo\" i parametri impostati",
+         {"Saves the parameters set and restores them the next time the \"Summary\" is opened",
+          "Guarda los parámetros definidos y los restablece la próxima vez que se abra el \"Resumen\"",
+          "Enregistre les paramètres définis et les rétablit à la prochaine ouverture du \"Récapitulatif\"",
+          "Speichert die eingestellten Parameter und stellt sie beim nächsten Öffnen der \"Übersicht\" wieder her"}},
+        {"Nell'importazione automatica all'avvio leggere i parametri sul file \"ParamAuto.dat\"",
+         {"For the automatic import at start read the parameters in the file \"ParamAuto.dat\"",
+          "En la importación automática al inicio leer los parámetros del archivo \"ParamAuto.dat\"",
+          "Pour l'importation automatique au démarrage lire les paramètres dans le fichier \"ParamAuto.dat\"",
+          "Beim automatischen Import beim Start die Parameter einlesen aus der Datei \"ParamAuto.dat\""}},
+        // The second of two list lines that read as one sentence.
+        {"bisogna aver accesso anche ai \"Prezzi e Analisi Costi\"",
+         {"you also need access to \"Prices and Cost Analysis\"",
+          "también hay que tener acceso a \"Precios y análisis de costes\"",
+          "il faut aussi l'accès à \"Prix et analyse des coûts\"",
+          "braucht man auch Zugang zu \"Preise und Kostenanalyse\""}},
+        {"Azzera gli \"Altri Costi\"",
+         {"Clear the \"Other Costs\"", "Poner a cero los \"Otros costes\"", "Remettre à zéro les \"Autres coûts\"",
+          "Zurücksetzen: \"Sonstige Kosten\""}},
+        {"Inizializza con il valore di default  gli \"Altri Costi\"",
+         {"Initialise the \"Other Costs\"", "Inicializar con el valor por defecto los \"Otros costes\"",
+          "Initialiser avec la valeur par défaut les \"Autres coûts\"", "Standardwerte laden: \"Sonstige Kosten\""}},
+        {"Salva in default gli \"Altri Costi\"",
+         {"Save the \"Other Costs\"", "Guardar como predeterminados los \"Otros costes\"",
+          "Enregistrer par défaut les \"Autres coûts\"", "Als Standard speichern: \"Sonstige Kosten\""}},
+        {"Imposta la fine del dettaglio al limite della scritta “Segue”",
+         {"Sets the end of the detail at the text “Continued”", "Sitúa el final del detalle en el texto “Sigue”",
+          "Place la fin du détail à la mention “Suite”", "Setzt das Ende der Detailzeilen an den Vermerk “Fortsetzung”"}},
+        {"Posizione scritta \"Segue\"",
+         {"Position of the text \"Continued\"", "Posición del texto \"Sigue\"", "Position de la mention \"Suite\"",
+          "Lage des Vermerks \"Fortsetzung\""}},
+        {"Scritta \"Totali\"", {"Text \"Totals\"", "Texto \"Totales\"", "Mention \"Totaux\"", "Vermerk \"Summen\""}},
+        {"Cambiare il nome al \"Pannello\"",
+         {"Change the name of \"Panel\"", "Cambiar el nombre del \"Tablero\"", "Changer le nom du \"Panneau\"",
+          "Eigene Bezeichnung für \"Platte\""}},
+        {"Cambiare il nome al \"Profilo\"",
+         {"Change the name of \"Bar\"", "Cambiar el nombre de la \"Barra\"", "Changer le nom de la \"Barre\"",
+          "Eigene Bezeichnung für \"Stange\""}},
+        {"Inserire un codice a barre nei \"Riferimento\"",
+         {"Insert a barcode in the \"Reference\"", "Insertar un código de barras en la \"Referencia\"",
+          "Insérer un code-barres dans la \"Référence\"", "Barcode in der Spalte \"Referenz\""}},
+        // The caller's full stop closes the abbreviation before the count.
+        {"Migliorato il Piano di Taglio nell'iterazione n.",
+         {"Cutting plan improved in iteration no.", "Plan de corte mejorado en la iteración núm.",
+          "Plan de coupe amélioré à l'itération num.", "Schnittplan verbessert in Iteration Nr."}},
+    });
 }
 
 // Words a native speaker reads on screen: the false friends and the words
