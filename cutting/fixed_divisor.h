@@ -22,6 +22,14 @@ public:
 
     int64_t Valore() const { return m_d; }
 
+    // Whether DividiRapido() may be used: d is 2 .. 2^32 - 1.
+    bool Rapido() const { return m_inverso != 0; }
+    // n / d for such a d and n of 0 .. 2^32 - 1, with no check.
+    int64_t DividiRapido(int64_t n) const
+    {
+        return int64_t((static_cast<unsigned __int128>(m_inverso) * uint64_t(n)) >> 64);
+    }
+
     // n / d, rounded toward zero as the division is.
     int64_t Dividi(int64_t n) const
     {

@@ -76,9 +76,9 @@ int64_t Quoziente(int64_t a, int64_t b)
 
 // A random strip count: 1 .. n (n when 1 or less). Compiled into the
 // scoring loop, which draws it for every piece it scores.
-[[gnu::always_inline]] inline int64_t ContoVariato(int64_t n)
+[[gnu::always_inline]] inline int64_t ContoVariato(GeneratoreCasuale& casuale, int64_t n)
 {
-    return n <= 1 ? n : 1 + CasualeRun.Intero(n);
+    return n <= 1 ? n : 1 + casuale.Intero(n);
 }
 
 // Step 5 of the strip choice: the row and column scores and the count of the
@@ -87,17 +87,19 @@ int64_t Quoziente(int64_t a, int64_t b)
 // when q > 1: `conteggi()` gives the pair). Compiled into its callers:
 // returned through memory, the three scores were written as words and read
 // back wide, a load that waits for the stores.
-template <typename Conteggi>
-[[gnu::always_inline]] inline rPunteggi PunteggiDaConteggi(int64_t a, int64_t q, Conteggi&& conteggi)
+//
+// The direction: rows or columns by the priority setting (PrioritaRighe: 1
+// or 0), else (-1) the one that holds more pieces.
+int64_t PrioritaRighe()
 {
-    if (q == 1)
-        return {a, a, 1};
-    auto [t, u] = conteggi();
-    if (FlagCasualiRun.ConteggiCasuali) {
-        t = ContoVariato(t);
-        u = ContoVariato(u);
-    }
-    const bool righe = !ModoBarre && Parametri.PrioritaTaglio > 0 ? Parametri.PrioritaTaglio == 1 : t >= u;
+    return !ModoBarre && Parametri.PrioritaTaglio > 0 ? int64_t(Parametri.PrioritaTaglio == 1) : -1;
+}
+
+// The scores of the counts `t`, `u` as they are (drawn already, or not
+// drawn), for q > 1.
+[[gnu::always_inline]] inline rPunteggi PunteggiContati(int64_t a, int64_t q, int64_t t, int64_t u, int64_t priorita)
+{
+    const bool righe = priorita < 0 ? t >= u : priorita != 0;
     // The preferred direction takes as many pieces as fit or as are wanted;
     // the other scores the same strip only when all the wanted pieces fit
     // that way too. Worked out with masks, not branches: with random strip
@@ -114,17 +116,32 @@ template <typename Conteggi>
     return {(preferito & sceltaRighe) | (altro & ~sceltaRighe), (altro & sceltaRighe) | (preferito & ~sceltaRighe), n};
 }
 
-// The same for a piece larg x altz inside a usable W x H.
-[[gnu::always_inline]] inline rPunteggi PunteggiStriscia(int64_t larg, int64_t altz, int64_t q, int64_t usabileL, int64_t usabileH)
+template <typename Conteggi>
+[[gnu::always_inline]] inline rPunteggi PunteggiDaConteggi(GeneratoreCasuale& casuale, int64_t a, int64_t q,
+                                                          Conteggi&& conteggi)
 {
-    return PunteggiDaConteggi(larg * altz, q, [&] {
+    if (q == 1)
+        return {a, a, 1};
+    auto [t, u] = conteggi();
+    if (FlagCasualiRun.ConteggiCasuali) {
+        t = ContoVariato(casuale, t);
+        u = ContoVariato(casuale, u);
+    }
+    return PunteggiContati(a, q, t, u, PrioritaRighe());
+}
+
+// The same for a piece larg x altz inside a usable W x H.
+[[gnu::always_inline]] inline rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, int64_t larg, int64_t altz,
+                                                        int64_t q, int64_t usabileL, int64_t usabileH)
+{
+    return PunteggiDaConteggi(casuale, larg * altz, q, [&] {
         return std::pair{Quoziente(usabileL, larg), Quoziente(usabileH, altz)};
     });
 }
 
-rPunteggi PunteggiStriscia(const rNodoPiano& s, int64_t usabileL, int64_t usabileH)
+rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, const rNodoPiano& s, int64_t usabileL, int64_t usabileH)
 {
-    return PunteggiStriscia(s.Larg, s.Altz, s.Quantita, usabileL, usabileH);
+    return PunteggiStriscia(casuale, s.Larg, s.Altz, s.Quantita, usabileL, usabileH);
 }
 
 // A row of pieces or of the cuts between them, with the code and size pair
@@ -178,6 +195,54 @@ rSpessore SpessoreTaglio(int64_t lordo, int64_t netto, int64_t striscia, bool fi
     return {t, t > 0};
 }
 
+// The best strip so far of a strip choice: its score B, piece, scores and
+// width. Confronta() weighs the next piece, which fits the record.
+struct rScelta {
+    int64_t migliore = 0;
+    Nodo scelto = NessunNodo;
+    rPunteggi p;
+    int64_t larg = 0;
+    bool casuale = false; // random choice among strips
+    bool ferma = false;   // the run is being stopped: nothing is chosen
+
+    [[gnu::always_inline]] void Confronta(GeneratoreCasuale& g, Nodo h, const rPunteggi& sp, int64_t largPezzo)
+    {
+        if (ferma)
+            return;
+        const auto prendi = [&](int64_t punteggio) {
+            scelto = h;
+            p = sp;
+            larg = largPezzo;
+            migliore = punteggio;
+        };
+        if (casuale) {
+            if (sp.riga > migliore && (migliore == 0 || g.Intero(100) > 30))
+                prendi(sp.riga);
+            if (sp.colonna > migliore && (migliore == 0 || g.Intero(100) > 30))
+                prendi(sp.colonna);
+            return;
+        }
+        // Equal scores: the strip of fewer pieces, then the narrower piece.
+        if (sp.riga > migliore || (sp.riga == migliore && scelto != NessunNodo && sp.conteggio < p.conteggio))
+            prendi(sp.riga);
+        if (sp.colonna > migliore || (sp.colonna == migliore && scelto != NessunNodo && largPezzo < larg))
+            prendi(sp.colonna);
+    }
+
+    // Whether a piece whose best score is `v` may change the choice: a score
+    // above the best, or equal to it without random choice (a tie is then
+    // decided by the strip).
+    bool Conta(int64_t v) const { return v > migliore || (!casuale && v == migliore); }
+
+    // The same out of line, the generator passed and handed back by value:
+    // a walk that calls it keeps its own copy in registers.
+    [[gnu::noinline]] GeneratoreCasuale ConfrontaFuori(GeneratoreCasuale g, Nodo h, rPunteggi sp, int64_t largPezzo)
+    {
+        Confronta(g, h, sp, largPezzo);
+        return g;
+    }
+};
+
 // What one Standard placement keeps from strip to strip, so that a strip
 // scores only the pieces that fit its record and may still win. The pieces to
 // produce get no new records during the placement, so their order is fixed: a
@@ -206,6 +271,7 @@ public:
     struct rRiga {
         int64_t larg, altz, idMat;
         int64_t quantita; // as the record's, kept equal by Quantita()
+        int64_t area;     // larg x altz
         Nodo nodo;
         rDivisore perLarg, perAltz; // the sides, as divisors of the free sizes
     };
@@ -222,13 +288,17 @@ public:
             if (h >= m_posizione.size())
                 m_posizione.resize(h + 1, -1);
             m_posizione[h] = int32_t(m_righe.size());
-            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it.Handle(), rDivisore(it->Larg),
+            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it->Larg * it->Altz, it.Handle(),
+                               rDivisore(it->Larg),
                                rDivisore(it->Altz)});
         }
         const size_t n = m_righe.size();
         m_limite.resize(n);
         m_limiteCasuale.resize(n);
-        m_punteggi.assign(n, {});
+        m_conteggi.assign(n, {});
+        m_divisoriRapidi = std::all_of(m_righe.begin(), m_righe.end(), [](const rRiga& r) {
+            return r.perLarg.Rapido() && r.perAltz.Rapido();
+        });
         m_turni.assign(n, 0);
         m_vive.assign(ParoleBit(n), 0);
         for (size_t i = 0; i < n; ++i) {
@@ -265,11 +335,7 @@ public:
     template <typename Funzione>
     void Valuta(int64_t idMat, int64_t usabileL, int64_t usabileH, const int64_t& migliore, Funzione&& valuta)
     {
-        m_valutato = true;
-        ++m_turno;
-        m_idMat = idMat;
-        m_usabileL = usabileL;
-        m_usabileH = usabileH;
+        Inizio(idMat, usabileL, usabileH);
         const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
         const int64_t* limite = conteggiCasuali ? m_limiteCasuale.data() : m_limite.data();
         if (m_poche) {
@@ -325,9 +391,135 @@ public:
         }
     }
 
-    // The scores of the last strip of the piece at place `i` (Valuta).
-    rPunteggi& Punteggi(size_t i) { return m_punteggi[i]; }
+    // The same walk with random strip counts, for every piece of the
+    // material still wanted that fits usabileL x usabileH, in list order:
+    // each piece wanted more than once draws its counts whatever its bound,
+    // so none may be passed by. The walk draws with the run's generator
+    // held in a local copy (kept in registers: the draws of one piece wait
+    // for those of the last, and through memory each waited for a store).
+    // A piece whose counts before the draw (the most it can take) cannot
+    // reach the best score so far makes its draws and keeps them, and is
+    // not scored: it can neither win nor tie, nor draw in the comparison.
+    // `scelta` weighs the others.
+    void ValutaConteggiCasuali(int64_t idMat, int64_t usabileL, int64_t usabileH, rScelta& scelta,
+                               GeneratoreCasuale& generatore)
+    {
+        rStriscia st{idMat, usabileL, usabileH};
+        if (!Inizio(idMat, usabileL, usabileH, st.perL, st.perH, st.perM))
+            return;
+        st.priorita = PrioritaRighe();
+        // The sides of every piece divide the usable sizes by one product
+        // each (fixed_divisor.h) when all of them are 2 .. 2^32 - 1.
+        const bool rapida = m_divisoriRapidi && uint64_t(usabileL) <= UINT32_MAX && uint64_t(usabileH) <= UINT32_MAX;
+        const bool misure = m_poche || !m_esatto;
+        // One walk for each case, its tests made once here: the walk has no
+        // register to spare for them.
+        using Walk = void (rContestoStandard::*)(const rStriscia&, rScelta&, GeneratoreCasuale&);
+        static constexpr Walk walks[8] = {
+            &rContestoStandard::Scorri<false, false, false>, &rContestoStandard::Scorri<false, false, true>,
+            &rContestoStandard::Scorri<false, true, false>,  &rContestoStandard::Scorri<false, true, true>,
+            &rContestoStandard::Scorri<true, false, false>,  &rContestoStandard::Scorri<true, false, true>,
+            &rContestoStandard::Scorri<true, true, false>,   &rContestoStandard::Scorri<true, true, true>,
+        };
+        (this->*walks[size_t(rapida) * 4 + size_t(misure) * 2 + size_t(scelta.casuale)])(st, scelta, generatore);
+    }
+
+private:
+    // A strip's usable size and material, the sets of the pieces that may
+    // fit it and the direction setting.
+    struct rStriscia {
+        int64_t idMat, usabileL, usabileH;
+        const uint64_t* perL = nullptr;
+        const uint64_t* perH = nullptr;
+        const uint64_t* perM = nullptr;
+        int64_t priorita = -1;
+    };
+
+    template <bool Rapida, bool Misure, bool SceltaCasuale>
+    [[gnu::noinline]] void Scorri(const rStriscia& st, rScelta& scelta, GeneratoreCasuale& generatore)
+    {
+        const int64_t idMat = st.idMat, usabileL = st.usabileL, usabileH = st.usabileH;
+        const uint64_t* const perL = st.perL;
+        const uint64_t* const perH = st.perH;
+        const uint64_t* const perM = st.perM;
+        const int64_t priorita = st.priorita;
+        const auto dividi = [](const rDivisore& d, int64_t n) __attribute__((always_inline)) {
+            if constexpr (Rapida)
+                return d.DividiRapido(n);
+            else
+                return d.Dividi(n);
+        };
+        GeneratoreCasuale g = generatore;
+        int64_t migliore = scelta.migliore;
+        const auto conta = [&migliore](int64_t v) __attribute__((always_inline)) {
+            return v > migliore || (!SceltaCasuale && v == migliore);
+        };
+        const auto confronta = [&](const rRiga& r, const rPunteggi& sp) {
+            g = scelta.ConfrontaFuori(g, r.nodo, sp, r.larg);
+            migliore = scelta.migliore;
+        };
+        const uint32_t turno = m_turno;
+        // Written through these, not the vectors: a store into a vector's
+        // element would make every later read of a vector's start a load.
+        const rRiga* const righe = m_righe.data();
+        rConteggi* const conteggi = m_conteggi.data();
+        uint32_t* const turni = m_turni.data();
+        const uint64_t* const vive = m_vive.data();
+        const size_t parole = m_vive.size();
+        for (size_t b = 0; b < parole; ++b) {
+            uint64_t parola = m_poche ? vive[b] : perL[b] & perH[b] & perM[b] & vive[b];
+            for (; parola != 0; parola &= parola - 1) {
+                const size_t i = b * Blocco + size_t(std::countr_zero(parola));
+                const rRiga& r = righe[i];
+                if (Misure && (r.idMat != idMat || r.larg > usabileL || r.altz > usabileH))
+                    continue;
+                const int64_t q = r.quantita;
+                rConteggi& c = conteggi[i];
+                turni[i] = turno;
+                c.q = q;
+                if (q == 1) {
+                    if (conta(r.area)) [[unlikely]]
+                        confronta(r, rPunteggi{r.area, r.area, 1});
+                    continue;
+                }
+                int64_t t = dividi(r.perLarg, usabileL), u = dividi(r.perAltz, usabileH);
+                const int64_t limite = Limitato(r.area, std::min(q, std::max(t, u)));
+                t = ContoVariato(g, t);
+                u = ContoVariato(g, u);
+                c.t = t;
+                c.u = u;
+                if (!conta(limite)) [[likely]]
+                    continue;
+                const rPunteggi sp = PunteggiContati(r.area, q, t, u, priorita);
+                if (conta(std::max(sp.riga, sp.colonna)))
+                    confronta(r, sp);
+            }
+        }
+        generatore = g;
+    }
+
+public:
+
     const rRiga& Riga(size_t i) const { return m_righe[i]; }
+
+    // The piece at place `i` in the strip being scored (Valuta) weighed by
+    // `scelta`, its counts kept for the end of the placement. A piece whose
+    // counts cannot reach the best score is not scored.
+    void Pesa(size_t i, int64_t usabileL, int64_t usabileH, rScelta& scelta, GeneratoreCasuale& generatore)
+    {
+        const rRiga& r = m_righe[i];
+        rConteggi& c = m_conteggi[i];
+        c.q = r.quantita;
+        if (r.quantita == 1) {
+            scelta.Confronta(generatore, r.nodo, {r.area, r.area, 1}, r.larg);
+            return;
+        }
+        c.t = r.perLarg.Dividi(usabileL);
+        c.u = r.perAltz.Dividi(usabileH);
+        if (!scelta.Conta(Limitato(r.area, std::min(r.quantita, std::max(c.t, c.u)))))
+            return;
+        scelta.Confronta(generatore, r.nodo, PunteggiContati(r.area, r.quantita, c.t, c.u, PrioritaRighe()), r.larg);
+    }
 
     // The quantity of a record changed (a strip took pieces of it).
     void Quantita(Nodo h, int64_t quantita)
@@ -367,16 +559,39 @@ public:
             const size_t h = size_t(it.Handle());
             const int32_t i = h < m_posizione.size() ? m_posizione[h] : -1;
             if (i >= 0 && m_turni[size_t(i)] == m_turno) {
-                Scrivi(s, m_punteggi[size_t(i)]);
+                const rConteggi& c = m_conteggi[size_t(i)];
+                const int64_t a = m_righe[size_t(i)].area;
+                Scrivi(s, c.q == 1 ? rPunteggi{a, a, 1} : PunteggiContati(a, c.q, c.t, c.u, PrioritaRighe()));
                 continue;
             }
             const bool passato = s.Quantita > 0 && s.idMat == m_idMat && s.Larg <= m_usabileL
                 && s.Altz <= m_usabileH && (!conteggiCasuali || s.Quantita == 1);
-            Scrivi(s, passato ? PunteggiStriscia(s, m_usabileL, m_usabileH) : rPunteggi{});
+            Scrivi(s, passato ? PunteggiStriscia(CasualeRun, s, m_usabileL, m_usabileH) : rPunteggi{});
         }
     }
 
 private:
+    // The start of a strip's walk; with the sets of the pieces that may fit,
+    // false when none can.
+    void Inizio(int64_t idMat, int64_t usabileL, int64_t usabileH)
+    {
+        m_valutato = true;
+        ++m_turno;
+        m_idMat = idMat;
+        m_usabileL = usabileL;
+        m_usabileH = usabileH;
+    }
+    bool Inizio(int64_t idMat, int64_t usabileL, int64_t usabileH, const uint64_t*& perL, const uint64_t*& perH,
+                const uint64_t*& perM)
+    {
+        Inizio(idMat, usabileL, usabileH);
+        if (m_poche)
+            return true;
+        perL = m_perLarghezza.Entro(usabileL);
+        perH = m_perAltezza.Entro(usabileH);
+        perM = Materiale(idMat);
+        return perL && perH && perM;
+    }
     // A block is one word of the bit sets.
     static constexpr size_t Blocco = 64;
     struct rMateriale {
@@ -408,12 +623,15 @@ private:
         return f;
     }
     // Area times quantity, held at the largest value (a bound, never wrapped).
+    static int64_t Limitato(int64_t a, int64_t q)
+    {
+        int64_t aq = 0;
+        return __builtin_mul_overflow(a, q, &aq) ? INT64_MAX : aq;
+    }
     static int64_t Limitato(int64_t larg, int64_t altz, int64_t q)
     {
-        int64_t a = 0, aq = 0;
-        if (__builtin_mul_overflow(larg, altz, &a) || __builtin_mul_overflow(a, q, &aq))
-            return INT64_MAX;
-        return aq;
+        int64_t a = 0;
+        return __builtin_mul_overflow(larg, altz, &a) ? INT64_MAX : Limitato(a, q);
     }
     // The bounds of entry i for its quantity: with random strip counts only
     // a piece wanted once may be passed by (the largest value: never).
@@ -426,7 +644,12 @@ private:
     std::vector<rRiga> m_righe;         // the pieces in list order
     std::vector<int64_t> m_limite;      // area x quantity of each entry
     std::vector<int64_t> m_limiteCasuale; // the same with random strip counts
-    std::vector<rPunteggi> m_punteggi;  // scores of each entry's last strip
+    // The counts of each entry's last strip, as drawn, and its quantity then.
+    struct rConteggi {
+        int64_t t = 0, u = 0, q = 0;
+    };
+    std::vector<rConteggi> m_conteggi;
+    bool m_divisoriRapidi = false;      // every side divides by a product
     std::vector<uint32_t> m_turni;      // the strip that scored each entry last
     std::vector<int32_t> m_posizione;   // entry of each record handle, -1 for none
     rFiltroMisure m_perLarghezza, m_perAltezza; // entries of m_righe by size
@@ -446,7 +669,7 @@ rContestoStandard ContestoStandard;
 
 int64_t VariaConteggio(int64_t n)
 {
-    return ContoVariato(n);
+    return ContoVariato(CasualeRun, n);
 }
 
 void ControlloElaborazione(const QString& testa)
@@ -501,58 +724,40 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     // alone, and pieces that do not fit keep scores of 0, which never win
     // and draw no random number.
     const bool casuale = FlagCasualiRun.SceltaCasuale;
-    int64_t migliore = 0; // best score B
-    Nodo scelto = NessunNodo;
-    rPunteggi sceltoP;        // the scores of the chosen piece
-    int64_t sceltoLarg = 0;   // and its width
+    // The run's generator, copied for the walk: a local object stays in
+    // registers, where the global one was stored and loaded again around
+    // every draw, each step waiting for the last. Put back after the walk.
+    GeneratoreCasuale generatore = CasualeRun;
+    rScelta scelta;
+    scelta.casuale = casuale;
     // A piece of the material, still wanted, that fits the usable size, with
     // its scores.
-    const auto confronta = [&](Nodo h, const rPunteggi& sp, int64_t larg) __attribute__((always_inline)) {
-        if (StopOttimizzazione)
-            return;
-        const auto prendi = [&](int64_t punteggio) {
-            scelto = h;
-            sceltoP = sp;
-            sceltoLarg = larg;
-            migliore = punteggio;
-        };
-        if (casuale) {
-            if (sp.riga > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30))
-                prendi(sp.riga);
-            if (sp.colonna > migliore && (migliore == 0 || CasualeRun.Intero(100) > 30))
-                prendi(sp.colonna);
-            return;
-        }
-        // Equal scores: the strip of fewer pieces, then the narrower piece.
-        if (sp.riga > migliore || (sp.riga == migliore && scelto != NessunNodo && sp.conteggio < sceltoP.conteggio))
-            prendi(sp.riga);
-        if (sp.colonna > migliore || (sp.colonna == migliore && scelto != NessunNodo && larg < sceltoLarg))
-            prendi(sp.colonna);
-    };
+    scelta.ferma = StopOttimizzazione;
     if (!contesto) {
         for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
             rNodoPiano& s = *it;
             Scrivi(s, {});
             if (s.Quantita > 0 && s.idMat == p.idMat && s.Larg <= usabileL && s.Altz <= usabileH) {
-                const rPunteggi sp = PunteggiStriscia(s, usabileL, usabileH);
+                const rPunteggi sp = PunteggiStriscia(generatore, s, usabileL, usabileH);
                 Scrivi(s, sp);
-                confronta(it.Handle(), sp, s.Larg);
+                scelta.Confronta(generatore, it.Handle(), sp, s.Larg);
             }
         }
+    } else if (FlagCasualiRun.ConteggiCasuali) {
+        contesto->ValutaConteggiCasuali(p.idMat, usabileL, usabileH, scelta, generatore);
     } else {
-        contesto->Valuta(p.idMat, usabileL, usabileH, migliore, [&](size_t i, Nodo h) __attribute__((always_inline)) {
-            const rContestoStandard::rRiga& r = contesto->Riga(i);
-            rPunteggi& sp = contesto->Punteggi(i);
-            sp = PunteggiDaConteggi(r.larg * r.altz, r.quantita, [&] {
-                return std::pair{r.perLarg.Dividi(usabileL), r.perAltz.Dividi(usabileH)};
-            });
-            confronta(h, sp, r.larg);
+        contesto->Valuta(p.idMat, usabileL, usabileH, scelta.migliore, [&](size_t i, Nodo) __attribute__((always_inline)) {
+            contesto->Pesa(i, usabileL, usabileH, scelta, generatore);
         });
     }
+
+    CasualeRun = generatore;
 
     if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
         ControlloElaborazione(QStringLiteral("Std: ") + AvanzamentoRun.Strategia);
 
+    Nodo scelto = scelta.scelto;
+    const rPunteggi& sceltoP = scelta.p;
     if (scelto == NessunNodo || sceltoP.conteggio <= 0)
         return false;
 
