@@ -23,6 +23,7 @@
 #include "ui/pictures.h"
 #include "ui/text_viewers.h"
 #include "ui/wait_window.h"
+#include "grid_ops.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
@@ -219,11 +220,17 @@ int TFormPrezzo::altezzaSchede() const
 
 int TFormPrezzo::altezzaPannelloBasso() const
 {
+    // The rows written (the blank rows that follow them are not counted)
+    // and one more.
+    const StringGrid& g = GrigliaPezzi->grid();
+    int ultima = g.lastRow();
+    while (ultima > 1 && RigaVuota(g, ultima))
+        --ultima;
     const int sopraLaGriglia = m_pannelloBasso->height() - GrigliaPezzi->height();
-    return sopraLaGriglia + AltezzaGrigliaPreventivo(*GrigliaPezzi, GrigliaPezzi->model()->rowCount());
+    return sopraLaGriglia + AltezzaGrigliaPreventivo(*GrigliaPezzi, ultima + 1);
 }
 
-// The quotation table shows all its rows when the window has room for them
+// The quotation table shows all its written rows when the window has room for them
 // below the first tab's contents, and gives the tabs what is left over; in a
 // low window (a large interface scale) the table still keeps its least
 // height (MinimoRighePreventivo rows) and the tabs scroll.
