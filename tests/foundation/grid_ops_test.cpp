@@ -616,6 +616,14 @@ TEST_F(GridOps, FittingColumnWidths)
         {"the heading's column the widest: the texts' widths, scrolled", intestazioneLunga, 340, {17, 199, 122, 17}},
         {"room enough: stretched to the client width", lunghi, 400, {21, 174, 174, 27}},
     };
+    for (const CasoLunghi& k : casiLunghi) {
+        SCOPED_TRACE(k.nome);
+        StringGrid g = k.base;
+        g.setClientWidth(k.client);
+        AdattaColonne(g, 0, -1, 0, -1, 3, 0, true, setteAlCarattere);
+        EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2), g.colWidth(3)}), k.larghezze);
+    }
+
     StringGrid semplice = base;
     semplice.setClientWidth(300);
     AdattaColonneSemplici(semplice, 0, 2, 0, 3, 0, setteAlCarattere);
