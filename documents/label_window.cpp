@@ -110,15 +110,23 @@ QString ScegliImmagine(const QString& attuale, bool percorso)
     return percorso ? nome : QFileInfo(nome).fileName();
 }
 
-// No column narrower than its header: a short share of a narrow grid
-// would clip the captions. Measured in bold, as the header row may be drawn.
+// No column narrower than its header or its longest text: a short share of
+// a narrow grid (a large interface scale) would cut the captions and the
+// descriptions; the table scrolls instead. The header is measured in bold,
+// as the header row may be drawn; about 300 rows are sampled.
 void LarghezzeMinime(StringGrid& g, const GridView& v)
 {
     QFont neretto = v.cellFont();
     neretto.setBold(true);
-    const QFontMetrics fm(neretto);
-    for (int c = 0; c < g.colCount(); ++c)
-        g.setColWidth(c, std::max(g.colWidth(c), fm.horizontalAdvance(g.cell(c, 0)) + 10));
+    const QFontMetrics intestazione(neretto);
+    const QFontMetrics celle(v.cellFont());
+    const int passo = std::max(1, g.rowCount() / 300);
+    for (int c = 0; c < g.colCount(); ++c) {
+        int larghezza = intestazione.horizontalAdvance(g.cell(c, 0));
+        for (int r = 1; r < g.rowCount(); r += passo)
+            larghezza = std::max(larghezza, celle.horizontalAdvance(g.cell(c, r)));
+        g.setColWidth(c, std::max(g.colWidth(c), larghezza + 10));
+    }
 }
 
 } // namespace

@@ -116,40 +116,6 @@ void scalaColonne(StringGrid& g, int da, int a, double fattore)
         g.setColWidth(c, arrotondaPari(g.colWidth(c) * fattore));
 }
 
-// Narrowing the columns to the client width must not cut their headings: a
-// column narrowed below its heading gets the heading's width back, taken from
-// the columns that were narrowed too (their texts are cut already) and still
-// have more than their own heading needs. When that is not enough, the
-// columns keep the widths their texts ask for (`naturali`) and the table
-// scrolls: nothing is cut.
-void intestazioniIntere(StringGrid& g, int da, int a, const std::vector<int>& minimi, const std::vector<int>& naturali)
-{
-    const auto cedibile = [&](int c) {
-        const size_t i = size_t(c - da);
-        return g.colWidth(c) < naturali[i] ? std::max(0, g.colWidth(c) - minimi[i]) : 0;
-    };
-    int mancante = 0, eccedente = 0;
-    for (int c = da; c <= a; ++c) {
-        mancante += std::max(0, minimi[size_t(c - da)] - g.colWidth(c));
-        eccedente += cedibile(c);
-    }
-    if (mancante == 0)
-        return;
-    if (mancante > eccedente) {
-        for (int c = da; c <= a; ++c)
-            g.setColWidth(c, naturali[size_t(c - da)]);
-        return;
-    }
-    const double quota = double(mancante) / double(eccedente);
-    for (int c = da; c <= a; ++c) {
-        const int minimo = minimi[size_t(c - da)];
-        if (g.colWidth(c) < minimo)
-            g.setColWidth(c, minimo);
-        else
-            g.setColWidth(c, g.colWidth(c) - int(std::ceil(cedibile(c) * quota)));
-    }
-}
-
 bool cellaNumerica(const QString& testo, bool& cifra)
 {
     for (QChar ch : testo) {
@@ -717,7 +683,7 @@ void CopiaGrigliaPerFoglio(const StringGrid& griglia)
 // ---- Column widths ----
 
 void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int primaRiga, int ultimaRiga,
-                   int colonnaEstesa, int caratteri, bool estendi, const MisuraTesto& misura, bool intestazioniIntatte)
+                   int colonnaEstesa, int caratteri, bool estendi, const MisuraTesto& misura, bool testiInteri)
 {
     auto [c1, c2, r1, r2] = limita(griglia, primaColonna, ultimaColonna, primaRiga, ultimaRiga);
     if (colonnaEstesa < 0 || colonnaEstesa > griglia.lastCol())
@@ -729,7 +695,6 @@ void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int
     const int passo = r2 - r1 <= 300 ? 1 : std::max(1, std::min(r2, (r2 - r1) / 300));
     const int limite = arrotondaPari(griglia.clientWidth() * 0.8);
     const int client = griglia.clientWidth();
-    std::vector<int> intestazioni;
     for (int c = c1; c <= c2; ++c) {
         int massima = 0;
         for (int i = r1; i <= r2 / passo; ++i) {
@@ -738,10 +703,6 @@ void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int
                                larghezzaCella(griglia, passo * i, caratteri > 0 ? t.left(caratteri) : t, misura));
         }
         griglia.setColWidth(c, massima == 0 ? 9 : std::max(1, std::min(limite, massima + 10)));
-        int intestazione = 0;
-        for (int r = 0; r < std::min(griglia.fixedRows(), griglia.rowCount()); ++r)
-            intestazione = std::max(intestazione, larghezzaCella(griglia, r, griglia.cell(c, r), misura));
-        intestazioni.push_back(intestazione == 0 ? 0 : std::min(limite, intestazione + 10));
     }
     const int g = colonnaEstesa >= 3 ? colonnaEstesa : c2;
     const int somma = sommaLarghezze(griglia, g);
@@ -750,10 +711,7 @@ void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int
         const int s = colonnaEstesa > c1 ? colonnaEstesa : c2;
         scalaColonne(griglia, c1, s - 1, fattore);
         griglia.setColWidth(s, client - sommaLarghezze(griglia, s - 1) - 1);
-    } else if (estendi && c1 + 1 < colonnaEstesa && somma > client) {
-        std::vector<int> naturali;
-        for (int c = c1; c <= std::min(colonnaEstesa, c2); ++c)
-            naturali.push_back(griglia.colWidth(c));
+    } else if (estendi && c1 + 1 < colonnaEstesa && somma > client && !testiInteri) {
         int w = c1;
         for (int c = c1 + 1; c <= colonnaEstesa; ++c)
             if (griglia.colWidth(c) > griglia.colWidth(w))
@@ -764,8 +722,6 @@ void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int
         } else {
             griglia.setColWidth(w, griglia.colWidth(w) - (somma - client + 1));
         }
-        if (intestazioniIntatte)
-            intestazioniIntere(griglia, c1, std::min(colonnaEstesa, c2), intestazioni, naturali);
     }
 }
 

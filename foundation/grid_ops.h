@@ -166,13 +166,15 @@ extern MisuraTesto MisuraTestoGriglia;
 extern MisuraTesto MisuraIntestazioneGriglia;
 
 // Fits the widths of the columns to their contents and to the client width;
-// `misura` empty: MisuraTestoGriglia. Narrowed to the client width, columns
-// keep their headings whole (the table scrolls when it cannot hold them)
-// unless `intestazioniIntatte` is false, for a fit the user asks to see
-// within the table whatever it cuts.
+// `misura` empty: MisuraTestoGriglia. Columns that together are wider than
+// the client width keep the widths their texts ask for and the table
+// scrolls, so that no heading or cell is cut (at a large interface scale a
+// table's share of the window is often narrower than its texts), unless
+// `testiInteri` is false, for a fit the user asks to see within the table
+// whatever it cuts: the widest column is narrowed then.
 void AdattaColonne(StringGrid& griglia, int primaColonna, int ultimaColonna, int primaRiga, int ultimaRiga,
                    int colonnaEstesa, int caratteri, bool estendi, const MisuraTesto& misura = {},
-                   bool intestazioniIntatte = true);
+                   bool testiInteri = true);
 void AdattaTutteColonne(StringGrid& griglia, const MisuraTesto& misura = {});
 // Simpler fit: the last column takes the rest of the client width.
 void AdattaColonneSemplici(StringGrid& griglia, int primaColonna, int ultimaColonna, int primaRiga,

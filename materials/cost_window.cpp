@@ -23,13 +23,14 @@
 #include "ui/pictures.h"
 #include "ui/text_viewers.h"
 #include "ui/wait_window.h"
+#include "grid_ops.h"
 #include "ui/window_placement.h"
 #include "working_mode.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QResizeEvent>
 #include <QDate>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,8 +39,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -79,6 +84,32 @@ QToolButton* Pulsante(const char* testo, const char* suggerimento, QWidget* geni
 }
 
 QDate DataZero() { return QDate(1899, 12, 30); }
+
+// The least number of quotation rows the table keeps in view, however low
+// the window.
+constexpr int MinimoRighePreventivo = 6;
+
+// The height of the quotation table that shows `righe` rows below its
+// heading, its frame and horizontal scroll bar included.
+int AltezzaGrigliaPreventivo(const GridView& vista, int righe)
+{
+    const StringGrid& g = vista.grid();
+    const int riga = g.defaultRowHeight() > 0 ? g.defaultRowHeight() : QFontMetrics(vista.cellFont()).height() + 6;
+    return (righe + 1) * riga + 2 * vista.frameWidth() + vista.horizontalScrollBar()->sizeHint().height();
+}
+
+// A tab's page that scrolls when the tabs are given less height than it
+// needs, drawn on the tab's own background.
+QWidget* Scorrevole(QWidget* pagina)
+{
+    auto* scorrimento = new QScrollArea;
+    scorrimento->setFrameShape(QFrame::NoFrame);
+    scorrimento->setWidgetResizable(true);
+    scorrimento->setWidget(pagina);
+    scorrimento->viewport()->setAutoFillBackground(false);
+    pagina->setAutoFillBackground(false);
+    return scorrimento;
+}
 
 } // namespace
 
@@ -154,7 +185,67 @@ void TFormPrezzo::adattaGriglie()
 void TFormPrezzo::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
+    dividiAltezza();
     adattaGriglie();
+}
+
+// A window lower than the first tab and the whole quotation table need (a
+// large interface scale, a window kept inside the main window) grows to that
+// height as far as the screen's available area allows, once, when shown.
+void TFormPrezzo::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!m_divisore || m_cresciuta)
+        return;
+    m_cresciuta = true;
+    const int manca = altezzaDivisore() - m_divisore->height();
+    if (manca > 0) {
+        resize(width(), height() + manca);
+        AdattaFinestraAlloSchermo(this);
+    }
+}
+
+// The height the divider wants: the first tab's contents above the whole
+// quotation table.
+int TFormPrezzo::altezzaDivisore() const
+{
+    return altezzaSchede() + altezzaPannelloBasso() + m_divisore->handleWidth();
+}
+
+int TFormPrezzo::altezzaSchede() const
+{
+    const int cornice = 2 * Schede->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, Schede);
+    return Schede->tabBar()->sizeHint().height() + m_paginaParametri->sizeHint().height() + 2 * cornice;
+}
+
+int TFormPrezzo::altezzaPannelloBasso() const
+{
+    // The rows written (the blank rows that follow them are not counted)
+    // and one more.
+    const StringGrid& g = GrigliaPezzi->grid();
+    int ultima = g.lastRow();
+    while (ultima > 1 && RigaVuota(g, ultima))
+        --ultima;
+    const int sopraLaGriglia = m_pannelloBasso->height() - GrigliaPezzi->height();
+    return sopraLaGriglia + AltezzaGrigliaPreventivo(*GrigliaPezzi, ultima + 1);
+}
+
+// The quotation table shows all its written rows when the window has room for them
+// below the first tab's contents, and gives the tabs what is left over; in a
+// low window (a large interface scale) the table still keeps its least
+// height (MinimoRighePreventivo rows) and the tabs scroll.
+void TFormPrezzo::dividiAltezza()
+{
+    if (!m_divisore || m_divisoreSpostato || !GrigliaPezzi || !Schede)
+        return;
+    const int totale = m_divisore->height() - m_divisore->handleWidth();
+    if (totale <= 0)
+        return;
+    const int alto = altezzaSchede();
+    const int basso = altezzaPannelloBasso();
+    const int minimo = m_pannelloBasso->minimumSizeHint().height();
+    const int sotto = std::max(minimo, std::min(basso, totale - alto));
+    m_divisore->setSizes({totale - sotto, sotto});
 }
 
 void TFormPrezzo::VisualizzaFinoA()
@@ -283,12 +374,13 @@ void TFormPrezzo::costruisci()
     auto* la = new QHBoxLayout(alto);
     la->setContentsMargins(0, 0, 0, 0);
     Schede = new QTabWidget(alto);
-    Schede->addTab(schedaParametri(), Tr("Parametri"));
+    m_paginaParametri = schedaParametri();
+    Schede->addTab(Scorrevole(m_paginaParametri), Tr("Parametri"));
     Schede->addTab(schedaAltriCosti(), Tr("Altri Costi"));
     if (q) {
         Schede->addTab(schedaMateriali(), Tr("Materiali"));
-        Schede->addTab(schedaVari(), Tr("Vari"));
-        Schede->addTab(schedaStampa(), Tr("Stampa"));
+        Schede->addTab(Scorrevole(schedaVari()), Tr("Vari"));
+        Schede->addTab(Scorrevole(schedaStampa()), Tr("Stampa"));
     }
     la->addWidget(Schede, 1);
     // A grid on a tab not shown has no width of its own yet: its columns are
@@ -308,6 +400,9 @@ void TFormPrezzo::costruisci()
         return;
     }
     auto* divisore = new QSplitter(Qt::Vertical, this);
+    m_divisore = divisore;
+    divisore->setChildrenCollapsible(false);
+    connect(divisore, &QSplitter::splitterMoved, this, [this] { m_divisoreSpostato = true; });
     divisore->addWidget(alto);
     m_pannelloBasso = new QWidget(divisore);
     auto* basso = new QVBoxLayout(m_pannelloBasso);
@@ -329,6 +424,7 @@ void TFormPrezzo::costruisci()
         return StileCellaPreventivo(g, colonna, riga, DFT(QStringLiteral("T O T A L E")));
     });
     LeggiLarghezze(m_s.Modulo.GrigliaPezzi, NomeLarghezzePreventivo(m_s.Modulo.GrigliaPezzi.name()));
+    GrigliaPezzi->setMinimumHeight(AltezzaGrigliaPreventivo(*GrigliaPezzi, MinimoRighePreventivo));
     menuGriglia(GrigliaPezzi);
     costruisciMenu();
     basso->addWidget(GrigliaPezzi, 1);

@@ -25,6 +25,8 @@ class QMenuBar;
 class QRadioButton;
 class QTextEdit;
 class QResizeEvent;
+class QShowEvent;
+class QSplitter;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -124,11 +126,18 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     TFormPrezzo(QWidget* parent, bool modoMateriale);
     void adattaGriglie();
+    // Shares the height between the tabs and the quotation table (see the
+    // definition); nothing once the user has moved the divider.
+    void dividiAltezza();
+    int altezzaDivisore() const;
+    int altezzaSchede() const;
+    int altezzaPannelloBasso() const;
     void costruisci();
     void costruisciMenu();
     // The control's help page, declared once beside it; `lineare`: a
@@ -163,6 +172,10 @@ private:
     bool m_pronto = false;
     bool m_tutteLeColonne = false;
     QWidget* m_pannelloBasso = nullptr;
+    QSplitter* m_divisore = nullptr;
+    QWidget* m_paginaParametri = nullptr; // the first tab's contents
+    bool m_divisoreSpostato = false;
+    bool m_cresciuta = false; // grown to the height it needs, once
     QString m_fileAiuto;
     QList<QAction*> m_voci;
 };

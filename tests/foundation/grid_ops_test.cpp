@@ -598,11 +598,9 @@ TEST_F(GridOps, FittingColumnWidths)
         EXPECT_EQ(QList<int>({g.colWidth(0), g.colWidth(1), g.colWidth(2)}), k.larghezze);
     }
 
-    // Narrowed columns keep their headings whole ("Descrizione" is 77
-    // pixels, 87 with the cell's margins; "Materiale" 73): a heading's width
-    // is taken back from another narrowed column that has more than its own
-    // heading needs; with none, the columns keep the widths their texts ask
-    // for and the table scrolls.
+    // Columns wider together than the client width keep the widths their
+    // texts ask for and the table scrolls: neither a heading nor a cell is
+    // cut ("Anta della cucina B" is 133 pixels, 143 with the cell's margins).
     const StringGrid lunghi =
         griglia({"N|Descrizione|Materiale|Q", "1|Anta della cucina B|Truciolare nobilita|2", "|||"}, 4);
     const StringGrid intestazioneLunga =
@@ -613,9 +611,10 @@ TEST_F(GridOps, FittingColumnWidths)
         int client;
         QList<int> larghezze;
     } casiLunghi[] = {
-        {"widest column narrowed by the excess", lunghi, 300, {17, 118, 143, 17}},
-        {"widest column halved, its heading given back", lunghi, 250, {17, 87, 124, 17}},
+        {"a little too wide: the texts' widths, scrolled", lunghi, 300, {17, 143, 143, 17}},
+        {"far too wide: the texts' widths, scrolled", lunghi, 250, {17, 143, 143, 17}},
         {"the heading's column the widest: the texts' widths, scrolled", intestazioneLunga, 340, {17, 199, 122, 17}},
+        {"room enough: stretched to the client width", lunghi, 400, {21, 174, 174, 27}},
     };
     for (const CasoLunghi& k : casiLunghi) {
         SCOPED_TRACE(k.nome);

@@ -861,41 +861,61 @@ QStringList FuoriSchermo(QWidget& finestra)
             + testo(disponibile)};
 }
 
-// The table headers of a window whose text is wider than the room its
-// section leaves it (the cell's text margins counted), by table and text:
-// "Numbe" for "Numero".
-QStringList IntestazioniTagliate(QWidget& finestra)
+// The texts of a table's rows `primaRiga` to `ultimaRiga` (grid rows; row 0
+// is the heading) wider than the room their column leaves them (the cell's
+// text margins counted), by table, row and text: "Numbe" for "Numero".
+QStringList TestiTagliati(GridView& vista, int primaRiga, int ultimaRiga)
 {
-    QStringList tagliate;
-    for (GridView* vista : finestra.findChildren<GridView*>()) {
-        if (!vista->isVisibleTo(&finestra) || !vista->horizontalHeader()->isVisibleTo(&finestra))
+    QStringList tagliati;
+    const StringGrid& g = vista.grid();
+    const GridModel* m = vista.gridModel();
+    QHeaderView* intestazione = vista.horizontalHeader();
+    for (int sezione = 0; sezione < intestazione->count(); ++sezione) {
+        if (intestazione->isSectionHidden(sezione) || intestazione->sectionSize(sezione) <= 1)
             continue;
-        const StringGrid& g = vista->grid();
-        const GridModel* m = vista->gridModel();
-        QHeaderView* intestazione = vista->horizontalHeader();
-        for (int sezione = 0; sezione < intestazione->count(); ++sezione) {
-            if (intestazione->isSectionHidden(sezione) || intestazione->sectionSize(sezione) <= 1)
-                continue;
-            const int colonna = m->gridCol(sezione);
-            const QString testo = g.cell(colonna, 0);
+        const int colonna = m->gridCol(sezione);
+        for (int riga = primaRiga; riga <= std::min(ultimaRiga, g.lastRow()); ++riga) {
+            const QString testo = g.cell(colonna, riga);
             if (testo.isEmpty())
                 continue;
-            const rStileCella stile = vista->cellStyle(colonna, 0);
+            const rStileCella stile = vista.cellStyle(colonna, riga);
             const QRect cella(0, 0, intestazione->sectionSize(sezione), intestazione->height());
-            QFont font = vista->cellFont();
+            QFont font = vista.cellFont();
             font.setBold(stile.Neretto
-                         || AspettoCella(g, colonna, 0, -1, 0, 0, cella, stile.ADestra, stile.Centrato, 0, 0).Neretto);
+                         || AspettoCella(g, colonna, riga, -1, 0, 0, cella, stile.ADestra, stile.Centrato, 0, 0).Neretto);
             const int larghezza = QFontMetrics(font).horizontalAdvance(testo);
-            const rAspettoCella a = AspettoCella(g, colonna, 0, -1, 0, 0, cella, stile.ADestra, stile.Centrato,
+            const rAspettoCella a = AspettoCella(g, colonna, riga, -1, 0, 0, cella, stile.ADestra, stile.Centrato,
                                                  larghezza, 0);
             if (a.X < cella.left() || a.X + larghezza > cella.left() + cella.width())
-                tagliate << QStringLiteral("%1: \"%2\" (%3 px in %4)")
-                                .arg(vista->objectName(), testo)
+                tagliati << QStringLiteral("%1 row %2: \"%3\" (%4 px in %5)")
+                                .arg(vista.objectName())
+                                .arg(riga)
+                                .arg(testo)
                                 .arg(larghezza)
                                 .arg(cella.width());
         }
     }
+    return tagliati;
+}
+
+// The table headers of a window that are cut.
+QStringList IntestazioniTagliate(QWidget& finestra)
+{
+    QStringList tagliate;
+    for (GridView* vista : finestra.findChildren<GridView*>())
+        if (vista->isVisibleTo(&finestra) && vista->horizontalHeader()->isVisibleTo(&finestra))
+            tagliate += TestiTagliati(*vista, 0, 0);
     return tagliate;
+}
+
+// The cells of a table's used rows that are cut.
+QStringList CelleTagliate(GridView& vista)
+{
+    const StringGrid& g = vista.grid();
+    int ultima = g.lastRow();
+    while (ultima > 0 && RigaVuotaColonne(g, ultima, 1, g.lastCol()))
+        --ultima;
+    return TestiTagliati(vista, 1, ultima);
 }
 
 // `sulloSchermo` false for a window the test itself sized past the screen.
@@ -998,6 +1018,14 @@ TEST(WindowsAtAnyScale, WorkingWindowsFitTheScreenAndShowTheirHeadersWhole)
     p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
         test::LasciaScorrere(100);
         Guarda(f, QStringLiteral("main_window"));
+        // The stock table's descriptions and the order's references read
+        // whole: the tables scroll rather than cut them.
+        for (const char* tabella : {"StringGrid_pan", "StringGrid_ord"}) {
+            auto* vista = f.findChild<GridView*>(QString::fromLatin1(tabella));
+            ASSERT_NE(vista, nullptr) << tabella;
+            const QStringList tagliate = CelleTagliate(*vista);
+            EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(QStringLiteral(", ")).toStdString();
+        }
         test::whenOpen<TFormDatSys>([](TFormDatSys& w) {
             Guarda(w, QStringLiteral("parameters"));
             w.reject();
@@ -1016,11 +1044,29 @@ TEST(WindowsAtAnyScale, WorkingWindowsFitTheScreenAndShowTheirHeadersWhole)
         Guarda(f, QStringLiteral("main_window_plans"));
         test::whenOpen<TFormPrezzo>([](TFormPrezzo& w) {
             Guarda(w, QStringLiteral("cost_window"));
+            // The quotation table shows its rows (six at least) below the
+            // whole first tab, not two rows under a tall one.
+            auto* preventivo = w.findChild<GridView*>(QStringLiteral("StringGrid_Pez"));
+            ASSERT_NE(preventivo, nullptr);
+            const int righe = preventivo->model()->rowCount();
+            const int inVista = preventivo->viewport()->height() / preventivo->verticalHeader()->defaultSectionSize();
+            EXPECT_GE(inVista, std::min(righe, 6)) << "rows in view of " << righe;
             w.reject();
         });
         Voce(f, "AnalisideiCosti1")->trigger();
         test::whenOpen<TFormStEtic>([](TFormStEtic& w) {
             Guarda(w, QStringLiteral("label_window"));
+            // The labels' data read whole, descriptions included.
+            auto* schede = w.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+            auto* dati = w.findChild<GridView*>(QStringLiteral("StringGrid_Dati"));
+            ASSERT_NE(schede, nullptr);
+            ASSERT_NE(dati, nullptr);
+            for (int i = 0; i < schede->count(); ++i)
+                if (schede->widget(i)->isAncestorOf(dati))
+                    schede->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QStringList tagliate = CelleTagliate(*dati);
+            EXPECT_TRUE(tagliate.isEmpty()) << tagliate.join(QStringLiteral(", ")).toStdString();
             w.reject();
         });
         Voce(f, "Etichette1")->trigger();
