@@ -257,21 +257,25 @@ struct rScelta {
 // strip counts off, or a quantity of 1). The bound of each piece follows its
 // quantity; a table of the pieces by their bound at the start (quantities
 // only fall, so the bounds with them) narrows the sets to the pieces that may
-// reach the best score, again each time the best score rises.
+// reach the best score, again each time the best score rises. Among the
+// pieces that are looked at, the strip counts of the record (the most a
+// piece can take) give a closer bound: a piece that cannot reach the best
+// score with them makes its draws, if any, and is not scored.
 //
 // Scoring every piece would leave in each record the scores of the last
 // strip (0 for the pieces that did not fit it). Nothing reads them during
-// the placement but the strip itself, so they are kept here, and written
-// into the records once, at the end of the placement: the last strip's
-// scores, what it would have written into the pieces it passed by (their
-// scores, computed without a draw), 0 for the rest. The lists end exactly as
-// a scoring of every piece leaves them.
+// the placement but the strip itself, so the counts they come from (as
+// drawn) are kept here, and the scores written into the records once, at the
+// end of the placement: the last strip's, what it would have written into
+// the pieces it passed by (their scores, computed without a draw), 0 for the
+// rest. The lists end exactly as a scoring of every piece leaves them.
 class rContestoStandard {
 public:
     struct rRiga {
         int64_t larg, altz, idMat;
         int64_t quantita; // as the record's, kept equal by Quantita()
-        int64_t area;     // larg x altz
+        int64_t area;     // larg x altz (wrapped as the scores are)
+        int64_t limiteArea; // the same held at the largest value, for bounds
         Nodo nodo;
         rDivisore perLarg, perAltz; // the sides, as divisors of the free sizes
     };
@@ -288,9 +292,9 @@ public:
             if (h >= m_posizione.size())
                 m_posizione.resize(h + 1, -1);
             m_posizione[h] = int32_t(m_righe.size());
-            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita, it->Larg * it->Altz, it.Handle(),
-                               rDivisore(it->Larg),
-                               rDivisore(it->Altz)});
+            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita,
+                               int64_t(uint64_t(it->Larg) * uint64_t(it->Altz)), Limitato(it->Larg, it->Altz, 1),
+                               it.Handle(), rDivisore(it->Larg), rDivisore(it->Altz)});
         }
         const size_t n = m_righe.size();
         m_limite.resize(n);
@@ -454,9 +458,28 @@ private:
         const auto conta = [&migliore](int64_t v) __attribute__((always_inline)) {
             return v > migliore || (!SceltaCasuale && v == migliore);
         };
-        const auto confronta = [&](const rRiga& r, const rPunteggi& sp) {
+        // The pieces wanted once that may still reach the best score, by
+        // their bound at the start (the others' bound is the largest value):
+        // in a job of many sizes wanted once, few of those that fit.
+        const rFiltroMisure* const perLimite = m_poche ? nullptr : &PerLimite(true);
+        int64_t soglia = migliore;
+        const uint64_t* perB = perLimite ? perLimite->Entro(Negato(soglia)) : nullptr;
+        if (perLimite && !perB)
+            return;
+        uint64_t parola = 0;
+        // Weighs a piece; false when no piece is left that can reach the new
+        // best score.
+        const auto confronta = [&](const rRiga& r, const rPunteggi& sp, size_t b) {
             g = scelta.ConfrontaFuori(g, r.nodo, sp, r.larg);
             migliore = scelta.migliore;
+            if (!perLimite || migliore == soglia)
+                return true;
+            soglia = migliore;
+            perB = perLimite->Entro(Negato(soglia));
+            if (!perB)
+                return false;
+            parola &= perB[b];
+            return true;
         };
         const uint32_t turno = m_turno;
         // Written through these, not the vectors: a store into a vector's
@@ -467,7 +490,7 @@ private:
         const uint64_t* const vive = m_vive.data();
         const size_t parole = m_vive.size();
         for (size_t b = 0; b < parole; ++b) {
-            uint64_t parola = m_poche ? vive[b] : perL[b] & perH[b] & perM[b] & vive[b];
+            parola = m_poche ? vive[b] : perL[b] & perH[b] & perM[b] & vive[b] & perB[b];
             for (; parola != 0; parola &= parola - 1) {
                 const size_t i = b * Blocco + size_t(std::countr_zero(parola));
                 const rRiga& r = righe[i];
@@ -478,12 +501,12 @@ private:
                 turni[i] = turno;
                 c.q = q;
                 if (q == 1) {
-                    if (conta(r.area)) [[unlikely]]
-                        confronta(r, rPunteggi{r.area, r.area, 1});
+                    if (conta(r.limiteArea) && !confronta(r, rPunteggi{r.area, r.area, 1}, b)) [[unlikely]]
+                        break;
                     continue;
                 }
                 int64_t t = dividi(r.perLarg, usabileL), u = dividi(r.perAltz, usabileH);
-                const int64_t limite = Limitato(r.area, std::min(q, std::max(t, u)));
+                const int64_t limite = Limitato(r.limiteArea, std::min(q, std::max(t, u)));
                 t = ContoVariato(g, t);
                 u = ContoVariato(g, u);
                 c.t = t;
@@ -491,9 +514,11 @@ private:
                 if (!conta(limite)) [[likely]]
                     continue;
                 const rPunteggi sp = PunteggiContati(r.area, q, t, u, priorita);
-                if (conta(std::max(sp.riga, sp.colonna)))
-                    confronta(r, sp);
+                if (conta(std::max(sp.riga, sp.colonna)) && !confronta(r, sp, b))
+                    break;
             }
+            if (perLimite && !perB)
+                break;
         }
         generatore = g;
     }
@@ -516,7 +541,7 @@ public:
         }
         c.t = r.perLarg.Dividi(usabileL);
         c.u = r.perAltz.Dividi(usabileH);
-        if (!scelta.Conta(Limitato(r.area, std::min(r.quantita, std::max(c.t, c.u)))))
+        if (!scelta.Conta(Limitato(r.limiteArea, std::min(r.quantita, std::max(c.t, c.u)))))
             return;
         scelta.Confronta(generatore, r.nodo, PunteggiContati(r.area, r.quantita, c.t, c.u, PrioritaRighe()), r.larg);
     }
