@@ -81,13 +81,6 @@ int64_t Quoziente(int64_t a, int64_t b)
     return n <= 1 ? n : 1 + casuale.Intero(n);
 }
 
-// Step 5 of the strip choice: the row and column scores and the count of the
-// best strip of a piece of area `a` wanted `q` times, `t` of them fitting
-// along a row and `u` down a column of the usable size (worked out only
-// when q > 1: `conteggi()` gives the pair). Compiled into its callers:
-// returned through memory, the three scores were written as words and read
-// back wide, a load that waits for the stores.
-//
 // The direction: rows or columns by the priority setting (PrioritaRighe: 1
 // or 0), else (-1) the one that holds more pieces.
 int64_t PrioritaRighe()
@@ -116,6 +109,12 @@ int64_t PrioritaRighe()
     return {(preferito & sceltaRighe) | (altro & ~sceltaRighe), (altro & sceltaRighe) | (preferito & ~sceltaRighe), n};
 }
 
+// Step 5 of the strip choice: the row and column scores and the count of the
+// best strip of a piece of area `a` wanted `q` times, `t` of them fitting
+// along a row and `u` down a column of the usable size (worked out only
+// when q > 1: `conteggi()` gives the pair). Compiled into its callers:
+// returned through memory, the three scores were written as words and read
+// back wide, a load that waits for the stores.
 template <typename Conteggi>
 [[gnu::always_inline]] inline rPunteggi PunteggiDaConteggi(GeneratoreCasuale& casuale, int64_t a, int64_t q,
                                                           Conteggi&& conteggi)
@@ -418,14 +417,14 @@ public:
         const bool misure = m_poche || !m_esatto;
         // One walk for each case, its tests made once here: the walk has no
         // register to spare for them.
-        using Walk = void (rContestoStandard::*)(const rStriscia&, rScelta&, GeneratoreCasuale&);
-        static constexpr Walk walks[8] = {
+        using Scorrimento = void (rContestoStandard::*)(const rStriscia&, rScelta&, GeneratoreCasuale&);
+        static constexpr Scorrimento scorrimenti[8] = {
             &rContestoStandard::Scorri<false, false, false>, &rContestoStandard::Scorri<false, false, true>,
             &rContestoStandard::Scorri<false, true, false>,  &rContestoStandard::Scorri<false, true, true>,
             &rContestoStandard::Scorri<true, false, false>,  &rContestoStandard::Scorri<true, false, true>,
             &rContestoStandard::Scorri<true, true, false>,   &rContestoStandard::Scorri<true, true, true>,
         };
-        (this->*walks[size_t(rapida) * 4 + size_t(misure) * 2 + size_t(scelta.casuale)])(st, scelta, generatore);
+        (this->*scorrimenti[size_t(rapida) * 4 + size_t(misure) * 2 + size_t(scelta.casuale)])(st, scelta, generatore);
     }
 
 private:
@@ -524,9 +523,6 @@ private:
     }
 
 public:
-
-    const rRiga& Riga(size_t i) const { return m_righe[i]; }
-
     // The piece at place `i` in the strip being scored (Valuta) weighed by
     // `scelta`, its counts kept for the end of the placement. A piece whose
     // counts cannot reach the best score is not scored.
