@@ -25,9 +25,13 @@ public:
     // Whether DividiRapido() may be used: d is 2 .. 2^32 - 1.
     bool Rapido() const { return m_inverso != 0; }
     // n / d for such a d and n of 0 .. 2^32 - 1, with no check.
-    int64_t DividiRapido(int64_t n) const
+    int64_t DividiRapido(int64_t n) const { return DividiRapido(m_inverso, n); }
+    // The product that divides (0 when DividiRapido may not be used), and
+    // the division by it, for a walk that keeps the products apart.
+    uint64_t Inverso() const { return m_inverso; }
+    static int64_t DividiRapido(uint64_t inverso, int64_t n)
     {
-        return int64_t((static_cast<unsigned __int128>(m_inverso) * uint64_t(n)) >> 64);
+        return int64_t((static_cast<unsigned __int128>(inverso) * uint64_t(n)) >> 64);
     }
 
     // n / d, rounded toward zero as the division is.

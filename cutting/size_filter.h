@@ -44,14 +44,19 @@ public:
         // The placements make the table again and again over the same sizes
         // in another order, or over fewer of them: when the sizes kept are
         // still every distinct size there is, each entry goes under its own
-        // size without sorting.
-        if (m_esatto && !m_soglie.empty() && PerRango(n, valore, nodo))
+        // size without sorting. A table of some of the sizes is made again
+        // the same way over as many entries, each under the smallest size
+        // kept that is not below its own (the same sets a sort would give
+        // over the sizes kept, which need not be those a sort would keep:
+        // the caller compares the sizes anyway).
+        if (!m_soglie.empty() && (m_esatto || n == m_voci) && PerRango(n, valore, nodo))
             return;
         ++m_generazione;
         m_ordine.resize(n);
         for (size_t i = 0; i < n; ++i)
             m_ordine[i] = {valore(i), uint32_t(i)};
         std::sort(m_ordine.begin(), m_ordine.end());
+        m_voci = n;
         size_t distinti = 0;
         for (size_t i = 0; i < n; ++i)
             if (i == 0 || m_ordine[i].valore != m_ordine[i - 1].valore)
@@ -145,7 +150,7 @@ private:
                 }
             }
             const auto it = std::lower_bound(m_soglie.begin(), m_soglie.end(), v);
-            if (it == m_soglie.end() || *it != v)
+            if (it == m_soglie.end() || (m_esatto && *it != v))
                 return false;
             m_rango[i] = uint32_t(it - m_soglie.begin());
             if (ricordo)
@@ -169,6 +174,7 @@ private:
         }
     };
     size_t m_parole = 0;
+    size_t m_voci = 0; // entries of the last sort
     bool m_esatto = true;
     std::vector<rVoce> m_ordine;
     std::vector<int64_t> m_soglie;  // ascending

@@ -233,12 +233,10 @@ struct rScelta {
     // decided by the strip).
     bool Conta(int64_t v) const { return v > migliore || (!casuale && v == migliore); }
 
-    // The same out of line, the generator passed and handed back by value:
-    // a walk that calls it keeps its own copy in registers.
-    [[gnu::noinline]] GeneratoreCasuale ConfrontaFuori(GeneratoreCasuale g, Nodo h, rPunteggi sp, int64_t largPezzo)
+    // The same out of line, for the strip walk.
+    [[gnu::noinline]] void ConfrontaFuori(GeneratoreCasuale& g, Nodo h, rPunteggi sp, int64_t largPezzo)
     {
         Confronta(g, h, sp, largPezzo);
-        return g;
     }
 };
 
@@ -256,32 +254,50 @@ struct rScelta {
 // strip counts off, or a quantity of 1). The bound of each piece follows its
 // quantity; a table of the pieces by their bound at the start (quantities
 // only fall, so the bounds with them) narrows the sets to the pieces that may
-// reach the best score, again each time the best score rises. Among the
-// pieces that are looked at, the strip counts of the record (the most a
-// piece can take) give a closer bound: a piece that cannot reach the best
-// score with them makes its draws, if any, and is not scored.
+// reach the best score, again (a word of the sets at a time) when the best
+// score rises. Among the pieces that are looked at, the strip counts of the
+// record (the most a piece can take) give a closer bound: a piece that cannot
+// reach the best score with them makes its draws, if any, and is not scored.
 //
 // Scoring every piece would leave in each record the scores of the last
 // strip (0 for the pieces that did not fit it). Nothing reads them during
-// the placement but the strip itself, so the counts they come from (as
-// drawn) are kept here, and the scores written into the records once, at the
-// end of the placement: the last strip's, what it would have written into
-// the pieces it passed by (their scores, computed without a draw), 0 for the
-// rest. The lists end exactly as a scoring of every piece leaves them.
+// the placement but the strip itself, so they are written into the records
+// once, at the end of the placement, from the counts (as drawn) of the last
+// strip: what it would have written into the pieces it passed by (their
+// scores, computed without a draw), 0 for the rest. The walks keep no
+// counts: the last strip is chosen again at the end, from what was kept of
+// it, with the counts kept (with a few pieces, every walk keeps them: a
+// walk more costs more than keeping them). The lists end exactly as a
+// scoring of every piece leaves them.
 class rContestoStandard {
 public:
     struct rRiga {
         int64_t larg, altz, idMat;
-        int64_t quantita; // as the record's, kept equal by Quantita()
         int64_t area;     // larg x altz (wrapped as the scores are)
-        int64_t limiteArea; // the same held at the largest value, for bounds
         Nodo nodo;
         rDivisore perLarg, perAltz; // the sides, as divisors of the free sizes
+    };
+    // What the walk reads of every piece it looks at, in half a line of the
+    // cache: the sides' divisors as products (rDivisore::DividiRapido; 0
+    // when not), the quantity (as the record's, kept equal by Quantita())
+    // and the bound of the area.
+    struct alignas(32) rCalda {
+        uint64_t inversoL = 0, inversoH = 0;
+        int64_t quantita = 0;
+        int64_t limiteArea = 0; // larg x altz held at the largest value
+    };
+    // The counts of the last strip that scored a piece (as drawn), its
+    // quantity then and the strip (Fine()).
+    struct rRegistrato {
+        int64_t t = 0, u = 0, q = 0;
+        uint32_t turno = 0;
     };
 
     void Inizia(const rListaPiano& pezzi)
     {
         m_righe.clear();
+        m_calde.clear();
+        m_disfare.clear();
         m_posizione.assign(m_posizione.size(), -1);
         m_valutato = false;
         m_fattoLimite = m_fattoLimiteCasuale = false;
@@ -291,143 +307,96 @@ public:
             if (h >= m_posizione.size())
                 m_posizione.resize(h + 1, -1);
             m_posizione[h] = int32_t(m_righe.size());
-            m_righe.push_back({it->Larg, it->Altz, it->idMat, it->Quantita,
-                               int64_t(uint64_t(it->Larg) * uint64_t(it->Altz)), Limitato(it->Larg, it->Altz, 1),
-                               it.Handle(), rDivisore(it->Larg), rDivisore(it->Altz)});
+            // The divisors of the record's sides as the last placement made
+            // them (each costs a division): the lists are made again every
+            // trial with the same records in the same slots.
+            if (h >= m_divisori.size())
+                m_divisori.resize(h + 1);
+            std::pair<rDivisore, rDivisore>& d = m_divisori[h];
+            if (d.first.Valore() != it->Larg)
+                d.first = rDivisore(it->Larg);
+            if (d.second.Valore() != it->Altz)
+                d.second = rDivisore(it->Altz);
+            m_righe.push_back({it->Larg, it->Altz, it->idMat, int64_t(uint64_t(it->Larg) * uint64_t(it->Altz)),
+                               it.Handle(), d.first, d.second});
+            const rRiga& r = m_righe.back();
+            rCalda c;
+            c.inversoL = r.perLarg.Inverso();
+            c.inversoH = r.perAltz.Inverso();
+            c.quantita = it->Quantita;
+            c.limiteArea = Limitato(it->Larg, it->Altz, 1);
+            m_calde.push_back(c);
         }
         const size_t n = m_righe.size();
         m_limite.resize(n);
         m_limiteCasuale.resize(n);
-        m_conteggi.assign(n, {});
         m_divisoriRapidi = std::all_of(m_righe.begin(), m_righe.end(), [](const rRiga& r) {
             return r.perLarg.Rapido() && r.perAltz.Rapido();
         });
-        m_turni.assign(n, 0);
+        m_registro.assign(n, {});
         m_vive.assign(ParoleBit(n), 0);
         for (size_t i = 0; i < n; ++i) {
             Limiti(i);
-            if (m_righe[i].quantita > 0)
+            if (m_calde[i].quantita > 0)
                 AccendiBit(m_vive, i);
         }
         // A few pieces, one word of the sets: a strip looks at each of them
         // (most are passed by on their bound) for less than the tables cost
         // to make and to look up.
         m_poche = n <= Blocco;
+        // The pieces of each material (the sets kept from one placement to
+        // the next, emptied).
+        m_contaMateriali = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int64_t idMat = m_righe[i].idMat;
+            auto m = std::find_if(m_materiali.begin(), m_materiali.begin() + ptrdiff_t(m_contaMateriali),
+                                  [idMat](const rMateriale& x) { return x.idMat == idMat; });
+            if (m == m_materiali.begin() + ptrdiff_t(m_contaMateriali)) {
+                if (m_contaMateriali == m_materiali.size())
+                    m_materiali.emplace_back();
+                m = m_materiali.begin() + ptrdiff_t(m_contaMateriali++);
+                m->idMat = idMat;
+                m->righe.assign(ParoleBit(n), 0);
+            }
+            AccendiBit(m->righe, i);
+        }
         if (m_poche)
             return;
         const auto nodo = [this](size_t i) { return int64_t(m_righe[i].nodo); };
         m_perLarghezza.Costruisci(n, [this](size_t i) { return m_righe[i].larg; }, nodo);
         m_perAltezza.Costruisci(n, [this](size_t i) { return m_righe[i].altz; }, nodo);
         m_esatto = m_perLarghezza.Esatto() && m_perAltezza.Esatto();
-        m_materiali.clear();
-        for (size_t i = 0; i < n; ++i) {
-            const rRiga& r = m_righe[i];
-            auto m = std::find_if(m_materiali.begin(), m_materiali.end(),
-                                  [&r](const rMateriale& x) { return x.idMat == r.idMat; });
-            if (m == m_materiali.end()) {
-                m_materiali.push_back({r.idMat, std::vector<uint64_t>(ParoleBit(n), 0)});
-                m = m_materiali.end() - 1;
-            }
-            AccendiBit(m->righe, i);
-        }
     }
 
-    // Calls `valuta(i, record)` on every piece of the material still wanted
-    // that fits usabileL x usabileH and may still reach `migliore`, in list
-    // order; `i` names the piece's place here (Punteggi).
-    template <typename Funzione>
-    void Valuta(int64_t idMat, int64_t usabileL, int64_t usabileH, const int64_t& migliore, Funzione&& valuta)
+    // One strip's choice (TagliaPannello): every piece of the material still
+    // wanted that fits usabileL x usabileH, in list order, weighed by
+    // `scelta` with the run's generator. The walk keeps nothing of the
+    // pieces it scores: only the last walk of a placement leaves its counts
+    // in the records, and Fine() makes that walk again from what is kept
+    // here (its strip, its choice's settings and the generator before it;
+    // the quantities the strip took are given back first).
+    void Scegli(int64_t idMat, int64_t usabileL, int64_t usabileH, rScelta& scelta, GeneratoreCasuale& generatore)
     {
-        Inizio(idMat, usabileL, usabileH);
-        const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
-        const int64_t* limite = conteggiCasuali ? m_limiteCasuale.data() : m_limite.data();
         if (m_poche) {
-            for (uint64_t parola = m_vive.empty() ? 0 : m_vive[0]; parola != 0; parola &= parola - 1) {
-                const size_t i = size_t(std::countr_zero(parola));
-                if (limite[i] < migliore)
-                    continue;
-                const rRiga& r = m_righe[i];
-                if (r.idMat != idMat || r.larg > usabileL || r.altz > usabileH)
-                    continue;
-                m_turni[i] = m_turno;
-                valuta(i, r.nodo);
-            }
+            // A few pieces, a few strips a placement: every walk keeps its
+            // counts for less than one walk more costs.
+            Scegli<true>(FlagCasualiRun.ConteggiCasuali, idMat, usabileL, usabileH, scelta, generatore);
             return;
         }
-        // The pieces of the material, still wanted, that may fit: a word of
-        // the sets per block.
-        const uint64_t* perL = m_perLarghezza.Entro(usabileL);
-        const uint64_t* perH = m_perAltezza.Entro(usabileH);
-        const uint64_t* perM = Materiale(idMat);
-        if (!perL || !perH || !perM)
-            return;
-        const bool esatto = m_esatto;
-        // The pieces whose bound at the start reaches the best score so far
-        // (bounds only fall): few of those that fit, once a strip is found.
-        const rFiltroMisure& perLimite = PerLimite(conteggiCasuali);
-        int64_t soglia = migliore;
-        const uint64_t* perB = perLimite.Entro(Negato(soglia));
-        if (!perB)
-            return;
-        for (size_t b = 0; b < m_vive.size(); ++b) {
-            uint64_t parola = perL[b] & perH[b] & perM[b] & m_vive[b] & perB[b];
-            if (parola == 0)
-                continue;
-            for (; parola != 0; parola &= parola - 1) {
-                const size_t i = b * Blocco + size_t(std::countr_zero(parola));
-                if (limite[i] < migliore)
-                    continue;
-                const rRiga& r = m_righe[i];
-                if (!esatto && (r.larg > usabileL || r.altz > usabileH))
-                    continue;
-                m_turni[i] = m_turno;
-                valuta(i, r.nodo);
-                if (migliore != soglia) {
-                    // Fewer pieces can reach the new best score.
-                    soglia = migliore;
-                    perB = perLimite.Entro(Negato(soglia));
-                    if (!perB)
-                        return;
-                    parola &= perB[b];
-                }
-            }
-        }
-    }
-
-    // The same walk with random strip counts, for every piece of the
-    // material still wanted that fits usabileL x usabileH, in list order:
-    // each piece wanted more than once draws its counts whatever its bound,
-    // so none may be passed by. The walk draws with the run's generator
-    // held in a local copy (kept in registers: the draws of one piece wait
-    // for those of the last, and through memory each waited for a store).
-    // A piece whose counts before the draw (the most it can take) cannot
-    // reach the best score so far makes its draws and keeps them, and is
-    // not scored: it can neither win nor tie, nor draw in the comparison.
-    // `scelta` weighs the others.
-    void ValutaConteggiCasuali(int64_t idMat, int64_t usabileL, int64_t usabileH, rScelta& scelta,
-                               GeneratoreCasuale& generatore)
-    {
-        rStriscia st{idMat, usabileL, usabileH};
-        if (!Inizio(idMat, usabileL, usabileH, st.perL, st.perH, st.perM))
-            return;
-        st.priorita = PrioritaRighe();
-        // The sides of every piece divide the usable sizes by one product
-        // each (fixed_divisor.h) when all of them are 2 .. 2^32 - 1.
-        const bool rapida = m_divisoriRapidi && uint64_t(usabileL) <= UINT32_MAX && uint64_t(usabileH) <= UINT32_MAX;
-        const bool misure = m_poche || !m_esatto;
-        // One walk for each case, its tests made once here: the walk has no
-        // register to spare for them.
-        using Scorrimento = void (rContestoStandard::*)(const rStriscia&, rScelta&, GeneratoreCasuale&);
-        static constexpr Scorrimento scorrimenti[8] = {
-            &rContestoStandard::Scorri<false, false, false>, &rContestoStandard::Scorri<false, false, true>,
-            &rContestoStandard::Scorri<false, true, false>,  &rContestoStandard::Scorri<false, true, true>,
-            &rContestoStandard::Scorri<true, false, false>,  &rContestoStandard::Scorri<true, false, true>,
-            &rContestoStandard::Scorri<true, true, false>,   &rContestoStandard::Scorri<true, true, true>,
-        };
-        (this->*scorrimenti[size_t(rapida) * 4 + size_t(misure) * 2 + size_t(scelta.casuale)])(st, scelta, generatore);
+        m_ultima = {FlagCasualiRun.ConteggiCasuali, idMat, usabileL, usabileH, scelta.casuale, scelta.ferma,
+                    generatore};
+        m_disfare.clear();
+        Scegli<false>(m_ultima.conteggiCasuali, idMat, usabileL, usabileH, scelta, generatore);
     }
 
 private:
+    // The last strip of a placement, to be chosen again by Fine().
+    struct rUltima {
+        bool conteggiCasuali = false;
+        int64_t idMat = 0, usabileL = 0, usabileH = 0;
+        bool casuale = false, ferma = false; // of its choice
+        GeneratoreCasuale generatore;        // before it
+    };
     // A strip's usable size and material, the sets of the pieces that may
     // fit it and the direction setting.
     struct rStriscia {
@@ -438,109 +407,193 @@ private:
         int64_t priorita = -1;
     };
 
-    template <bool Rapida, bool Misure, bool SceltaCasuale>
+    template <bool Registra>
+    void Scegli(bool conteggiCasuali, int64_t idMat, int64_t usabileL, int64_t usabileH, rScelta& scelta,
+                GeneratoreCasuale& generatore)
+    {
+        rStriscia st{idMat, usabileL, usabileH};
+        if (!Inizio(idMat, usabileL, usabileH, st.perL, st.perH, st.perM))
+            return;
+        st.priorita = PrioritaRighe();
+        const size_t scelte = size_t(conteggiCasuali) * 2 + size_t(scelta.casuale);
+        // The sides of every piece divide the usable sizes by one product
+        // each (fixed_divisor.h) when all of them are 2 .. 2^32 - 1.
+        const bool rapida = m_divisoriRapidi && uint64_t(usabileL) <= UINT32_MAX && uint64_t(usabileH) <= UINT32_MAX;
+        if constexpr (Registra) {
+            // The walk that keeps the counts: with the sizes compared.
+            switch (size_t(rapida) * 4 + scelte) {
+            case 0: Scorri<false, true, false, false, true>(st, scelta, generatore); break;
+            case 1: Scorri<false, true, true, false, true>(st, scelta, generatore); break;
+            case 2: Scorri<false, true, false, true, true>(st, scelta, generatore); break;
+            case 3: Scorri<false, true, true, true, true>(st, scelta, generatore); break;
+            case 4: Scorri<true, true, false, false, true>(st, scelta, generatore); break;
+            case 5: Scorri<true, true, true, false, true>(st, scelta, generatore); break;
+            case 6: Scorri<true, true, false, true, true>(st, scelta, generatore); break;
+            default: Scorri<true, true, true, true, true>(st, scelta, generatore); break;
+            }
+            return;
+        }
+        const bool misure = m_poche || !m_esatto;
+        // One walk for each case, its tests made once here: the walk has no
+        // register to spare for them.
+        switch (size_t(rapida) * 8 + size_t(misure) * 4 + scelte) {
+        case 0: Scorri<false, false, false, false, false>(st, scelta, generatore); break;
+        case 1: Scorri<false, false, true, false, false>(st, scelta, generatore); break;
+        case 2: Scorri<false, false, false, true, false>(st, scelta, generatore); break;
+        case 3: Scorri<false, false, true, true, false>(st, scelta, generatore); break;
+        case 4: Scorri<false, true, false, false, false>(st, scelta, generatore); break;
+        case 5: Scorri<false, true, true, false, false>(st, scelta, generatore); break;
+        case 6: Scorri<false, true, false, true, false>(st, scelta, generatore); break;
+        case 7: Scorri<false, true, true, true, false>(st, scelta, generatore); break;
+        case 8: Scorri<true, false, false, false, false>(st, scelta, generatore); break;
+        case 9: Scorri<true, false, true, false, false>(st, scelta, generatore); break;
+        case 10: Scorri<true, false, false, true, false>(st, scelta, generatore); break;
+        case 11: Scorri<true, false, true, true, false>(st, scelta, generatore); break;
+        case 12: Scorri<true, true, false, false, false>(st, scelta, generatore); break;
+        case 13: Scorri<true, true, true, false, false>(st, scelta, generatore); break;
+        case 14: Scorri<true, true, false, true, false>(st, scelta, generatore); break;
+        default: Scorri<true, true, true, true, false>(st, scelta, generatore); break;
+        }
+    }
+
+    // The walk of a strip: the pieces of the material still wanted that may
+    // fit (the sets by size and material; checked one by one with Misure),
+    // in list order. A piece's scores can never exceed its area times what
+    // it can take, so a piece that cannot reach the best score so far is
+    // not scored:
+    // - with fixed strip counts, a piece whose area times its quantity is
+    //   below the best score is passed by, and one whose counts cannot
+    //   reach it is not scored;
+    // - with random strip counts, each piece wanted more than once draws its
+    //   counts whatever its bound, so none may be passed by; one whose
+    //   counts before the draw (the most it can take) cannot reach the best
+    //   score makes its draws and is not scored: it can neither win nor tie,
+    //   nor draw in the comparison.
+    // With Registra, the counts of the pieces scored are kept for Fine().
+    template <bool Rapida, bool Misure, bool SceltaCasuale, bool ConteggiCasuali, bool Registra>
     [[gnu::noinline]] void Scorri(const rStriscia& st, rScelta& scelta, GeneratoreCasuale& generatore)
     {
-        const int64_t idMat = st.idMat, usabileL = st.usabileL, usabileH = st.usabileH;
-        const uint64_t* const perL = st.perL;
-        const uint64_t* const perH = st.perH;
-        const uint64_t* const perM = st.perM;
+        const int64_t usabileL = st.usabileL, usabileH = st.usabileH;
         const int64_t priorita = st.priorita;
-        const auto dividi = [](const rDivisore& d, int64_t n) __attribute__((always_inline)) {
-            if constexpr (Rapida)
-                return d.DividiRapido(n);
-            else
-                return d.Dividi(n);
-        };
-        GeneratoreCasuale g = generatore;
         int64_t migliore = scelta.migliore;
         const auto conta = [&migliore](int64_t v) __attribute__((always_inline)) {
             return v > migliore || (!SceltaCasuale && v == migliore);
         };
-        // The pieces wanted once that may still reach the best score, by
-        // their bound at the start (the others' bound is the largest value):
-        // in a job of many sizes wanted once, few of those that fit.
-        const rFiltroMisure* const perLimite = m_poche ? nullptr : &PerLimite(true);
+        // The pieces that may still reach the best score by their bound at
+        // the start (bounds only fall; with random counts only the pieces
+        // wanted once have one): in a job of many sizes wanted once, few of
+        // those that fit.
+        const rFiltroMisure* const perLimite = m_poche ? nullptr : &PerLimite(ConteggiCasuali);
         int64_t soglia = migliore;
         const uint64_t* perB = perLimite ? perLimite->Entro(Negato(soglia)) : nullptr;
         if (perLimite && !perB)
             return;
-        uint64_t parola = 0;
-        // Weighs a piece; false when no piece is left that can reach the new
-        // best score.
-        const auto confronta = [&](const rRiga& r, const rPunteggi& sp, size_t b) {
-            g = scelta.ConfrontaFuori(g, r.nodo, sp, r.larg);
-            migliore = scelta.migliore;
-            if (!perLimite || migliore == soglia)
-                return true;
-            soglia = migliore;
-            perB = perLimite->Entro(Negato(soglia));
-            if (!perB)
-                return false;
-            parola &= perB[b];
-            return true;
+        // The generator's words in variables of the walk, which the compiler
+        // keeps in registers: the draws of one piece wait for those of the
+        // last, and through memory each waited for a store. The generator
+        // object holds them only while a comparison draws.
+        const GeneratoreCasuale::Parole stato = generatore.Stato();
+        uint64_t s0 = stato.s0, s1 = stato.s1, s2 = stato.s2, s3 = stato.s3;
+        const auto varia = [&](int64_t n) __attribute__((always_inline)) {
+            if (n <= 1)
+                return n;
+            return 1 + GeneratoreCasuale::InteroDa(GeneratoreCasuale::Passo(s0, s1, s2, s3), uint64_t(n), [&] {
+                       return GeneratoreCasuale::Passo(s0, s1, s2, s3);
+                   });
         };
-        const uint32_t turno = m_turno;
-        // Written through these, not the vectors: a store into a vector's
-        // element would make every later read of a vector's start a load.
+        // Weighs a piece.
+        const auto confronta = [&](size_t i, const rPunteggi& sp) {
+            const rRiga& r = m_righe[i];
+            generatore.Stato({s0, s1, s2, s3});
+            scelta.ConfrontaFuori(generatore, r.nodo, sp, r.larg);
+            const GeneratoreCasuale::Parole dopo = generatore.Stato();
+            s0 = dopo.s0;
+            s1 = dopo.s1;
+            s2 = dopo.s2;
+            s3 = dopo.s3;
+            migliore = scelta.migliore;
+        };
+        const rCalda* const calde = m_calde.data();
         const rRiga* const righe = m_righe.data();
-        rConteggi* const conteggi = m_conteggi.data();
-        uint32_t* const turni = m_turni.data();
         const uint64_t* const vive = m_vive.data();
         const size_t parole = m_vive.size();
         for (size_t b = 0; b < parole; ++b) {
-            parola = m_poche ? vive[b] : perL[b] & perH[b] & perM[b] & vive[b] & perB[b];
-            for (; parola != 0; parola &= parola - 1) {
-                const size_t i = b * Blocco + size_t(std::countr_zero(parola));
-                const rRiga& r = righe[i];
-                if (Misure && (r.idMat != idMat || r.larg > usabileL || r.altz > usabileH))
-                    continue;
-                const int64_t q = r.quantita;
-                rConteggi& c = conteggi[i];
-                turni[i] = turno;
-                c.q = q;
-                if (q == 1) {
-                    if (conta(r.limiteArea) && !confronta(r, rPunteggi{r.area, r.area, 1}, b)) [[unlikely]]
-                        break;
-                    continue;
-                }
-                int64_t t = dividi(r.perLarg, usabileL), u = dividi(r.perAltz, usabileH);
-                const int64_t limite = Limitato(r.limiteArea, std::min(q, std::max(t, u)));
-                t = ContoVariato(g, t);
-                u = ContoVariato(g, u);
-                c.t = t;
-                c.u = u;
-                if (!conta(limite)) [[likely]]
-                    continue;
-                const rPunteggi sp = PunteggiContati(r.area, q, t, u, priorita);
-                if (conta(std::max(sp.riga, sp.colonna)) && !confronta(r, sp, b))
+            if (perLimite && migliore != soglia) {
+                // Fewer pieces can reach the new best score (none: the walk
+                // ends). Looked up a word at a time: the pieces of the word
+                // it would have passed by cannot reach the best score
+                // (their bound at the start is below it, and with random
+                // counts only pieces wanted once from the start, which do
+                // not draw, have one), and are not scored.
+                soglia = migliore;
+                perB = perLimite->Entro(Negato(soglia));
+                if (!perB)
                     break;
             }
-            if (perLimite && !perB)
-                break;
+            uint64_t parola = m_poche ? vive[b] & st.perM[b] : st.perL[b] & st.perH[b] & st.perM[b] & vive[b] & perB[b];
+            const rCalda* const blocco = calde + b * Blocco;
+            for (; parola != 0; parola &= parola - 1) {
+                const size_t k = unsigned(std::countr_zero(parola));
+                if constexpr (Misure) {
+                    const rRiga& r = righe[b * Blocco + k];
+                    if (r.larg > usabileL || r.altz > usabileH)
+                        continue;
+                }
+                const rCalda& c = blocco[k];
+                const int64_t q = c.quantita;
+                if constexpr (!ConteggiCasuali) {
+                    if (Limitato(c.limiteArea, q) < migliore)
+                        continue;
+                }
+                if constexpr (Registra) {
+                    m_registro[b * Blocco + k].turno = m_turno;
+                    m_registro[b * Blocco + k].q = q;
+                }
+                if (q == 1) {
+                    if (conta(c.limiteArea)) [[unlikely]] {
+                        const int64_t a = righe[b * Blocco + k].area;
+                        confronta(b * Blocco + k, rPunteggi{a, a, 1});
+                    }
+                    continue;
+                }
+                int64_t t, u;
+                if constexpr (Rapida) {
+                    t = rDivisore::DividiRapido(c.inversoL, usabileL);
+                    u = rDivisore::DividiRapido(c.inversoH, usabileH);
+                } else {
+                    t = righe[b * Blocco + k].perLarg.Dividi(usabileL);
+                    u = righe[b * Blocco + k].perAltz.Dividi(usabileH);
+                }
+                const int64_t limite = Limitato(c.limiteArea, std::min(q, std::max(t, u)));
+                if constexpr (ConteggiCasuali && !Registra) {
+                    // Most pieces only draw: nothing else of theirs is kept
+                    // across their draws.
+                    if (!conta(limite)) [[likely]] {
+                        varia(t);
+                        varia(u);
+                        continue;
+                    }
+                }
+                if constexpr (ConteggiCasuali) {
+                    t = varia(t);
+                    u = varia(u);
+                }
+                if constexpr (Registra) {
+                    m_registro[b * Blocco + k].t = t;
+                    m_registro[b * Blocco + k].u = u;
+                }
+                if (!conta(limite)) [[likely]]
+                    continue;
+                const int64_t a = righe[b * Blocco + k].area;
+                const rPunteggi sp = PunteggiContati(a, q, t, u, priorita);
+                if (conta(std::max(sp.riga, sp.colonna)))
+                    confronta(b * Blocco + k, sp);
+            }
         }
-        generatore = g;
+        generatore.Stato({s0, s1, s2, s3});
     }
 
 public:
-    // The piece at place `i` in the strip being scored (Valuta) weighed by
-    // `scelta`, its counts kept for the end of the placement. A piece whose
-    // counts cannot reach the best score is not scored.
-    void Pesa(size_t i, int64_t usabileL, int64_t usabileH, rScelta& scelta, GeneratoreCasuale& generatore)
-    {
-        const rRiga& r = m_righe[i];
-        rConteggi& c = m_conteggi[i];
-        c.q = r.quantita;
-        if (r.quantita == 1) {
-            scelta.Confronta(generatore, r.nodo, {r.area, r.area, 1}, r.larg);
-            return;
-        }
-        c.t = r.perLarg.Dividi(usabileL);
-        c.u = r.perAltz.Dividi(usabileH);
-        if (!scelta.Conta(Limitato(r.limiteArea, std::min(r.quantita, std::max(c.t, c.u)))))
-            return;
-        scelta.Confronta(generatore, r.nodo, PunteggiContati(r.area, r.quantita, c.t, c.u, PrioritaRighe()), r.larg);
-    }
 
     // The quantity of a record changed (a strip took pieces of it).
     void Quantita(Nodo h, int64_t quantita)
@@ -548,8 +601,8 @@ public:
         if (h < 0 || size_t(h) >= m_posizione.size() || m_posizione[size_t(h)] < 0)
             return;
         const size_t i = size_t(m_posizione[size_t(h)]);
-        m_righe[i].quantita = quantita;
-        Limiti(i);
+        Disfacibile(i);
+        m_calde[i].quantita = quantita;
         if (quantita <= 0)
             SpegniBit(m_vive, i);
         else
@@ -562,6 +615,7 @@ public:
         if (h < 0 || size_t(h) >= m_posizione.size() || m_posizione[size_t(h)] < 0)
             return;
         const size_t i = size_t(m_posizione[size_t(h)]);
+        Disfacibile(i);
         SpegniBit(m_vive, i);
         m_posizione[size_t(h)] = -1;
     }
@@ -573,14 +627,33 @@ public:
     {
         if (!m_valutato)
             return;
+        // The last strip again, as it was chosen, its counts kept: the
+        // quantities it took given back, the generator as it was, a choice
+        // with the same settings (a few pieces: every walk kept them).
+        for (auto d = m_disfare.rbegin(); d != m_disfare.rend() && !m_poche; ++d) {
+            m_calde[d->i].quantita = d->quantita;
+            if (d->viva)
+                AccendiBit(m_vive, d->i);
+            else
+                SpegniBit(m_vive, d->i);
+        }
+        m_disfare.clear();
+        if (!m_poche) {
+            rScelta scelta;
+            scelta.casuale = m_ultima.casuale;
+            scelta.ferma = m_ultima.ferma;
+            GeneratoreCasuale generatore = m_ultima.generatore;
+            Scegli<true>(m_ultima.conteggiCasuali, m_ultima.idMat, m_ultima.usabileL, m_ultima.usabileH, scelta,
+                         generatore);
+        }
         m_valutato = false;
         const bool conteggiCasuali = FlagCasualiRun.ConteggiCasuali;
         for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
             rNodoPiano& s = *it;
             const size_t h = size_t(it.Handle());
             const int32_t i = h < m_posizione.size() ? m_posizione[h] : -1;
-            if (i >= 0 && m_turni[size_t(i)] == m_turno) {
-                const rConteggi& c = m_conteggi[size_t(i)];
+            if (i >= 0 && m_registro[size_t(i)].turno == m_turno) {
+                const rRegistrato& c = m_registro[size_t(i)];
                 const int64_t a = m_righe[size_t(i)].area;
                 Scrivi(s, c.q == 1 ? rPunteggi{a, a, 1} : PunteggiContati(a, c.q, c.t, c.u, PrioritaRighe()));
                 continue;
@@ -592,6 +665,12 @@ public:
     }
 
 private:
+    // Keeps what entry i is before the strip's changes, for Fine().
+    void Disfacibile(size_t i)
+    {
+        if (!m_poche)
+            m_disfare.push_back({i, m_calde[i].quantita, ((m_vive[i / 64] >> (i % 64)) & 1) != 0});
+    }
     // The start of a strip's walk; with the sets of the pieces that may fit,
     // false when none can.
     void Inizio(int64_t idMat, int64_t usabileL, int64_t usabileH)
@@ -606,11 +685,11 @@ private:
                 const uint64_t*& perM)
     {
         Inizio(idMat, usabileL, usabileH);
+        perM = Materiale(idMat);
         if (m_poche)
-            return true;
+            return perM != nullptr;
         perL = m_perLarghezza.Entro(usabileL);
         perH = m_perAltezza.Entro(usabileH);
-        perM = Materiale(idMat);
         return perL && perH && perM;
     }
     // A block is one word of the bit sets.
@@ -621,16 +700,17 @@ private:
     };
     const uint64_t* Materiale(int64_t idMat) const
     {
-        for (const rMateriale& m : m_materiali)
-            if (m.idMat == idMat)
-                return m.righe.data();
+        for (size_t i = 0; i < m_contaMateriali; ++i)
+            if (m_materiali[i].idMat == idMat)
+                return m_materiali[i].righe.data();
         return nullptr;
     }
     // -v, the order of bounds turned round for a table of the entries no
     // larger than a size (held inside the 64-bit range).
     static int64_t Negato(int64_t v) { return v == INT64_MIN ? INT64_MAX : -v; }
     // The table of the entries by their bound at the start, for random strip
-    // counts or not (made when first asked for in a placement).
+    // counts or not (made when first asked for in a placement, from the
+    // bounds Inizia() worked out).
     const rFiltroMisure& PerLimite(bool casuale)
     {
         rFiltroMisure& f = casuale ? m_perLimiteCasuale : m_perLimite;
@@ -654,32 +734,40 @@ private:
         int64_t a = 0;
         return __builtin_mul_overflow(larg, altz, &a) ? INT64_MAX : Limitato(a, q);
     }
-    // The bounds of entry i for its quantity: with random strip counts only
-    // a piece wanted once may be passed by (the largest value: never).
+    // The bounds of entry i for its quantity at the start: with random strip
+    // counts only a piece wanted once may be passed by (the largest value:
+    // never).
     void Limiti(size_t i)
     {
         const rRiga& r = m_righe[i];
-        m_limite[i] = Limitato(r.larg, r.altz, r.quantita);
-        m_limiteCasuale[i] = r.quantita == 1 ? m_limite[i] : INT64_MAX;
+        const int64_t q = m_calde[i].quantita;
+        m_limite[i] = Limitato(r.larg, r.altz, q);
+        m_limiteCasuale[i] = q == 1 ? m_limite[i] : INT64_MAX;
     }
     std::vector<rRiga> m_righe;         // the pieces in list order
-    std::vector<int64_t> m_limite;      // area x quantity of each entry
+    std::vector<int64_t> m_limite;      // area x quantity of each entry at the start
     std::vector<int64_t> m_limiteCasuale; // the same with random strip counts
-    // The counts of each entry's last strip, as drawn, and its quantity then.
-    struct rConteggi {
-        int64_t t = 0, u = 0, q = 0;
+    std::vector<rCalda> m_calde;        // the same, what the walk reads
+    std::vector<rRegistrato> m_registro; // and what the last strip scored
+    rUltima m_ultima;                   // the last strip
+    // What the last strip changed of the entries, in order.
+    struct rDisfatto {
+        size_t i;
+        int64_t quantita;
+        bool viva;
     };
-    std::vector<rConteggi> m_conteggi;
+    std::vector<rDisfatto> m_disfare;
     bool m_divisoriRapidi = false;      // every side divides by a product
-    std::vector<uint32_t> m_turni;      // the strip that scored each entry last
     std::vector<int32_t> m_posizione;   // entry of each record handle, -1 for none
+    std::vector<std::pair<rDivisore, rDivisore>> m_divisori; // the sides' divisors by record handle
     rFiltroMisure m_perLarghezza, m_perAltezza; // entries of m_righe by size
     rFiltroMisure m_perLimite, m_perLimiteCasuale; // and by bound at the start
     bool m_fattoLimite = false, m_fattoLimiteCasuale = false; // made for this placement
     bool m_esatto = true;               // the size sets need no comparison
     bool m_poche = false;               // one word of pieces: no sets by size or material
     std::vector<uint64_t> m_vive;       // entries still wanted and in the list
-    std::vector<rMateriale> m_materiali; // entries of each material
+    std::vector<rMateriale> m_materiali; // entries of each material (the first m_contaMateriali)
+    size_t m_contaMateriali = 0;
     bool m_valutato = false;            // some strip was scored
     uint32_t m_turno = 0;               // strips so far
     int64_t m_idMat = 0, m_usabileL = 0, m_usabileH = 0; // the last strip's
@@ -745,16 +833,19 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     // alone, and pieces that do not fit keep scores of 0, which never win
     // and draw no random number.
     const bool casuale = FlagCasualiRun.SceltaCasuale;
-    // The run's generator, copied for the walk: a local object stays in
-    // registers, where the global one was stored and loaded again around
-    // every draw, each step waiting for the last. Put back after the walk.
-    GeneratoreCasuale generatore = CasualeRun;
     rScelta scelta;
     scelta.casuale = casuale;
-    // A piece of the material, still wanted, that fits the usable size, with
-    // its scores.
     scelta.ferma = StopOttimizzazione;
-    if (!contesto) {
+    if (contesto) {
+        // (The walk holds the generator's words in its own variables.)
+        contesto->Scegli(p.idMat, usabileL, usabileH, scelta, CasualeRun);
+    } else {
+        // The run's generator, copied for the walk: a local object stays in
+        // registers, where the global one was stored and loaded again around
+        // every draw, each step waiting for the last. Put back after the walk.
+        GeneratoreCasuale generatore = CasualeRun;
+        // A piece of the material, still wanted, that fits the usable size,
+        // with its scores.
         for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
             rNodoPiano& s = *it;
             Scrivi(s, {});
@@ -764,15 +855,8 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
                 scelta.Confronta(generatore, it.Handle(), sp, s.Larg);
             }
         }
-    } else if (FlagCasualiRun.ConteggiCasuali) {
-        contesto->ValutaConteggiCasuali(p.idMat, usabileL, usabileH, scelta, generatore);
-    } else {
-        contesto->Valuta(p.idMat, usabileL, usabileH, scelta.migliore, [&](size_t i, Nodo) __attribute__((always_inline)) {
-            contesto->Pesa(i, usabileL, usabileH, scelta, generatore);
-        });
+        CasualeRun = generatore;
     }
-
-    CasualeRun = generatore;
 
     if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
         ControlloElaborazione(QStringLiteral("Std: ") + AvanzamentoRun.Strategia);

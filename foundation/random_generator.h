@@ -44,6 +44,29 @@ public:
     // Uniform real in [0, 1).
     double Reale();
 
+    // Intero(n) for n > 0 made from the output `x`, the outputs after it
+    // taken from `altra()` when x's product is rejected: for a reader of
+    // outputs made ahead, which must map them as Intero does.
+    template <typename Altra>
+    static int64_t InteroDa(uint64_t x, uint64_t n, Altra&& altra);
+
+    // The four words of the state, for a loop that keeps them in its own
+    // variables (registers) and steps them with Passo(); Stato() puts them
+    // back.
+    struct Parole {
+        uint64_t s0, s1, s2, s3;
+    };
+    Parole Stato() const { return {m_s[0], m_s[1], m_s[2], m_s[3]}; }
+    void Stato(const Parole& p)
+    {
+        m_s[0] = p.s0;
+        m_s[1] = p.s1;
+        m_s[2] = p.s2;
+        m_s[3] = p.s3;
+    }
+    // One step of the state words: the next output, as Prossimo() gives it.
+    [[gnu::always_inline]] static uint64_t Passo(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3);
+
 private:
     static constexpr uint64_t Ruota(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
@@ -53,35 +76,45 @@ private:
 
 // The draws are made millions of times a run, from inside the placements'
 // loops: defined here so they are compiled into them.
+[[gnu::always_inline]] inline uint64_t GeneratoreCasuale::Passo(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3)
+{
+    const uint64_t risultato = Ruota(s1 * 5, 7) * 9;
+    const uint64_t t = s1 << 17;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= t;
+    s3 = Ruota(s3, 45);
+    return risultato;
+}
+
 inline uint64_t GeneratoreCasuale::Prossimo()
 {
-    const uint64_t risultato = Ruota(m_s[1] * 5, 7) * 9;
-    const uint64_t t = m_s[1] << 17;
-    m_s[2] ^= m_s[0];
-    m_s[3] ^= m_s[1];
-    m_s[1] ^= m_s[2];
-    m_s[0] ^= m_s[3];
-    m_s[2] ^= t;
-    m_s[3] = Ruota(m_s[3], 45);
-    return risultato;
+    return Passo(m_s[0], m_s[1], m_s[2], m_s[3]);
+}
+
+template <typename Altra>
+inline int64_t GeneratoreCasuale::InteroDa(uint64_t x, uint64_t intervallo, Altra&& altra)
+{
+    unsigned __int128 prodotto = static_cast<unsigned __int128>(x) * intervallo;
+    uint64_t basso = static_cast<uint64_t>(prodotto);
+    if (basso < intervallo) [[unlikely]] {
+        // Reject the few low products that would favour some results.
+        const uint64_t soglia = (0 - intervallo) % intervallo;
+        while (basso < soglia) {
+            prodotto = static_cast<unsigned __int128>(altra()) * intervallo;
+            basso = static_cast<uint64_t>(prodotto);
+        }
+    }
+    return static_cast<int64_t>(prodotto >> 64);
 }
 
 inline int64_t GeneratoreCasuale::Intero(int64_t n)
 {
     if (n <= 0)
         return 0;
-    const uint64_t intervallo = static_cast<uint64_t>(n);
-    unsigned __int128 prodotto = static_cast<unsigned __int128>(Prossimo()) * intervallo;
-    uint64_t basso = static_cast<uint64_t>(prodotto);
-    if (basso < intervallo) {
-        // Reject the few low products that would favour some results.
-        const uint64_t soglia = (0 - intervallo) % intervallo;
-        while (basso < soglia) {
-            prodotto = static_cast<unsigned __int128>(Prossimo()) * intervallo;
-            basso = static_cast<uint64_t>(prodotto);
-        }
-    }
-    return static_cast<int64_t>(prodotto >> 64);
+    return InteroDa(Prossimo(), static_cast<uint64_t>(n), [this] { return Prossimo(); });
 }
 
 } // namespace bralvo
