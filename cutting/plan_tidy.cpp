@@ -798,4 +798,16 @@ void ClassificaResti(rListePiano& liste, bool inSfridi)
 
 void ClassificaResti(bool inSfridi) { ClassificaResti(ListePiano, inSfridi); }
 
+bool rScartiRimanenti::VaNegliSfridi(const rNodoPiano& r)
+{
+    if (!(r.Piano > 0 && r.Quantita > 0 && r.LargNetta > 0 && r.AltzNetta > 0))
+        return false;
+    if (!m_valido || r.idRiga != m_idRiga) {
+        m_limiti = LimitiRestoPannello(m_liste, r);
+        m_idRiga = r.idRiga;
+        m_valido = true;
+    }
+    return Sfrido(r, m_limiti);
+}
+
 } // namespace bralvo

@@ -130,4 +130,20 @@ bool ESfrido(const rListePiano& liste, const rNodoPiano& area);
 void ClassificaResti(rListePiano& liste, bool inSfridi);
 void ClassificaResti(bool inSfridi);
 
+// The records of ListaRimanenti that ClassificaResti(liste, true) moves into
+// the waste: of a plan (above 0), with a net area and a quantity, and waste
+// under the limits of their stock row. The limits of the last row asked
+// about are kept for the next record.
+class rScartiRimanenti {
+public:
+    explicit rScartiRimanenti(const rListePiano& liste) : m_liste(liste) {}
+    bool VaNegliSfridi(const rNodoPiano& r);
+
+private:
+    const rListePiano& m_liste;
+    rMinimiResti m_limiti;
+    int64_t m_idRiga = 0;
+    bool m_valido = false;
+};
+
 } // namespace bralvo
