@@ -399,6 +399,13 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
         descrizioni = true;
     QuantitaTotalePezzi = LunghezzaTotalePezzi = 0;
     const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
+    // Without a tolerance a quantity stays as typed (a whole number of a
+    // real rounds to itself), the rounding skipped on every rebuild.
+    const auto conTolleranza = [fattore](int64_t inseriti) {
+        constexpr int64_t esatto = int64_t(1) << 53;
+        return fattore == 1 && inseriti >= -esatto && inseriti <= esatto ? inseriti
+                                                                         : ArrotondaPari(fattore * double(inseriti));
+    };
     const int64_t kerf = Parametri.Spessore;
     // Thousands of rows go in by key: kept aside and linked at the end, in
     // one sort, where one insertion after another would have put them.
@@ -411,7 +418,7 @@ void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const 
         const int64_t larg = l.Misura1 + l.Correzione1 + kerf;
         const int64_t altz = l.Misura2 + l.Correzione2 + kerf;
         const int64_t id = righe.Id[size_t(r)];
-        const int64_t quantita = ArrotondaPari(fattore * double(inseriti));
+        const int64_t quantita = conTolleranza(inseriti);
         const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
         const int64_t colore = l.Colore;
         rListaPiano& pezzi = liste.ListaDaProdurre;
