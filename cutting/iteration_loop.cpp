@@ -234,6 +234,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     // rows as a whole (identifiers, last rows, priorities) is read once.
     const rRigheTabella righePezzi = RighePezzi(commessa);
     const rRigheTabella righePannelli = RighePannelli(pannelli);
+    rPreparazioneListe preparazione(righePezzi, righePannelli);
 
     // 3. One iteration only for an Elaborata placement with a cut priority.
     const bool iterativo = !(elaborata(modo) && prioritaTaglio());
@@ -301,8 +302,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                 // 7.1 The lists anew from the tables.
                 AzzeraPiani(liberaTutto);
                 const bool descrizioni = primaIterazione && !descrizioniFatte;
-                PreparaPezzi(commessa, righePezzi, materiale, descrizioni);
-                PreparaPannelli(pannelli, righePannelli, materiale, descrizioni);
+                preparazione.Prepara(materiale, descrizioni);
                 // 7.2 Validation, on the first iteration only.
                 if (primaIterazione) {
                     primaIterazione = false;
