@@ -148,6 +148,8 @@ public:
 
 private:
     [[gnu::always_inline]] int64_t Rettangolo(int64_t H, int64_t W, int64_t A, bool& chiuso);
+    // The checkpoint of the run after a node, then its result.
+    [[gnu::always_inline]] int64_t Controllato(int64_t risultato);
     [[gnu::noinline]] int64_t ProvaPezzi(int64_t H, int64_t W, int64_t A, bool& chiuso, int64_t inizioNodo,
                                          const uint64_t* perL, const uint64_t* perH, size_t primaParola,
                                          bool& provato);
@@ -392,14 +394,22 @@ inline int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& 
             size_t w = 0;
             while (w < parole && (perL[w] & perH[w] & disponibili[w]) == 0)
                 ++w;
-            if (w < parole)
+            if (w < parole) {
                 risultato = ProvaPezzi(H, W, A, chiuso, inizioNodo, perL, perH, w, provato);
+                // A rectangle in which no piece could be laid is left empty.
+                if (!provato && !s.Interrompi && !StopOttimizzazione)
+                    Foglia(A);
+                return Controllato(risultato);
+            }
         }
     }
+    // A leaf: nothing has run since the stops were read above.
+    Foglia(A);
+    return Controllato(risultato);
+}
 
-    // A rectangle in which no piece could be laid is left empty.
-    if (!provato && !s.Interrompi && !StopOttimizzazione)
-        Foglia(A);
+inline int64_t MotoreRicerca::Controllato(int64_t risultato)
+{
     if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
         ControlloRicerca();
     return risultato;

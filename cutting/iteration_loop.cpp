@@ -234,6 +234,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
     // rows as a whole (identifiers, last rows, priorities) is read once.
     const rRigheTabella righePezzi = RighePezzi(commessa);
     const rRigheTabella righePannelli = RighePannelli(pannelli);
+    rPreparazioneListe preparazione(righePezzi, righePannelli);
 
     // 3. One iteration only for an Elaborata placement with a cut priority.
     const bool iterativo = !(elaborata(modo) && prioritaTaglio());
@@ -287,13 +288,21 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
             // 7. Inner pass.
             nonPiazzati = 0;
             bool fine = false;
+            // A Standard trial of the program's own placement and score has
+            // its leftovers sorted into remnants and waste only when its
+            // lists are read or kept: the score reads them as they will be.
+            bool restiDaClassificare = false;
+            const auto classificaResti = [&] {
+                if (restiDaClassificare)
+                    ClassificaResti(ListePiano, true);
+                restiDaClassificare = false;
+            };
             while (!fine) {
                 ++EsitoCiclo.Iterazioni;
                 // 7.1 The lists anew from the tables.
                 AzzeraPiani(liberaTutto);
                 const bool descrizioni = primaIterazione && !descrizioniFatte;
-                PreparaPezzi(commessa, righePezzi, materiale, descrizioni);
-                PreparaPannelli(pannelli, righePannelli, materiale, descrizioni);
+                preparazione.Prepara(materiale, descrizioni);
                 // 7.2 Validation, on the first iteration only.
                 if (primaIterazione) {
                     primaIterazione = false;
@@ -313,11 +322,13 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                                                       : obiettivoSalvato;
                 // 7.4 The placement.
                 const bool standard = AlgoritmoCorrente == 0;
+                restiDaClassificare = false;
                 if (standard) {
                     variantiStandard(fase);
                     // Most trials are scored and dropped: their pieces and
                     // cut lines are made only when the lists are read or kept.
                     RinviaPezziETagli = rinvioPossibile();
+                    restiDaClassificare = RinviaPezziETagli && iterativo;
                     Piazzamenti.Standard(ListePiano);
                     RinviaPezziETagli = false;
                 } else {
@@ -329,14 +340,22 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                 TogliRinunciati(ListePiano.ListaRimanenti, pannelliRinunciati);
                 EliminaNodiNulli(ListePiano.ListaDaProdurre);
                 EliminaGemelliRuotati(ListePiano.ListaDaProdurre);
-                ClassificaResti(ListePiano, standard);
+                if (!restiDaClassificare)
+                    ClassificaResti(ListePiano, standard);
                 // 7.6 Score.
                 if (iterativo) {
                     if (pezziNonPiazzati(ListePiano)) {
                         ++nonPiazzati;
                     } else {
                         NumeroPiani = ContaNodi(ListePiano.ListaUtilizzati);
-                        int64_t punteggio = arrotonda(Piazzamenti.Punteggio(ListePiano) * 10000);
+                        double valore = 0;
+                        if (!restiDaClassificare || !PunteggioPrimaDeiResti(ListePiano, valore)) {
+                            classificaResti();
+                            valore = Piazzamenti.Punteggio(ListePiano);
+                        }
+                        int64_t punteggio = arrotonda(valore * 10000);
+                        if (punteggio > migliore)
+                            classificaResti();
                         if (prioritaTaglio() && punteggio > migliore) {
                             CreaFileRinviate(ListePiano);
                             if (!PianoAccettabile(ListePiano))
@@ -368,6 +387,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
                         }
                     }
                     if (fase >= 1 && fase <= 4) {
+                        classificaResti();
                         CreaFileRinviate(ListePiano);
                         nienteProdotto = ListePiano.ListaProdotti.Vuota();
                         ++fase;
@@ -380,6 +400,7 @@ int64_t CicloIterazioni(const FiltroMateriale& materiale, bool liberaTutto)
             }
             // The last trial's lists stay (when no trial improved, they are
             // the loop's result): whole.
+            classificaResti();
             CreaFileRinviate(ListePiano);
             // 7.8 The first pass of an automatic loop hands over to the
             // Standard placement. Even when the Elaborata pass reached the

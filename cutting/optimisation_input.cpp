@@ -386,51 +386,190 @@ rRigheTabella RighePannelli(const StringGrid& pannelli)
     return righe;
 }
 
+namespace {
+
+// A piece row as every rebuild of the lists makes it, worked out from the
+// row read. `materiale` is the material given to the rebuild when there is
+// one (one string for all: the name table is asked once), else the row's.
+struct rVocePezzo {
+    int riga = 0;
+    const QString* materiale = nullptr;
+    int64_t larg = 0, altz = 0, id = 0, quantita = 0, colore = 0;
+    bool rinunciato = false, gemello = false;
+};
+
+// A stock row likewise: what does not depend on the pieces built before it.
+struct rVocePannello {
+    int riga = 0;
+    const QString* materiale = nullptr;
+    int64_t id = 0, quantita = 0, misura1 = 0, misura2 = 0, chiave = ChiavePannelli;
+    bool resto = false;
+};
+
+// IdDaNome of the materials of the entries one after another. The string
+// the last lookup was made with gives its id again without a lookup, as
+// IdDaNome gives it for the name it was last asked (nothing else touches the
+// table in between).
+class IdMateriali {
+public:
+    explicit IdMateriali(rTabellaNomi& tabella) : m_tabella(tabella) {}
+    int64_t Di(const QString& nome)
+    {
+        if (&nome != m_ultimo) {
+            m_id = IdDaNome(m_tabella, nome);
+            m_ultimo = &nome;
+        }
+        return m_id;
+    }
+
+private:
+    rTabellaNomi& m_tabella;
+    const QString* m_ultimo = nullptr;
+    int64_t m_id = 0;
+};
+
+// The pieces the active rows (of the material) make, in row order; true
+// when a number of those rows did not read.
+bool vociPezzi(const rRigheTabella& righe, const FiltroMateriale& materiale, std::vector<rVocePezzo>& voci)
+{
+    voci.clear();
+    const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
+    // Without a tolerance a quantity stays as typed (a whole number of a
+    // real rounds to itself).
+    const auto conTolleranza = [fattore](int64_t inseriti) {
+        constexpr int64_t esatto = int64_t(1) << 53;
+        return fattore == 1 && inseriti >= -esatto && inseriti <= esatto ? inseriti
+                                                                         : ArrotondaPari(fattore * double(inseriti));
+    };
+    const int64_t kerf = Parametri.Spessore;
+    return perRigheAttive(righe, materiale, [&](int r, const rRigaLetta& l) {
+        if (l.Quantita == 0 || l.Misura1 == 0 || l.Misura2 == 0)
+            return;
+        rVocePezzo v;
+        v.riga = r;
+        v.materiale = materiale ? &*materiale : &l.Materiale;
+        v.larg = l.Misura1 + l.Correzione1 + kerf;
+        v.altz = l.Misura2 + l.Correzione2 + kerf;
+        v.id = righe.Id[size_t(r)];
+        v.quantita = conTolleranza(l.Quantita);
+        v.colore = l.Colore;
+        v.rinunciato = rinunciato(v.larg, v.altz, v.quantita);
+        // The colour or grain mark does not stop a piece from turning: the
+        // placement keeps the mark with the piece either way.
+        v.gemello = ModoPannelli && v.larg != v.altz && l.Ruota;
+        voci.push_back(v);
+    });
+}
+
+void creaPezzi(const std::vector<rVocePezzo>& voci, const rRigheTabella& righe, bool descrizioni, bool errore,
+               rListePiano& liste)
+{
+    QuantitaTotalePezzi = LunghezzaTotalePezzi = 0;
+    rListaPiano& pezzi = liste.ListaDaProdurre;
+    IdMateriali materiali(liste.TabellaNomi);
+    // Thousands of rows go in by key: kept aside and linked at the end, in
+    // one sort, where one insertion after another would have put them.
+    const InserimentoDifferito differito(pezzi);
+    for (const rVocePezzo& v : voci) {
+        const int64_t idMat = materiali.Di(*v.materiale);
+        if (v.rinunciato) {
+            accodaRinunciato(pezzi, v.larg, v.altz, v.id, v.quantita, idMat, v.colore);
+        } else {
+            LunghezzaTotalePezzi += v.larg * v.quantita;
+            QuantitaTotalePezzi += v.quantita;
+            const Nodo primo =
+                CreaNodo(pezzi, ChiavePezzi, v.larg, v.altz, v.id, v.quantita, 0, 0, 0, idMat, 0, 0, v.colore);
+            if (v.gemello)
+                CollegaGemelli(pezzi, primo, CreaNodo(pezzi, ChiavePezzi, v.altz, v.larg, -v.id, v.quantita, 0, 0,
+                                                      0, idMat, 0, 0, v.colore));
+        }
+        if (descrizioni) {
+            const rRigaLetta& l = righe.Righe[size_t(v.riga)];
+            CreaProdIniz(liste.ListaDescrPezzi, l.Riferimento, l.Materiale, QString(), l.Nota, v.altz, v.larg,
+                         v.quantita, l.Quantita, v.id);
+        }
+    }
+    ErroreDatiNumerici(errore);
+}
+
+// The stock the active rows (of the material) make, in row order; true when
+// a number of those rows did not read.
+bool vociPannelli(const rRigheTabella& righe, const FiltroMateriale& materiale, std::vector<rVocePannello>& voci)
+{
+    voci.clear();
+    const rParametriProgramma& par = Parametri;
+    // The "Elaborata" placement takes the stock rows by their priority when
+    // some row has one.
+    const bool priorita = (AlgoritmoCorrente == 1 || AlgoritmoCorrente == 2) && righe.ConPriorita;
+    return perRigheAttive(righe, materiale, [&](int r, const rRigaLetta& l) {
+        if ((!par.CalcoloPannelliOccorrenti && l.Quantita == 0) || (!par.CalcoloLunghezzaRotoli && l.Misura1 == 0)
+            || l.Misura2 == 0)
+            return;
+        rVocePannello v;
+        v.riga = r;
+        v.materiale = materiale ? &*materiale : &l.Materiale;
+        v.id = righe.Id[size_t(r)];
+        v.quantita = l.Quantita;
+        v.misura1 = l.Misura1;
+        v.misura2 = l.Misura2;
+        v.resto = l.Resto;
+        // Kinds 1 and 2 would mean "by area" and "by compactness".
+        if (priorita && l.Priorita > 0)
+            v.chiave = std::max<int64_t>(3, ArrotondaPari(100000000.0 / double(l.Priorita)));
+        voci.push_back(v);
+    });
+}
+
+void creaPannelli(const std::vector<rVocePannello>& voci, const rRigheTabella& righe, bool descrizioni, bool errore,
+                  rListePiano& liste)
+{
+    const rParametriProgramma& par = Parametri;
+    const int64_t kerf = par.Spessore;
+    IdMateriali materiali(liste.TabellaNomi);
+    for (const rVocePannello& v : voci) {
+        if (par.CalcoloLunghezzaRotoli && v.misura1 <= 0)
+            RigheRotolo.insert(v.id);
+        else
+            RigheRotolo.erase(v.id);
+        const int64_t larg = LunghezzaRotolo(v.misura1) - rifili1() + kerf;
+        const int64_t altz = v.misura2 - rifili2() + kerf;
+        const int64_t disponibili = v.quantita + (par.CalcoloPannelliOccorrenti && !v.resto ? QuantitaIllimitata : 0);
+        const int64_t idMat = materiali.Di(*v.materiale);
+        const auto [coppiaA, coppiaB] = minimoCoppia(liste.ListaDaProdurre, idMat);
+        const bool scartato = rinunciato(larg, altz, v.quantita);
+        const auto crea = [&, coppiaA = coppiaA, coppiaB = coppiaB](rListaPiano& lista) {
+            return scartato ? accodaRinunciato(lista, larg, altz, v.id, disponibili, idMat, 0)
+                            : CreaNodo(lista, v.chiave, larg, altz, v.id, disponibili, 0, 0, 0, idMat, coppiaA,
+                                       coppiaB, 0);
+        };
+        if (descrizioni) {
+            const rRigaLetta& l = righe.Righe[size_t(v.riga)];
+            const Nodo n = crea(liste.ListaDisponibili);
+            const QString limiti = LimitiRestoMateriale
+                                       ? PrimoCampo(LimitiRestoMateriale(liste.ListaDisponibili[n], l.Materiale))
+                                       : QString();
+            CreaProdIniz(liste.ListaDescrPannelli, l.Riferimento, l.Materiale, limiti, l.Nota, altz, larg, v.quantita,
+                         v.quantita, v.id);
+        }
+        crea(liste.ListaRimanenti);
+    }
+    ErroreDatiNumerici(errore);
+}
+
+} // namespace
+
 void PreparaPezzi(const StringGrid& commessa, const FiltroMateriale& materiale, bool descrizioni,
                   rListePiano& liste)
 {
     PreparaPezzi(commessa, RighePezzi(commessa), materiale, descrizioni, liste);
 }
 
-void PreparaPezzi(const StringGrid& commessa, const rRigheTabella& righe, const FiltroMateriale& materiale,
+void PreparaPezzi(const StringGrid&, const rRigheTabella& righe, const FiltroMateriale& materiale,
                   bool descrizioni, rListePiano& liste)
 {
-    if (!materiale)
-        descrizioni = true;
-    QuantitaTotalePezzi = LunghezzaTotalePezzi = 0;
-    const double fattore = Parametri.GestioneTolleranza ? 1 + double(Parametri.TolleranzaPercento) / 100 : 1;
-    const int64_t kerf = Parametri.Spessore;
-    // Thousands of rows go in by key: kept aside and linked at the end, in
-    // one sort, where one insertion after another would have put them.
-    const InserimentoDifferito differito(liste.ListaDaProdurre);
-    const bool errore = perRigheAttive(righe, materiale, [&](int r, const rRigaLetta& l) {
-        const QString& mat = l.Materiale;
-        const int64_t inseriti = l.Quantita;
-        if (inseriti == 0 || l.Misura1 == 0 || l.Misura2 == 0)
-            return;
-        const int64_t larg = l.Misura1 + l.Correzione1 + kerf;
-        const int64_t altz = l.Misura2 + l.Correzione2 + kerf;
-        const int64_t id = righe.Id[size_t(r)];
-        const int64_t quantita = ArrotondaPari(fattore * double(inseriti));
-        const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
-        const int64_t colore = l.Colore;
-        rListaPiano& pezzi = liste.ListaDaProdurre;
-        if (rinunciato(larg, altz, quantita)) {
-            accodaRinunciato(pezzi, larg, altz, id, quantita, idMat, colore);
-        } else {
-            LunghezzaTotalePezzi += larg * quantita;
-            QuantitaTotalePezzi += quantita;
-            const Nodo primo = CreaNodo(pezzi, ChiavePezzi, larg, altz, id, quantita, 0, 0, 0, idMat, 0, 0, colore);
-            // The colour or grain mark does not stop a piece from turning: the
-            // placement keeps the mark with the piece either way.
-            if (ModoPannelli && larg != altz && l.Ruota)
-                CollegaGemelli(pezzi, primo,
-                               CreaNodo(pezzi, ChiavePezzi, altz, larg, -id, quantita, 0, 0, 0, idMat, 0, 0, colore));
-        }
-        if (descrizioni)
-            CreaProdIniz(liste.ListaDescrPezzi, l.Riferimento, mat, QString(), l.Nota, altz, larg, quantita, inseriti, id);
-    });
-    ErroreDatiNumerici(errore);
+    std::vector<rVocePezzo> voci;
+    const bool errore = vociPezzi(righe, materiale, voci);
+    creaPezzi(voci, righe, descrizioni || !materiale, errore, liste);
 }
 
 void PreparaPannelli(const StringGrid& pannelli, const FiltroMateriale& materiale, bool descrizioni,
@@ -439,57 +578,57 @@ void PreparaPannelli(const StringGrid& pannelli, const FiltroMateriale& material
     PreparaPannelli(pannelli, RighePannelli(pannelli), materiale, descrizioni, liste);
 }
 
-void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, const FiltroMateriale& materiale,
+void PreparaPannelli(const StringGrid&, const rRigheTabella& righe, const FiltroMateriale& materiale,
                      bool descrizioni, rListePiano& liste)
 {
-    if (!materiale)
-        descrizioni = true;
+    std::vector<rVocePannello> voci;
+    const bool errore = vociPannelli(righe, materiale, voci);
+    creaPannelli(voci, righe, descrizioni || !materiale, errore, liste);
+}
+
+struct rPreparazioneListe::rVoci {
+    // What the entries were worked out with.
+    FiltroMateriale materiale;
+    double tolleranza = 0;
+    int64_t spessore = 0;
+    bool modoPannelli = false, occorrenti = false, rotoli = false, priorita = false;
+    bool pronte = false;
+    bool erroriPezzi = false, erroriPannelli = false;
+    std::vector<rVocePezzo> pezzi;
+    std::vector<rVocePannello> pannelli;
+};
+
+rPreparazioneListe::rPreparazioneListe(const rRigheTabella& pezzi, const rRigheTabella& pannelli)
+    : m_righePezzi(pezzi), m_righePannelli(pannelli), m_voci(std::make_unique<rVoci>())
+{
+}
+
+rPreparazioneListe::~rPreparazioneListe() = default;
+
+void rPreparazioneListe::Prepara(const FiltroMateriale& materiale, bool descrizioni, rListePiano& liste)
+{
+    rVoci& v = *m_voci;
     const rParametriProgramma& par = Parametri;
-    const int64_t kerf = par.Spessore;
-
-    // The "Elaborata" placement takes the stock rows by their priority when
-    // some row has one.
-    const bool priorita = (AlgoritmoCorrente == 1 || AlgoritmoCorrente == 2) && righe.ConPriorita;
-
-    const bool errore = perRigheAttive(righe, materiale, [&](int r, const rRigaLetta& l) {
-        const QString& mat = l.Materiale;
-        const int64_t quantita = l.Quantita;
-        const int64_t m1 = l.Misura1;
-        const int64_t m2 = l.Misura2;
-        if ((!par.CalcoloPannelliOccorrenti && quantita == 0) || (!par.CalcoloLunghezzaRotoli && m1 == 0) || m2 == 0)
-            return;
-        const int64_t id = righe.Id[size_t(r)];
-        if (par.CalcoloLunghezzaRotoli && m1 <= 0)
-            RigheRotolo.insert(id);
-        else
-            RigheRotolo.erase(id);
-        const int64_t larg = LunghezzaRotolo(m1) - rifili1() + kerf;
-        const int64_t altz = m2 - rifili2() + kerf;
-        const bool resto = l.Resto;
-        const int64_t disponibili = quantita + (par.CalcoloPannelliOccorrenti && !resto ? QuantitaIllimitata : 0);
-        const int64_t idMat = IdDaNome(liste.TabellaNomi, mat);
-        const auto [coppiaA, coppiaB] = minimoCoppia(liste.ListaDaProdurre, idMat);
-        int64_t chiave = ChiavePannelli;
-        if (priorita) {
-            const int64_t pr = l.Priorita;
-            // Kinds 1 and 2 would mean "by area" and "by compactness".
-            if (pr > 0)
-                chiave = std::max<int64_t>(3, ArrotondaPari(100000000.0 / double(pr)));
-        }
-        const bool scartato = rinunciato(larg, altz, quantita);
-        const auto crea = [&, coppiaA = coppiaA, coppiaB = coppiaB](rListaPiano& lista) {
-            return scartato ? accodaRinunciato(lista, larg, altz, id, disponibili, idMat, 0)
-                            : CreaNodo(lista, chiave, larg, altz, id, disponibili, 0, 0, 0, idMat, coppiaA, coppiaB, 0);
-        };
-        if (descrizioni) {
-            const Nodo n = crea(liste.ListaDisponibili);
-            const QString limiti =
-                LimitiRestoMateriale ? PrimoCampo(LimitiRestoMateriale(liste.ListaDisponibili[n], mat)) : QString();
-            CreaProdIniz(liste.ListaDescrPannelli, l.Riferimento, mat, limiti, l.Nota, altz, larg, quantita, quantita, id);
-        }
-        crea(liste.ListaRimanenti);
-    });
-    ErroreDatiNumerici(errore);
+    const double tolleranza = par.GestioneTolleranza ? double(par.TolleranzaPercento) : 0;
+    const bool priorita = AlgoritmoCorrente == 1 || AlgoritmoCorrente == 2;
+    if (!v.pronte || v.materiale != materiale || v.tolleranza != tolleranza || v.spessore != par.Spessore
+        || v.modoPannelli != ModoPannelli || v.occorrenti != par.CalcoloPannelliOccorrenti
+        || v.rotoli != par.CalcoloLunghezzaRotoli || v.priorita != priorita) {
+        v.materiale = materiale;
+        v.tolleranza = tolleranza;
+        v.spessore = par.Spessore;
+        v.modoPannelli = ModoPannelli;
+        v.occorrenti = par.CalcoloPannelliOccorrenti;
+        v.rotoli = par.CalcoloLunghezzaRotoli;
+        v.priorita = priorita;
+        // The entries point at the copy of the material kept here.
+        v.erroriPezzi = vociPezzi(m_righePezzi, v.materiale, v.pezzi);
+        v.erroriPannelli = vociPannelli(m_righePannelli, v.materiale, v.pannelli);
+        v.pronte = true;
+    }
+    descrizioni = descrizioni || !materiale;
+    creaPezzi(v.pezzi, m_righePezzi, descrizioni, v.erroriPezzi, liste);
+    creaPannelli(v.pannelli, m_righePannelli, descrizioni, v.erroriPannelli, liste);
 }
 
 bool RecordRinunciato(const rNodoPiano& r)

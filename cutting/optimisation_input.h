@@ -50,6 +50,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_set>
 #include <vector>
@@ -166,6 +167,27 @@ void PreparaPannelli(const StringGrid& pannelli, const FiltroMateriale& material
 // The same with the rows read once (RighePannelli of the same table).
 void PreparaPannelli(const StringGrid& pannelli, const rRigheTabella& righe, const FiltroMateriale& materiale,
                      bool descrizioni, rListePiano& liste = ListePiano);
+// PreparaPezzi then PreparaPannelli of a loop's rebuilds, with the rows read
+// once (RighePezzi and RighePannelli of the tables, which must outlive it):
+// the records each row makes are worked out again only when what they
+// depend on (the material, the tolerance, the kerf, the mode, the needed
+// stock and roll calculations, the placement's use of priorities) has
+// changed since the last rebuild; the records are made, their random keys
+// drawn, the totals and the name table set, as the two would.
+class rPreparazioneListe {
+public:
+    rPreparazioneListe(const rRigheTabella& pezzi, const rRigheTabella& pannelli);
+    ~rPreparazioneListe();
+    rPreparazioneListe(const rPreparazioneListe&) = delete;
+    rPreparazioneListe& operator=(const rPreparazioneListe&) = delete;
+    void Prepara(const FiltroMateriale& materiale, bool descrizioni, rListePiano& liste = ListePiano);
+
+private:
+    struct rVoci;
+    const rRigheTabella& m_righePezzi;
+    const rRigheTabella& m_righePannelli;
+    std::unique_ptr<rVoci> m_voci;
+};
 // With the roll calculation on and a size not above 0, the total length of
 // the pieces; otherwise the size itself.
 int64_t LunghezzaRotolo(int64_t misura);

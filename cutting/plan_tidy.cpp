@@ -563,19 +563,6 @@ private:
     bool m_valido = false;
 };
 
-bool Sfrido(const rNodoPiano& area, const rMinimiResti& l)
-{
-    if (ModoBarre)
-        return area.LargNetta < l.Larghezza;
-    if (area.LargNetta >= l.Larghezza && area.AltzNetta >= l.Altezza)
-        return false;
-    if (!l.AreaScarti)
-        return true;
-    const bool tiene = area.LargNetta >= l.LatoMinimo && area.AltzNetta >= l.LatoMinimo
-        && area.LargNetta * area.AltzNetta >= l.Area;
-    return !tiene;
-}
-
 } // namespace
 
 // ---- Merges ----
@@ -762,7 +749,7 @@ rMinimiResti LimitiRestoPannello(const rListePiano& liste, const rNodoPiano& are
 
 bool ESfrido(const rListePiano& liste, const rNodoPiano& area)
 {
-    return Sfrido(area, LimitiRestoPannello(liste, area));
+    return SfridoSottoLimiti(area, LimitiRestoPannello(liste, area));
 }
 
 void ClassificaResti(rListePiano& liste, bool inSfridi)
@@ -784,7 +771,7 @@ void ClassificaResti(rListePiano& liste, bool inSfridi)
         Nodo corrente = n;
         rNodoPiano& r = da[corrente];
         n = r.Succ;
-        if (!daValutare(r) || Sfrido(r, limiti.Di(r)) != inSfridi) {
+        if (!daValutare(r) || SfridoSottoLimiti(r, limiti.Di(r)) != inSfridi) {
             if (NodoNullo(r))
                 EliminaDaListaPezzi(da, corrente);
             continue;
@@ -797,5 +784,12 @@ void ClassificaResti(rListePiano& liste, bool inSfridi)
 }
 
 void ClassificaResti(bool inSfridi) { ClassificaResti(ListePiano, inSfridi); }
+
+void rScartiRimanenti::Limiti(const rNodoPiano& r)
+{
+    m_limiti = LimitiRestoPannello(m_liste, r);
+    m_idRiga = r.idRiga;
+    m_valido = true;
+}
 
 } // namespace bralvo

@@ -121,6 +121,19 @@ rMinimiResti LimitiRestoPannello(const rListePiano& liste, const rNodoPiano& are
 // below its minimum, unless the area test is on and both net sizes reach the
 // minimum side and the net area reaches the minimum area.
 bool ESfrido(const rListePiano& liste, const rNodoPiano& area);
+// The same under the limits `l`.
+inline bool SfridoSottoLimiti(const rNodoPiano& area, const rMinimiResti& l)
+{
+    if (ModoBarre)
+        return area.LargNetta < l.Larghezza;
+    if (area.LargNetta >= l.Larghezza && area.AltzNetta >= l.Altezza)
+        return false;
+    if (!l.AreaScarti)
+        return true;
+    const bool tiene = area.LargNetta >= l.LatoMinimo && area.AltzNetta >= l.LatoMinimo
+        && area.LargNetta * area.AltzNetta >= l.Area;
+    return !tiene;
+}
 
 // Sorts free areas between remnants and waste. With `inSfridi` the areas of
 // ListaRimanenti (plan above 0) that are waste move to ListaSfridi; without
@@ -129,5 +142,29 @@ bool ESfrido(const rListePiano& liste, const rNodoPiano& area);
 // items never cut (plan 0 or less) always stay in ListaRimanenti.
 void ClassificaResti(rListePiano& liste, bool inSfridi);
 void ClassificaResti(bool inSfridi);
+
+// The records of ListaRimanenti that ClassificaResti(liste, true) moves into
+// the waste: of a plan (above 0), with a net area and a quantity, and waste
+// under the limits of their stock row. The limits of the last row asked
+// about are kept for the next record.
+class rScartiRimanenti {
+public:
+    explicit rScartiRimanenti(const rListePiano& liste) : m_liste(liste) {}
+    bool VaNegliSfridi(const rNodoPiano& r)
+    {
+        if (!(r.Piano > 0 && r.Quantita > 0 && r.LargNetta > 0 && r.AltzNetta > 0))
+            return false;
+        if (!m_valido || r.idRiga != m_idRiga)
+            Limiti(r);
+        return SfridoSottoLimiti(r, m_limiti);
+    }
+
+private:
+    void Limiti(const rNodoPiano& r);
+    const rListePiano& m_liste;
+    rMinimiResti m_limiti;
+    int64_t m_idRiga = 0;
+    bool m_valido = false;
+};
 
 } // namespace bralvo

@@ -14,6 +14,7 @@
 
 #include "number_format.h"
 #include "plan_queries.h"
+#include "plan_tidy.h"
 #include "number_limits.h"
 #include "program_parameters.h"
 #include "working_mode.h"
@@ -257,6 +258,35 @@ struct SommeVicine {
                 maggiori[j] = {area, r.AltzNetta, r.LargNetta};
         }
     }
+
+    // R and the largest remnants (E) of ListaRimanenti as ClassificaResti
+    // (liste, true) will leave it, W summed already: its waste adds to W
+    // instead, the records it purges (no area or quantity) to nothing.
+    // Returns the number of records it leaves in the list.
+    int64_t SommaDaClassificare(const rListaPiano& rimanenti, rScartiRimanenti& scarti)
+    {
+        std::fill_n(R, ampiezza, 0);
+        std::fill_n(E, ampiezza, Maggiore{});
+        int64_t restano = 0;
+        for (const rNodoPiano& r : rimanenti) {
+            if (NodoNullo(r))
+                continue;
+            const uint64_t j = uint64_t(r.Piano) - uint64_t(primo);
+            if (scarti.VaNegliSfridi(r)) {
+                if (j < ampiezza)
+                    W[j] = SommaLimitata(W[j], Area(r));
+                continue;
+            }
+            ++restano;
+            if (j >= ampiezza)
+                continue;
+            R[j] = SommaLimitata(R[j], Area(r));
+            const int64_t area = r.LargNetta * r.AltzNetta;
+            if (area > E[j].area)
+                E[j] = {area, r.AltzNetta, r.LargNetta};
+        }
+        return restano;
+    }
 };
 
 // More than one stock row of the material takes part in the run.
@@ -269,9 +299,18 @@ bool PiuRighe(const rListePiano& liste, int64_t idMat)
     return false;
 }
 
+// The largest remnant of the last item's plan is the one the sums of the
+// plans near each other kept (`vicine`, when not null), rather than one to
+// look up in ListaRimanenti. Rolls ask for a remnant as high as the item:
+// that one is looked up.
+bool MaggioreTraVicine(const rNodoPiano& u, const Voce& v, const SommeVicine* vicine)
+{
+    const bool soloAlti = Parametri.UtilizzoRotoli && u.Altz > 0;
+    return vicine && vicine->conMaggiori && !soloAlti && v.piano > 0;
+}
+
 // The share of the last item: how much of what its plan left over is one
 // large remnant.
-// `vicine` holds the plan's largest remnant when it is not null.
 double QuotaUltimo(const rListePiano& liste, const rNodoPiano& u, const Voce& v, const SommeVicine* vicine)
 {
     // Neither remnant nor waste: the item is filled exactly, the best a last
@@ -280,9 +319,7 @@ double QuotaUltimo(const rListePiano& liste, const rNodoPiano& u, const Voce& v,
     if (avanzo == 0)
         return 100;
     int64_t altzE = 0, largE = 0, e = 0;
-    // Rolls ask for a remnant as high as the item: that one is looked up.
-    const bool soloAlti = Parametri.UtilizzoRotoli && u.Altz > 0;
-    if (vicine && vicine->conMaggiori && !soloAlti && v.piano > 0) {
+    if (MaggioreTraVicine(u, v, vicine)) {
         const Maggiore& m = vicine->E[size_t(v.piano - vicine->primo)];
         e = m.area;
         altzE = m.altz;
@@ -300,12 +337,17 @@ double QuotaUltimo(const rListePiano& liste, const rNodoPiano& u, const Voce& v,
     return l;
 }
 
-} // namespace
-
-rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bool senzaUltimoResto,
-                                int64_t filtroMateriale)
+// CalcolaStatistiche; with `scarti` (for the score only: without pieces,
+// the last item left out), of the lists as ClassificaResti(liste, true) will
+// leave them, read as they are now, and `restano` the records it leaves in
+// ListaRimanenti. False when that reading is not possible: the plans are far
+// apart, or a last item's largest remnant is to be looked up in the sorted
+// list.
+bool Statistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bool senzaUltimoResto,
+                 int64_t filtroMateriale, rStatistiche& s, rScartiRimanenti* scarti = nullptr,
+                 int64_t* restano = nullptr)
 {
-    rStatistiche s;
+    s = {};
     const bool modoUltimoResto = conPezzi && senzaUltimoResto && !escludiUltimo;
     if (modoUltimoResto)
         escludiUltimo = true;
@@ -338,12 +380,19 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
     }
     SommeVicine vicine;
     const bool inArray = ultimo > 0 && uint64_t(ultimo - primo) < kPianiVicini;
+    if (scarti && !inArray)
+        return false;
     if (inArray) {
         vicine.primo = primo;
         vicine.ampiezza = size_t(ultimo - primo) + 1;
         vicine.conMaggiori = !conPezzi && escludiUltimo;
-        vicine.Somma(liste.ListaRimanenti, vicine.R, vicine.conMaggiori ? vicine.E : nullptr);
-        vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
+        if (scarti) {
+            vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
+            *restano = vicine.SommaDaClassificare(liste.ListaRimanenti, *scarti);
+        } else {
+            vicine.Somma(liste.ListaRimanenti, vicine.R, vicine.conMaggiori ? vicine.E : nullptr);
+            vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
+        }
         vicine.Somma(liste.ListaTagli, vicine.C, nullptr, &liste, rListePiano::NumeroTagli);
         if (conPezzi)
             vicine.Somma(liste.ListaProdotti, vicine.P, nullptr, &liste, rListePiano::NumeroProdotti);
@@ -380,6 +429,8 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
             if (conPezzi)
                 s.AreaProdotti = SommaLimitata(s.AreaProdotti, v.P);
         } else if (!conPezzi) {
+            if (scarti && !MaggioreTraVicine(u, v, &vicine))
+                return false;
             s.QuotaUltimo = QuotaUltimo(liste, u, v, inArray ? &vicine : nullptr);
         }
     }
@@ -401,22 +452,18 @@ rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool es
             }
         }
     }
-    return s;
+    return true;
 }
 
-rStatistiche CalcolaStatistiche(bool conPezzi, bool escludiUltimo, bool senzaUltimoResto, int64_t filtroMateriale)
+// The score from the statistics of the score and the number of remnant
+// records.
+double Punteggio(const rListePiano& liste, const rStatistiche& s, int64_t rimanenti)
 {
-    return CalcolaStatistiche(ListePiano, conPezzi, escludiUltimo, senzaUltimoResto, filtroMateriale);
-}
-
-double PunteggioSoluzione(const rListePiano& liste)
-{
-    const rStatistiche s = CalcolaStatistiche(liste, false, true, false, FiltroMaterialeRisultati);
     if (ContaNodi(liste.ListaUtilizzati) <= 1) {
         const double obiettivo = Parametri.CoperturaOttimale >= 100 ? 99 : Parametri.CoperturaOttimale;
         return s.QuotaUltimo / 100 + (obiettivo - 1);
     }
-    const double n = double(ContaNodi(liste.ListaRimanenti));
+    const double n = double(rimanenti);
     int64_t r1 = 0;
     if (!RealeInInt64Pari(double(s.AreaRimanente) * (1 - Parametri.PesoResti / 100), r1))
         r1 = s.AreaRimanente;
@@ -431,6 +478,38 @@ double PunteggioSoluzione(const rListePiano& liste)
     if (n != 0)
         punteggio += 0.004 * (n + 1) / n;
     return punteggio;
+}
+
+} // namespace
+
+rStatistiche CalcolaStatistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bool senzaUltimoResto,
+                                int64_t filtroMateriale)
+{
+    rStatistiche s;
+    Statistiche(liste, conPezzi, escludiUltimo, senzaUltimoResto, filtroMateriale, s);
+    return s;
+}
+
+rStatistiche CalcolaStatistiche(bool conPezzi, bool escludiUltimo, bool senzaUltimoResto, int64_t filtroMateriale)
+{
+    return CalcolaStatistiche(ListePiano, conPezzi, escludiUltimo, senzaUltimoResto, filtroMateriale);
+}
+
+double PunteggioSoluzione(const rListePiano& liste)
+{
+    const rStatistiche s = CalcolaStatistiche(liste, false, true, false, FiltroMaterialeRisultati);
+    return Punteggio(liste, s, ContaNodi(liste.ListaRimanenti));
+}
+
+bool PunteggioPrimaDeiResti(const rListePiano& liste, double& punteggio)
+{
+    rStatistiche s;
+    rScartiRimanenti scarti(liste);
+    int64_t restano = 0;
+    if (!Statistiche(liste, false, true, false, FiltroMaterialeRisultati, s, &scarti, &restano))
+        return false;
+    punteggio = Punteggio(liste, s, restano);
+    return true;
 }
 
 double PunteggioSoluzione() { return PunteggioSoluzione(ListePiano); }

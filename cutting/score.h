@@ -59,6 +59,13 @@ rStatistiche CalcolaStatistiche(bool conPezzi, bool escludiUltimo, bool senzaUlt
 // remnant records.
 double PunteggioSoluzione(const rListePiano& liste);
 double PunteggioSoluzione();
+// PunteggioSoluzione of the lists as ClassificaResti(liste, true) will leave
+// them, read from the lists as they are: most trials of a placement are
+// scored and dropped, and only a trial kept needs its leftovers sorted.
+// False, with `punteggio` untouched, when the lists do not allow it (plans
+// numbered far apart, or a last item whose largest remnant is to be looked
+// up in the sorted list): then sort them and score.
+bool PunteggioPrimaDeiResti(const rListePiano& liste, double& punteggio);
 
 // (R + W + C) / U x 100, leaving the last item of each material out when
 // there is more than one plan; each ratio 0 when U is 0.

@@ -265,6 +265,72 @@ TEST_F(OptimisationInput, PrioritiesOrderTheStockOnlyForTheElaborataPlacement)
     }
 }
 
+// A loop's rebuilds take the records each row makes from what they worked
+// out before while nothing they depend on changed: round after round, with
+// the tolerance, the kerf, the placement's use of priorities, the needed
+// stock calculation and the material changed one at a time, the lists, the
+// totals and the name table are those the two builders make of the rows.
+TEST_F(OptimisationInput, RebuildsOfALoopFollowWhatTheRowsDependOn)
+{
+    InputTables t;
+    t.stock({"1", "Piccolo", "MDF", "1", "1000", "1000", "2"});
+    t.stock({"2", "Grande", "MDF", "1", "2800", "2070", "4"});
+    t.stock({"3", "Truciolare", "TRU", "2", "2800", "2070"});
+    t.stock({"4", "Da ordinare", "MDF", "0", "2000", "1000"}); // stock only when the needed stock is worked out
+    t.order({"1", "Anta", "MDF", "3", "600", "400", "S"});
+    t.order({"2", "Fianco", "TRU", "7", "720", "560"});
+    t.order({"3", "Ripiano", "MDF", "5", "500", "500", "S"});
+    t.order({"4", "Cielo", "TRU", "1", "2", "900"}); // no net size once the kerf is 5
+    const rRigheTabella pezzi = RighePezzi(t.commessa), pannelli = RighePannelli(t.pannelli);
+    rPreparazioneListe preparazione(pezzi, pannelli);
+    rListePiano attese;
+    struct Round {
+        const char* name;
+        FiltroMateriale material;
+        bool tolerance = false;
+        int64_t kerf = K;
+        int64_t algorithm = 0;
+        bool needed = false;
+    };
+    const Round rounds[] = {
+        {"MDF", QStringLiteral("MDF")},
+        {"MDF again", QStringLiteral("MDF")},
+        {"a tolerance", QStringLiteral("MDF"), true},
+        {"a thinner kerf", QStringLiteral("MDF"), true, 1},
+        {"by priorities", QStringLiteral("MDF"), true, 1, 1},
+        {"needed stock", QStringLiteral("MDF"), true, 1, 1, true},
+        {"TRU", QStringLiteral("TRU"), true, 1, 1, true},
+        {"every material", TuttiIMateriali},
+        {"TRU at last", QStringLiteral("TRU")},
+    };
+    for (const Round& r : rounds) {
+        SCOPED_TRACE(r.name);
+        Parametri.GestioneTolleranza = r.tolerance;
+        Parametri.TolleranzaPercento = 10;
+        Parametri.Spessore = r.kerf;
+        AlgoritmoCorrente = r.algorithm;
+        Parametri.CalcoloPannelliOccorrenti = r.needed;
+        LiberaListePiano(attese, false);
+        PreparaPezzi(t.commessa, pezzi, r.material, false, attese);
+        PreparaPannelli(t.pannelli, pannelli, r.material, false, attese);
+        const int64_t quantita = QuantitaTotalePezzi, lunghezza = LunghezzaTotalePezzi;
+        LiberaListePiano(liste, false);
+        preparazione.Prepara(r.material, false, liste);
+        EXPECT_EQ(records(liste.ListaDaProdurre), records(attese.ListaDaProdurre));
+        EXPECT_EQ(records(liste.ListaRimanenti), records(attese.ListaRimanenti));
+        for (Nodo n = liste.ListaRimanenti.Testa(), a = attese.ListaRimanenti.Testa(); n != NessunNodo && a != NessunNodo;
+             n = liste.ListaRimanenti.Successivo(n), a = attese.ListaRimanenti.Successivo(a)) {
+            EXPECT_EQ(liste.ListaRimanenti[n].Chiave, attese.ListaRimanenti[a].Chiave);
+            EXPECT_EQ(liste.ListaRimanenti[n].idMat, attese.ListaRimanenti[a].idMat);
+        }
+        EXPECT_EQ(QuantitaTotalePezzi, quantita);
+        EXPECT_EQ(LunghezzaTotalePezzi, lunghezza);
+        for (const QString& m : {QStringLiteral("MDF"), QStringLiteral("TRU")})
+            EXPECT_EQ(CercaIdNome(liste.TabellaNomi, m), CercaIdNome(attese.TabellaNomi, m));
+    }
+    EXPECT_FALSE(liste.ListaDaProdurre.Vuota());
+}
+
 TEST_F(OptimisationInput, RemnantLimitsComeFromTheMaterialsTable)
 {
     LimitiRestoPerRiga = true;

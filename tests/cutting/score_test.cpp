@@ -12,6 +12,7 @@
 #include "plan_builder.h"
 #include "plan_lists.h"
 #include "plan_queries.h"
+#include "plan_tidy.h"
 
 #include "program_parameters.h"
 #include "working_mode.h"
@@ -308,6 +309,68 @@ TEST_F(Score, RowsKeptAsideCountAsTheRecordsTheyBecome)
         EXPECT_EQ(aside[1].AreaProdotti, 6 * 100 * 50);
         EXPECT_DOUBLE_EQ(scoreAside, PunteggioSoluzione(l));
     }
+}
+
+// A trial is scored before its leftovers are sorted into remnants and waste:
+// the score read then is exactly the one of the sorted lists, with records
+// that go to the waste, records purged for no quantity or no net size (two
+// negative sizes make a positive area), stock never cut and plans in a
+// row or 10 apart; plans far apart, and rolls (whose last remnant is looked
+// up in the sorted list), are left to the sorted lists.
+TEST_F(Score, ScoreBeforeTheLeftoversAreSortedIsTheScoreAfter)
+{
+    struct Case {
+        const char* name;
+        int64_t spacing;
+        bool rolls;
+        bool readBefore;
+    };
+    const Case cases[] = {
+        {"plans in a row", 1, false, true},
+        {"plans 10 apart", 10, false, true},
+        {"plans far apart", 1'000'000'007, false, false},
+        {"rolls", 1, true, false},
+    };
+    const rMinimiResti minimiPrima = MinimiResti;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanBuilder& b = Lists();
+        Parametri.UtilizzoRotoli = c.rolls;
+        Parametri.PesoResti = 30;
+        MinimiResti = {};
+        MinimiResti.Larghezza = MinimiResti.Altezza = 200;
+        b.stock(1, 2000, 1000, 3);
+        const int64_t first = b.open(1), second = b.open(1), last = b.open(1);
+        area(first, 1500, 150);         // waste: too low
+        area(first, 300, 300);          // remnant
+        area(second, 150, 900);         // waste: too narrow
+        area(second, 700, 900, true);   // waste already
+        area(last, 900, 400);           // the last item's largest remnant...
+        area(last, 900, 400, false, 0, 500);
+        area(last, 100, 100);           // ...and its waste
+        rListePiano& l = b.lists();
+        rListaPiano& rimanenti = l.ListaRimanenti;
+        const Nodo senzaQuantita = CreaArea(l, false, 0, 0, 1, 0, 0, last, 1, 1204, 1204);
+        rimanenti[senzaQuantita].Quantita = 0;
+        const Nodo rovescio = CreaArea(l, false, 0, 0, 1, 0, 0, last, 1, 1304, 1304);
+        rimanenti[rovescio].LargNetta = rimanenti[rovescio].AltzNetta = -1300;
+        for (int i = 1; i <= rListePiano::NumeroListe; ++i)
+            for (rNodoPiano& r : l.Lista(i))
+                if (r.Piano > 0)
+                    r.Piano *= c.spacing;
+
+        double before = -1;
+        const bool read = PunteggioPrimaDeiResti(l, before);
+        ClassificaResti(l, true);
+        const double after = PunteggioSoluzione(l);
+        EXPECT_EQ(read, c.readBefore);
+        if (read)
+            EXPECT_EQ(before, after);
+        else
+            EXPECT_EQ(before, -1);
+        EXPECT_EQ(ContaNodi(l.ListaSfridi), 4);
+    }
+    MinimiResti = minimiPrima;
 }
 
 // The statistics of the totals. Three items of one material, 1000 x 1000,
