@@ -109,6 +109,19 @@ public:
         return m_righe.data() + j * m_parole;
     }
 
+    // The same for a measure no larger than the one that gave `prima` (a set
+    // of this table, or nullptr): a walk whose measure only falls keeps its
+    // set, without a search, as long as it is still the answer.
+    const uint64_t* EntroAlPiu(int64_t misura, const uint64_t* prima) const
+    {
+        if (prima) {
+            const size_t j = size_t(prima - m_righe.data()) / m_parole;
+            if (m_esatto ? m_soglie[j] <= misura : j == 0 || m_soglie[j - 1] < misura)
+                return prima;
+        }
+        return Entro(misura);
+    }
+
 private:
     // How many kept sizes are not above `misura` (`compreso`) or below it, by
     // halving without a branch on the comparisons (the lookups follow no

@@ -526,7 +526,7 @@ private:
                 // counts only pieces wanted once from the start, which do
                 // not draw, have one), and are not scored.
                 soglia = migliore;
-                perB = perLimite->Entro(Negato(soglia));
+                perB = perLimite->EntroAlPiu(Negato(soglia), perB);
                 if (!perB)
                     break;
             }

@@ -385,6 +385,17 @@ TEST_F(SamePlansTest, SizeFilterHoldsEveryEntryThatFits)
                     EXPECT_EQ(extra, 0u) << c.what << ", round " << round << ", measure " << measure;
                 }
             }
+            // A walk whose measure only falls, keeping its set while it is
+            // still the answer, gets the sets the search gives.
+            const uint64_t* kept = nullptr;
+            for (int64_t measure = c.largest + 1 + c.shift; kept || measure > c.shift;) {
+                kept = filtro.EntroAlPiu(measure, kept);
+                ASSERT_EQ(kept, filtro.Entro(measure)) << c.what << ", round " << round << ", measure " << measure;
+                const int64_t step = 1 + Between(g, 0, c.largest / 50);
+                if (!kept || measure - c.shift < step)
+                    break;
+                measure -= step;
+            }
         }
     }
 }
