@@ -59,6 +59,14 @@ struct rUltimoControllo {
 };
 rUltimoControllo UltimoControllo;
 
+// When the wait window was last drawn (days). A run of many short loops
+// reaches a checkpoint a hundred trials into each: drawing the window (its
+// message laid out again) every time cost as much as thousands of trials,
+// for a line nobody could read at that pace. The window is drawn again a
+// quarter of a second after its last drawing at the soonest.
+double UltimoDisegno = 0;
+constexpr double IntervalloDisegno = 0.25 / 86400.0;
+
 // A span of days written as a time of day.
 QString OraDaGiorni(double giorni)
 {
@@ -800,7 +808,10 @@ void ControlloElaborazione(const QString& testa)
     ProssimoControllo = ProveCiclo + VelocitaProve;
     ultimo = {ProveCiclo, adesso};
 
-    if (!Parametri.RiduciAIcona) {
+    if (UltimoDisegno <= InizioElaborazione || UltimoDisegno > adesso)
+        UltimoDisegno = 0; // drawn by an earlier run, or never
+    if (!Parametri.RiduciAIcona && (UltimoDisegno == 0 || adesso - UltimoDisegno >= IntervalloDisegno)) {
+        UltimoDisegno = adesso;
         QString testo = testa + DFT(QStringLiteral("Iterazione")) + u'=' + TestoIterazioni() + TestoLimiteIterazioni()
                       + QStringLiteral("   ") + DFT(QStringLiteral("Tempo")) + u'=' + OraDaGiorni(trascorso);
         for (const QString& stato : AvanzamentoRun.Stato)

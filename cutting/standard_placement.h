@@ -66,10 +66,11 @@ int64_t VariaConteggio(int64_t n);
 
 // The checkpoint of a placement, due when the trial counter reaches the next
 // checkpoint: lets pending messages through, measures the speed and sets the
-// next checkpoint about a second of work ahead, updates the wait window (the
-// line begins with `testa`, e.g. "Std: " and the strategy label, then the
-// iteration, the elapsed time and the run's status lines), and raises the stop
-// and time-limit flags when the time limit has passed.
+// next checkpoint about a second of work ahead, updates the wait window at
+// most every quarter of a second (the line begins with `testa`, e.g. "Std: "
+// and the strategy label, then the iteration, the elapsed time and the run's
+// status lines), and raises the stop and time-limit flags when the time limit
+// has passed.
 void ControlloElaborazione(const QString& testa);
 
 // At the end of a placement stopped by the time limit: tells the user, with

@@ -422,6 +422,35 @@ TEST_F(StandardPlacement, CheckpointShowsTheProgressUnlessMinimised)
     EXPECT_TRUE(message.endsWith(QStringLiteral("\nStandard\n\nMateriale=MDF"))) << message.toStdString();
 }
 
+// A run of many short loops reaches a checkpoint early in each: the wait
+// window is drawn again a quarter of a second after its last drawing at the
+// soonest (the first checkpoint of a run draws it), while every checkpoint
+// still measures the speed.
+TEST_F(StandardPlacement, CheckpointsDrawTheWaitWindowAQuarterOfASecondApartAtTheSoonest)
+{
+    Lists(0);
+    QDateTime now(QDate(2100, 1, 3), QTime(8, 0));
+    ImpostaOrologio([&now] { return now; });
+    InizioElaborazione = ValoreDataOra(now);
+    QString message;
+    ImpostaCreatoreAttesa([&message] { return std::make_unique<RecordingWaitWindow>(&message); });
+    Parametri.RiduciAIcona = false;
+    struct Step {
+        int ms; // since the checkpoint before
+        bool drawn;
+    };
+    const Step steps[] = {{10, true}, {100, false}, {100, false}, {60, true}, {240, false}, {20, true}, {5000, true}};
+    int64_t trials = 0;
+    for (const Step& step : steps) {
+        now = now.addMSecs(step.ms);
+        ProveCiclo = trials += 100;
+        message.clear();
+        ControlloElaborazione(QStringLiteral("Std: "));
+        EXPECT_EQ(!message.isEmpty(), step.drawn) << "at " << trials << " trials";
+        EXPECT_EQ(ProssimoControllo, ProveCiclo + VelocitaProve);
+    }
+}
+
 // The stop command reaches the placement at a checkpoint: the strip being
 // cut is finished, then the placement returns.
 TEST_F(StandardPlacement, StopAtACheckpointEndsAfterTheCurrentStrip)
