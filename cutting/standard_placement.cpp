@@ -992,17 +992,23 @@ void OttimizzaStandard(rListePiano& liste)
                return r.Chiave < 0 || r.Chiave == ChiaveCompattezza(r.Larg, r.Altz);
            });
     rContestoStandard& contesto = ContestoStandard;
-    contesto.Inizia(liste.ListaDaProdurre);
+    // A handful of records (a small job's rows and their twins) is scored
+    // whole at every strip for less than the context costs to keep.
+    constexpr int64_t PochiRecord = 16;
+    rContestoStandard* const usa = liste.ListaDaProdurre.Conta() <= PochiRecord ? nullptr : &contesto;
+    if (usa)
+        contesto.Inizia(liste.ListaDaProdurre);
     for (Nodo q = PrimoPezzoDaProdurre(liste); q != NessunNodo && !StopOttimizzazione;
          q = PrimoPezzoDaProdurre(liste)) {
         const rNodoPiano& pezzo = liste.ListaDaProdurre[q];
         const Nodo r = PrendiPannello(liste, pezzo.Altz, pezzo.Larg, pezzo.idMat, chiaviCompatte);
         if (r == NessunNodo)
             liste.ListaDaProdurre.CambiaChiave(q, -1); // fits no stock
-        else if (!TagliaPannello(liste, r, &contesto))
+        else if (!TagliaPannello(liste, r, usa))
             liste.ListaRimanenti.CambiaChiave(r, -1); // takes no piece
     }
-    contesto.Fine(liste.ListaDaProdurre);
+    if (usa)
+        contesto.Fine(liste.ListaDaProdurre);
     AvvisoTempoMassimo();
 }
 
