@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace bralvo {
@@ -45,13 +46,20 @@ struct AccessoPiano {
         if (l.m_usati++ == l.m_nodi.size()) {
             l.m_nodi.emplace_back();
             if (l.m_misureAttive)
-                l.m_misure.resize(l.m_nodi.size());
+                l.m_bloccoDi.resize(l.m_nodi.size());
         }
         return n;
     }
 
     // Links n before `prima` (NessunNodo: at the end).
     static void Collega(rListaPiano& l, Nodo n, Nodo prima)
+    {
+        CollegaCatena(l, n, prima);
+        if (l.m_misureAttive)
+            l.InserisciMisure(n, prima);
+    }
+    // The links alone.
+    static void CollegaCatena(rListaPiano& l, Nodo n, Nodo prima)
     {
         rNodoPiano& r = l[n];
         r.Succ = prima;
@@ -65,11 +73,6 @@ struct AccessoPiano {
         else
             l[prima].Prec = n;
         ++l.m_conta;
-        if (l.m_misureAttive) {
-            l.m_misure[size_t(n)] = {prima, r.Larg, r.Altz};
-            if (r.Prec != NessunNodo)
-                l.m_misure[size_t(r.Prec)].succ = n;
-        }
     }
 
     // A record whose key is not below the head's goes at the head: no walk,
@@ -90,7 +93,7 @@ struct AccessoPiano {
         else
             l[l.m_testa].Prec = n;
         if (l.m_misureAttive)
-            l.m_misure[size_t(n)] = {l.m_testa, r.Larg, r.Altz};
+            l.InserisciMisure(n, l.m_testa);
         l.m_testa = n;
         ++l.m_conta;
     }
@@ -106,6 +109,10 @@ struct AccessoPiano {
             return;
         }
         const double chiave = l[n].Chiave;
+        if (l.m_misureAttive && l.m_indiceRichiesto) {
+            InserisciConMisure(l, n, chiave);
+            return;
+        }
         if (l.m_indiceRichiesto
             && (l.m_indiceAttivo || l.m_conta >= rListaPiano::SogliaIndice || std::isnan(chiave))) {
             InserisciConIndice(l, n);
@@ -115,6 +122,19 @@ struct AccessoPiano {
         while (c != NessunNodo && chiave < l[c].Chiave)
             c = l[c].Succ;
         Collega(l, n, c);
+    }
+
+    // The blocks of sizes stand for the key index: the first record whose
+    // key is not above n's is found passing over whole blocks.
+    [[gnu::noinline]] static void InserisciConMisure(rListaPiano& l, Nodo n, double chiave)
+    {
+        const auto [b, i] = l.PrimoChiaveAlPiu(chiave);
+        const Nodo prima = b < 0 ? NessunNodo : l.m_blocchi[size_t(b)].nodo[i];
+        CollegaCatena(l, n, prima);
+        if (b < 0)
+            l.InserisciMisure(n, NessunNodo);
+        else
+            l.InserisciInBlocco(n, b, i);
     }
 
     [[gnu::noinline]] static void InserisciConIndice(rListaPiano& l, Nodo n)
@@ -211,8 +231,8 @@ struct AccessoPiano {
             l.m_testa = r.Succ;
         else
             l[r.Prec].Succ = r.Succ;
-        if (l.m_misureAttive && r.Prec != NessunNodo)
-            l.m_misure[size_t(r.Prec)].succ = r.Succ;
+        if (l.m_misureAttive)
+            l.TogliMisure(n);
         if (r.Succ == NessunNodo)
             l.m_coda = r.Prec;
         else
@@ -236,6 +256,7 @@ struct AccessoPiano {
         l.m_usati = 0; // the storage stays for the next records
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
         l.m_conta = 0;
+        l.SvuotaBlocchi();
     }
 
     template <typename Condizione>
@@ -314,6 +335,9 @@ void rListaPiano::AttivaIndice()
 
 void rListaPiano::CostruisciIndice()
 {
+    // The blocks of sizes stand for the table while they are on.
+    if (m_misureAttive)
+        return;
     m_primoPerChiave.clear();
     m_fineIndice = NessunNodo;
     // The run from the head as long as the keys descend; the records after
@@ -347,14 +371,232 @@ void rListaPiano::AccorciaIndice(Nodo fine)
 
 void rListaPiano::AttivaMisure()
 {
-    // Records kept aside are not linked yet: linked later, they enter the
-    // table then.
-    m_misure.resize(m_nodi.size());
-    for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
-        const rNodoPiano& r = m_nodi[size_t(n)];
-        m_misure[size_t(n)] = {r.Succ, r.Larg, r.Altz};
-    }
+    // The key index's table is not kept while the blocks stand for it.
+    m_indiceAttivo = false;
+    m_primoPerChiave.clear();
+    m_fineIndice = NessunNodo;
     m_misureAttive = true;
+    SvuotaBlocchi();
+    m_bloccoDi.resize(m_nodi.size());
+    // Records kept aside are not linked yet: linked later, they enter the
+    // blocks then. Blocks three quarters full leave room for insertions.
+    int32_t b = -1;
+    for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
+        if (b < 0 || m_blocchi[size_t(b)].conta == PostiBlocco * 3 / 4)
+            b = NuovoBlocco(b);
+        InserisciInBlocco(n, b, m_blocchi[size_t(b)].conta);
+    }
+}
+
+void rListaPiano::SvuotaBlocchi()
+{
+    m_blocchi.clear();
+    m_primoBlocco = m_ultimoBlocco = m_blocchiLiberi = -1;
+    m_chiaviNaN = 0;
+}
+
+// An empty block after block `dopo` (-1: at the front).
+int32_t rListaPiano::NuovoBlocco(int32_t dopo)
+{
+    int32_t b = m_blocchiLiberi;
+    if (b >= 0) {
+        m_blocchiLiberi = m_blocchi[size_t(b)].succ;
+    } else {
+        b = static_cast<int32_t>(m_blocchi.size());
+        m_blocchi.emplace_back();
+    }
+    rBlocco& k = m_blocchi[size_t(b)];
+    k.conta = 0;
+    k.minimo = std::numeric_limits<double>::infinity();
+    k.prec = dopo;
+    k.succ = dopo < 0 ? m_primoBlocco : m_blocchi[size_t(dopo)].succ;
+    if (dopo < 0)
+        m_primoBlocco = b;
+    else
+        m_blocchi[size_t(dopo)].succ = b;
+    if (k.succ < 0)
+        m_ultimoBlocco = b;
+    else
+        m_blocchi[size_t(k.succ)].prec = b;
+    return b;
+}
+
+void rListaPiano::TogliBlocco(int32_t b)
+{
+    rBlocco& k = m_blocchi[size_t(b)];
+    if (k.prec < 0)
+        m_primoBlocco = k.succ;
+    else
+        m_blocchi[size_t(k.prec)].succ = k.succ;
+    if (k.succ < 0)
+        m_ultimoBlocco = k.prec;
+    else
+        m_blocchi[size_t(k.succ)].prec = k.prec;
+    k.succ = m_blocchiLiberi;
+    m_blocchiLiberi = b;
+}
+
+void rListaPiano::MinimoBlocco(int32_t b)
+{
+    rBlocco& k = m_blocchi[size_t(b)];
+    double m = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < k.conta; ++i)
+        m = k.chiave[i] < m ? k.chiave[i] : m;
+    k.minimo = m;
+}
+
+void rListaPiano::InserisciInBlocco(Nodo n, int32_t b, int i)
+{
+    if (m_blocchi[size_t(b)].conta == PostiBlocco) {
+        // Full: the second half goes to a new block after it.
+        const int32_t nuovo = NuovoBlocco(b);
+        rBlocco& k = m_blocchi[size_t(b)];
+        rBlocco& d = m_blocchi[size_t(nuovo)];
+        constexpr int meta = PostiBlocco / 2;
+        std::copy(k.chiave + meta, k.chiave + PostiBlocco, d.chiave);
+        std::copy(k.larg + meta, k.larg + PostiBlocco, d.larg);
+        std::copy(k.altz + meta, k.altz + PostiBlocco, d.altz);
+        std::copy(k.nodo + meta, k.nodo + PostiBlocco, d.nodo);
+        k.conta = meta;
+        d.conta = PostiBlocco - meta;
+        for (int j = 0; j < d.conta; ++j)
+            m_bloccoDi[size_t(d.nodo[j])] = nuovo;
+        MinimoBlocco(b);
+        MinimoBlocco(nuovo);
+        if (i > meta) {
+            b = nuovo;
+            i -= meta;
+        }
+    }
+    rBlocco& k = m_blocchi[size_t(b)];
+    const rNodoPiano& r = m_nodi[size_t(n)];
+    std::copy_backward(k.chiave + i, k.chiave + k.conta, k.chiave + k.conta + 1);
+    std::copy_backward(k.larg + i, k.larg + k.conta, k.larg + k.conta + 1);
+    std::copy_backward(k.altz + i, k.altz + k.conta, k.altz + k.conta + 1);
+    std::copy_backward(k.nodo + i, k.nodo + k.conta, k.nodo + k.conta + 1);
+    k.chiave[i] = r.Chiave;
+    k.larg[i] = Misura32(r.Larg);
+    k.altz[i] = Misura32(r.Altz);
+    k.nodo[i] = n;
+    ++k.conta;
+    if (r.Chiave < k.minimo)
+        k.minimo = r.Chiave;
+    m_chiaviNaN += std::isnan(r.Chiave);
+    m_bloccoDi[size_t(n)] = b;
+}
+
+void rListaPiano::InserisciMisure(Nodo n, Nodo prima)
+{
+    if (prima == NessunNodo) {
+        int32_t b = m_ultimoBlocco;
+        if (b < 0 || m_blocchi[size_t(b)].conta == PostiBlocco)
+            b = NuovoBlocco(b);
+        InserisciInBlocco(n, b, m_blocchi[size_t(b)].conta);
+        return;
+    }
+    int32_t b = m_bloccoDi[size_t(prima)];
+    int i = PostoInBlocco(b, prima);
+    // At the front of a block: at the end of the one before, when it has room.
+    const int32_t p = m_blocchi[size_t(b)].prec;
+    if (i == 0 && p >= 0 && m_blocchi[size_t(p)].conta < PostiBlocco) {
+        b = p;
+        i = m_blocchi[size_t(p)].conta;
+    }
+    InserisciInBlocco(n, b, i);
+}
+
+void rListaPiano::TogliMisure(Nodo n)
+{
+    const int32_t b = m_bloccoDi[size_t(n)];
+    rBlocco& k = m_blocchi[size_t(b)];
+    const int i = PostoInBlocco(b, n);
+    const double chiave = k.chiave[i];
+    m_chiaviNaN -= std::isnan(chiave);
+    std::copy(k.chiave + i + 1, k.chiave + k.conta, k.chiave + i);
+    std::copy(k.larg + i + 1, k.larg + k.conta, k.larg + i);
+    std::copy(k.altz + i + 1, k.altz + k.conta, k.altz + i);
+    std::copy(k.nodo + i + 1, k.nodo + k.conta, k.nodo + i);
+    --k.conta;
+    if (k.conta == 0) {
+        TogliBlocco(b);
+        return;
+    }
+    // A block a quarter full takes in the next one when both fit in half.
+    const int32_t s = k.succ;
+    if (k.conta <= PostiBlocco / 4 && s >= 0 && k.conta + m_blocchi[size_t(s)].conta <= PostiBlocco / 2) {
+        rBlocco& d = m_blocchi[size_t(s)];
+        std::copy(d.chiave, d.chiave + d.conta, k.chiave + k.conta);
+        std::copy(d.larg, d.larg + d.conta, k.larg + k.conta);
+        std::copy(d.altz, d.altz + d.conta, k.altz + k.conta);
+        std::copy(d.nodo, d.nodo + d.conta, k.nodo + k.conta);
+        for (int j = 0; j < d.conta; ++j)
+            m_bloccoDi[size_t(d.nodo[j])] = b;
+        k.conta += d.conta;
+        if (d.minimo < k.minimo)
+            k.minimo = d.minimo;
+        TogliBlocco(s);
+    }
+    if (chiave <= k.minimo)
+        MinimoBlocco(b);
+}
+
+void rListaPiano::CambiaChiaveMisure(Nodo n, double vecchia, double nuova)
+{
+    const int32_t b = m_bloccoDi[size_t(n)];
+    rBlocco& k = m_blocchi[size_t(b)];
+    k.chiave[PostoInBlocco(b, n)] = nuova;
+    m_chiaviNaN += int64_t(std::isnan(nuova)) - int64_t(std::isnan(vecchia));
+    if (nuova < k.minimo)
+        k.minimo = nuova;
+    else if (vecchia <= k.minimo)
+        MinimoBlocco(b);
+}
+
+std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
+{
+    // The walk stops at once on a key that is not a number; a block holding
+    // one is never passed over.
+    if (std::isnan(chiave))
+        return {m_primoBlocco, 0};
+    const bool salta = m_chiaviNaN == 0;
+    for (int32_t b = m_primoBlocco; b >= 0;) {
+        const rBlocco& k = m_blocchi[size_t(b)];
+        if (!(salta && chiave < k.minimo)) {
+            for (int i = 0; i < k.conta; ++i)
+                if (!(chiave < k.chiave[i]))
+                    return {b, i};
+        }
+        b = k.succ;
+    }
+    return {-1, 0};
+}
+
+bool rListaPiano::MisureCoerenti() const
+{
+    if (!m_misureAttive)
+        return true;
+    Nodo n = m_testa;
+    int64_t nan = 0;
+    int32_t prec = -1;
+    for (int32_t b = m_primoBlocco; b >= 0; prec = b, b = m_blocchi[size_t(b)].succ) {
+        const rBlocco& k = m_blocchi[size_t(b)];
+        if (k.prec != prec || k.conta <= 0 || k.conta > PostiBlocco)
+            return false;
+        double minimo = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < k.conta; ++i, n = m_nodi[size_t(n)].Succ) {
+            if (n == NessunNodo || k.nodo[i] != n || m_bloccoDi[size_t(n)] != b)
+                return false;
+            const rNodoPiano& r = m_nodi[size_t(n)];
+            if (std::memcmp(&k.chiave[i], &r.Chiave, sizeof(double)) != 0 || k.larg[i] != Misura32(r.Larg)
+                || k.altz[i] != Misura32(r.Altz))
+                return false;
+            nan += std::isnan(r.Chiave);
+            minimo = r.Chiave < minimo ? r.Chiave : minimo;
+        }
+        if (!(minimo == k.minimo))
+            return false;
+    }
+    return n == NessunNodo && prec == m_ultimoBlocco && nan == m_chiaviNaN;
 }
 
 void rListaPiano::DisattivaIndice()
@@ -495,6 +737,8 @@ void rListaPiano::CambiaChiave(Nodo n, double chiave)
 {
     CollegaInAttesa();
     rNodoPiano& r = m_nodi[size_t(n)];
+    if (m_misureAttive)
+        CambiaChiaveMisure(n, r.Chiave, chiave);
     if (!m_indiceAttivo || !r.NelIndice) {
         r.Chiave = chiave; // the records after the run are in no order
         return;
@@ -525,6 +769,10 @@ void rListaPiano::CambiaChiave(Nodo n, double chiave)
 
 Nodo rListaPiano::InizioChiaveAlPiu(double chiave) const
 {
+    if (m_misureAttive && m_indiceRichiesto && m_inAttesa.empty()) {
+        const auto [b, i] = PrimoChiaveAlPiu(chiave);
+        return b < 0 ? NessunNodo : m_blocchi[size_t(b)].nodo[i];
+    }
     if (!TabellaChiaviInUso())
         return m_testa;
     const auto g = m_primoPerChiave.lower_bound(chiave);

@@ -32,6 +32,7 @@
 #include <iterator>
 #include <map>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace bralvo {
@@ -190,23 +191,31 @@ public:
     // table where the order holds, else ends the ordered run there).
     void CambiaChiave(Nodo n, double chiave);
 
-    // The sizes beside the links: while on, each slot's next record and its
-    // width and height are also kept in a compact table, so a search for a
-    // record large enough (the stock search of the placement, which passes
-    // over hundreds of areas too narrow or too low) reads a few bytes a
-    // record instead of the whole record. The table follows every link this
-    // list makes or breaks; a record's width and height must not be written
-    // while it is on (the placement never does: its free areas are made
-    // whole and taken or deleted whole).
-    struct rMisure {
-        Nodo succ;
-        int64_t larg;
-        int64_t altz;
-    };
+    // The sizes beside the links: while on, the records' keys, widths and
+    // heights are also kept in list order in blocks of a few dozen, so a
+    // search for a record large enough (the stock search of the placement,
+    // which passes over hundreds of areas too narrow or too low) reads the
+    // sizes one after the other instead of chasing the links record by
+    // record, and an insertion by key passes over whole blocks whose every
+    // key is above its own. The blocks follow every link this list makes
+    // or breaks; a record's width and height must not be written while
+    // they are on (the placement never does: its free areas are made whole
+    // and taken or deleted whole). While they are on with the key index
+    // switched on, they stand for its table (which is made again, when
+    // needed, once they are off).
     void AttivaMisure();
     void DisattivaMisure() { m_misureAttive = false; }
     bool MisureAttive() const { return m_misureAttive; }
-    const rMisure& Misure(Nodo n) const { return m_misure[static_cast<size_t>(n)]; }
+    // With the sizes on: the first record in list order, from the first
+    // one whose key is not above `chiave` when `daChiave` (every record
+    // before it has a larger key; only with the key index on, the keys then
+    // being kept in the blocks) else from the head, at least `larg` wide and
+    // `altz` high for which entra(record) holds.
+    template <typename Entra>
+    Nodo PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_t altz, Entra&& entra) const;
+    // With the sizes on: the blocks hold exactly the records of the list,
+    // in its order, with their keys and sizes (a check for tests).
+    bool MisureCoerenti() const;
 
     // Deferred insertion (InserimentoDifferito below): a builder that
     // creates a whole list by key in one go has its records kept aside and
@@ -297,10 +306,71 @@ private:
     std::vector<uint64_t> m_chiaviAttesa, m_appoggioAttesa; // scratch of the sort
     // Links the records kept aside (deferred insertion stays as it is).
     void CollegaInAttesa();
-    // The compact table of sizes and links, by slot (AttivaMisure).
+    // The blocks of sizes (AttivaMisure): a record's key, width and height
+    // (both held to 32 bits, so they only sift: the record itself is read
+    // for those that pass) at its place in list order.
+    static constexpr int PostiBlocco = 64;
+    struct rBlocco {
+        int32_t conta;
+        int32_t succ, prec; // the blocks in list order
+        double minimo;      // the smallest key of the block
+        double chiave[PostiBlocco];
+        int32_t larg[PostiBlocco];
+        int32_t altz[PostiBlocco];
+        Nodo nodo[PostiBlocco];
+    };
     bool m_misureAttive = false;
-    std::vector<rMisure> m_misure;
+    std::vector<rBlocco> m_blocchi;
+    std::vector<int32_t> m_bloccoDi; // by slot: the block of the record
+    int32_t m_primoBlocco = -1, m_ultimoBlocco = -1, m_blocchiLiberi = -1;
+    int64_t m_chiaviNaN = 0; // records of the blocks whose key is not a number
+    static int32_t Misura32(int64_t v)
+    {
+        return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
+    }
+    // The place of a record in its block.
+    int PostoInBlocco(int32_t b, Nodo n) const
+    {
+        const rBlocco& k = m_blocchi[size_t(b)];
+        int i = 0;
+        while (k.nodo[i] != n)
+            ++i;
+        return i;
+    }
+    // The first block, and the place in it, of a record whose key is not
+    // above `chiave` (block -1: none).
+    std::pair<int32_t, int> PrimoChiaveAlPiu(double chiave) const;
+    void SvuotaBlocchi();
+    int32_t NuovoBlocco(int32_t dopo);
+    void TogliBlocco(int32_t b);
+    void MinimoBlocco(int32_t b);
+    // n into block b at place i; n before `prima` (NessunNodo: at the end).
+    void InserisciInBlocco(Nodo n, int32_t b, int i);
+    void InserisciMisure(Nodo n, Nodo prima);
+    void TogliMisure(Nodo n);
+    void CambiaChiaveMisure(Nodo n, double vecchia, double nuova);
 };
+
+template <typename Entra>
+Nodo rListaPiano::PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_t altz, Entra&& entra) const
+{
+    int32_t b = m_primoBlocco;
+    int i = 0;
+    if (daChiave && m_indiceRichiesto) {
+        const auto p = PrimoChiaveAlPiu(chiave);
+        b = p.first;
+        i = p.second;
+    }
+    const int32_t l = Misura32(larg), a = Misura32(altz);
+    for (; b >= 0; b = m_blocchi[size_t(b)].succ, i = 0) {
+        const rBlocco& k = m_blocchi[size_t(b)];
+        for (; i < k.conta; ++i)
+            if ((k.larg[i] >= l) & (k.altz[i] >= a) && entra(m_nodi[size_t(k.nodo[i])]))
+                return k.nodo[i];
+    }
+    return NessunNodo;
+}
+
 
 // Deferred insertion for the length of a scope.
 class InserimentoDifferito {

@@ -292,12 +292,7 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
             } else {
                 LiberaLista(rimanenti);
             }
-            for (Nodo n = rimanenti.Testa(); n != NessunNodo; n = rimanenti.Successivo(n)) {
-                const rListaPiano::rMisure& m = rimanenti.Misure(n);
-                ASSERT_EQ(m.succ, rimanenti.Successivo(n)) << "step " << step << ", record " << n;
-                ASSERT_EQ(m.larg, rimanenti[n].Larg) << "step " << step << ", record " << n;
-                ASSERT_EQ(m.altz, rimanenti[n].Altz) << "step " << step << ", record " << n;
-            }
+            ASSERT_TRUE(rimanenti.MisureCoerenti()) << "step " << step;
             for (int q = 0; q < 4; ++q) {
                 const int64_t altz = Between(g, 1, 320), larg = Between(g, 1, 320), mat = 1 + g.Intero(2);
                 Nodo walked = rimanenti.Testa();
