@@ -558,15 +558,37 @@ std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
     // one is never passed over.
     if (std::isnan(chiave))
         return {m_primoBlocco, 0};
-    const bool salta = m_chiaviNaN == 0;
-    for (int32_t b = m_primoBlocco; b >= 0;) {
-        const rBlocco& k = m_blocchi[size_t(b)];
-        if (!(salta && chiave < k.minimo)) {
+    if (m_chiaviNaN != 0) {
+        for (int32_t b = m_primoBlocco; b >= 0; b = m_blocchi[size_t(b)].succ) {
+            const rBlocco& k = m_blocchi[size_t(b)];
             for (int i = 0; i < k.conta; ++i)
                 if (!(chiave < k.chiave[i]))
                     return {b, i};
         }
-        b = k.succ;
+        return {-1, 0};
+    }
+    // Eight keys at a time, with no branch for the many above the key.
+    using v2 = double __attribute__((vector_size(16)));
+    using v2i = int64_t __attribute__((vector_size(16)));
+    const v2 c = {chiave, chiave};
+    for (int32_t b = m_primoBlocco; b >= 0; b = m_blocchi[size_t(b)].succ) {
+        const rBlocco& k = m_blocchi[size_t(b)];
+        if (chiave < k.minimo)
+            continue;
+        for (int g = 0; g < k.conta; g += 8) {
+            v2 k0, k1, k2, k3;
+            std::memcpy(&k0, k.chiave + g, sizeof k0);
+            std::memcpy(&k1, k.chiave + g + 2, sizeof k1);
+            std::memcpy(&k2, k.chiave + g + 4, sizeof k2);
+            std::memcpy(&k3, k.chiave + g + 6, sizeof k3);
+            const v2i m = (k0 <= c) | (k1 <= c) | (k2 <= c) | (k3 <= c);
+            if ((m[0] | m[1]) == 0)
+                continue;
+            const int fine = g + 8 < k.conta ? g + 8 : k.conta;
+            for (int i = g; i < fine; ++i)
+                if (k.chiave[i] <= chiave)
+                    return {b, i};
+        }
     }
     return {-1, 0};
 }

@@ -27,6 +27,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <iterator>
@@ -361,12 +362,29 @@ Nodo rListaPiano::PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_
         b = p.first;
         i = p.second;
     }
+    // Eight sizes at a time, with no branch for the many too small; the
+    // eight are looked at one by one when one of them is large enough.
+    using v4 = int32_t __attribute__((vector_size(16)));
     const int32_t l = Misura32(larg), a = Misura32(altz);
+    const v4 lv = {l, l, l, l}, av = {a, a, a, a};
     for (; b >= 0; b = m_blocchi[size_t(b)].succ, i = 0) {
         const rBlocco& k = m_blocchi[size_t(b)];
-        for (; i < k.conta; ++i)
-            if ((k.larg[i] >= l) & (k.altz[i] >= a) && entra(m_nodi[size_t(k.nodo[i])]))
-                return k.nodo[i];
+        for (int g = i & ~7; g < k.conta; g += 8) {
+            v4 l0, l1, a0, a1;
+            std::memcpy(&l0, k.larg + g, sizeof l0);
+            std::memcpy(&l1, k.larg + g + 4, sizeof l1);
+            std::memcpy(&a0, k.altz + g, sizeof a0);
+            std::memcpy(&a1, k.altz + g + 4, sizeof a1);
+            const v4 m = ((l0 >= lv) & (a0 >= av)) | ((l1 >= lv) & (a1 >= av));
+            uint64_t m2[2];
+            std::memcpy(m2, &m, sizeof m2);
+            if ((m2[0] | m2[1]) == 0)
+                continue;
+            const int fine = g + 8 < k.conta ? g + 8 : k.conta;
+            for (int j = g > i ? g : i; j < fine; ++j)
+                if ((k.larg[j] >= l) & (k.altz[j] >= a) && entra(m_nodi[size_t(k.nodo[j])]))
+                    return k.nodo[j];
+        }
     }
     return NessunNodo;
 }
