@@ -391,58 +391,49 @@ void rListaPiano::AttivaMisure()
 void rListaPiano::SvuotaBlocchi()
 {
     m_blocchi.clear();
-    m_primoBlocco = m_ultimoBlocco = m_blocchiLiberi = -1;
+    m_ordineBlocchi.clear();
+    m_minimiBlocchi.clear();
+    m_blocchiLiberi.clear();
     m_chiaviNaN = 0;
 }
 
 // An empty block after block `dopo` (-1: at the front).
 int32_t rListaPiano::NuovoBlocco(int32_t dopo)
 {
-    int32_t b = m_blocchiLiberi;
-    if (b >= 0) {
-        m_blocchiLiberi = m_blocchi[size_t(b)].succ;
+    int32_t b;
+    if (!m_blocchiLiberi.empty()) {
+        b = m_blocchiLiberi.back();
+        m_blocchiLiberi.pop_back();
     } else {
         b = static_cast<int32_t>(m_blocchi.size());
         m_blocchi.emplace_back();
     }
-    rBlocco& k = m_blocchi[size_t(b)];
-    k.conta = 0;
-    k.minimo = std::numeric_limits<double>::infinity();
-    k.prec = dopo;
-    k.succ = dopo < 0 ? m_primoBlocco : m_blocchi[size_t(dopo)].succ;
-    if (dopo < 0)
-        m_primoBlocco = b;
-    else
-        m_blocchi[size_t(dopo)].succ = b;
-    if (k.succ < 0)
-        m_ultimoBlocco = b;
-    else
-        m_blocchi[size_t(k.succ)].prec = b;
+    const size_t posto = dopo < 0 ? 0 : size_t(m_blocchi[size_t(dopo)].posto) + 1;
+    m_ordineBlocchi.insert(m_ordineBlocchi.begin() + std::ptrdiff_t(posto), b);
+    m_minimiBlocchi.insert(m_minimiBlocchi.begin() + std::ptrdiff_t(posto), std::numeric_limits<double>::infinity());
+    for (size_t p = posto; p < m_ordineBlocchi.size(); ++p)
+        m_blocchi[size_t(m_ordineBlocchi[p])].posto = int32_t(p);
+    m_blocchi[size_t(b)].conta = 0;
     return b;
 }
 
 void rListaPiano::TogliBlocco(int32_t b)
 {
-    rBlocco& k = m_blocchi[size_t(b)];
-    if (k.prec < 0)
-        m_primoBlocco = k.succ;
-    else
-        m_blocchi[size_t(k.prec)].succ = k.succ;
-    if (k.succ < 0)
-        m_ultimoBlocco = k.prec;
-    else
-        m_blocchi[size_t(k.succ)].prec = k.prec;
-    k.succ = m_blocchiLiberi;
-    m_blocchiLiberi = b;
+    const size_t posto = size_t(m_blocchi[size_t(b)].posto);
+    m_ordineBlocchi.erase(m_ordineBlocchi.begin() + std::ptrdiff_t(posto));
+    m_minimiBlocchi.erase(m_minimiBlocchi.begin() + std::ptrdiff_t(posto));
+    for (size_t p = posto; p < m_ordineBlocchi.size(); ++p)
+        m_blocchi[size_t(m_ordineBlocchi[p])].posto = int32_t(p);
+    m_blocchiLiberi.push_back(b);
 }
 
 void rListaPiano::MinimoBlocco(int32_t b)
 {
-    rBlocco& k = m_blocchi[size_t(b)];
+    const rBlocco& k = m_blocchi[size_t(b)];
     double m = std::numeric_limits<double>::infinity();
     for (int i = 0; i < k.conta; ++i)
         m = k.chiave[i] < m ? k.chiave[i] : m;
-    k.minimo = m;
+    m_minimiBlocchi[size_t(k.posto)] = m;
 }
 
 void rListaPiano::InserisciInBlocco(Nodo n, int32_t b, int i)
@@ -479,8 +470,9 @@ void rListaPiano::InserisciInBlocco(Nodo n, int32_t b, int i)
     k.altz[i] = Misura32(r.Altz);
     k.nodo[i] = n;
     ++k.conta;
-    if (r.Chiave < k.minimo)
-        k.minimo = r.Chiave;
+    double& minimo = m_minimiBlocchi[size_t(k.posto)];
+    if (r.Chiave < minimo)
+        minimo = r.Chiave;
     m_chiaviNaN += std::isnan(r.Chiave);
     m_bloccoDi[size_t(n)] = b;
 }
@@ -488,7 +480,7 @@ void rListaPiano::InserisciInBlocco(Nodo n, int32_t b, int i)
 void rListaPiano::InserisciMisure(Nodo n, Nodo prima)
 {
     if (prima == NessunNodo) {
-        int32_t b = m_ultimoBlocco;
+        int32_t b = m_ordineBlocchi.empty() ? -1 : m_ordineBlocchi.back();
         if (b < 0 || m_blocchi[size_t(b)].conta == PostiBlocco)
             b = NuovoBlocco(b);
         InserisciInBlocco(n, b, m_blocchi[size_t(b)].conta);
@@ -497,7 +489,8 @@ void rListaPiano::InserisciMisure(Nodo n, Nodo prima)
     int32_t b = m_bloccoDi[size_t(prima)];
     int i = PostoInBlocco(b, prima);
     // At the front of a block: at the end of the one before, when it has room.
-    const int32_t p = m_blocchi[size_t(b)].prec;
+    const int32_t posto = m_blocchi[size_t(b)].posto;
+    const int32_t p = posto > 0 ? m_ordineBlocchi[size_t(posto - 1)] : -1;
     if (i == 0 && p >= 0 && m_blocchi[size_t(p)].conta < PostiBlocco) {
         b = p;
         i = m_blocchi[size_t(p)].conta;
@@ -522,7 +515,8 @@ void rListaPiano::TogliMisure(Nodo n)
         return;
     }
     // A block a quarter full takes in the next one when both fit in half.
-    const int32_t s = k.succ;
+    const size_t dopo = size_t(k.posto) + 1;
+    const int32_t s = dopo < m_ordineBlocchi.size() ? m_ordineBlocchi[dopo] : -1;
     if (k.conta <= PostiBlocco / 4 && s >= 0 && k.conta + m_blocchi[size_t(s)].conta <= PostiBlocco / 2) {
         rBlocco& d = m_blocchi[size_t(s)];
         std::copy(d.chiave, d.chiave + d.conta, k.chiave + k.conta);
@@ -532,11 +526,12 @@ void rListaPiano::TogliMisure(Nodo n)
         for (int j = 0; j < d.conta; ++j)
             m_bloccoDi[size_t(d.nodo[j])] = b;
         k.conta += d.conta;
-        if (d.minimo < k.minimo)
-            k.minimo = d.minimo;
+        double& minimo = m_minimiBlocchi[size_t(k.posto)];
+        if (m_minimiBlocchi[dopo] < minimo)
+            minimo = m_minimiBlocchi[dopo];
         TogliBlocco(s);
     }
-    if (chiave <= k.minimo)
+    if (chiave <= m_minimiBlocchi[size_t(k.posto)])
         MinimoBlocco(b);
 }
 
@@ -546,9 +541,10 @@ void rListaPiano::CambiaChiaveMisure(Nodo n, double vecchia, double nuova)
     rBlocco& k = m_blocchi[size_t(b)];
     k.chiave[PostoInBlocco(b, n)] = nuova;
     m_chiaviNaN += int64_t(std::isnan(nuova)) - int64_t(std::isnan(vecchia));
-    if (nuova < k.minimo)
-        k.minimo = nuova;
-    else if (vecchia <= k.minimo)
+    double& minimo = m_minimiBlocchi[size_t(k.posto)];
+    if (nuova < minimo)
+        minimo = nuova;
+    else if (vecchia <= minimo)
         MinimoBlocco(b);
 }
 
@@ -557,9 +553,9 @@ std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
     // The walk stops at once on a key that is not a number; a block holding
     // one is never passed over.
     if (std::isnan(chiave))
-        return {m_primoBlocco, 0};
+        return {m_ordineBlocchi.empty() ? -1 : m_ordineBlocchi.front(), 0};
     if (m_chiaviNaN != 0) {
-        for (int32_t b = m_primoBlocco; b >= 0; b = m_blocchi[size_t(b)].succ) {
+        for (const int32_t b : m_ordineBlocchi) {
             const rBlocco& k = m_blocchi[size_t(b)];
             for (int i = 0; i < k.conta; ++i)
                 if (!(chiave < k.chiave[i]))
@@ -571,10 +567,15 @@ std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
     using v2 = double __attribute__((vector_size(16)));
     using v2i = int64_t __attribute__((vector_size(16)));
     const v2 c = {chiave, chiave};
-    for (int32_t b = m_primoBlocco; b >= 0; b = m_blocchi[size_t(b)].succ) {
+    // The first block with a key not above it, from the smallest keys
+    // side by side.
+    const size_t blocchi = m_minimiBlocchi.size();
+    size_t p = 0;
+    while (p < blocchi && chiave < m_minimiBlocchi[p])
+        ++p;
+    if (p < blocchi) {
+        const int32_t b = m_ordineBlocchi[p];
         const rBlocco& k = m_blocchi[size_t(b)];
-        if (chiave < k.minimo)
-            continue;
         for (int g = 0; g < k.conta; g += 8) {
             v2 k0, k1, k2, k3;
             std::memcpy(&k0, k.chiave + g, sizeof k0);
@@ -599,10 +600,12 @@ bool rListaPiano::MisureCoerenti() const
         return true;
     Nodo n = m_testa;
     int64_t nan = 0;
-    int32_t prec = -1;
-    for (int32_t b = m_primoBlocco; b >= 0; prec = b, b = m_blocchi[size_t(b)].succ) {
+    if (m_minimiBlocchi.size() != m_ordineBlocchi.size())
+        return false;
+    for (size_t p = 0; p < m_ordineBlocchi.size(); ++p) {
+        const int32_t b = m_ordineBlocchi[p];
         const rBlocco& k = m_blocchi[size_t(b)];
-        if (k.prec != prec || k.conta <= 0 || k.conta > PostiBlocco)
+        if (size_t(k.posto) != p || k.conta <= 0 || k.conta > PostiBlocco)
             return false;
         double minimo = std::numeric_limits<double>::infinity();
         for (int i = 0; i < k.conta; ++i, n = m_nodi[size_t(n)].Succ) {
@@ -615,10 +618,10 @@ bool rListaPiano::MisureCoerenti() const
             nan += std::isnan(r.Chiave);
             minimo = r.Chiave < minimo ? r.Chiave : minimo;
         }
-        if (!(minimo == k.minimo))
+        if (!(minimo == m_minimiBlocchi[p]))
             return false;
     }
-    return n == NessunNodo && prec == m_ultimoBlocco && nan == m_chiaviNaN;
+    return n == NessunNodo && nan == m_chiaviNaN;
 }
 
 void rListaPiano::DisattivaIndice()

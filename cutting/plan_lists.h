@@ -313,8 +313,7 @@ private:
     static constexpr int PostiBlocco = 64;
     struct rBlocco {
         int32_t conta;
-        int32_t succ, prec; // the blocks in list order
-        double minimo;      // the smallest key of the block
+        int32_t posto; // the place of the block in list order (m_ordineBlocchi)
         double chiave[PostiBlocco];
         int32_t larg[PostiBlocco];
         int32_t altz[PostiBlocco];
@@ -322,8 +321,12 @@ private:
     };
     bool m_misureAttive = false;
     std::vector<rBlocco> m_blocchi;
+    // The blocks in list order, and the smallest key of each beside (read
+    // one after the other by an insertion that passes over blocks).
+    std::vector<int32_t> m_ordineBlocchi;
+    std::vector<double> m_minimiBlocchi;
     std::vector<int32_t> m_bloccoDi; // by slot: the block of the record
-    int32_t m_primoBlocco = -1, m_ultimoBlocco = -1, m_blocchiLiberi = -1;
+    std::vector<int32_t> m_blocchiLiberi;
     int64_t m_chiaviNaN = 0; // records of the blocks whose key is not a number
     static int32_t Misura32(int64_t v)
     {
@@ -355,20 +358,22 @@ private:
 template <typename Entra>
 Nodo rListaPiano::PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_t altz, Entra&& entra) const
 {
-    int32_t b = m_primoBlocco;
+    size_t p = 0;
     int i = 0;
     if (daChiave && m_indiceRichiesto) {
-        const auto p = PrimoChiaveAlPiu(chiave);
-        b = p.first;
-        i = p.second;
+        const auto [b, posto] = PrimoChiaveAlPiu(chiave);
+        if (b < 0)
+            return NessunNodo;
+        p = size_t(m_blocchi[size_t(b)].posto);
+        i = posto;
     }
     // Eight sizes at a time, with no branch for the many too small; the
     // eight are looked at one by one when one of them is large enough.
     using v4 = int32_t __attribute__((vector_size(16)));
     const int32_t l = Misura32(larg), a = Misura32(altz);
     const v4 lv = {l, l, l, l}, av = {a, a, a, a};
-    for (; b >= 0; b = m_blocchi[size_t(b)].succ, i = 0) {
-        const rBlocco& k = m_blocchi[size_t(b)];
+    for (; p < m_ordineBlocchi.size(); ++p, i = 0) {
+        const rBlocco& k = m_blocchi[size_t(m_ordineBlocchi[p])];
         for (int g = i & ~7; g < k.conta; g += 8) {
             v4 l0, l1, a0, a1;
             std::memcpy(&l0, k.larg + g, sizeof l0);
