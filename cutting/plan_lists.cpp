@@ -45,7 +45,7 @@ struct AccessoPiano {
         const Nodo n = static_cast<Nodo>(l.m_usati);
         if (l.m_usati++ == l.m_nodi.size()) {
             l.m_nodi.emplace_back();
-            if (l.m_misureAttive)
+            if (l.m_blocchiPronti)
                 l.m_bloccoDi.resize(l.m_nodi.size());
         }
         return n;
@@ -55,7 +55,7 @@ struct AccessoPiano {
     static void Collega(rListaPiano& l, Nodo n, Nodo prima)
     {
         CollegaCatena(l, n, prima);
-        if (l.m_misureAttive)
+        if (l.m_blocchiPronti)
             l.InserisciMisure(n, prima);
     }
     // The links alone.
@@ -92,7 +92,7 @@ struct AccessoPiano {
             l.m_coda = n;
         else
             l[l.m_testa].Prec = n;
-        if (l.m_misureAttive)
+        if (l.m_blocchiPronti)
             l.InserisciMisure(n, l.m_testa);
         l.m_testa = n;
         ++l.m_conta;
@@ -109,7 +109,8 @@ struct AccessoPiano {
             return;
         }
         const double chiave = l[n].Chiave;
-        if (l.m_misureAttive && l.m_indiceRichiesto) {
+        if (l.m_misureAttive && l.m_indiceRichiesto
+            && (l.m_blocchiPronti || l.m_conta >= rListaPiano::SogliaIndice)) {
             InserisciConMisure(l, n, chiave);
             return;
         }
@@ -128,6 +129,8 @@ struct AccessoPiano {
     // key is not above n's is found passing over whole blocks.
     [[gnu::noinline]] static void InserisciConMisure(rListaPiano& l, Nodo n, double chiave)
     {
+        if (!l.m_blocchiPronti)
+            l.CostruisciBlocchi();
         const auto [b, i] = l.PrimoChiaveAlPiu(chiave);
         const Nodo prima = b < 0 ? NessunNodo : l.m_blocchi[size_t(b)].nodo[i];
         CollegaCatena(l, n, prima);
@@ -231,8 +234,12 @@ struct AccessoPiano {
             l.m_testa = r.Succ;
         else
             l[r.Prec].Succ = r.Succ;
-        if (l.m_misureAttive)
-            l.TogliMisure(n);
+        if (l.m_blocchiPronti) {
+            if (l.m_conta <= rListaPiano::SogliaIndice / 4)
+                l.m_blocchiPronti = false; // short again: walked
+            else
+                l.TogliMisure(n);
+        }
         if (r.Succ == NessunNodo)
             l.m_coda = r.Prec;
         else
@@ -256,7 +263,7 @@ struct AccessoPiano {
         l.m_usati = 0; // the storage stays for the next records
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
         l.m_conta = 0;
-        l.SvuotaBlocchi();
+        l.m_blocchiPronti = false;
     }
 
     template <typename Condizione>
@@ -376,6 +383,14 @@ void rListaPiano::AttivaMisure()
     m_primoPerChiave.clear();
     m_fineIndice = NessunNodo;
     m_misureAttive = true;
+    m_blocchiPronti = false;
+    if (m_conta >= SogliaIndice)
+        CostruisciBlocchi();
+}
+
+void rListaPiano::CostruisciBlocchi()
+{
+    m_blocchiPronti = true;
     SvuotaBlocchi();
     m_bloccoDi.resize(m_nodi.size());
     // Records kept aside are not linked yet: linked later, they enter the
@@ -596,7 +611,7 @@ std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
 
 bool rListaPiano::MisureCoerenti() const
 {
-    if (!m_misureAttive)
+    if (!m_blocchiPronti)
         return true;
     Nodo n = m_testa;
     int64_t nan = 0;
@@ -762,7 +777,7 @@ void rListaPiano::CambiaChiave(Nodo n, double chiave)
 {
     CollegaInAttesa();
     rNodoPiano& r = m_nodi[size_t(n)];
-    if (m_misureAttive)
+    if (m_blocchiPronti)
         CambiaChiaveMisure(n, r.Chiave, chiave);
     if (!m_indiceAttivo || !r.NelIndice) {
         r.Chiave = chiave; // the records after the run are in no order
@@ -794,7 +809,7 @@ void rListaPiano::CambiaChiave(Nodo n, double chiave)
 
 Nodo rListaPiano::InizioChiaveAlPiu(double chiave) const
 {
-    if (m_misureAttive && m_indiceRichiesto && m_inAttesa.empty()) {
+    if (m_blocchiPronti && m_indiceRichiesto && m_inAttesa.empty()) {
         const auto [b, i] = PrimoChiaveAlPiu(chiave);
         return b < 0 ? NessunNodo : m_blocchi[size_t(b)].nodo[i];
     }

@@ -205,16 +205,21 @@ public:
     // switched on, they stand for its table (which is made again, when
     // needed, once they are off).
     void AttivaMisure();
-    void DisattivaMisure() { m_misureAttive = false; }
+    void DisattivaMisure() { m_misureAttive = m_blocchiPronti = false; }
     bool MisureAttive() const { return m_misureAttive; }
-    // With the sizes on: the first record in list order, from the first
+    // A short list is walked all the same (its records cost less to walk
+    // than blocks to keep): the blocks are made when the list grows past
+    // SogliaIndice records at an insertion by key, and dropped when it
+    // shrinks to a quarter of that.
+    bool BlocchiInUso() const { return m_blocchiPronti; }
+    // With the blocks in use: the first record in list order, from the first
     // one whose key is not above `chiave` when `daChiave` (every record
     // before it has a larger key; only with the key index on, the keys then
     // being kept in the blocks) else from the head, at least `larg` wide and
     // `altz` high for which entra(record) holds.
     template <typename Entra>
     Nodo PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_t altz, Entra&& entra) const;
-    // With the sizes on: the blocks hold exactly the records of the list,
+    // With the blocks in use: they hold exactly the records of the list,
     // in its order, with their keys and sizes (a check for tests).
     bool MisureCoerenti() const;
 
@@ -319,7 +324,8 @@ private:
         int32_t altz[PostiBlocco];
         Nodo nodo[PostiBlocco];
     };
-    bool m_misureAttive = false;
+    bool m_misureAttive = false;  // switched on (AttivaMisure)
+    bool m_blocchiPronti = false; // the blocks are made and kept
     std::vector<rBlocco> m_blocchi;
     // The blocks in list order, and the smallest key of each beside (read
     // one after the other by an insertion that passes over blocks).
@@ -345,6 +351,7 @@ private:
     // above `chiave` (block -1: none).
     std::pair<int32_t, int> PrimoChiaveAlPiu(double chiave) const;
     void SvuotaBlocchi();
+    void CostruisciBlocchi();
     int32_t NuovoBlocco(int32_t dopo);
     void TogliBlocco(int32_t b);
     void MinimoBlocco(int32_t b);

@@ -424,7 +424,7 @@ Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMa
             & (r.Altz >= altzMinima);
     };
     Nodo trovato;
-    if (rimanenti.MisureAttive()) {
+    if (rimanenti.BlocchiInUso()) {
         // The sizes first, from the blocks: most records passed over are
         // too narrow or too low, and only those large enough are read.
         trovato = rimanenti.PrimoAlmeno(daChiave, daChiave ? ChiaveCompattezza(larg, altz) : 0.0, largMinima,

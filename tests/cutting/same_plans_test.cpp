@@ -87,13 +87,18 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
     // Keys by compactness, not drawn: every list takes the same keys. A third
     // list has its insertions deferred for stretches of steps (linked at the
     // end of each stretch, or by an append, a deletion or a key change in it).
+    // A fourth list keeps the blocks of sizes and keys, which stand for the
+    // index once it is long.
     Parametri.Spessore = 3;
     Parametri.UtilizzoCasualePannelli = false;
+    bool blocksUsed = false;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         GeneratoreCasuale g(seed);
-        rListaPiano walked, indexed, deferred;
+        rListaPiano walked, indexed, deferred, blocked;
         IndiceChiavi index(indexed);
+        IndiceChiavi blockIndex(blocked);
+        MisureCompatte blocks(blocked);
         bool deferring = false;
         for (int step = 0; step < 200; ++step) {
             if (g.Intero(6) == 0) {
@@ -107,19 +112,19 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
             if (op < 12) {
                 const int64_t kind = g.Intero(3) == 0 ? ChiavePannelli : 3 + g.Intero(8);
                 const int64_t w = Between(g, 4, 40), h = Between(g, 4, 40);
-                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked})
                     CreaNodo(*l, kind, w, h, step, 1, 0, 0, 0, 1, 0, 0, 0);
             } else if (op < 14) {
                 rNodoPiano r;
                 r.idRiga = step;
                 r.Chiave = double(g.Intero(12)) - 1;
-                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked})
                     AccodaNodo(*l, r);
             } else if (op < 19) {
                 if (walked.Vuota())
                     continue;
                 Nodo victim = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
-                for (rListaPiano* l : {&walked, &indexed, &deferred}) {
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked}) {
                     Nodo same = victim;
                     EliminaDaListaPezzi(*l, same);
                 }
@@ -130,19 +135,23 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
                 // Now and then given up (-1), as the placement does with an
                 // area that takes no piece: the ordered run ends there.
                 const double key = g.Intero(4) == 0 ? -1.0 : double(g.Intero(12));
-                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked})
                     l->CambiaChiave(n, key);
                 if (g.Intero(2) == 0)
                     indexed.AttivaIndice(); // on again: in order or not
             }
             ASSERT_EQ(Dump(walked), Dump(indexed)) << "step " << step;
+            ASSERT_EQ(Dump(walked), Dump(blocked)) << "blocks, step " << step;
+            ASSERT_TRUE(blocked.MisureCoerenti()) << "step " << step;
             if (!deferring) {
                 ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, step " << step;
             }
         }
         deferred.FineDifferito();
         ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, at the end";
+        blocksUsed = blocksUsed || blocked.BlocchiInUso();
     }
+    EXPECT_TRUE(blocksUsed) << "no list grew long enough to make its blocks";
 }
 
 // A builder makes the same list again and again from empty, its records
@@ -231,17 +240,19 @@ TEST_F(SamePlansTest, StockSearchFromTheKeyFindsWhatTheWalkFinds)
     }
 }
 
-// The stock search may read the sizes and links from the compact table
-// beside the list: a table that missed a link or a size (a record made,
+// The stock search may read the sizes and keys from the blocks kept beside
+// a long list: blocks that missed a link, a key or a size (a record made,
 // copied, appended, linked from the records kept aside, deleted at the head,
-// in the middle or at the tail, or the list emptied and filled again) would
-// skip an area that holds the piece or walk into a freed slot. After every
-// change the table must match the chain, and the search find what a plain
-// walk from the head finds.
+// in the middle or at the tail, given up, the list emptied and filled again,
+// grown past the length that makes the blocks and shrunk to the one that
+// drops them) would skip an area that holds the piece, put a record out of
+// place or name a freed slot. After every change the blocks must match the
+// chain, and the search find what a plain walk from the head finds.
 TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
 {
     Parametri.Spessore = 3;
     Parametri.UtilizzoCasualePannelli = false;
+    bool blocksUsed = false;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         GeneratoreCasuale g(seed);
@@ -254,8 +265,12 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
             CreaNodo(rimanenti, ChiavePannelli, Between(g, 4, 300), Between(g, 4, 300), i, 1, 0, 0, 0,
                      1 + g.Intero(2), 0, 0, 0);
         const MisureCompatte misure(rimanenti);
-        for (int step = 0; step < 300; ++step) {
-            const int64_t op = g.Intero(20);
+        for (int step = 0; step < 400; ++step) {
+            // Growing for a while, then mostly deleting.
+            const bool cala = step % 200 >= 140;
+            int64_t op = g.Intero(20);
+            if (cala && op < 10)
+                op = 13;
             const auto nuovo = [&] {
                 const bool pari = g.Intero(3) == 0;
                 const int64_t w = pari ? 10 * Between(g, 1, 4) : Between(g, 4, 300);
@@ -289,9 +304,10 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
                 EliminaDaListaPezzi(rimanenti, n);
             } else if (op < 19) {
                 rimanenti.CambiaChiave(EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta())), -1);
-            } else {
+            } else if (g.Intero(8) == 0) {
                 LiberaLista(rimanenti);
             }
+            blocksUsed = blocksUsed || rimanenti.BlocchiInUso();
             ASSERT_TRUE(rimanenti.MisureCoerenti()) << "step " << step;
             for (int q = 0; q < 4; ++q) {
                 const int64_t altz = Between(g, 1, 320), larg = Between(g, 1, 320), mat = 1 + g.Intero(2);
@@ -305,6 +321,7 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
             }
         }
     }
+    EXPECT_TRUE(blocksUsed) << "no list grew long enough to make its blocks";
 }
 
 // ---- The size filter ----
