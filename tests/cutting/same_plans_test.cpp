@@ -252,7 +252,7 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
 {
     Parametri.Spessore = 3;
     Parametri.UtilizzoCasualePannelli = false;
-    bool blocksUsed = false;
+    bool blocksUsed = false, blocksDropped = false;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         GeneratoreCasuale g(seed);
@@ -265,12 +265,13 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
             CreaNodo(rimanenti, ChiavePannelli, Between(g, 4, 300), Between(g, 4, 300), i, 1, 0, 0, 0,
                      1 + g.Intero(2), 0, 0, 0);
         const MisureCompatte misure(rimanenti);
+        bool inUse = false;
         for (int step = 0; step < 400; ++step) {
             // Growing for a while, then mostly deleting.
-            const bool cala = step % 200 >= 140;
+            const bool cala = step % 200 >= 130;
             int64_t op = g.Intero(20);
-            if (cala && op < 10)
-                op = 13;
+            if (cala && op < 13)
+                op = 13 + op % 3;
             const auto nuovo = [&] {
                 const bool pari = g.Intero(3) == 0;
                 const int64_t w = pari ? 10 * Between(g, 1, 4) : Between(g, 4, 300);
@@ -307,7 +308,9 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
             } else if (g.Intero(8) == 0) {
                 LiberaLista(rimanenti);
             }
-            blocksUsed = blocksUsed || rimanenti.BlocchiInUso();
+            blocksDropped = blocksDropped || (inUse && !rimanenti.BlocchiInUso() && !rimanenti.Vuota());
+            inUse = rimanenti.BlocchiInUso();
+            blocksUsed = blocksUsed || inUse;
             ASSERT_TRUE(rimanenti.MisureCoerenti()) << "step " << step;
             for (int q = 0; q < 4; ++q) {
                 const int64_t altz = Between(g, 1, 320), larg = Between(g, 1, 320), mat = 1 + g.Intero(2);
@@ -322,6 +325,7 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
         }
     }
     EXPECT_TRUE(blocksUsed) << "no list grew long enough to make its blocks";
+    EXPECT_TRUE(blocksDropped) << "no list shrank enough to drop its blocks";
 }
 
 // ---- The size filter ----
