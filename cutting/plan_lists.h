@@ -18,8 +18,11 @@
 //   the new record then goes at the head; O(log g), g = distinct keys, while
 //   the list's key index is on (IndiceChiavi below: the builders and the
 //   placements, which insert thousands of pieces and free areas by key);
+//   with the blocks of sizes and keys on as well (MisureCompatte below) and
+//   the list long, O(n / 64 + 64): whole blocks are passed over;
 // - appending (cut lines with a negative code, reading a file): O(1);
-// - deletion of a record by handle: O(1) (lists are also linked backwards);
+// - deletion of a record by handle: O(1) (lists are also linked backwards;
+//   O(64) in a long list with the blocks on);
 // - access by handle, count of records: O(1).
 #pragma once
 
@@ -436,7 +439,7 @@ private:
     bool m_era;
 };
 
-// Turns a list's compact table of sizes on for the length of a scope.
+// Turns a list's blocks of sizes and keys on for the length of a scope.
 class MisureCompatte {
 public:
     explicit MisureCompatte(rListaPiano& lista) : m_lista(lista) { m_lista.AttivaMisure(); }
