@@ -336,6 +336,10 @@ void rListaPiano::AttivaIndice()
     m_indiceRichiesto = true;
     m_indiceAttivo = false;
     m_primoPerChiave.clear();
+    // Keys written into records directly while the index was off reach
+    // the blocks, which stand for the table from now on.
+    if (m_blocchiPronti)
+        CostruisciBlocchi();
     if (m_conta >= SogliaIndice)
         CostruisciIndice();
 }

@@ -154,6 +154,39 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
     EXPECT_TRUE(blocksUsed) << "no list grew long enough to make its blocks";
 }
 
+// Keys may be written into the records directly while a list's index is
+// off, also with its blocks of sizes on; once the index is switched on the
+// blocks stand for it and must hold the keys as written, or the next
+// insertions land elsewhere than the walk puts them.
+TEST_F(SamePlansTest, KeysWrittenWithTheIndexOffReachTheBlocks)
+{
+    Parametri.Spessore = 3;
+    Parametri.UtilizzoCasualePannelli = false;
+    GeneratoreCasuale g(7);
+    rListaPiano walked, blocked;
+    for (int i = 0; i < 80; ++i) {
+        const int64_t w = Between(g, 4, 300), h = Between(g, 4, 300);
+        for (rListaPiano* l : {&walked, &blocked})
+            CreaNodo(*l, ChiavePannelli, w, h, i, 1, 0, 0, 0, 1, 0, 0, 0);
+    }
+    const MisureCompatte blocks(blocked);
+    ASSERT_TRUE(blocked.BlocchiInUso());
+    // Every other record gets a key from a small set, out of order.
+    int i = 0;
+    for (Nodo n = walked.Testa(); n != NessunNodo; n = walked.Successivo(n), ++i)
+        if (i % 2 == 0)
+            walked[n].Chiave = blocked[n].Chiave = double(g.Intero(5));
+    const IndiceChiavi index(blocked);
+    ASSERT_TRUE(blocked.MisureCoerenti());
+    for (int j = 0; j < 40; ++j) {
+        const int64_t kind = g.Intero(2) == 0 ? ChiavePannelli : 3 + g.Intero(3); // literal keys 3 to 5
+        const int64_t w = Between(g, 4, 300), h = Between(g, 4, 300);
+        for (rListaPiano* l : {&walked, &blocked})
+            CreaNodo(*l, kind, w, h, 100 + j, 1, 0, 0, 0, 1, 0, 0, 0);
+        ASSERT_EQ(Dump(walked), Dump(blocked)) << "insertion " << j;
+    }
+}
+
 // A builder makes the same list again and again from empty, its records
 // linked at the end: whole-number keys are sorted as integers, and the order
 // found last is taken again while it still holds. Each rebuild must end as
