@@ -14,6 +14,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace bralvo {
@@ -44,14 +45,21 @@ struct AccessoPiano {
         const Nodo n = static_cast<Nodo>(l.m_usati);
         if (l.m_usati++ == l.m_nodi.size()) {
             l.m_nodi.emplace_back();
-            if (l.m_misureAttive)
-                l.m_misure.resize(l.m_nodi.size());
+            if (l.m_blocchiPronti)
+                l.m_bloccoDi.resize(l.m_nodi.size());
         }
         return n;
     }
 
     // Links n before `prima` (NessunNodo: at the end).
     static void Collega(rListaPiano& l, Nodo n, Nodo prima)
+    {
+        CollegaCatena(l, n, prima);
+        if (l.m_blocchiPronti)
+            l.InserisciMisure(n, prima);
+    }
+    // The links alone.
+    static void CollegaCatena(rListaPiano& l, Nodo n, Nodo prima)
     {
         rNodoPiano& r = l[n];
         r.Succ = prima;
@@ -65,11 +73,6 @@ struct AccessoPiano {
         else
             l[prima].Prec = n;
         ++l.m_conta;
-        if (l.m_misureAttive) {
-            l.m_misure[size_t(n)] = {prima, r.Larg, r.Altz};
-            if (r.Prec != NessunNodo)
-                l.m_misure[size_t(r.Prec)].succ = n;
-        }
     }
 
     // A record whose key is not below the head's goes at the head: no walk,
@@ -89,8 +92,8 @@ struct AccessoPiano {
             l.m_coda = n;
         else
             l[l.m_testa].Prec = n;
-        if (l.m_misureAttive)
-            l.m_misure[size_t(n)] = {l.m_testa, r.Larg, r.Altz};
+        if (l.m_blocchiPronti)
+            l.InserisciMisure(n, l.m_testa);
         l.m_testa = n;
         ++l.m_conta;
     }
@@ -106,6 +109,11 @@ struct AccessoPiano {
             return;
         }
         const double chiave = l[n].Chiave;
+        if (l.m_misureAttive && l.m_indiceRichiesto
+            && (l.m_blocchiPronti || l.m_conta >= rListaPiano::SogliaIndice)) {
+            InserisciConMisure(l, n, chiave);
+            return;
+        }
         if (l.m_indiceRichiesto
             && (l.m_indiceAttivo || l.m_conta >= rListaPiano::SogliaIndice || std::isnan(chiave))) {
             InserisciConIndice(l, n);
@@ -115,6 +123,21 @@ struct AccessoPiano {
         while (c != NessunNodo && chiave < l[c].Chiave)
             c = l[c].Succ;
         Collega(l, n, c);
+    }
+
+    // The blocks of sizes stand for the key index: the first record whose
+    // key is not above n's is found passing over whole blocks.
+    [[gnu::noinline]] static void InserisciConMisure(rListaPiano& l, Nodo n, double chiave)
+    {
+        if (!l.m_blocchiPronti)
+            l.CostruisciBlocchi();
+        const auto [b, i] = l.PrimoChiaveAlPiu(chiave);
+        const Nodo prima = b < 0 ? NessunNodo : l.m_blocchi[size_t(b)].nodo[i];
+        CollegaCatena(l, n, prima);
+        if (b < 0)
+            l.InserisciMisure(n, NessunNodo);
+        else
+            l.InserisciInBlocco(n, b, i);
     }
 
     [[gnu::noinline]] static void InserisciConIndice(rListaPiano& l, Nodo n)
@@ -211,8 +234,12 @@ struct AccessoPiano {
             l.m_testa = r.Succ;
         else
             l[r.Prec].Succ = r.Succ;
-        if (l.m_misureAttive && r.Prec != NessunNodo)
-            l.m_misure[size_t(r.Prec)].succ = r.Succ;
+        if (l.m_blocchiPronti) {
+            if (l.m_conta <= rListaPiano::SogliaIndice / 4)
+                l.m_blocchiPronti = false; // short again: walked
+            else
+                l.TogliMisure(n);
+        }
         if (r.Succ == NessunNodo)
             l.m_coda = r.Prec;
         else
@@ -236,6 +263,7 @@ struct AccessoPiano {
         l.m_usati = 0; // the storage stays for the next records
         l.m_testa = l.m_coda = l.m_liberi = NessunNodo;
         l.m_conta = 0;
+        l.m_blocchiPronti = false;
     }
 
     template <typename Condizione>
@@ -308,12 +336,19 @@ void rListaPiano::AttivaIndice()
     m_indiceRichiesto = true;
     m_indiceAttivo = false;
     m_primoPerChiave.clear();
+    // Keys written into records directly while the index was off reach
+    // the blocks, which stand for the table from now on.
+    if (m_blocchiPronti)
+        CostruisciBlocchi();
     if (m_conta >= SogliaIndice)
         CostruisciIndice();
 }
 
 void rListaPiano::CostruisciIndice()
 {
+    // The blocks of sizes stand for the table while they are on.
+    if (m_misureAttive)
+        return;
     m_primoPerChiave.clear();
     m_fineIndice = NessunNodo;
     // The run from the head as long as the keys descend; the records after
@@ -347,14 +382,265 @@ void rListaPiano::AccorciaIndice(Nodo fine)
 
 void rListaPiano::AttivaMisure()
 {
-    // Records kept aside are not linked yet: linked later, they enter the
-    // table then.
-    m_misure.resize(m_nodi.size());
-    for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
-        const rNodoPiano& r = m_nodi[size_t(n)];
-        m_misure[size_t(n)] = {r.Succ, r.Larg, r.Altz};
-    }
+    // The key index's table is not kept while the blocks stand for it.
+    m_indiceAttivo = false;
+    m_primoPerChiave.clear();
+    m_fineIndice = NessunNodo;
     m_misureAttive = true;
+    m_blocchiPronti = false;
+    if (m_conta >= SogliaIndice)
+        CostruisciBlocchi();
+}
+
+void rListaPiano::CostruisciBlocchi()
+{
+    m_blocchiPronti = true;
+    SvuotaBlocchi();
+    m_bloccoDi.resize(m_nodi.size());
+    // Records kept aside are not linked yet: linked later, they enter the
+    // blocks then. Blocks three quarters full leave room for insertions.
+    int32_t b = -1;
+    for (Nodo n = m_testa; n != NessunNodo; n = m_nodi[size_t(n)].Succ) {
+        if (b < 0 || m_blocchi[size_t(b)].conta == PostiBlocco * 3 / 4)
+            b = NuovoBlocco(b);
+        InserisciInBlocco(n, b, m_blocchi[size_t(b)].conta);
+    }
+}
+
+void rListaPiano::SvuotaBlocchi()
+{
+    m_blocchi.clear();
+    m_ordineBlocchi.clear();
+    m_minimiBlocchi.clear();
+    m_blocchiLiberi.clear();
+    m_chiaviNaN = 0;
+}
+
+// An empty block after block `dopo` (-1: at the front).
+int32_t rListaPiano::NuovoBlocco(int32_t dopo)
+{
+    int32_t b;
+    if (!m_blocchiLiberi.empty()) {
+        b = m_blocchiLiberi.back();
+        m_blocchiLiberi.pop_back();
+    } else {
+        b = static_cast<int32_t>(m_blocchi.size());
+        m_blocchi.emplace_back();
+    }
+    const size_t posto = dopo < 0 ? 0 : size_t(m_blocchi[size_t(dopo)].posto) + 1;
+    m_ordineBlocchi.insert(m_ordineBlocchi.begin() + std::ptrdiff_t(posto), b);
+    m_minimiBlocchi.insert(m_minimiBlocchi.begin() + std::ptrdiff_t(posto), std::numeric_limits<double>::infinity());
+    for (size_t p = posto; p < m_ordineBlocchi.size(); ++p)
+        m_blocchi[size_t(m_ordineBlocchi[p])].posto = int32_t(p);
+    m_blocchi[size_t(b)].conta = 0;
+    return b;
+}
+
+void rListaPiano::TogliBlocco(int32_t b)
+{
+    const size_t posto = size_t(m_blocchi[size_t(b)].posto);
+    m_ordineBlocchi.erase(m_ordineBlocchi.begin() + std::ptrdiff_t(posto));
+    m_minimiBlocchi.erase(m_minimiBlocchi.begin() + std::ptrdiff_t(posto));
+    for (size_t p = posto; p < m_ordineBlocchi.size(); ++p)
+        m_blocchi[size_t(m_ordineBlocchi[p])].posto = int32_t(p);
+    m_blocchiLiberi.push_back(b);
+}
+
+void rListaPiano::MinimoBlocco(int32_t b)
+{
+    const rBlocco& k = m_blocchi[size_t(b)];
+    double m = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < k.conta; ++i)
+        m = k.chiave[i] < m ? k.chiave[i] : m;
+    m_minimiBlocchi[size_t(k.posto)] = m;
+}
+
+void rListaPiano::InserisciInBlocco(Nodo n, int32_t b, int i)
+{
+    if (m_blocchi[size_t(b)].conta == PostiBlocco) {
+        // Full: the second half goes to a new block after it.
+        const int32_t nuovo = NuovoBlocco(b);
+        rBlocco& k = m_blocchi[size_t(b)];
+        rBlocco& d = m_blocchi[size_t(nuovo)];
+        constexpr int meta = PostiBlocco / 2;
+        std::copy(k.chiave + meta, k.chiave + PostiBlocco, d.chiave);
+        std::copy(k.larg + meta, k.larg + PostiBlocco, d.larg);
+        std::copy(k.altz + meta, k.altz + PostiBlocco, d.altz);
+        std::copy(k.nodo + meta, k.nodo + PostiBlocco, d.nodo);
+        k.conta = meta;
+        d.conta = PostiBlocco - meta;
+        for (int j = 0; j < d.conta; ++j)
+            m_bloccoDi[size_t(d.nodo[j])] = nuovo;
+        MinimoBlocco(b);
+        MinimoBlocco(nuovo);
+        if (i > meta) {
+            b = nuovo;
+            i -= meta;
+        }
+    }
+    rBlocco& k = m_blocchi[size_t(b)];
+    const rNodoPiano& r = m_nodi[size_t(n)];
+    std::copy_backward(k.chiave + i, k.chiave + k.conta, k.chiave + k.conta + 1);
+    std::copy_backward(k.larg + i, k.larg + k.conta, k.larg + k.conta + 1);
+    std::copy_backward(k.altz + i, k.altz + k.conta, k.altz + k.conta + 1);
+    std::copy_backward(k.nodo + i, k.nodo + k.conta, k.nodo + k.conta + 1);
+    k.chiave[i] = r.Chiave;
+    k.larg[i] = Misura32(r.Larg);
+    k.altz[i] = Misura32(r.Altz);
+    k.nodo[i] = n;
+    ++k.conta;
+    double& minimo = m_minimiBlocchi[size_t(k.posto)];
+    if (r.Chiave < minimo)
+        minimo = r.Chiave;
+    m_chiaviNaN += std::isnan(r.Chiave);
+    m_bloccoDi[size_t(n)] = b;
+}
+
+void rListaPiano::InserisciMisure(Nodo n, Nodo prima)
+{
+    if (prima == NessunNodo) {
+        int32_t b = m_ordineBlocchi.empty() ? -1 : m_ordineBlocchi.back();
+        if (b < 0 || m_blocchi[size_t(b)].conta == PostiBlocco)
+            b = NuovoBlocco(b);
+        InserisciInBlocco(n, b, m_blocchi[size_t(b)].conta);
+        return;
+    }
+    int32_t b = m_bloccoDi[size_t(prima)];
+    int i = PostoInBlocco(b, prima);
+    // At the front of a block: at the end of the one before, when it has room.
+    const int32_t posto = m_blocchi[size_t(b)].posto;
+    const int32_t p = posto > 0 ? m_ordineBlocchi[size_t(posto - 1)] : -1;
+    if (i == 0 && p >= 0 && m_blocchi[size_t(p)].conta < PostiBlocco) {
+        b = p;
+        i = m_blocchi[size_t(p)].conta;
+    }
+    InserisciInBlocco(n, b, i);
+}
+
+void rListaPiano::TogliMisure(Nodo n)
+{
+    const int32_t b = m_bloccoDi[size_t(n)];
+    rBlocco& k = m_blocchi[size_t(b)];
+    const int i = PostoInBlocco(b, n);
+    const double chiave = k.chiave[i];
+    m_chiaviNaN -= std::isnan(chiave);
+    std::copy(k.chiave + i + 1, k.chiave + k.conta, k.chiave + i);
+    std::copy(k.larg + i + 1, k.larg + k.conta, k.larg + i);
+    std::copy(k.altz + i + 1, k.altz + k.conta, k.altz + i);
+    std::copy(k.nodo + i + 1, k.nodo + k.conta, k.nodo + i);
+    --k.conta;
+    if (k.conta == 0) {
+        TogliBlocco(b);
+        return;
+    }
+    // A block a quarter full takes in the next one when both fit in half.
+    const size_t dopo = size_t(k.posto) + 1;
+    const int32_t s = dopo < m_ordineBlocchi.size() ? m_ordineBlocchi[dopo] : -1;
+    if (k.conta <= PostiBlocco / 4 && s >= 0 && k.conta + m_blocchi[size_t(s)].conta <= PostiBlocco / 2) {
+        rBlocco& d = m_blocchi[size_t(s)];
+        std::copy(d.chiave, d.chiave + d.conta, k.chiave + k.conta);
+        std::copy(d.larg, d.larg + d.conta, k.larg + k.conta);
+        std::copy(d.altz, d.altz + d.conta, k.altz + k.conta);
+        std::copy(d.nodo, d.nodo + d.conta, k.nodo + k.conta);
+        for (int j = 0; j < d.conta; ++j)
+            m_bloccoDi[size_t(d.nodo[j])] = b;
+        k.conta += d.conta;
+        double& minimo = m_minimiBlocchi[size_t(k.posto)];
+        if (m_minimiBlocchi[dopo] < minimo)
+            minimo = m_minimiBlocchi[dopo];
+        TogliBlocco(s);
+    }
+    if (chiave <= m_minimiBlocchi[size_t(k.posto)])
+        MinimoBlocco(b);
+}
+
+void rListaPiano::CambiaChiaveMisure(Nodo n, double vecchia, double nuova)
+{
+    const int32_t b = m_bloccoDi[size_t(n)];
+    rBlocco& k = m_blocchi[size_t(b)];
+    k.chiave[PostoInBlocco(b, n)] = nuova;
+    m_chiaviNaN += int64_t(std::isnan(nuova)) - int64_t(std::isnan(vecchia));
+    double& minimo = m_minimiBlocchi[size_t(k.posto)];
+    if (nuova < minimo)
+        minimo = nuova;
+    else if (vecchia <= minimo)
+        MinimoBlocco(b);
+}
+
+std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
+{
+    // The walk stops at once on a key that is not a number; a block holding
+    // one is never passed over.
+    if (std::isnan(chiave))
+        return {m_ordineBlocchi.empty() ? -1 : m_ordineBlocchi.front(), 0};
+    if (m_chiaviNaN != 0) {
+        for (const int32_t b : m_ordineBlocchi) {
+            const rBlocco& k = m_blocchi[size_t(b)];
+            for (int i = 0; i < k.conta; ++i)
+                if (!(chiave < k.chiave[i]))
+                    return {b, i};
+        }
+        return {-1, 0};
+    }
+    // Eight keys at a time, with no branch for the many above the key.
+    using v2 = double __attribute__((vector_size(16)));
+    using v2i = int64_t __attribute__((vector_size(16)));
+    const v2 c = {chiave, chiave};
+    // The first block with a key not above it, from the smallest keys
+    // side by side.
+    const size_t blocchi = m_minimiBlocchi.size();
+    size_t p = 0;
+    while (p < blocchi && chiave < m_minimiBlocchi[p])
+        ++p;
+    if (p < blocchi) {
+        const int32_t b = m_ordineBlocchi[p];
+        const rBlocco& k = m_blocchi[size_t(b)];
+        for (int g = 0; g < k.conta; g += 8) {
+            v2 k0, k1, k2, k3;
+            std::memcpy(&k0, k.chiave + g, sizeof k0);
+            std::memcpy(&k1, k.chiave + g + 2, sizeof k1);
+            std::memcpy(&k2, k.chiave + g + 4, sizeof k2);
+            std::memcpy(&k3, k.chiave + g + 6, sizeof k3);
+            const v2i m = (k0 <= c) | (k1 <= c) | (k2 <= c) | (k3 <= c);
+            if ((m[0] | m[1]) == 0)
+                continue;
+            const int fine = g + 8 < k.conta ? g + 8 : k.conta;
+            for (int i = g; i < fine; ++i)
+                if (k.chiave[i] <= chiave)
+                    return {b, i};
+        }
+    }
+    return {-1, 0};
+}
+
+bool rListaPiano::MisureCoerenti() const
+{
+    if (!m_blocchiPronti)
+        return true;
+    Nodo n = m_testa;
+    int64_t nan = 0;
+    if (m_minimiBlocchi.size() != m_ordineBlocchi.size())
+        return false;
+    for (size_t p = 0; p < m_ordineBlocchi.size(); ++p) {
+        const int32_t b = m_ordineBlocchi[p];
+        const rBlocco& k = m_blocchi[size_t(b)];
+        if (size_t(k.posto) != p || k.conta <= 0 || k.conta > PostiBlocco)
+            return false;
+        double minimo = std::numeric_limits<double>::infinity();
+        for (int i = 0; i < k.conta; ++i, n = m_nodi[size_t(n)].Succ) {
+            if (n == NessunNodo || k.nodo[i] != n || m_bloccoDi[size_t(n)] != b)
+                return false;
+            const rNodoPiano& r = m_nodi[size_t(n)];
+            if (std::memcmp(&k.chiave[i], &r.Chiave, sizeof(double)) != 0 || k.larg[i] != Misura32(r.Larg)
+                || k.altz[i] != Misura32(r.Altz))
+                return false;
+            nan += std::isnan(r.Chiave);
+            minimo = r.Chiave < minimo ? r.Chiave : minimo;
+        }
+        if (!(minimo == m_minimiBlocchi[p]))
+            return false;
+    }
+    return n == NessunNodo && nan == m_chiaviNaN;
 }
 
 void rListaPiano::DisattivaIndice()
@@ -495,6 +781,8 @@ void rListaPiano::CambiaChiave(Nodo n, double chiave)
 {
     CollegaInAttesa();
     rNodoPiano& r = m_nodi[size_t(n)];
+    if (m_blocchiPronti)
+        CambiaChiaveMisure(n, r.Chiave, chiave);
     if (!m_indiceAttivo || !r.NelIndice) {
         r.Chiave = chiave; // the records after the run are in no order
         return;
@@ -525,6 +813,10 @@ void rListaPiano::CambiaChiave(Nodo n, double chiave)
 
 Nodo rListaPiano::InizioChiaveAlPiu(double chiave) const
 {
+    if (m_blocchiPronti && m_indiceRichiesto && m_inAttesa.empty()) {
+        const auto [b, i] = PrimoChiaveAlPiu(chiave);
+        return b < 0 ? NessunNodo : m_blocchi[size_t(b)].nodo[i];
+    }
     if (!TabellaChiaviInUso())
         return m_testa;
     const auto g = m_primoPerChiave.lower_bound(chiave);

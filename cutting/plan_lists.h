@@ -18,8 +18,11 @@
 //   the new record then goes at the head; O(log g), g = distinct keys, while
 //   the list's key index is on (IndiceChiavi below: the builders and the
 //   placements, which insert thousands of pieces and free areas by key);
+//   with the blocks of sizes and keys on as well (MisureCompatte below) and
+//   the list long, O(n / 64 + 64): whole blocks are passed over;
 // - appending (cut lines with a negative code, reading a file): O(1);
-// - deletion of a record by handle: O(1) (lists are also linked backwards);
+// - deletion of a record by handle: O(1) (lists are also linked backwards;
+//   O(64) in a long list with the blocks on);
 // - access by handle, count of records: O(1).
 #pragma once
 
@@ -27,11 +30,13 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <iterator>
 #include <map>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace bralvo {
@@ -190,23 +195,36 @@ public:
     // table where the order holds, else ends the ordered run there).
     void CambiaChiave(Nodo n, double chiave);
 
-    // The sizes beside the links: while on, each slot's next record and its
-    // width and height are also kept in a compact table, so a search for a
-    // record large enough (the stock search of the placement, which passes
-    // over hundreds of areas too narrow or too low) reads a few bytes a
-    // record instead of the whole record. The table follows every link this
-    // list makes or breaks; a record's width and height must not be written
-    // while it is on (the placement never does: its free areas are made
-    // whole and taken or deleted whole).
-    struct rMisure {
-        Nodo succ;
-        int64_t larg;
-        int64_t altz;
-    };
+    // The sizes beside the links: while on, the records' keys, widths and
+    // heights are also kept in list order in blocks of a few dozen, so a
+    // search for a record large enough (the stock search of the placement,
+    // which passes over hundreds of areas too narrow or too low) reads the
+    // sizes one after the other instead of chasing the links record by
+    // record, and an insertion by key passes over whole blocks whose every
+    // key is above its own. The blocks follow every link this list makes
+    // or breaks; a record's width and height must not be written while
+    // they are on (the placement never does: its free areas are made whole
+    // and taken or deleted whole). While they are on with the key index
+    // switched on, they stand for its table (which is made again, when
+    // needed, once they are off).
     void AttivaMisure();
-    void DisattivaMisure() { m_misureAttive = false; }
+    void DisattivaMisure() { m_misureAttive = m_blocchiPronti = false; }
     bool MisureAttive() const { return m_misureAttive; }
-    const rMisure& Misure(Nodo n) const { return m_misure[static_cast<size_t>(n)]; }
+    // A short list is walked all the same (its records cost less to walk
+    // than blocks to keep): the blocks are made when the list grows past
+    // SogliaIndice records at an insertion by key, and dropped when it
+    // shrinks to a quarter of that.
+    bool BlocchiInUso() const { return m_blocchiPronti; }
+    // With the blocks in use: the first record in list order, from the first
+    // one whose key is not above `chiave` when `daChiave` (every record
+    // before it has a larger key; only with the key index on, the keys then
+    // being kept in the blocks) else from the head, at least `larg` wide and
+    // `altz` high for which entra(record) holds.
+    template <typename Entra>
+    Nodo PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_t altz, Entra&& entra) const;
+    // With the blocks in use: they hold exactly the records of the list,
+    // in its order, with their keys and sizes (a check for tests).
+    bool MisureCoerenti() const;
 
     // Deferred insertion (InserimentoDifferito below): a builder that
     // creates a whole list by key in one go has its records kept aside and
@@ -297,10 +315,95 @@ private:
     std::vector<uint64_t> m_chiaviAttesa, m_appoggioAttesa; // scratch of the sort
     // Links the records kept aside (deferred insertion stays as it is).
     void CollegaInAttesa();
-    // The compact table of sizes and links, by slot (AttivaMisure).
-    bool m_misureAttive = false;
-    std::vector<rMisure> m_misure;
+    // The blocks of sizes (AttivaMisure): a record's key, width and height
+    // (both held to 32 bits, so they only sift: the record itself is read
+    // for those that pass) at its place in list order.
+    static constexpr int PostiBlocco = 64;
+    struct rBlocco {
+        int32_t conta;
+        int32_t posto; // the place of the block in list order (m_ordineBlocchi)
+        double chiave[PostiBlocco];
+        int32_t larg[PostiBlocco];
+        int32_t altz[PostiBlocco];
+        Nodo nodo[PostiBlocco];
+    };
+    bool m_misureAttive = false;  // switched on (AttivaMisure)
+    bool m_blocchiPronti = false; // the blocks are made and kept
+    std::vector<rBlocco> m_blocchi;
+    // The blocks in list order, and the smallest key of each beside (read
+    // one after the other by an insertion that passes over blocks).
+    std::vector<int32_t> m_ordineBlocchi;
+    std::vector<double> m_minimiBlocchi;
+    std::vector<int32_t> m_bloccoDi; // by slot: the block of the record
+    std::vector<int32_t> m_blocchiLiberi;
+    int64_t m_chiaviNaN = 0; // records of the blocks whose key is not a number
+    static int32_t Misura32(int64_t v)
+    {
+        return v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : static_cast<int32_t>(v);
+    }
+    // The place of a record in its block.
+    int PostoInBlocco(int32_t b, Nodo n) const
+    {
+        const rBlocco& k = m_blocchi[size_t(b)];
+        int i = 0;
+        while (k.nodo[i] != n)
+            ++i;
+        return i;
+    }
+    // The first block, and the place in it, of a record whose key is not
+    // above `chiave` (block -1: none).
+    std::pair<int32_t, int> PrimoChiaveAlPiu(double chiave) const;
+    void SvuotaBlocchi();
+    void CostruisciBlocchi();
+    int32_t NuovoBlocco(int32_t dopo);
+    void TogliBlocco(int32_t b);
+    void MinimoBlocco(int32_t b);
+    // n into block b at place i; n before `prima` (NessunNodo: at the end).
+    void InserisciInBlocco(Nodo n, int32_t b, int i);
+    void InserisciMisure(Nodo n, Nodo prima);
+    void TogliMisure(Nodo n);
+    void CambiaChiaveMisure(Nodo n, double vecchia, double nuova);
 };
+
+template <typename Entra>
+Nodo rListaPiano::PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_t altz, Entra&& entra) const
+{
+    size_t p = 0;
+    int i = 0;
+    if (daChiave && m_indiceRichiesto) {
+        const auto [b, posto] = PrimoChiaveAlPiu(chiave);
+        if (b < 0)
+            return NessunNodo;
+        p = size_t(m_blocchi[size_t(b)].posto);
+        i = posto;
+    }
+    // Eight sizes at a time, with no branch for the many too small; the
+    // eight are looked at one by one when one of them is large enough.
+    using v4 = int32_t __attribute__((vector_size(16)));
+    const int32_t l = Misura32(larg), a = Misura32(altz);
+    const v4 lv = {l, l, l, l}, av = {a, a, a, a};
+    for (; p < m_ordineBlocchi.size(); ++p, i = 0) {
+        const rBlocco& k = m_blocchi[size_t(m_ordineBlocchi[p])];
+        for (int g = i & ~7; g < k.conta; g += 8) {
+            v4 l0, l1, a0, a1;
+            std::memcpy(&l0, k.larg + g, sizeof l0);
+            std::memcpy(&l1, k.larg + g + 4, sizeof l1);
+            std::memcpy(&a0, k.altz + g, sizeof a0);
+            std::memcpy(&a1, k.altz + g + 4, sizeof a1);
+            const v4 m = ((l0 >= lv) & (a0 >= av)) | ((l1 >= lv) & (a1 >= av));
+            uint64_t m2[2];
+            std::memcpy(m2, &m, sizeof m2);
+            if ((m2[0] | m2[1]) == 0)
+                continue;
+            const int fine = g + 8 < k.conta ? g + 8 : k.conta;
+            for (int j = g > i ? g : i; j < fine; ++j)
+                if ((k.larg[j] >= l) & (k.altz[j] >= a) && entra(m_nodi[size_t(k.nodo[j])]))
+                    return k.nodo[j];
+        }
+    }
+    return NessunNodo;
+}
+
 
 // Deferred insertion for the length of a scope.
 class InserimentoDifferito {
@@ -336,7 +439,7 @@ private:
     bool m_era;
 };
 
-// Turns a list's compact table of sizes on for the length of a scope.
+// Turns a list's blocks of sizes and keys on for the length of a scope.
 class MisureCompatte {
 public:
     explicit MisureCompatte(rListaPiano& lista) : m_lista(lista) { m_lista.AttivaMisure(); }

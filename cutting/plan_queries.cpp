@@ -414,9 +414,7 @@ Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMa
     // A record at least as long and as high as the size has a compactness
     // key no larger than the size's own: the records before the first key
     // not above it cannot hold it.
-    Nodo trovato = chiaviCompatte && controllaAltezza && larg > 0 && rimanenti.TabellaChiaviInUso()
-        ? rimanenti.InizioChiaveAlPiu(ChiaveCompattezza(larg, altz))
-        : rimanenti.Testa();
+    const bool daChiave = chiaviCompatte && controllaAltezza && larg > 0;
     // One test a record, each condition worked out without a branch: a
     // search of a few records ends where no guess can tell.
     const int64_t largMinima = larg <= 0 ? INT64_MIN : larg;
@@ -425,15 +423,16 @@ Nodo PrendiPannello(rListePiano& liste, int64_t altz, int64_t larg, int64_t idMa
         return (r.Chiave >= 0) & (r.Quantita > 0) & (r.idMat == idMat) & (r.Larg >= largMinima)
             & (r.Altz >= altzMinima);
     };
-    if (rimanenti.MisureAttive()) {
-        // The sizes first, from the compact table: most records passed over
-        // are too narrow or too low, and only those large enough are read.
-        for (; trovato != NessunNodo; trovato = rimanenti.Misure(trovato).succ) {
-            const rListaPiano::rMisure& m = rimanenti.Misure(trovato);
-            if ((m.larg >= largMinima) & (m.altz >= altzMinima) && entra(rimanenti[trovato]))
-                break;
-        }
+    Nodo trovato;
+    if (rimanenti.BlocchiInUso()) {
+        // The sizes first, from the blocks: most records passed over are
+        // too narrow or too low, and only those large enough are read.
+        trovato = rimanenti.PrimoAlmeno(daChiave, daChiave ? ChiaveCompattezza(larg, altz) : 0.0, largMinima,
+                                        altzMinima, entra);
     } else {
+        trovato = daChiave && rimanenti.TabellaChiaviInUso()
+            ? rimanenti.InizioChiaveAlPiu(ChiaveCompattezza(larg, altz))
+            : rimanenti.Testa();
         for (; trovato != NessunNodo; trovato = rimanenti.Successivo(trovato))
             if (entra(rimanenti[trovato]))
                 break;

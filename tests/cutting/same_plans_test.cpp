@@ -87,13 +87,18 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
     // Keys by compactness, not drawn: every list takes the same keys. A third
     // list has its insertions deferred for stretches of steps (linked at the
     // end of each stretch, or by an append, a deletion or a key change in it).
+    // A fourth list keeps the blocks of sizes and keys, which stand for the
+    // index once it is long.
     Parametri.Spessore = 3;
     Parametri.UtilizzoCasualePannelli = false;
+    bool blocksUsed = false;
     for (uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         GeneratoreCasuale g(seed);
-        rListaPiano walked, indexed, deferred;
+        rListaPiano walked, indexed, deferred, blocked;
         IndiceChiavi index(indexed);
+        IndiceChiavi blockIndex(blocked);
+        MisureCompatte blocks(blocked);
         bool deferring = false;
         for (int step = 0; step < 200; ++step) {
             if (g.Intero(6) == 0) {
@@ -107,19 +112,19 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
             if (op < 12) {
                 const int64_t kind = g.Intero(3) == 0 ? ChiavePannelli : 3 + g.Intero(8);
                 const int64_t w = Between(g, 4, 40), h = Between(g, 4, 40);
-                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked})
                     CreaNodo(*l, kind, w, h, step, 1, 0, 0, 0, 1, 0, 0, 0);
             } else if (op < 14) {
                 rNodoPiano r;
                 r.idRiga = step;
                 r.Chiave = double(g.Intero(12)) - 1;
-                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked})
                     AccodaNodo(*l, r);
             } else if (op < 19) {
                 if (walked.Vuota())
                     continue;
                 Nodo victim = EnnesimoNodo(walked, 1 + g.Intero(walked.Conta()));
-                for (rListaPiano* l : {&walked, &indexed, &deferred}) {
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked}) {
                     Nodo same = victim;
                     EliminaDaListaPezzi(*l, same);
                 }
@@ -130,18 +135,55 @@ TEST_F(SamePlansTest, KeyIndexPutsEveryRecordWhereTheWalkPutsIt)
                 // Now and then given up (-1), as the placement does with an
                 // area that takes no piece: the ordered run ends there.
                 const double key = g.Intero(4) == 0 ? -1.0 : double(g.Intero(12));
-                for (rListaPiano* l : {&walked, &indexed, &deferred})
+                for (rListaPiano* l : {&walked, &indexed, &deferred, &blocked})
                     l->CambiaChiave(n, key);
                 if (g.Intero(2) == 0)
                     indexed.AttivaIndice(); // on again: in order or not
             }
             ASSERT_EQ(Dump(walked), Dump(indexed)) << "step " << step;
+            ASSERT_EQ(Dump(walked), Dump(blocked)) << "blocks, step " << step;
+            ASSERT_TRUE(blocked.MisureCoerenti()) << "step " << step;
             if (!deferring) {
                 ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, step " << step;
             }
         }
         deferred.FineDifferito();
         ASSERT_EQ(Dump(walked), Dump(deferred)) << "deferred, at the end";
+        blocksUsed = blocksUsed || blocked.BlocchiInUso();
+    }
+    EXPECT_TRUE(blocksUsed) << "no list grew long enough to make its blocks";
+}
+
+// Keys may be written into the records directly while a list's index is
+// off, also with its blocks of sizes on; once the index is switched on the
+// blocks stand for it and must hold the keys as written, or the next
+// insertions land elsewhere than the walk puts them.
+TEST_F(SamePlansTest, KeysWrittenWithTheIndexOffReachTheBlocks)
+{
+    Parametri.Spessore = 3;
+    Parametri.UtilizzoCasualePannelli = false;
+    GeneratoreCasuale g(7);
+    rListaPiano walked, blocked;
+    for (int i = 0; i < 80; ++i) {
+        const int64_t w = Between(g, 4, 300), h = Between(g, 4, 300);
+        for (rListaPiano* l : {&walked, &blocked})
+            CreaNodo(*l, ChiavePannelli, w, h, i, 1, 0, 0, 0, 1, 0, 0, 0);
+    }
+    const MisureCompatte blocks(blocked);
+    ASSERT_TRUE(blocked.BlocchiInUso());
+    // Every other record gets a key from a small set, out of order.
+    int i = 0;
+    for (Nodo n = walked.Testa(); n != NessunNodo; n = walked.Successivo(n), ++i)
+        if (i % 2 == 0)
+            walked[n].Chiave = blocked[n].Chiave = double(g.Intero(5));
+    const IndiceChiavi index(blocked);
+    ASSERT_TRUE(blocked.MisureCoerenti());
+    for (int j = 0; j < 40; ++j) {
+        const int64_t kind = g.Intero(2) == 0 ? ChiavePannelli : 3 + g.Intero(3); // literal keys 3 to 5
+        const int64_t w = Between(g, 4, 300), h = Between(g, 4, 300);
+        for (rListaPiano* l : {&walked, &blocked})
+            CreaNodo(*l, kind, w, h, 100 + j, 1, 0, 0, 0, 1, 0, 0, 0);
+        ASSERT_EQ(Dump(walked), Dump(blocked)) << "insertion " << j;
     }
 }
 
@@ -231,17 +273,19 @@ TEST_F(SamePlansTest, StockSearchFromTheKeyFindsWhatTheWalkFinds)
     }
 }
 
-// The stock search may read the sizes and links from the compact table
-// beside the list: a table that missed a link or a size (a record made,
+// The stock search may read the sizes and keys from the blocks kept beside
+// a long list: blocks that missed a link, a key or a size (a record made,
 // copied, appended, linked from the records kept aside, deleted at the head,
-// in the middle or at the tail, or the list emptied and filled again) would
-// skip an area that holds the piece or walk into a freed slot. After every
-// change the table must match the chain, and the search find what a plain
-// walk from the head finds.
+// in the middle or at the tail, given up, the list emptied and filled again,
+// grown past the length that makes the blocks and shrunk to the one that
+// drops them) would skip an area that holds the piece, put a record out of
+// place or name a freed slot. After every change the blocks must match the
+// chain, and the search find what a plain walk from the head finds.
 TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
 {
     Parametri.Spessore = 3;
     Parametri.UtilizzoCasualePannelli = false;
+    bool blocksUsed = false, blocksDropped = false;
     for (uint64_t seed = 1; seed <= 30; ++seed) {
         SCOPED_TRACE(seed);
         GeneratoreCasuale g(seed);
@@ -254,8 +298,13 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
             CreaNodo(rimanenti, ChiavePannelli, Between(g, 4, 300), Between(g, 4, 300), i, 1, 0, 0, 0,
                      1 + g.Intero(2), 0, 0, 0);
         const MisureCompatte misure(rimanenti);
-        for (int step = 0; step < 300; ++step) {
-            const int64_t op = g.Intero(20);
+        bool inUse = false;
+        for (int step = 0; step < 400; ++step) {
+            // Growing for a while, then mostly deleting.
+            const bool cala = step % 200 >= 130;
+            int64_t op = g.Intero(20);
+            if (cala && op < 13)
+                op = 13 + op % 3;
             const auto nuovo = [&] {
                 const bool pari = g.Intero(3) == 0;
                 const int64_t w = pari ? 10 * Between(g, 1, 4) : Between(g, 4, 300);
@@ -289,15 +338,13 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
                 EliminaDaListaPezzi(rimanenti, n);
             } else if (op < 19) {
                 rimanenti.CambiaChiave(EnnesimoNodo(rimanenti, 1 + g.Intero(rimanenti.Conta())), -1);
-            } else {
+            } else if (g.Intero(8) == 0) {
                 LiberaLista(rimanenti);
             }
-            for (Nodo n = rimanenti.Testa(); n != NessunNodo; n = rimanenti.Successivo(n)) {
-                const rListaPiano::rMisure& m = rimanenti.Misure(n);
-                ASSERT_EQ(m.succ, rimanenti.Successivo(n)) << "step " << step << ", record " << n;
-                ASSERT_EQ(m.larg, rimanenti[n].Larg) << "step " << step << ", record " << n;
-                ASSERT_EQ(m.altz, rimanenti[n].Altz) << "step " << step << ", record " << n;
-            }
+            blocksDropped = blocksDropped || (inUse && !rimanenti.BlocchiInUso() && !rimanenti.Vuota());
+            inUse = rimanenti.BlocchiInUso();
+            blocksUsed = blocksUsed || inUse;
+            ASSERT_TRUE(rimanenti.MisureCoerenti()) << "step " << step;
             for (int q = 0; q < 4; ++q) {
                 const int64_t altz = Between(g, 1, 320), larg = Between(g, 1, 320), mat = 1 + g.Intero(2);
                 Nodo walked = rimanenti.Testa();
@@ -310,6 +357,8 @@ TEST_F(SamePlansTest, StockSearchThroughTheCompactSizesFindsWhatTheWalkFinds)
             }
         }
     }
+    EXPECT_TRUE(blocksUsed) << "no list grew long enough to make its blocks";
+    EXPECT_TRUE(blocksDropped) << "no list shrank enough to drop its blocks";
 }
 
 // ---- The size filter ----
