@@ -45,11 +45,12 @@ public:
         // in another order, or over fewer of them: when the sizes kept are
         // still every distinct size there is, each entry goes under its own
         // size without sorting. A table of some of the sizes is made again
-        // the same way over as many entries, each under the smallest size
-        // kept that is not below its own (the same sets a sort would give
-        // over the sizes kept, which need not be those a sort would keep:
-        // the caller compares the sizes anyway).
-        if (!m_soglie.empty() && (m_esatto || n == m_voci) && PerRango(n, valore, nodo))
+        // the same way over as many entries or down to half as many (the
+        // searches make it over the pieces still to place), each under the
+        // smallest size kept that is not below its own (the same sets a sort
+        // would give over the sizes kept, which need not be those a sort
+        // would keep: the caller compares the sizes anyway).
+        if (!m_soglie.empty() && (m_esatto || (n <= m_voci && 2 * n >= m_voci)) && PerRango(n, valore, nodo))
             return;
         ++m_generazione;
         m_ordine.resize(n);

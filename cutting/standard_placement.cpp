@@ -305,6 +305,7 @@ public:
     {
         m_righe.clear();
         m_calde.clear();
+        m_misure.clear();
         m_disfare.clear();
         m_posizione.assign(m_posizione.size(), -1);
         m_valutato = false;
@@ -334,6 +335,7 @@ public:
             c.quantita = it->Quantita;
             c.limiteArea = Limitato(it->Larg, it->Altz, 1);
             m_calde.push_back(c);
+            m_misure.push_back({it->Larg, it->Altz});
         }
         const size_t n = m_righe.size();
         m_limite.resize(n);
@@ -374,6 +376,7 @@ public:
         m_perLarghezza.Costruisci(n, [this](size_t i) { return m_righe[i].larg; }, nodo);
         m_perAltezza.Costruisci(n, [this](size_t i) { return m_righe[i].altz; }, nodo);
         m_esatto = m_perLarghezza.Esatto() && m_perAltezza.Esatto();
+        m_ultimaL = m_ultimaH = {};
     }
 
     // One strip's choice (TagliaPannello): every piece of the material still
@@ -493,7 +496,11 @@ private:
         // those that fit.
         const rFiltroMisure* const perLimite = m_poche ? nullptr : &PerLimite(ConteggiCasuali);
         int64_t soglia = migliore;
-        const uint64_t* perB = perLimite ? perLimite->Entro(Negato(soglia)) : nullptr;
+        // (A strip's choice starts from a best score of 0: that set is
+        // looked up once a placement.)
+        const uint64_t* perB = !perLimite ? nullptr
+            : soglia == 0                 ? m_perLimiteZero[ConteggiCasuali]
+                                          : perLimite->Entro(Negato(soglia));
         if (perLimite && !perB)
             return;
         // The generator's words in variables of the walk, which the compiler
@@ -522,6 +529,7 @@ private:
             migliore = scelta.migliore;
         };
         const rCalda* const calde = m_calde.data();
+        const rMisura* const misure = m_misure.data();
         const rRiga* const righe = m_righe.data();
         const uint64_t* const vive = m_vive.data();
         const size_t parole = m_vive.size();
@@ -543,8 +551,8 @@ private:
             for (; parola != 0; parola &= parola - 1) {
                 const size_t k = unsigned(std::countr_zero(parola));
                 if constexpr (Misure) {
-                    const rRiga& r = righe[b * Blocco + k];
-                    if (r.larg > usabileL || r.altz > usabileH)
+                    const rMisura& m = misure[b * Blocco + k];
+                    if (m.larg > usabileL || m.altz > usabileH)
                         continue;
                 }
                 const rCalda& c = blocco[k];
@@ -696,8 +704,13 @@ private:
         perM = Materiale(idMat);
         if (m_poche)
             return perM != nullptr;
-        perL = m_perLarghezza.Entro(usabileL);
-        perH = m_perAltezza.Entro(usabileH);
+        // The sizes of a stock item come again at each of its copies.
+        if (usabileL != m_ultimaL.misura)
+            m_ultimaL = {usabileL, m_perLarghezza.Entro(usabileL)};
+        if (usabileH != m_ultimaH.misura)
+            m_ultimaH = {usabileH, m_perAltezza.Entro(usabileH)};
+        perL = m_ultimaL.insieme;
+        perH = m_ultimaH.insieme;
         return perL && perH && perM;
     }
     // A block is one word of the bit sets.
@@ -727,6 +740,7 @@ private:
             const std::vector<int64_t>& l = casuale ? m_limiteCasuale : m_limite;
             f.Costruisci(l.size(), [&l](size_t i) { return Negato(l[i]); },
                          [this](size_t i) { return int64_t(m_righe[i].nodo); });
+            m_perLimiteZero[casuale] = f.Entro(Negato(0));
             fatto = true;
         }
         return f;
@@ -756,6 +770,12 @@ private:
     std::vector<int64_t> m_limite;      // area x quantity of each entry at the start
     std::vector<int64_t> m_limiteCasuale; // the same with random strip counts
     std::vector<rCalda> m_calde;        // the same, what the walk reads
+    // The sides apart, for the walks that compare them: a few bytes a piece
+    // where a row is a line and a half of the cache.
+    struct rMisura {
+        int64_t larg, altz;
+    };
+    std::vector<rMisura> m_misure;
     std::vector<rRegistrato> m_registro; // and what the last strip scored
     rUltima m_ultima;                   // the last strip
     // What the last strip changed of the entries, in order.
@@ -771,6 +791,13 @@ private:
     rFiltroMisure m_perLarghezza, m_perAltezza; // entries of m_righe by size
     rFiltroMisure m_perLimite, m_perLimiteCasuale; // and by bound at the start
     bool m_fattoLimite = false, m_fattoLimiteCasuale = false; // made for this placement
+    const uint64_t* m_perLimiteZero[2] = {}; // their sets for a best score of 0
+    // The last lookups of the size tables.
+    struct rRicerca {
+        int64_t misura = INT64_MIN;
+        const uint64_t* insieme = nullptr;
+    };
+    rRicerca m_ultimaL, m_ultimaH;
     bool m_esatto = true;               // the size sets need no comparison
     bool m_poche = false;               // one word of pieces: no sets by size or material
     std::vector<uint64_t> m_vive;       // entries still wanted and in the list
