@@ -404,7 +404,6 @@ Nodo rListaPiano::PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_
     return NessunNodo;
 }
 
-
 // Deferred insertion for the length of a scope.
 class InserimentoDifferito {
 public:

@@ -408,10 +408,10 @@ private:
         bool casuale = false, ferma = false; // of its choice
         GeneratoreCasuale generatore;        // before it
     };
-    // A strip's usable size and material, the sets of the pieces that may
-    // fit it and the direction setting.
+    // A strip's usable size, the sets of the pieces that may fit it (its
+    // material's among them) and the direction setting.
     struct rStriscia {
-        int64_t idMat, usabileL, usabileH;
+        int64_t usabileL, usabileH;
         const uint64_t* perL = nullptr;
         const uint64_t* perH = nullptr;
         const uint64_t* perM = nullptr;
@@ -422,7 +422,7 @@ private:
     void Scegli(bool conteggiCasuali, int64_t idMat, int64_t usabileL, int64_t usabileH, rScelta& scelta,
                 GeneratoreCasuale& generatore)
     {
-        rStriscia st{idMat, usabileL, usabileH};
+        rStriscia st{usabileL, usabileH};
         if (!Inizio(idMat, usabileL, usabileH, st.perL, st.perH, st.perM))
             return;
         st.priorita = PrioritaRighe();
