@@ -7,8 +7,8 @@
 // with exit status 3 and one line on the standard error naming it. Tests of
 // unattended starts run the program this way, so a start that would stop
 // for a person fails instead of hanging.
-#include "program.h"
-#include "ui/qt_dialog_service.h"
+#include "app/program.h"
+#include "foundation/ui/qt_dialog_service.h"
 
 #include <QApplication>
 #include <QEvent>

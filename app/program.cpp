@@ -1,12 +1,12 @@
 // The program's start-up order and message loop; see program.h.
-#include "program.h"
+#include "app/program.h"
 
-#include "availability_window.h"
-#include "links.h"
-#include "main_window.h"
-#include "materials_window.h"
-#include "template_editor_window.h"
-#include "text_report_window.h"
+#include "app/links.h"
+#include "cutting/ui/availability_window.h"
+#include "documents/ui/template_editor_window.h"
+#include "mainwindow/ui/main_window.h"
+#include "materials/ui/materials_window.h"
+#include "reports/ui/text_report_window.h"
 
 #include <QApplication>
 

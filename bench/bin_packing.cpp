@@ -23,19 +23,19 @@
 // number, bin height and width, then one "height width" line per item.
 // Output: one line per instance, "class n instance bins area-lower-bound
 // seconds trials" (and the digest with --digest), then "total bins B lower bound L instances N seconds S".
-#include "iteration_loop.h"
-#include "plan_checker.h"
-#include "plan_queries.h"
-#include "run_control.h"
-#include "solutions_file.h"
-#include "standard_placement.h"
+#include "cutting/check/plan_checker.h"
+#include "cutting/iteration_loop.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_control.h"
+#include "cutting/solutions_file.h"
+#include "cutting/standard_placement.h"
 
-#include "dialog_service.h"
-#include "folders.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "string_grid.h"
-#include "working_mode.h"
+#include "foundation/dialog_service.h"
+#include "foundation/folders.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/string_grid.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QFile>

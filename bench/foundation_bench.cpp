@@ -1,8 +1,8 @@
 // Formatting and parsing of numbers: every grid cell and settings line goes
 // through them, so they must stay cheap. Cutting a text at its separators:
 // files hold lines of any length.
-#include "number_format.h"
-#include "text_utils.h"
+#include "foundation/number_format.h"
+#include "foundation/text_utils.h"
 
 #include <benchmark/benchmark.h>
 

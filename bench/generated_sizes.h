@@ -5,7 +5,7 @@
 // batch. The same seed gives the same sizes on any machine.
 #pragma once
 
-#include "random_generator.h"
+#include "foundation/random_generator.h"
 
 #include <cstddef>
 #include <cstdint>

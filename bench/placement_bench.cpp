@@ -10,20 +10,20 @@
 // Before each placement the lists are restored from a copy made once, as the
 // run rebuilds them from the tables (that rebuild is not measured here). The
 // plan checker validates the last result of every benchmark.
-#include "plan_checker.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "plan_tidy.h"
-#include "run_random.h"
-#include "score.h"
-#include "standard_placement.h"
+#include "cutting/check/plan_checker.h"
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "cutting/plan_tidy.h"
+#include "cutting/run_random.h"
+#include "cutting/score.h"
+#include "cutting/standard_placement.h"
 
-#include "elaborata_placement.h"
+#include "cutting/elaborata_placement.h"
 
-#include "dates.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <benchmark/benchmark.h>
 

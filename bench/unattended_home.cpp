@@ -14,9 +14,9 @@
 // PIECES pieces on TYPES sizes, one row a size with its count
 // (generated_sizes.h, seed S, 1 by default); and the PDF of all plans is made
 // after the optimisation, as a shop has it set.
-#include "folders.h"
+#include "foundation/folders.h"
+#include "foundation/settings_files.h"
 #include "generated_sizes.h"
-#include "settings_files.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,15 @@
 // The availability summary as data: filling it from the two tables, the least
 // number of stock items per material, coverage, totals, and the materials of
 // the material choice.
-#include "availability.h"
+#include "cutting/availability.h"
 
-#include "grid_ops.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "number_format.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QSet>
 

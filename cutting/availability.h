@@ -12,8 +12,8 @@
 //   PreparaLimitiOttimizzazione(PannelliOccorrenti(materiale));
 #pragma once
 
-#include "optimisation_input.h"
-#include "string_grid.h"
+#include "cutting/optimisation_input.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,16 +1,16 @@
 // The Elaborata placement (see elaborata_placement.h).
-#include "elaborata_placement.h"
+#include "cutting/elaborata_placement.h"
 
-#include "plan_queries.h"
-#include "run_random.h"
-#include "size_filter.h"
-#include "standard_placement.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_random.h"
+#include "cutting/size_filter.h"
+#include "cutting/standard_placement.h"
 
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -28,8 +28,8 @@
 // No allocation per trial once the search's buffers have grown.
 #pragma once
 
-#include "plan_lists.h"
-#include "plan_queries.h"
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
 
 #include <QString>
 

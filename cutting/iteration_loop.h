@@ -11,7 +11,7 @@
 // (ProveTotali) plus those of the current loop (ProveCiclo): ProveRun().
 #pragma once
 
-#include "optimisation_input.h"
+#include "cutting/optimisation_input.h"
 
 #include <cstdint>
 #include <functional>

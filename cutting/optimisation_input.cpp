@@ -1,19 +1,19 @@
 // Turning the stock and order tables into the plan lists, the checks before a
 // run, the split of pieces too large for their stock, and the undoing of the
 // stock tricks after a run.
-#include "optimisation_input.h"
+#include "cutting/optimisation_input.h"
 
-#include "grid_ops.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "reference_codes.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "cutting/reference_codes.h"
+#include "foundation/grid_ops.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
 
 #include <QHash>
 #include <QSet>

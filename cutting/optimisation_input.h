@@ -43,8 +43,8 @@
 // ControllaDatiOttimizzazione asks whether to go on with such records.
 #pragma once
 
-#include "plan_lists.h"
-#include "string_grid.h"
+#include "cutting/plan_lists.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

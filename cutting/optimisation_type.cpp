@@ -1,15 +1,15 @@
 // The values of the optimisation-kind choice and their rules.
-#include "optimisation_type.h"
+#include "cutting/optimisation_type.h"
 
-#include "links_registry.h"
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <cmath>

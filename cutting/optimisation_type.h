@@ -7,8 +7,8 @@
 // The window (optimisation_type_window.h) only shows this model.
 #pragma once
 
-#include "access_control.h"
-#include "program_parameters.h"
+#include "foundation/access_control.h"
+#include "foundation/program_parameters.h"
 
 #include <QString>
 

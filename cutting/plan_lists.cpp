@@ -1,13 +1,13 @@
 // The plan lists, the name table and the description lists: record pools with
 // handle links, insertion by descending key (ties newest first), deletion with
 // twin unlinking, purges, plan mirroring and the lookups of input rows.
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
-#include "run_random.h"
+#include "cutting/run_random.h"
 
-#include "program_parameters.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <array>

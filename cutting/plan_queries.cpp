@@ -1,13 +1,13 @@
 // Queries, totals, searches, run counters, plan repetition and the axes swap
 // over the plan lists (see plan_queries.h).
-#include "plan_queries.h"
+#include "cutting/plan_queries.h"
 
-#include "run_random.h"
+#include "cutting/run_random.h"
 
-#include "number_limits.h"
-#include "program_parameters.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/number_limits.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <climits>

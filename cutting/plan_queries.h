@@ -7,7 +7,7 @@
 // RipetiPiano create records.
 #pragma once
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
 #include <QString>
 

@@ -6,12 +6,12 @@
 // instead of comparing every pair of records, and records merged away only get
 // quantity 0 until the purge at the end of the step, so handles stay valid
 // throughout.
-#include "plan_tidy.h"
+#include "cutting/plan_tidy.h"
 
-#include "messages.h"
-#include "plan_queries.h"
-#include "program_parameters.h"
-#include "settings_files.h"
+#include "cutting/plan_queries.h"
+#include "foundation/messages.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
 
 #include <QString>
 

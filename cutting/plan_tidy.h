@@ -23,8 +23,8 @@
 //   of the records it moves.
 #pragma once
 
-#include "plan_lists.h"
-#include "working_mode.h"
+#include "cutting/plan_lists.h"
+#include "foundation/working_mode.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
 // Reading and writing the edge-banding and 45-degree codes at the end of a
 // piece's reference, the banding length they imply, and the codes of rotated
 // and split pieces.
-#include "reference_codes.h"
+#include "cutting/reference_codes.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <utility>
 

@@ -16,7 +16,7 @@
 // working_mode.h.
 #pragma once
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
 #include <QString>
 

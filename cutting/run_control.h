@@ -24,7 +24,7 @@
 // kind dialog in optimisation_type.h. The rest is StatoOttimizzazione below.
 #pragma once
 
-#include "optimisation_input.h"
+#include "cutting/optimisation_input.h"
 
 #include <QString>
 #include <QStringList>

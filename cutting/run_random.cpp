@@ -1,5 +1,5 @@
 // The run's generator, the seed of a new run and the run's random flags.
-#include "run_random.h"
+#include "cutting/run_random.h"
 
 #include <QCoreApplication>
 #include <QString>

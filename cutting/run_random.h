@@ -6,7 +6,7 @@
 // plans on every machine.
 #pragma once
 
-#include "random_generator.h"
+#include "foundation/random_generator.h"
 
 #include <cstdint>
 

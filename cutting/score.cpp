@@ -10,14 +10,14 @@
 // their sums go into arrays on the stack instead, with no index to build,
 // and the walk of the remaining stock finds each plan's largest remnant on
 // the way.
-#include "score.h"
+#include "cutting/score.h"
 
-#include "number_format.h"
-#include "plan_queries.h"
-#include "plan_tidy.h"
-#include "number_limits.h"
-#include "program_parameters.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "cutting/plan_tidy.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <tuple>

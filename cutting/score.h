@@ -13,7 +13,7 @@
 // reused from call to call.
 #pragma once
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
 #include <cstdint>
 

@@ -3,20 +3,20 @@
 // can be applied before numbers are read, and a truncated file is refused
 // before anything changes), then reads every value into temporaries and swaps
 // them in.
-#include "solutions_file.h"
+#include "cutting/solutions_file.h"
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "settings_lines.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_lines.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <QHash>
 

@@ -1,17 +1,17 @@
 // The Standard placement (see standard_placement.h).
-#include "standard_placement.h"
+#include "cutting/standard_placement.h"
 
-#include "fixed_divisor.h"
-#include "plan_queries.h"
-#include "run_random.h"
-#include "size_filter.h"
+#include "cutting/fixed_divisor.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_random.h"
+#include "cutting/size_filter.h"
 
-#include "dates.h"
-#include "messages.h"
-#include "program_parameters.h"
-#include "translation.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/messages.h"
+#include "foundation/program_parameters.h"
+#include "foundation/translation.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
 
 #include <QTime>
 

@@ -15,7 +15,7 @@
 // messages are let through at checkpoints about once per second of work.
 #pragma once
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
 #include <QString>
 

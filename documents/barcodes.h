@@ -9,7 +9,7 @@
 // caller leaves the space around the symbol.
 #pragma once
 
-#include "drawing_target.h"
+#include "reports/drawing_target.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // overwrites them.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

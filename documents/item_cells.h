@@ -3,7 +3,7 @@
 // when 0; read back, a number that does not parse is 0 and marks the error.
 #pragma once
 
-#include "number_format.h"
+#include "foundation/number_format.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // The label data table (see label_data.h).
-#include "label_data.h"
+#include "documents/label_data.h"
 
-#include "grid_ops.h"
-#include "materials_table.h"
-#include "number_format.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/number_format.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
+#include "materials/materials_table.h"
 
 #include <cmath>
 #include <vector>

@@ -6,7 +6,7 @@
 // read it.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

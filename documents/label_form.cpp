@@ -1,20 +1,20 @@
 // The label window's rules without its widgets (see label_form.h).
-#include "label_form.h"
+#include "documents/label_form.h"
 
-#include "item_cells.h"
-#include "label_data.h"
+#include "documents/item_cells.h"
+#include "documents/label_data.h"
 
-#include "dialog_service.h"
-#include "grid_ops.h"
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "settings_lines.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/dialog_service.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_lines.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QStringList>
 

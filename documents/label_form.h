@@ -6,9 +6,9 @@
 // (label_window.h) binds its controls to these.
 #pragma once
 
-#include "label_parameters.h"
-#include "label_renderer.h"
-#include "string_grid.h"
+#include "documents/label_parameters.h"
+#include "documents/label_renderer.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // The label parameter set and its file (see label_parameters.h).
-#include "label_parameters.h"
+#include "documents/label_parameters.h"
 
-#include "folders.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "settings_lines.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_lines.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 namespace bralvo {
 

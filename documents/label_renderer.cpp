@@ -1,21 +1,21 @@
 // The label renderer (see label_renderer.h).
-#include "label_renderer.h"
+#include "documents/label_renderer.h"
 
-#include "barcodes.h"
-#include "label_data.h"
-#include "label_parameters.h"
+#include "documents/barcodes.h"
+#include "documents/label_data.h"
+#include "documents/label_parameters.h"
 
-#include "item_photos.h"
-#include "materials_table.h"
-#include "reference_codes.h"
+#include "cutting/reference_codes.h"
+#include "materials/item_photos.h"
+#include "materials/materials_table.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <QFileInfo>
 #include <QImageReader>

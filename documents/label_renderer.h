@@ -5,8 +5,8 @@
 // bitmap or a printer page. The print run decides which label goes where.
 #pragma once
 
-#include "drawing_target.h"
-#include "label_parameters.h"
+#include "documents/label_parameters.h"
+#include "reports/drawing_target.h"
 
 #include <QHash>
 #include <QImage>

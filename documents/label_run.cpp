@@ -1,14 +1,14 @@
 // The label print run (see label_run.h).
-#include "label_run.h"
+#include "documents/label_run.h"
 
-#include "label_data.h"
-#include "label_parameters.h"
+#include "documents/label_data.h"
+#include "documents/label_parameters.h"
 
-#include "print_document.h"
+#include "reports/print_document.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "translation.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/translation.h"
 
 #include <cmath>
 #include <exception>

@@ -4,7 +4,7 @@
 // label and page count of the label window's status line.
 #pragma once
 
-#include "label_renderer.h"
+#include "documents/label_renderer.h"
 
 #include <QImage>
 #include <QString>

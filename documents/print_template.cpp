@@ -1,14 +1,14 @@
 // The print template model and its file (see print_template.h).
-#include "print_template.h"
+#include "documents/print_template.h"
 
-#include "document_data.h"
+#include "documents/document_data.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "settings_lines.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/settings_lines.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <functional>
 

@@ -1,19 +1,19 @@
 // The drawing elements of a template page (see template_drawing.h).
-#include "template_drawing.h"
+#include "documents/template_drawing.h"
 
-#include "barcodes.h"
-#include "document_data.h"
+#include "documents/barcodes.h"
+#include "documents/document_data.h"
 
-#include "print_document.h"
+#include "reports/print_document.h"
 
-#include "dates.h"
-#include "file_system.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/file_system.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <QImage>
 

@@ -8,9 +8,9 @@
 // Program-wide state of the user-interface thread, like the plan drawing.
 #pragma once
 
-#include "print_template.h"
+#include "documents/print_template.h"
 
-#include "drawing_target.h"
+#include "reports/drawing_target.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // The template editor's content without its window (see
 // template_editor_model.h).
-#include "template_editor_model.h"
+#include "documents/template_editor_model.h"
 
-#include "item_cells.h"
+#include "documents/item_cells.h"
 
-#include "number_format.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/number_format.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // under a point of the sheet. The editor window binds its controls to these.
 #pragma once
 
-#include "print_template.h"
-#include "string_grid.h"
+#include "documents/print_template.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // The template editor's commands on its grids (see template_editor_rows.h).
-#include "template_editor_rows.h"
+#include "documents/template_editor_rows.h"
 
-#include "item_cells.h"
+#include "documents/item_cells.h"
 
-#include "dialog_service.h"
-#include "paths.h"
-#include "text_file.h"
-#include "text_utils.h"
+#include "foundation/dialog_service.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
 
 #include <algorithm>
 

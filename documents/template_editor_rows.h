@@ -6,7 +6,7 @@
 // left with Enter or Tab.
 #pragma once
 
-#include "template_editor_model.h"
+#include "documents/template_editor_model.h"
 
 #include <functional>
 

@@ -1,11 +1,11 @@
 // The template editor's layout tools (see template_layout_tools.h).
-#include "template_layout_tools.h"
+#include "documents/template_layout_tools.h"
 
-#include "item_cells.h"
+#include "documents/item_cells.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "translation.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/translation.h"
 
 #include <algorithm>
 #include <cmath>

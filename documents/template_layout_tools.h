@@ -5,7 +5,7 @@
 // works on the editor content; none writes the template file.
 #pragma once
 
-#include "template_editor_model.h"
+#include "documents/template_editor_model.h"
 
 #include <QString>
 

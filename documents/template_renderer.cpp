@@ -1,16 +1,16 @@
 // The template renderer (see template_renderer.h).
-#include "template_renderer.h"
+#include "documents/template_renderer.h"
 
-#include "print_document.h"
+#include "reports/print_document.h"
 
-#include "file_choice.h"
-#include "file_system.h"
-#include "grid_ops.h"
-#include "messages.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/file_choice.h"
+#include "foundation/file_system.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QFileInfo>
 

@@ -9,8 +9,8 @@
 // failed one leaves an older file untouched.
 #pragma once
 
-#include "document_data.h"
-#include "template_drawing.h"
+#include "documents/document_data.h"
+#include "documents/template_drawing.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,19 +1,19 @@
 // The DXF export of a cutting plan (see dxf_export.h).
-#include "dxf_export.h"
+#include "exchange/dxf_export.h"
 
-#include "plan_queries.h"
+#include "cutting/plan_queries.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "number_core.h"
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_core.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 

@@ -7,7 +7,7 @@
 // exports one or all plans.
 #pragma once
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
 #include <QString>
 #include <QStringList>

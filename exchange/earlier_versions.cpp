@@ -1,10 +1,10 @@
 // Copies of data of earlier versions, by extension, with their log.
-#include "earlier_versions.h"
+#include "exchange/earlier_versions.h"
 
-#include "file_system.h"
-#include "settings_startup.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/settings_startup.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QFileInfo>

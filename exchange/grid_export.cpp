@@ -1,16 +1,16 @@
 // The grid export (see grid_export.h).
-#include "grid_export.h"
+#include "exchange/grid_export.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 

@@ -6,7 +6,7 @@
 // choices always write the same bytes.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

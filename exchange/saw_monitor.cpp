@@ -1,9 +1,9 @@
 // Reading the saw's cycle counts back from the program files.
-#include "saw_monitor.h"
+#include "exchange/saw_monitor.h"
 
-#include "number_format.h"
-#include "paths.h"
-#include "translation.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/translation.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 // window owns (a timer, or a test clock that tests step by hand).
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,19 +1,19 @@
 // Grouping of identical plans into saw programs, and the order and program
 // files of the saw.
-#include "saw_programs.h"
+#include "exchange/saw_programs.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "paths.h"
-#include "plan_queries.h"
-#include "program_parameters.h"
-#include "reference_codes.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "cutting/reference_codes.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 

@@ -5,8 +5,8 @@
 // plain values, without windows; the window of saw_export_window.h shows it.
 #pragma once
 
-#include "plan_lists.h"
-#include "string_grid.h"
+#include "cutting/plan_lists.h"
+#include "foundation/string_grid.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,18 +1,18 @@
 // The text import's parameter set and file, its value functions and the run.
-#include "text_import.h"
+#include "exchange/text_import.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "grid_export.h"
-#include "grid_ops.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "exchange/grid_export.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QFileInfo>
 

@@ -9,7 +9,7 @@
 // and calls the run; the start-up import calls the run alone.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

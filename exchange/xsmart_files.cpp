@@ -1,18 +1,18 @@
 // Merging the produced pieces per bar and writing the machine's ".CSV" files.
-#include "xsmart_files.h"
+#include "exchange/xsmart_files.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "grid_ops.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "saw_programs.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "exchange/saw_programs.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QHash>

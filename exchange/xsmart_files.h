@@ -5,7 +5,7 @@
 // row per piece); the columns follow the program-wide table layout.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,19 +1,19 @@
 // User access control.
-#include "access_control.h"
+#include "foundation/access_control.h"
 
-#include "dates.h"
-#include "file_system.h"
-#include "job_header.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "settings_startup.h"
-#include "string_grid.h"
-#include "text_file.h"
-#include "translation.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/file_system.h"
+#include "foundation/job_header.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_startup.h"
+#include "foundation/string_grid.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 // The calculator's rules.
-#include "calculator.h"
+#include "foundation/calculator.h"
 
-#include "expression.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/expression.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // The clock and the system's date and time formats.
-#include "clock_formats.h"
+#include "foundation/clock_formats.h"
 
 #include <QLocale>
 #include <QRegularExpression>

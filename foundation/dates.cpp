@@ -1,9 +1,9 @@
 // Day numbers, the date reader, date values, today's values and time stamps.
-#include "dates.h"
+#include "foundation/dates.h"
 
-#include "clock_formats.h"
-#include "number_format.h"
-#include "text_utils.h"
+#include "foundation/clock_formats.h"
+#include "foundation/number_format.h"
+#include "foundation/text_utils.h"
 
 
 #include <cmath>

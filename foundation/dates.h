@@ -8,7 +8,7 @@
 // year-first systems alike.
 #pragma once
 
-#include "clock_formats.h"
+#include "foundation/clock_formats.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // The installed dialog service and the silent fallback used before one is set.
-#include "dialog_service.h"
+#include "foundation/dialog_service.h"
 
 namespace bralvo {
 

@@ -1,17 +1,17 @@
 // The dictionary window's tools over its grids: the saving and sorting of the
 // dictionary file, pages, personalisation kept on the dictionary grid's own
 // rows, the memo ranges, duplicates and the second dictionary with its merges.
-#include "dictionary_tools.h"
+#include "foundation/dictionary_tools.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "grid_ops.h"
-#include "messages.h"
-#include "paths.h"
-#include "random_generator.h"
-#include "settings_startup.h"
-#include "text_file.h"
-#include "text_utils.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/random_generator.h"
+#include "foundation/settings_startup.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
 
 #include <QDateTime>
 #include <QDir>

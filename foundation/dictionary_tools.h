@@ -8,9 +8,9 @@
 // buttons to them and every rule is tested without a window.
 #pragma once
 
-#include "grid_ops.h"
-#include "string_grid.h"
-#include "translation.h"
+#include "foundation/grid_ops.h"
+#include "foundation/string_grid.h"
+#include "foundation/translation.h"
 
 #include <QString>
 #include <QStringList>

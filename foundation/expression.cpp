@@ -2,10 +2,10 @@
 // over a normalised copy of the text that computes the value as it parses.
 // Every arithmetic fault ends as an error code, never as a crash, an infinity
 // or a runaway recursion.
-#include "expression.h"
+#include "foundation/expression.h"
 
-#include "number_core.h"
-#include "text_utils.h"
+#include "foundation/number_core.h"
+#include "foundation/text_utils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // Field-help numbers and files shared by the parameter windows.
-#include "field_help.h"
+#include "foundation/field_help.h"
 
-#include "paths.h"
-#include "working_mode.h"
+#include "foundation/paths.h"
+#include "foundation/working_mode.h"
 
 namespace bralvo {
 

@@ -1,16 +1,16 @@
 // The shared file, PDF-name and colour dialogs and the chosen and created
 // paths they hand back.
-#include "file_choice.h"
+#include "foundation/file_choice.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "folders.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "shell_open.h"
-#include "translation.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/shell_open.h"
+#include "foundation/translation.h"
 
 #include <QDir>
 #include <QStringList>

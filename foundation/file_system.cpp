@@ -1,5 +1,5 @@
 // Case-insensitive, separator-agnostic file lookup.
-#include "file_system.h"
+#include "foundation/file_system.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Folder values of the program, how they are derived from the program folder,
 // and the joins of a name to them.
-#include "folders.h"
+#include "foundation/folders.h"
 
-#include "file_system.h"
+#include "foundation/file_system.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,16 +1,16 @@
 // The rules of the bulk-edit window, of the one-line input window and of the
 // search of a phrase in a grid. The windows only show these states and hand
 // back what the user set.
-#include "grid_edit.h"
+#include "foundation/grid_edit.h"
 
-#include "grid_ops.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "number_format.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 // are tested without any widget.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

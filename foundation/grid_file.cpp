@@ -1,17 +1,17 @@
 // The grid text file, the tab-separated pieces list and the column-width
 // files.
-#include "grid_file.h"
+#include "foundation/grid_file.h"
 
-#include "file_system.h"
-#include "grid_ops.h"
-#include "job_header.h"
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "settings_lines.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/grid_ops.h"
+#include "foundation/job_header.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
+#include "foundation/settings_lines.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,8 +9,8 @@
 // line and no job-header lines: their cells start at line 4.
 #pragma once
 
-#include "string_grid.h"
-#include "text_file.h"
+#include "foundation/string_grid.h"
+#include "foundation/text_file.h"
 
 #include <QString>
 

@@ -1,17 +1,17 @@
 // The shared grid operations: used rows, row operations, sorting, bulk edit,
 // phrase search, clipboard text, column widths, cell look and print hand-off.
-#include "grid_ops.h"
+#include "foundation/grid_ops.h"
 
-#include "grid_edit.h"
-#include "job_header.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/grid_edit.h"
+#include "foundation/job_header.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <cmath>

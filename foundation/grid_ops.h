@@ -14,7 +14,7 @@
 // cell is blank when nothing but characters up to code 32 is left in it.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QList>
 #include <QRect>

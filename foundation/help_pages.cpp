@@ -1,13 +1,13 @@
 // The help pages (see help_pages.h).
-#include "help_pages.h"
+#include "foundation/help_pages.h"
 
-#include "dates.h"
-#include "file_system.h"
-#include "number_format.h"
-#include "paths.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/file_system.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <QFile>
 

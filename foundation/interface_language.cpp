@@ -1,5 +1,5 @@
 // The interface language in force and the switches of the translation.
-#include "interface_language.h"
+#include "foundation/interface_language.h"
 
 namespace bralvo {
 

@@ -1,15 +1,15 @@
 // The job header record, its legacy side file and the job caption line.
-#include "job_header.h"
+#include "foundation/job_header.h"
 
-#include "dates.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/dates.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The list of the program's hooks (see links_registry.h).
-#include "links_registry.h"
+#include "foundation/links_registry.h"
 
 #include <vector>
 

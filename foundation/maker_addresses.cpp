@@ -1,9 +1,9 @@
 // The web addresses of the program's maker and the about box's notice (see maker_addresses.h).
-#include "maker_addresses.h"
+#include "foundation/maker_addresses.h"
 
-#include "dialog_service.h"
-#include "shell_open.h"
-#include "working_mode.h"
+#include "foundation/dialog_service.h"
+#include "foundation/shell_open.h"
+#include "foundation/working_mode.h"
 
 #include <QUrl>
 #include <QUrlQuery>

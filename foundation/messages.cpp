@@ -3,15 +3,15 @@
 // window is kept here: the rule that only one question or notice is open at a
 // time, the composition of translated texts, the error repeat guard and the
 // error log.
-#include "messages.h"
+#include "foundation/messages.h"
 
-#include "clock_formats.h"
+#include "foundation/clock_formats.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "folders.h"
-#include "text_file.h"
-#include "translation.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
 
 #include <QLocale>
 

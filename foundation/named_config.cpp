@@ -1,16 +1,16 @@
 // The named-configuration dialog's rules and its entry points.
-#include "named_config.h"
+#include "foundation/named_config.h"
 
-#include "dialog_service.h"
-#include "file_choice.h"
-#include "file_system.h"
-#include "folders.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_choice.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <QDir>
 

@@ -3,11 +3,11 @@
 // twin, one parser with the user's shortcuts and the expression fallback, and
 // the small readers built on them, down to the numbers of records, tags and
 // grid columns.
-#include "number_core.h"
+#include "foundation/number_core.h"
 
-#include "expression.h"
-#include "text_file.h"
-#include "text_utils.h"
+#include "foundation/expression.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
 
 #include <algorithm>
 #include <charconv>

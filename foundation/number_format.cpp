@@ -1,9 +1,9 @@
 // The number texts the user reads: the formatter with its error marker, the
 // readers that show the error box, and the small wrappers built on them.
-#include "number_format.h"
+#include "foundation/number_format.h"
 
-#include "messages.h"
-#include "translation.h"
+#include "foundation/messages.h"
+#include "foundation/translation.h"
 
 #include <cmath>
 #include <optional>

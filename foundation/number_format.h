@@ -5,7 +5,7 @@
 // the digits) is in number_core.h, included here.
 #pragma once
 
-#include "number_core.h"
+#include "foundation/number_core.h"
 
 #include <QString>
 

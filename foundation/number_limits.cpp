@@ -1,5 +1,5 @@
 // The range of the numbers the program computes with (see number_limits.h).
-#include "number_limits.h"
+#include "foundation/number_limits.h"
 
 #include <cmath>
 

@@ -1,5 +1,5 @@
 // The program parameters in force and the values reset with them.
-#include "parameter_record.h"
+#include "foundation/parameter_record.h"
 
 namespace bralvo {
 

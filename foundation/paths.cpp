@@ -1,11 +1,11 @@
 // Folder, path and file-name routines.
-#include "paths.h"
+#include "foundation/paths.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "interface_language.h"
-#include "messages.h"
-#include "text_utils.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/interface_language.h"
+#include "foundation/messages.h"
+#include "foundation/text_utils.h"
 
 #include <QDir>
 

@@ -10,7 +10,7 @@
 // name to the program's own folders are in folders.h, included here.
 #pragma once
 
-#include "folders.h"
+#include "foundation/folders.h"
 
 #include <QString>
 

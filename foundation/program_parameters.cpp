@@ -1,12 +1,12 @@
 // The program parameters: their table of lines, defaults, reading and writing,
 // and the names of the files that hold them.
-#include "program_parameters.h"
+#include "foundation/program_parameters.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "number_format.h"
-#include "paths.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/working_mode.h"
 
 #include <limits>
 

@@ -6,8 +6,8 @@
 // the values in force are in parameter_record.h, included here.
 #pragma once
 
-#include "parameter_record.h"
-#include "settings_lines.h"
+#include "foundation/parameter_record.h"
+#include "foundation/settings_lines.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 // The one Qt catalogue in force, swapped on each change of language, with the
 // locale that dates, month names and the calendar follow.
-#include "qt_translations.h"
+#include "foundation/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
 // The seedable generator: xoshiro256** seeded through SplitMix64, with its
 // own mappings to whole numbers and reals (see random_generator.h).
-#include "random_generator.h"
+#include "foundation/random_generator.h"
 
 namespace bralvo {
 

@@ -1,9 +1,9 @@
 // Rounding codes as the user chooses and reads them.
-#include "rounding_codes.h"
+#include "foundation/rounding_codes.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "translation.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/translation.h"
 
 #include <array>
 #include <limits>

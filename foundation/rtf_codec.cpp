@@ -1,7 +1,7 @@
 // The RTF codec: a writer of a small subset and a forgiving reader.
-#include "rtf_codec.h"
+#include "foundation/rtf_codec.h"
 
-#include "text_file.h"
+#include "foundation/text_file.h"
 
 #include <QHash>
 

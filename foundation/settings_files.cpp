@@ -1,17 +1,17 @@
 // The settings files other than the program parameters: each file's lines
 // declared once, its reading rules, and the files of an unattended start.
-#include "settings_files.h"
+#include "foundation/settings_files.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "parameter_record.h"
-#include "program_parameters.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/parameter_record.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 namespace bralvo {
 

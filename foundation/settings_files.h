@@ -8,8 +8,8 @@
 // force are in settings_records.h, included here.
 #pragma once
 
-#include "settings_lines.h"
-#include "settings_records.h"
+#include "foundation/settings_lines.h"
+#include "foundation/settings_records.h"
 
 #include <QString>
 

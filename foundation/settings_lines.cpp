@@ -1,9 +1,9 @@
 // Line kinds of the settings files: how each is written and read back.
-#include "settings_lines.h"
+#include "foundation/settings_lines.h"
 
-#include "interface_language.h"
-#include "number_format.h"
-#include "number_limits.h"
+#include "foundation/interface_language.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
 
 namespace bralvo {
 

@@ -4,7 +4,7 @@
 // the dialogs walk the same table, so they cannot drift apart.
 #pragma once
 
-#include "text_file.h"
+#include "foundation/text_file.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 // The general settings, the last-run state and the user's data in force.
-#include "settings_records.h"
+#include "foundation/settings_records.h"
 
 namespace bralvo {
 

@@ -1,17 +1,17 @@
 // The settings start-up and shut-down, the folder layout, and the file copy
 // that backups go through.
-#include "settings_startup.h"
+#include "foundation/settings_startup.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -6,8 +6,8 @@
 // folders are in settings_files.h and paths.h, included here for its callers.
 #pragma once
 
-#include "paths.h"
-#include "settings_files.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The shell's actions with the message of a failure.
-#include "shell_open.h"
+#include "foundation/shell_open.h"
 
-#include "dialog_service.h"
-#include "messages.h"
+#include "foundation/dialog_service.h"
+#include "foundation/messages.h"
 
 #include <QDir>
 

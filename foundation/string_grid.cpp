@@ -1,6 +1,6 @@
 // The string grid: cells, counts, current cell, widths and the change reports
 // its views listen to.
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Windows-1252 conversion and line-oriented file access.
-#include "text_file.h"
+#include "foundation/text_file.h"
 
-#include "file_system.h"
+#include "foundation/file_system.h"
 
 #include <QDir>
 #include <QFile>

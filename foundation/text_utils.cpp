@@ -1,8 +1,8 @@
 // Small text routines shared by the whole program (see text_utils.h).
-#include "text_utils.h"
+#include "foundation/text_utils.h"
 
-#include "interface_language.h"
-#include "text_file.h"
+#include "foundation/interface_language.h"
+#include "foundation/text_file.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,18 +1,18 @@
 // The translation dictionary: the language choice, the phrase tables read
 // from "Dizionario.dat", the lookup behind DFT and the learning of missing
 // phrases in maintenance mode.
-#include "translation.h"
-#include "translation_record.h"
+#include "foundation/translation.h"
+#include "foundation/translation_record.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "number_core.h"
-#include "parameter_record.h"
-#include "qt_translations.h"
-#include "text_file.h"
-#include "text_utils.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_core.h"
+#include "foundation/parameter_record.h"
+#include "foundation/qt_translations.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
 
 #include <QHash>
 #include <QSet>

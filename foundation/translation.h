@@ -9,8 +9,8 @@
 // which the units below the translation read without it.
 #pragma once
 
-#include "interface_language.h"
-#include "string_grid.h"
+#include "foundation/interface_language.h"
+#include "foundation/string_grid.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 // Value tables: files, rows, sorting, searching and the window's height.
-#include "value_tables.h"
+#include "foundation/value_tables.h"
 
-#include "paths.h"
-#include "text_file.h"
-#include "number_core.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/number_core.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <algorithm>
 #include <vector>

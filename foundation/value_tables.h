@@ -7,7 +7,7 @@
 // (ui/value_table_window.h) binds them.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

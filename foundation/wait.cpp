@@ -1,10 +1,10 @@
 // The wait window's state and rules: created on first use, hidden and shown
 // by its own showing flag, freed at shut-down. The window operations go to
 // whatever the user interface installed.
-#include "wait.h"
+#include "foundation/wait.h"
 
-#include "links_registry.h"
-#include "translation.h"
+#include "foundation/links_registry.h"
+#include "foundation/translation.h"
 
 #include <QCoreApplication>
 

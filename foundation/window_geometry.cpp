@@ -1,12 +1,12 @@
 // The ".pos" files, the placement rules and the undoing of interface scaling.
-#include "window_geometry.h"
+#include "foundation/window_geometry.h"
 
-#include "file_system.h"
-#include "number_format.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,18 +2,18 @@
 // program-wide routines over them (see working_mode.h). Every routine reads the
 // mode and the settings at the moment it runs, so a change of mode or of the
 // parameters needs no notification beyond the recomputations the header names.
-#include "working_mode.h"
+#include "foundation/working_mode.h"
 
-#include "dates.h"
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "number_format.h"
-#include "parameter_record.h"
-#include "paths.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/dates.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/parameter_record.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <algorithm>
 #include <cmath>

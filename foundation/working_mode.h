@@ -4,8 +4,8 @@
 // Everything here is plain data with functions over it; nothing owns a window.
 #pragma once
 
-#include "number_limits.h"
-#include "settings_records.h"
+#include "foundation/number_limits.h"
+#include "foundation/settings_records.h"
 
 #include <QPoint>
 #include <QRect>

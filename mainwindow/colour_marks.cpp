@@ -1,9 +1,9 @@
 // The colour and grain marks of the order rows (see colour_marks.h).
-#include "colour_marks.h"
+#include "mainwindow/colour_marks.h"
 
-#include "grid_ops.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 namespace bralvo {
 

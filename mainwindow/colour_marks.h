@@ -6,7 +6,7 @@
 // "Colori".
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

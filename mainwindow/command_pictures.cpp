@@ -1,7 +1,7 @@
 // The component → picture table of the main window's tool buttons.
-#include "command_pictures.h"
+#include "mainwindow/command_pictures.h"
 
-#include "ui/pictures.h"
+#include "foundation/ui/pictures.h"
 
 #include <QHash>
 

@@ -1,5 +1,5 @@
 // The main window's commands as data: one row per menu item and tool button (see command_table.h).
-#include "command_table.h"
+#include "mainwindow/command_table.h"
 
 
 namespace bralvo {

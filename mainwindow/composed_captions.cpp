@@ -1,8 +1,8 @@
 // The main window's captions and hints composed from the item words (see composed_captions.h).
-#include "composed_captions.h"
+#include "mainwindow/composed_captions.h"
 
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 namespace bralvo {
 

@@ -1,15 +1,15 @@
 // The plan lists freed and counted, plan positions, equal plans, output
 // grouping, zoom and the plan texts.
-#include "plan_navigation.h"
+#include "mainwindow/plan_navigation.h"
 
-#include "job_header.h"
-#include "number_format.h"
-#include "plan_queries.h"
-#include "program_parameters.h"
-#include "reference_codes.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "cutting/reference_codes.h"
+#include "foundation/job_header.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <cmath>

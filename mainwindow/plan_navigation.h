@@ -9,7 +9,7 @@
 // and the title of a printed result table.
 #pragma once
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
 #include <QString>
 #include <QStringList>

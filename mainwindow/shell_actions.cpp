@@ -1,14 +1,14 @@
 // The main window's requests to the desktop, through the dialog service (see shell_actions.h).
-#include "shell_actions.h"
+#include "mainwindow/shell_actions.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "folders.h"
-#include "maker_addresses.h"
-#include "messages.h"
-#include "paths.h"
-#include "shell_open.h"
-#include "working_mode.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/maker_addresses.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/shell_open.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 

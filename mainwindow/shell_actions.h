@@ -4,7 +4,7 @@
 // so tests script them and an unattended run stops on them.
 #pragma once
 
-#include "maker_addresses.h"
+#include "foundation/maker_addresses.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // The rules of the main window's shell as functions of one state record (see shell_rules.h).
-#include "shell_rules.h"
+#include "mainwindow/shell_rules.h"
 
 #include <QtMath>
 

@@ -1,7 +1,7 @@
 // Where Enter and Tab take the cursor in the stock and order tables (see table_keys.h).
-#include "table_keys.h"
+#include "mainwindow/table_keys.h"
 
-#include "working_mode.h"
+#include "foundation/working_mode.h"
 
 namespace bralvo {
 

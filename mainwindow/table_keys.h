@@ -6,7 +6,7 @@
 // first data column.
 #pragma once
 
-#include "grid_edit.h"
+#include "foundation/grid_edit.h"
 
 namespace bralvo {
 

@@ -1,8 +1,8 @@
 // The sort of the totals table by its current column (see totals_sort.h).
-#include "totals_sort.h"
+#include "mainwindow/totals_sort.h"
 
-#include "grid_ops.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 

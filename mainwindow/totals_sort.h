@@ -4,7 +4,7 @@
 // text otherwise.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 namespace bralvo {
 

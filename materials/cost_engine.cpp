@@ -1,16 +1,16 @@
 // The cost engine: the totals, the per-piece prices and the calculation runs.
-#include "cost_engine.h"
+#include "materials/cost_engine.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "program_parameters.h"
-#include "quotation_grids.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
+#include "materials/quotation_grids.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // back as the program formats them.
 #pragma once
 
-#include "cost_parameters.h"
+#include "materials/cost_parameters.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,15 +1,15 @@
 // Writing and reading the cost files.
-#include "cost_files.h"
+#include "materials/cost_files.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "settings_lines.h"
-#include "named_config.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/named_config.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
+#include "foundation/settings_lines.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 // and the totals, each section closed by the marker "ScNfilVx9Ukj".
 #pragma once
 
-#include "cost_parameters.h"
+#include "materials/cost_parameters.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
 // The quotation form, its transfers to and from the cost-parameters record,
 // and the total of its extra costs.
-#include "cost_parameters.h"
+#include "materials/cost_parameters.h"
 
-#include "dates.h"
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDate>
 

@@ -5,7 +5,7 @@
 // window binds its controls to a form; the rules live here.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

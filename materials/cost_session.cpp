@@ -1,14 +1,14 @@
 // One opening of the cost analysis without its window.
-#include "cost_session.h"
+#include "materials/cost_session.h"
 
-#include "cost_files.h"
-#include "job_header.h"
-#include "messages.h"
-#include "paths.h"
-#include "plan_lists.h"
-#include "program_parameters.h"
-#include "quotation_grids.h"
-#include "translation.h"
+#include "cutting/plan_lists.h"
+#include "foundation/job_header.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/translation.h"
+#include "materials/cost_files.h"
+#include "materials/quotation_grids.h"
 
 #include <QFile>
 #include <QFileInfo>

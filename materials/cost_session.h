@@ -4,8 +4,8 @@
 // order of the steps and what is stored live here.
 #pragma once
 
-#include "cost_engine.h"
-#include "cost_parameters.h"
+#include "materials/cost_engine.h"
+#include "materials/cost_parameters.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Item photo names and picture placement.
-#include "item_photos.h"
+#include "materials/item_photos.h"
 
-#include "paths.h"
+#include "foundation/paths.h"
 
 #include <algorithm>
 #include <cstdint>

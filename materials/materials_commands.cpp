@@ -1,13 +1,13 @@
 // The materials window's commands over the materials grid.
-#include "materials_commands.h"
+#include "materials/materials_commands.h"
 
-#include "grid_ops.h"
-#include "materials_table.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
+#include "materials/materials_table.h"
 
 #include <algorithm>
 #include <vector>

@@ -6,7 +6,7 @@
 // only calls them, so every rule here is tested without a window.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

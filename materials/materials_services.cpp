@@ -1,7 +1,7 @@
 // The hooks of the materials table, empty until the table installs them.
-#include "materials_services.h"
+#include "materials/materials_services.h"
 
-#include "links_registry.h"
+#include "foundation/links_registry.h"
 
 namespace bralvo {
 

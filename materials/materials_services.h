@@ -3,7 +3,7 @@
 // While it is empty its caller does nothing with the table.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <cstdint>
 #include <functional>

@@ -17,9 +17,9 @@
 // is only ever used in rectangular mode.
 #pragma once
 
-#include "grid_ops.h"
-#include "random_generator.h"
-#include "string_grid.h"
+#include "foundation/grid_ops.h"
+#include "foundation/random_generator.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,17 +1,17 @@
 // Columns, headings and material rows of the quotation grids.
-#include "quotation_grids.h"
+#include "materials/quotation_grids.h"
 
-#include "grid_ops.h"
-#include "materials_table.h"
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "plan_lists.h"
-#include "program_parameters.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "cutting/plan_lists.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
+#include "materials/materials_table.h"
 
 #include <algorithm>
 

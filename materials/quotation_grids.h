@@ -3,8 +3,8 @@
 // the headings of the second-unit columns.
 #pragma once
 
-#include "cost_parameters.h"
-#include "grid_ops.h"
+#include "foundation/grid_ops.h"
+#include "materials/cost_parameters.h"
 
 namespace bralvo {
 

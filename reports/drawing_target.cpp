@@ -1,9 +1,9 @@
 // The painter targets of the drawing interface (see drawing_target.h).
-#include "drawing_target.h"
+#include "reports/drawing_target.h"
 
-#include "print_bitmap.h"
+#include "reports/print_bitmap.h"
 
-#include "settings_files.h"
+#include "foundation/settings_files.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,13 +1,13 @@
 // The grid printer and its report slots.
-#include "grid_printer.h"
+#include "reports/grid_printer.h"
 
-#include "file_system.h"
-#include "links_registry.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/file_system.h"
+#include "foundation/links_registry.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 namespace bralvo {
 

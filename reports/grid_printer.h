@@ -5,8 +5,8 @@
 // when the user chose it inside the report, and keeps the last choice.
 #pragma once
 
-#include "grid_ops.h"
-#include "string_grid.h"
+#include "foundation/grid_ops.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 

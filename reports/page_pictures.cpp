@@ -1,7 +1,7 @@
 // The ready page pictures the previews show (see page_pictures.h).
-#include "page_pictures.h"
+#include "reports/page_pictures.h"
 
-#include "drawing_target.h"
+#include "reports/drawing_target.h"
 
 #include <QPainter>
 

@@ -1,15 +1,15 @@
 // The catalogue's options file, layouts, cells and paging.
-#include "plan_catalogue.h"
+#include "reports/plan_catalogue.h"
 
-#include "number_format.h"
-#include "plan_lists.h"
-#include "plan_primitives.h"
-#include "plan_queries.h"
-#include "plan_renderer.h"
-#include "print_bitmap.h"
-#include "program_parameters.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
+#include "reports/plan_primitives.h"
+#include "reports/plan_renderer.h"
+#include "reports/print_bitmap.h"
 
 #include <QDir>
 #include <QPaintDevice>

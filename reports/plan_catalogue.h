@@ -4,8 +4,8 @@
 // page, paging and the click. The window only draws what these compute.
 #pragma once
 
-#include "plan_view_inputs.h"
-#include "settings_lines.h"
+#include "foundation/settings_lines.h"
+#include "reports/plan_view_inputs.h"
 
 #include <QString>
 

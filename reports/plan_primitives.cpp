@@ -1,13 +1,13 @@
 // The drawing layer of the plan renderer (see plan_primitives.h).
-#include "plan_primitives.h"
+#include "reports/plan_primitives.h"
 
-#include "plan_view_inputs.h"
+#include "reports/plan_view_inputs.h"
 
-#include "messages.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <QDateTime>
 #include <QFileInfo>

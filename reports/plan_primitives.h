@@ -14,7 +14,7 @@
 // Like the plan lists this is program-wide state of the user-interface thread.
 #pragma once
 
-#include "drawing_target.h"
+#include "reports/drawing_target.h"
 
 #include <QImage>
 #include <QPoint>

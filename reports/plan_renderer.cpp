@@ -1,17 +1,17 @@
 // The plan renderer (see plan_renderer.h).
-#include "plan_renderer.h"
+#include "reports/plan_renderer.h"
 
-#include "plan_primitives.h"
+#include "reports/plan_primitives.h"
 
-#include "plan_queries.h"
-#include "reference_codes.h"
+#include "cutting/plan_queries.h"
+#include "cutting/reference_codes.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <algorithm>
 #include <exception>

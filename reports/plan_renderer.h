@@ -7,8 +7,8 @@
 // exchanged for vertical drawing during the render only).
 #pragma once
 
-#include "plan_lists.h"
-#include "plan_view_inputs.h"
+#include "cutting/plan_lists.h"
+#include "reports/plan_view_inputs.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
 // The summary of plans and the job balance as data (see plan_summary.h).
-#include "plan_summary.h"
+#include "reports/plan_summary.h"
 
-#include "grid_ops.h"
-#include "job_header.h"
-#include "number_format.h"
-#include "plan_queries.h"
-#include "program_parameters.h"
-#include "reference_codes.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "cutting/reference_codes.h"
+#include "foundation/grid_ops.h"
+#include "foundation/job_header.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QHash>
 

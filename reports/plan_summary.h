@@ -6,8 +6,8 @@
 // window binds these to its controls; nothing here opens a window.
 #pragma once
 
-#include "plan_lists.h"
-#include "string_grid.h"
+#include "cutting/plan_lists.h"
+#include "foundation/string_grid.h"
 
 #include <QString>
 #include <QStringList>

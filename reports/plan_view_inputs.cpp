@@ -1,5 +1,5 @@
 // The values the main window hands to the plan drawing (see plan_view_inputs.h).
-#include "plan_view_inputs.h"
+#include "reports/plan_view_inputs.h"
 
 namespace bralvo {
 

@@ -1,5 +1,5 @@
 // Stretch-drawing of a picture on a paint device (see print_bitmap.h).
-#include "print_bitmap.h"
+#include "reports/print_bitmap.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // The PDF file as a print document (see print_document.h).
-#include "print_document.h"
+#include "reports/print_document.h"
 
 #include <QFileInfo>
 #include <QPageLayout>

@@ -4,7 +4,7 @@
 // module, lives with the printer side (print_printer.h).
 #pragma once
 
-#include "drawing_target.h"
+#include "reports/drawing_target.h"
 
 #include <QString>
 

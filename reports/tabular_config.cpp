@@ -1,11 +1,11 @@
 // The two files that keep a tabular report's settings (see tabular_config.h).
-#include "tabular_config.h"
+#include "reports/tabular_config.h"
 
-#include "folders.h"
-#include "messages.h"
-#include "number_format.h"
-#include "settings_lines.h"
-#include "text_file.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/settings_lines.h"
+#include "foundation/text_file.h"
 
 #include <algorithm>
 #include <functional>

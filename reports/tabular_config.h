@@ -6,7 +6,7 @@
 // table of lines that the reader and the writer walk.
 #pragma once
 
-#include "tabular_settings.h"
+#include "reports/tabular_settings.h"
 
 #include <QString>
 

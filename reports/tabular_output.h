@@ -5,12 +5,12 @@
 // notes blocks. Kept in a header of its own so tests reach the cell writer.
 #pragma once
 
-#include "tabular_report.h"
+#include "reports/tabular_report.h"
 
-#include "messages.h"
-#include "paths.h"
-#include "text_utils.h"
-#include "working_mode.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 
 #include <QFileInfo>
 #include <QImageReader>

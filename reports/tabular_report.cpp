@@ -1,16 +1,16 @@
 // The tabular report: working grid, print grid, layout and run (see tabular_report.h).
-#include "tabular_report.h"
+#include "reports/tabular_report.h"
 
-#include "tabular_output.h"
+#include "reports/tabular_output.h"
 
-#include "file_choice.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "print_bitmap.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/file_choice.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
+#include "reports/print_bitmap.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -4,10 +4,10 @@
 // pages on the preview, the printer or a PDF document.
 #pragma once
 
-#include "drawing_target.h"
-#include "print_document.h"
-#include "string_grid.h"
-#include "tabular_settings.h"
+#include "foundation/string_grid.h"
+#include "reports/drawing_target.h"
+#include "reports/print_document.h"
+#include "reports/tabular_settings.h"
 
 #include <QImage>
 #include <QString>

@@ -1,16 +1,16 @@
 // What the tabular report window does, without the window (see tabular_window_model.h).
-#include "tabular_window_model.h"
+#include "reports/tabular_window_model.h"
 
-#include "dates.h"
-#include "grid_ops.h"
-#include "grid_printer.h"
-#include "settings_files.h"
-#include "tabular_config.h"
-#include "text_file.h"
-#include "number_core.h"
-#include "text_utils.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/grid_ops.h"
+#include "foundation/number_core.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
+#include "reports/grid_printer.h"
+#include "reports/tabular_config.h"
 
 #include <QFileInfo>
 

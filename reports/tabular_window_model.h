@@ -6,8 +6,8 @@
 // window and seed its next opening.
 #pragma once
 
-#include "page_pictures.h"
-#include "tabular_report.h"
+#include "reports/page_pictures.h"
+#include "reports/tabular_report.h"
 
 #include <QImage>
 #include <QList>

@@ -1,10 +1,10 @@
 // The text report's layout.
-#include "text_report.h"
+#include "reports/text_report.h"
 
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <algorithm>
 #include <array>

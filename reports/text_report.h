@@ -4,7 +4,7 @@
 // the grid, the settings and the flags; the window only shows the lines.
 #pragma once
 
-#include "grid_printer.h"
+#include "reports/grid_printer.h"
 
 #include <QString>
 #include <QStringList>

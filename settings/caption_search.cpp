@@ -1,12 +1,12 @@
 // The caption search of the parameters dialog and its maintenance list.
-#include "caption_search.h"
+#include "settings/caption_search.h"
 
-#include "file_system.h"
-#include "general_pages.h"
-#include "grid_ops.h"
-#include "paths.h"
-#include "text_file.h"
-#include "translation.h"
+#include "foundation/file_system.h"
+#include "foundation/grid_ops.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "settings/general_pages.h"
 
 namespace bralvo {
 

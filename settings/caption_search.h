@@ -4,7 +4,7 @@
 // and the maintenance list of all captions written when the dialog closes.
 #pragma once
 
-#include "parameter_pages.h"
+#include "settings/parameter_pages.h"
 
 #include <QStringList>
 

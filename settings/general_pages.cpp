@@ -1,11 +1,11 @@
 // The general-settings pages: their controls bound to the lines of the
 // settings files, and the form filled from and stored to those lines.
-#include "general_pages.h"
+#include "settings/general_pages.h"
 
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "translation.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/translation.h"
 
 #include <QRegularExpression>
 

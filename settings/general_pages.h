@@ -6,8 +6,8 @@
 // knows a widget.
 #pragma once
 
-#include "parameter_pages.h"
-#include "settings_files.h"
+#include "foundation/settings_files.h"
+#include "settings/parameter_pages.h"
 
 namespace bralvo {
 

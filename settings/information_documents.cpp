@@ -1,8 +1,8 @@
 // The information documents (see information_documents.h).
-#include "information_documents.h"
+#include "settings/information_documents.h"
 
-#include "paths.h"
-#include "translation.h"
+#include "foundation/paths.h"
+#include "foundation/translation.h"
 
 namespace bralvo {
 

@@ -1,5 +1,5 @@
 // Field-help requests of the parameters dialog.
-#include "parameter_help.h"
+#include "settings/parameter_help.h"
 
 namespace bralvo {
 

@@ -1,15 +1,15 @@
 // The controls of the program-parameter pages and the rules over their form.
-#include "parameter_pages.h"
+#include "settings/parameter_pages.h"
 
-#include "general_pages.h"
+#include "settings/general_pages.h"
 
-#include "number_format.h"
-#include "number_limits.h"
-#include "rounding_codes.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/rounding_codes.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QRegularExpression>
 

@@ -6,7 +6,7 @@
 // Nothing here knows a widget; the window is a view of the form.
 #pragma once
 
-#include "program_parameters.h"
+#include "foundation/program_parameters.h"
 
 #include <QString>
 #include <QStringList>

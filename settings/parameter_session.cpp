@@ -1,14 +1,14 @@
 // One opening of the program-parameters dialog: the buttons' effects on the
 // parameters in force and on their files.
-#include "parameter_session.h"
+#include "settings/parameter_session.h"
 
-#include "file_system.h"
-#include "general_pages.h"
-#include "number_format.h"
-#include "paths.h"
-#include "plan_lists.h"
-#include "settings_files.h"
-#include "working_mode.h"
+#include "cutting/plan_lists.h"
+#include "foundation/file_system.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
+#include "settings/general_pages.h"
 
 namespace bralvo {
 

@@ -4,7 +4,7 @@
 // the form; every rule lives here so that tests need no window.
 #pragma once
 
-#include "parameter_pages.h"
+#include "settings/parameter_pages.h"
 
 #include <optional>
 

@@ -1,13 +1,13 @@
 // The working-folders rules (see working_folders.h).
-#include "working_folders.h"
+#include "settings/working_folders.h"
 
-#include "access_control.h"
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "settings_startup.h"
+#include "foundation/access_control.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_startup.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,14 +1,14 @@
 // The access-control window (see access_window.h).
-#include "ui/access_window.h"
+#include "foundation/ui/access_window.h"
 
-#include "access_control.h"
-#include "file_system.h"
-#include "messages.h"
-#include "translation.h"
-#include "ui/grid_view.h"
-#include "ui/text_viewers.h"
-#include "ui/wait_window.h"
-#include "ui/window_placement.h"
+#include "foundation/access_control.h"
+#include "foundation/file_system.h"
+#include "foundation/messages.h"
+#include "foundation/translation.h"
+#include "foundation/ui/grid_view.h"
+#include "foundation/ui/text_viewers.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -5,7 +5,7 @@
 // access_control.h; the window only shows and collects them.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QDialog>
 

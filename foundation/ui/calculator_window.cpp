@@ -1,10 +1,10 @@
 // The calculator window.
-#include "calculator_window.h"
+#include "foundation/ui/calculator_window.h"
 
-#include "pictures.h"
-#include "translation.h"
-#include "wait_window.h"
-#include "window_placement.h"
+#include "foundation/translation.h"
+#include "foundation/ui/pictures.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 // plain (a wide keypad).
 #pragma once
 
-#include "calculator.h"
+#include "foundation/calculator.h"
 
 #include <QDialog>
 

@@ -2,16 +2,16 @@
 // its maintenance commands, the personalisation grid, the memo page and the
 // second dictionary ("Varie"). Each button calls one tool of
 // foundation/dictionary_tools.h over the window's grids.
-#include "language_window.h"
+#include "foundation/ui/language_window.h"
 
-#include "dictionary_tools.h"
-#include "grid_edit.h"
-#include "grid_ops.h"
-#include "grid_view.h"
-#include "messages.h"
-#include "pictures.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/dictionary_tools.h"
+#include "foundation/grid_edit.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/ui/grid_view.h"
+#include "foundation/ui/pictures.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

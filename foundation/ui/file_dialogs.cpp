@@ -1,5 +1,5 @@
 // The platform's file and colour dialogs and the desktop's document opening.
-#include "file_dialogs.h"
+#include "foundation/ui/file_dialogs.h"
 
 #include <QApplication>
 #include <QColorDialog>

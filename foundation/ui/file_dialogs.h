@@ -4,7 +4,7 @@
 // (foundation/file_choice.h); here they are only shown.
 #pragma once
 
-#include "dialog_service.h"
+#include "foundation/dialog_service.h"
 
 #include <QColor>
 #include <QString>

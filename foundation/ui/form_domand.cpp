@@ -1,11 +1,11 @@
 // The question and notice window. Components keep fixed places in a fixed
 // size window; only a notice with a long text widens the window, and the
 // question text label and the button panel follow the right edge.
-#include "form_domand.h"
+#include "foundation/ui/form_domand.h"
 
-#include "translation.h"
-#include "window_look.h"
-#include "window_placement.h"
+#include "foundation/translation.h"
+#include "foundation/ui/window_look.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The bulk-edit and one-line input windows. Controls keep fixed places; the
 // inputs of every kind share the right half of the bulk-edit window and only
 // those of the chosen kind are shown.
-#include "grid_dialogs.h"
+#include "foundation/ui/grid_dialogs.h"
 
-#include "form_domand.h"
-#include "translation.h"
-#include "translators.h"
-#include "wait_window.h"
+#include "foundation/translation.h"
+#include "foundation/ui/form_domand.h"
+#include "foundation/ui/translators.h"
+#include "foundation/ui/wait_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // back what the user set; every rule and check lives there.
 #pragma once
 
-#include "grid_edit.h"
+#include "foundation/grid_edit.h"
 
 #include <QDialog>
 

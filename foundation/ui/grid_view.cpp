@@ -1,10 +1,10 @@
 // The grid model, view, delegate and headers, and the platform services of
 // the grid routines.
-#include "grid_view.h"
+#include "foundation/ui/grid_view.h"
 
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -10,8 +10,8 @@
 // scroll; model row i is grid row i + 1 then, and likewise for columns.
 #pragma once
 
-#include "grid_ops.h"
-#include "string_grid.h"
+#include "foundation/grid_ops.h"
+#include "foundation/string_grid.h"
 
 #include <QAbstractTableModel>
 #include <QFont>

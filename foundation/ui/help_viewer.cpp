@@ -1,16 +1,16 @@
 // The help viewer (see help_viewer.h).
-#include "ui/help_viewer.h"
+#include "foundation/ui/help_viewer.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "help_pages.h"
-#include "messages.h"
-#include "shell_open.h"
-#include "translation.h"
-#include "ui/pictures.h"
-#include "ui/print_dialog.h"
-#include "ui/wait_window.h"
-#include "ui/window_placement.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/help_pages.h"
+#include "foundation/messages.h"
+#include "foundation/shell_open.h"
+#include "foundation/translation.h"
+#include "foundation/ui/pictures.h"
+#include "foundation/ui/print_dialog.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QApplication>
 #include <QClipboard>

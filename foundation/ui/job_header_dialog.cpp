@@ -1,16 +1,16 @@
 // The job-header dialog. Controls keep fixed places in the window; the notes
 // box shows one note per line.
-#include "job_header_dialog.h"
-#include "value_table_window.h"
+#include "foundation/ui/job_header_dialog.h"
+#include "foundation/ui/value_table_window.h"
 
-#include "dates.h"
-#include "form_domand.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "translators.h"
-#include "wait_window.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/ui/form_domand.h"
+#include "foundation/ui/translators.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/working_mode.h"
 
 #include <QApplication>
 #include <QDateEdit>

@@ -3,7 +3,7 @@
 // when confirmed.
 #pragma once
 
-#include "job_header.h"
+#include "foundation/job_header.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -2,15 +2,15 @@
 // the language of the checked button, from its own table rather than the
 // dictionary, so that a user who cannot read the current language still
 // finds their own.
-#include "language_window.h"
+#include "foundation/ui/language_window.h"
 
-#include "dialog_service.h"
-#include "file_system.h"
-#include "messages.h"
-#include "paths.h"
-#include "translation.h"
-#include "wait_window.h"
-#include "window_placement.h"
+#include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/translation.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QCheckBox>
 #include <QPainter>

@@ -8,9 +8,9 @@
 // (foundation/dictionary_tools.h; the pages are built in dictionary_pages.cpp).
 #pragma once
 
-#include "dictionary_tools.h"
-#include "string_grid.h"
-#include "window_placement.h"
+#include "foundation/dictionary_tools.h"
+#include "foundation/string_grid.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QDialog>
 #include <QPixmap>

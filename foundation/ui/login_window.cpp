@@ -1,10 +1,10 @@
 // The login dialog.
-#include "login_window.h"
+#include "foundation/ui/login_window.h"
 
-#include "access_control.h"
-#include "links_registry.h"
-#include "translation.h"
-#include "ui/wait_window.h"
+#include "foundation/access_control.h"
+#include "foundation/links_registry.h"
+#include "foundation/translation.h"
+#include "foundation/ui/wait_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

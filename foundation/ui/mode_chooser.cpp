@@ -1,16 +1,16 @@
 // The mode chooser window and the routine that asks for a change of mode.
 // Controls keep fixed places in a fixed-size window.
-#include "mode_chooser.h"
+#include "foundation/ui/mode_chooser.h"
 
-#include "dialog_service.h"
-#include "form_domand.h"
-#include "settings_files.h"
-#include "settings_startup.h"
-#include "translation.h"
-#include "translators.h"
-#include "wait_window.h"
-#include "window_placement.h"
-#include "working_mode.h"
+#include "foundation/dialog_service.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_startup.h"
+#include "foundation/translation.h"
+#include "foundation/ui/form_domand.h"
+#include "foundation/ui/translators.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
+#include "foundation/working_mode.h"
 
 #include <QEvent>
 #include <QGroupBox>

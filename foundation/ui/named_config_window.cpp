@@ -1,9 +1,9 @@
 // The named-configuration window: a thin view of GestioneConfigurazioni.
-#include "named_config_window.h"
+#include "foundation/ui/named_config_window.h"
 
-#include "form_domand.h"
-#include "translators.h"
-#include "wait_window.h"
+#include "foundation/ui/form_domand.h"
+#include "foundation/ui/translators.h"
+#include "foundation/ui/wait_window.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,7 +5,7 @@
 // open dialog. Every rule is the state's; the window only shows it.
 #pragma once
 
-#include "named_config.h"
+#include "foundation/named_config.h"
 
 #include <QDialog>
 

@@ -1,5 +1,5 @@
 // The program's own picture set, built in, looked up by name (see pictures.h).
-#include "pictures.h"
+#include "foundation/ui/pictures.h"
 
 #include <QFile>
 

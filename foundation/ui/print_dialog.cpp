@@ -1,5 +1,5 @@
 // The print dialog behind its hook (see print_dialog.h).
-#include "ui/print_dialog.h"
+#include "foundation/ui/print_dialog.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

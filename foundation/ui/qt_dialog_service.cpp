@@ -1,13 +1,13 @@
 // The dialog service of the running program: questions and notices in the
 // program's own window, message, confirmation and error boxes from the
 // platform's standard message box, centred on the screen.
-#include "qt_dialog_service.h"
+#include "foundation/ui/qt_dialog_service.h"
 
-#include "file_dialogs.h"
-#include "form_domand.h"
-#include "language_window.h"
-#include "mode_chooser.h"
-#include "translation.h"
+#include "foundation/translation.h"
+#include "foundation/ui/file_dialogs.h"
+#include "foundation/ui/form_domand.h"
+#include "foundation/ui/language_window.h"
+#include "foundation/ui/mode_chooser.h"
 
 #include <QApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // The dialog service of the running program: Qt windows.
 #pragma once
 
-#include "dialog_service.h"
+#include "foundation/dialog_service.h"
 
 namespace bralvo {
 

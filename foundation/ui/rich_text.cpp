@@ -1,8 +1,8 @@
 // Rich text between the codec's model and QTextDocument.
-#include "rich_text.h"
+#include "foundation/ui/rich_text.h"
 
-#include "file_system.h"
-#include "text_file.h"
+#include "foundation/file_system.h"
+#include "foundation/text_file.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // plain text opens too.
 #pragma once
 
-#include "rtf_codec.h"
+#include "foundation/rtf_codec.h"
 
 #include <QFont>
 #include <QString>

@@ -1,11 +1,11 @@
 // The rounding-code chooser and the one-number input.
-#include "rounding_window.h"
+#include "foundation/ui/rounding_window.h"
 
-#include "calculator.h"
-#include "number_format.h"
-#include "translation.h"
-#include "wait_window.h"
-#include "window_placement.h"
+#include "foundation/calculator.h"
+#include "foundation/number_format.h"
+#include "foundation/translation.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

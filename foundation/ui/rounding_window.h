@@ -4,7 +4,7 @@
 // rounding_codes.h's; these windows only bind them.
 #pragma once
 
-#include "rounding_codes.h"
+#include "foundation/rounding_codes.h"
 
 #include <QDialog>
 

@@ -1,16 +1,16 @@
 // The text viewers (see text_viewers.h).
-#include "ui/text_viewers.h"
+#include "foundation/ui/text_viewers.h"
 
-#include "file_system.h"
-#include "messages.h"
-#include "paths.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "ui/pictures.h"
-#include "ui/print_dialog.h"
-#include "ui/rich_text.h"
-#include "ui/window_placement.h"
+#include "foundation/file_system.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/ui/pictures.h"
+#include "foundation/ui/print_dialog.h"
+#include "foundation/ui/rich_text.h"
+#include "foundation/ui/window_placement.h"
 
 #include <QApplication>
 #include <QDialog>

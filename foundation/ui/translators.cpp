@@ -1,7 +1,7 @@
 // The control translators over the Qt widgets the windows are built with.
-#include "translators.h"
+#include "foundation/ui/translators.h"
 
-#include "translation.h"
+#include "foundation/translation.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -1,18 +1,18 @@
 // The value-table window.
-#include "value_table_window.h"
+#include "foundation/ui/value_table_window.h"
 
-#include "file_choice.h"
-#include "grid_ops.h"
-#include "pictures.h"
-#include "messages.h"
-#include "paths.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "value_tables.h"
-#include "wait_window.h"
-#include "window_placement.h"
+#include "foundation/file_choice.h"
+#include "foundation/grid_ops.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/ui/pictures.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
+#include "foundation/value_tables.h"
 
-#include "grid_view.h"
+#include "foundation/ui/grid_view.h"
 
 #include <QCheckBox>
 #include <QComboBox>

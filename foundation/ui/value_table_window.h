@@ -4,7 +4,7 @@
 // the file and the rules are value_tables.h's; the window binds them.
 #pragma once
 
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 // The wait window: the Qt window the wait routines of wait.h drive.
-#include "wait_window.h"
+#include "foundation/ui/wait_window.h"
 
-#include "form_domand.h"
-#include "settings_startup.h"
+#include "foundation/settings_startup.h"
+#include "foundation/ui/form_domand.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,8 +4,8 @@
 // windows lives in window_look.h, included here for them.
 #pragma once
 
-#include "wait.h"
-#include "window_look.h"
+#include "foundation/ui/window_look.h"
+#include "foundation/wait.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 // The look the small windows share: interface scaling, the window colour and
 // the gradient panel of the colour scheme.
-#include "window_look.h"
+#include "foundation/ui/window_look.h"
 
-#include "settings_files.h"
-#include "working_mode.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,8 +1,8 @@
 // Stored geometry applied to and taken from real windows.
-#include "window_placement.h"
+#include "foundation/ui/window_placement.h"
 
-#include "window_look.h"
-#include "working_mode.h"
+#include "foundation/ui/window_look.h"
+#include "foundation/working_mode.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -7,7 +7,7 @@
 // (Wayland), windows keep their stored size and the platform places them.
 #pragma once
 
-#include "window_geometry.h"
+#include "foundation/window_geometry.h"
 
 #include <QString>
 

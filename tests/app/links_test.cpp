@@ -2,15 +2,15 @@
 // between subsystems is set before any window exists, and a main window made
 // after that offers, at its first showing with no plan reopened, every
 // command those hooks carry.
-#include "links.h"
+#include "app/links.h"
 
-#include "program_start.h"
 #include "scripted_dialogs.h"
+#include "tests/mainwindow/program_start.h"
 #include "widget_helpers.h"
 
-#include "links_registry.h"
-#include "main_window.h"
-#include "settings_files.h"
+#include "foundation/links_registry.h"
+#include "foundation/settings_files.h"
+#include "mainwindow/ui/main_window.h"
 
 #include <QAction>
 

@@ -2,13 +2,13 @@
 // the least number of stock items that holds the order, coverage, warning and
 // totals, the needed count per material and in all, the showing through the
 // window hook, and the materials offered by the material choice.
-#include "availability.h"
+#include "cutting/availability.h"
 
 #include "input_tables.h"
 
-#include "number_format.h"
-#include "program_parameters.h"
-#include "working_mode.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 
 #include "program_state.h"
 #include "scripted_dialogs.h"

@@ -8,17 +8,17 @@
 // Drawings: x grows to the right, y downwards, from the usable corner; sizes
 // are net sizes (records hold them plus one kerf); "#" and "=" are cuts,
 // vertical and horizontal.
-#include "elaborata_placement.h"
+#include "cutting/elaborata_placement.h"
 
+#include "cutting/plan_queries.h"
+#include "cutting/standard_placement.h"
 #include "placement_fixture.h"
-#include "plan_queries.h"
 #include "scripted_dialogs.h"
-#include "standard_placement.h"
 
-#include "dates.h"
-#include "program_parameters.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/program_parameters.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
 
 #include <gtest/gtest.h>
 

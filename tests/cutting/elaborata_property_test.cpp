@@ -12,18 +12,18 @@
 //   (no cut missing);
 // - a piece left over is given up and fits no stock item still available;
 // - the same seed gives the same plan.
-#include "elaborata_placement.h"
+#include "cutting/elaborata_placement.h"
 
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_random.h"
+#include "cutting/standard_placement.h"
 #include "placement_fixture.h"
 #include "plan_builder.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "run_random.h"
-#include "standard_placement.h"
 
-#include "dates.h"
-#include "program_parameters.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // must be the division's for every dividend and divisor, at the edges of the
 // 32-bit range where the multiplication stands in for the division and
 // outside it, where the division is made.
-#include "fixed_divisor.h"
+#include "cutting/fixed_divisor.h"
 
-#include "random_generator.h"
+#include "foundation/random_generator.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 //     t.order({"1", "Anta", "MDF", "5", "600", "400", "S"});
 #pragma once
 
-#include "optimisation_input.h"
-#include "string_grid.h"
-#include "working_mode.h"
+#include "cutting/optimisation_input.h"
+#include "foundation/string_grid.h"
+#include "foundation/working_mode.h"
 
 #include <QString>
 

@@ -8,9 +8,9 @@
 // iteration, and a failed validation.
 #include "run_fixture.h"
 
-#include "number_limits.h"
-#include "paths.h"
-#include "file_system.h"
+#include "foundation/file_system.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,17 +4,17 @@
 // the records that cannot be cut, the checks with their messages and
 // scripted answers, the split of pieces too large for their stock, and the
 // stock tricks undone after a run.
-#include "optimisation_input.h"
+#include "cutting/optimisation_input.h"
 
 #include "input_tables.h"
 
-#include "plan_lists.h"
-#include "plan_queries.h"
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
 
-#include "grid_ops.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 
 #include "program_state.h"
 #include "scripted_dialogs.h"

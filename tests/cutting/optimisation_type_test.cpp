@@ -2,16 +2,16 @@
 // double and step buttons, the bar scales (a time limit of 0 included), the
 // boxes left with good and bad numbers, the "~02" file both ways, and the
 // confirmation into the program parameters and the run state.
-#include "named_config.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "optimisation_type.h"
-#include "program_parameters.h"
+#include "cutting/optimisation_type.h"
+#include "foundation/named_config.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -11,15 +11,15 @@
 #include "recording_wait_window.h"
 #include "scripted_dialogs.h"
 
-#include "elaborata_placement.h"
-#include "plan_queries.h"
-#include "run_random.h"
-#include "standard_placement.h"
+#include "cutting/elaborata_placement.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_random.h"
+#include "cutting/standard_placement.h"
 
-#include "dates.h"
-#include "program_parameters.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/program_parameters.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -11,19 +11,19 @@
 // Instances mix both modes, kerfs of 0 to 10, pieces down to one unit, stock
 // trims, rotation on and off, machine maxima, first-cut priorities, random
 // keys, counts and choices, and one or two materials.
-#include "plan_tidy.h"
-#include "score.h"
-#include "standard_placement.h"
+#include "cutting/plan_tidy.h"
+#include "cutting/score.h"
+#include "cutting/standard_placement.h"
 
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_random.h"
 #include "plan_builder.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "run_random.h"
 
-#include "dates.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // Drawings: x grows to the right, y downwards, from the usable corner; numbers
 // inside a piece are its order row, "r" marks a piece laid rotated; "=" and
 // "#" are cuts.
-#include "plan_checker.h"
+#include "cutting/check/plan_checker.h"
 
 #include "plan_builder.h"
 

@@ -1,12 +1,12 @@
 // Tests of the plan lists, the name table, the description lists and the run's
 // random generator: insertion order by key kind, cut-line adjustment, twin
 // links, purges, mirroring, name and row lookups, reproducible random draws.
-#include "plan_lists.h"
-#include "run_random.h"
+#include "cutting/plan_lists.h"
+#include "cutting/run_random.h"
 
-#include "program_parameters.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

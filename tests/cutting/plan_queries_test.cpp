@@ -4,14 +4,14 @@
 // of a plan on identical stock items and the exchange of the axes.
 //
 // Sizes in the drawings are net sizes; records hold them plus one kerf.
-#include "plan_queries.h"
-#include "number_limits.h"
+#include "cutting/plan_queries.h"
+#include "foundation/number_limits.h"
 
-#include "plan_lists.h"
-#include "run_random.h"
+#include "cutting/plan_lists.h"
+#include "cutting/run_random.h"
 
-#include "program_parameters.h"
-#include "working_mode.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 
 #include "program_state.h"
 

@@ -7,17 +7,17 @@
 // Drawings: x grows to the right, y downwards, from the usable corner; sizes
 // are net sizes (records hold them plus one kerf); "#" and "=" are cuts, with
 // the cut's number beside it where the test numbers cuts.
-#include "plan_tidy.h"
+#include "cutting/plan_tidy.h"
 
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "cutting/standard_placement.h"
 #include "plan_builder.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
 #include "scripted_dialogs.h"
-#include "standard_placement.h"
 
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "working_mode.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <gtest/gtest.h>
 

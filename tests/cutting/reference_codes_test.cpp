@@ -1,11 +1,11 @@
 // Tests of the codes at the end of a piece's reference: every code read and
 // written both ways, the banding length with its per-side totals, the codes
 // of rotated and split pieces, and the reference shown for a placed piece.
-#include "reference_codes.h"
+#include "cutting/reference_codes.h"
 
-#include "plan_lists.h"
-#include "program_parameters.h"
-#include "working_mode.h"
+#include "cutting/plan_lists.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 
 #include "program_state.h"
 #include "scripted_dialogs.h"

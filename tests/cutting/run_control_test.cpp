@@ -7,15 +7,15 @@
 // stop from the clock that returns promptly with a sound partial plan.
 #include "run_fixture.h"
 
-#include "availability.h"
-#include "solutions_file.h"
+#include "cutting/availability.h"
+#include "cutting/solutions_file.h"
 
-#include "access_control.h"
-#include "file_system.h"
-#include "optimisation_type.h"
-#include "paths.h"
-#include "text_file.h"
-#include "wait.h"
+#include "cutting/optimisation_type.h"
+#include "foundation/access_control.h"
+#include "foundation/file_system.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/wait.h"
 
 #include <QElapsedTimer>
 

@@ -9,18 +9,18 @@
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
-#include "elaborata_placement.h"
-#include "iteration_loop.h"
-#include "plan_checker.h"
-#include "plan_queries.h"
-#include "run_control.h"
-#include "run_random.h"
-#include "standard_placement.h"
+#include "cutting/check/plan_checker.h"
+#include "cutting/elaborata_placement.h"
+#include "cutting/iteration_loop.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_control.h"
+#include "cutting/run_random.h"
+#include "cutting/standard_placement.h"
 
-#include "folders.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "working_mode.h"
+#include "foundation/folders.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QStringList>

@@ -8,12 +8,12 @@
 // which stay to the end of the run as not produced and not used.
 #include "run_fixture.h"
 
-#include "optimisation_type.h"
-#include "solutions_file.h"
+#include "cutting/optimisation_type.h"
+#include "cutting/solutions_file.h"
 
-#include "file_system.h"
-#include "paths.h"
-#include "text_file.h"
+#include "foundation/file_system.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
 
 #include <ostream>
 #include <vector>

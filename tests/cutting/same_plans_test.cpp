@@ -8,22 +8,22 @@
 //   (TagliaPannello called on its own), on seeded random instances;
 // - a solutions file kept in memory (its bytes, or a copy of what it is made
 //   from) against the same file on disk.
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "run_random.h"
-#include "score.h"
-#include "size_filter.h"
-#include "solutions_file.h"
-#include "standard_placement.h"
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_random.h"
+#include "cutting/score.h"
+#include "cutting/size_filter.h"
+#include "cutting/solutions_file.h"
+#include "cutting/standard_placement.h"
 
 #include "plan_builder.h"
 #include "temp_home.h"
 
-#include "dates.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 
 #include <QFile>
 

@@ -6,16 +6,16 @@
 //
 // Plans are built with the plan builder (kerf 4) and their free areas placed
 // by hand; sizes are net sizes.
-#include "score.h"
-#include "number_limits.h"
+#include "cutting/score.h"
+#include "foundation/number_limits.h"
 
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "cutting/plan_tidy.h"
 #include "plan_builder.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "plan_tidy.h"
 
-#include "program_parameters.h"
-#include "working_mode.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,20 +2,20 @@
 // separator setting, older layouts, missing settings lines, the keys and texts
 // as the file keeps them, and the files that must be refused without touching
 // the plan in memory.
-#include "solutions_file.h"
+#include "cutting/solutions_file.h"
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "settings_table_support.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,15 +8,15 @@
 // Drawings: x grows to the right, y downwards, from the usable corner; sizes
 // are net sizes (records hold them plus one kerf); numbers inside a piece
 // count the pieces in the order they are laid; "#" and "=" are cuts.
-#include "standard_placement.h"
+#include "cutting/standard_placement.h"
 
 #include "placement_fixture.h"
 #include "scripted_dialogs.h"
 
-#include "dates.h"
-#include "program_parameters.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "foundation/dates.h"
+#include "foundation/program_parameters.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
 
 #include <gtest/gtest.h>
 

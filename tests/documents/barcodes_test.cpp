@@ -1,8 +1,8 @@
 // The barcode encoders: module strings of Code 128 and EAN, the bars and
 // digits they draw, and real symbols read back by a barcode reader.
-#include "barcodes.h"
+#include "documents/barcodes.h"
 
-#include "recording_target.h"
+#include "tests/reports/recording_target.h"
 
 #include <QDir>
 #include <QImage>

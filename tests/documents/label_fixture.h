@@ -3,16 +3,16 @@
 // of a written file come from file_lines.h.
 #pragma once
 
-#include "label_data.h"
-#include "label_parameters.h"
+#include "documents/label_data.h"
+#include "documents/label_parameters.h"
 
 #include "file_lines.h"
 #include "program_state.h"
 #include "temp_home.h"
 
-#include "folders.h"
-#include "paths.h"
-#include "working_mode.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,13 +4,13 @@
 // configuration "~01".
 #include "label_fixture.h"
 
-#include "label_form.h"
+#include "documents/label_form.h"
 
 #include "scripted_dialogs.h"
 
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_utils.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // that cannot be written.
 #include "label_fixture.h"
 
-#include "label_renderer.h"
-#include "label_run.h"
-#include "recording_target.h"
+#include "documents/label_renderer.h"
+#include "documents/label_run.h"
 #include "scripted_dialogs.h"
+#include "tests/reports/recording_target.h"
 
-#include "number_format.h"
+#include "foundation/number_format.h"
 #include "seeded_values.h"
 
 #include <gtest/gtest.h>

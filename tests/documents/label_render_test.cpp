@@ -5,18 +5,18 @@
 // sheet values that would divide by zero.
 #include "label_fixture.h"
 
-#include "barcodes.h"
+#include "documents/barcodes.h"
 
-#include "label_renderer.h"
-#include "label_run.h"
+#include "documents/label_renderer.h"
+#include "documents/label_run.h"
 
-#include "recording_target.h"
 #include "scripted_dialogs.h"
+#include "tests/reports/recording_target.h"
 
-#include "item_photos.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "settings_files.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "materials/item_photos.h"
 
 #include <gtest/gtest.h>
 

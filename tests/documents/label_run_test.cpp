@@ -4,12 +4,12 @@
 // a preview that stops at a full sheet, and a failure that aborts.
 #include "label_fixture.h"
 
-#include "label_renderer.h"
-#include "label_run.h"
+#include "documents/label_renderer.h"
+#include "documents/label_run.h"
 
 #include "recording_documents.h"
-#include "recording_target.h"
 #include "scripted_dialogs.h"
+#include "tests/reports/recording_target.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "scripted_dialogs.h"
 #include "seeded_values.h"
 
-#include "run_random.h"
+#include "cutting/run_random.h"
 
-#include "number_format.h"
+#include "foundation/number_format.h"
 
 #include <gtest/gtest.h>
 

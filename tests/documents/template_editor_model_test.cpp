@@ -3,14 +3,14 @@
 // parse, the schema's blank width, the write, and the element under a point.
 #include "template_fixture.h"
 
-#include "template_editor_model.h"
+#include "documents/template_editor_model.h"
 
-#include "random_generator.h"
+#include "foundation/random_generator.h"
 #include "scripted_dialogs.h"
 #include "seeded_values.h"
 
-#include "number_format.h"
-#include "text_utils.h"
+#include "foundation/number_format.h"
+#include "foundation/text_utils.h"
 
 #include <gtest/gtest.h>
 

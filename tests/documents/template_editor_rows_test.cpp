@@ -3,12 +3,12 @@
 // alignment of a part, switching a row off, and the cell keys.
 #include "template_fixture.h"
 
-#include "template_editor_rows.h"
+#include "documents/template_editor_rows.h"
 
 #include "scripted_dialogs.h"
 
-#include "paths.h"
-#include "text_utils.h"
+#include "foundation/paths.h"
+#include "foundation/text_utils.h"
 
 #include <gtest/gtest.h>
 

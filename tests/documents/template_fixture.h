@@ -4,17 +4,17 @@
 // rows.
 #pragma once
 
-#include "document_data.h"
-#include "print_template.h"
-#include "template_renderer.h"
+#include "documents/document_data.h"
+#include "documents/print_template.h"
+#include "documents/template_renderer.h"
 
 #include "file_lines.h"
-#include "seeded_values.h"
 #include "program_state.h"
+#include "seeded_values.h"
 #include "temp_home.h"
 
-#include "settings_files.h"
-#include "working_mode.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <QFile>
 #include <QString>

@@ -3,11 +3,11 @@
 // separator proposals.
 #include "template_fixture.h"
 
-#include "template_layout_tools.h"
+#include "documents/template_layout_tools.h"
 
 #include "scripted_dialogs.h"
 
-#include "number_format.h"
+#include "foundation/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include "recording_documents.h"
 #include "scripted_dialogs.h"
 
-#include "barcodes.h"
+#include "documents/barcodes.h"
 
-#include "dates.h"
-#include "paths.h"
+#include "foundation/dates.h"
+#include "foundation/paths.h"
 
 #include <QDir>
 #include <QFileInfo>

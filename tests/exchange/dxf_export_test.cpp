@@ -2,20 +2,20 @@
 // on, read back by an independent DXF reader (ezdxf); the text heights; the
 // layers; the hatching kinds; a golden file of one tiny plan; the file name,
 // the count and the closing message, and a folder that cannot be created.
-#include "dxf_export.h"
+#include "exchange/dxf_export.h"
 
 #include "plan_builder.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
-#include "folders.h"
-#include "number_core.h"
-#include "paths.h"
-#include "plan_queries.h"
-#include "program_parameters.h"
-#include "text_file.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "foundation/folders.h"
+#include "foundation/number_core.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QFile>

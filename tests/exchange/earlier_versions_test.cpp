@@ -1,6 +1,6 @@
 // The take-over of data of earlier versions: plan lists, copies by item and
 // extension, log and progress, on source trees made in temporary folders.
-#include "earlier_versions.h"
+#include "exchange/earlier_versions.h"
 
 #include "file_lines.h"
 #include "scripted_dialogs.h"

@@ -2,17 +2,17 @@
 // delimiters, qualifiers, fixed widths, the export order, titles, the row
 // number and the extra column, the numeric columns of each grid kind, the
 // limits of the copy, the file name, the stored choices and the file written.
-#include "grid_export.h"
+#include "exchange/grid_export.h"
 
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
-#include "folders.h"
-#include "paths.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "working_mode.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 
 #include <QFile>
 #include <QFileInfo>

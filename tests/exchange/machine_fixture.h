@@ -6,9 +6,9 @@
 //     plan 3  |1200|1200|800|........|   bar of stock row 1
 #pragma once
 
+#include "foundation/working_mode.h"
 #include "plan_builder.h"
 #include "temp_home.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,14 +2,14 @@
 // order and program files byte for byte, blocks of 15 programs, cycles and
 // ejectors, the order name kept inside the export folder, and the monitor
 // reading the cycles back.
+#include "cutting/reference_codes.h"
+#include "exchange/saw_monitor.h"
+#include "exchange/saw_programs.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
 #include "machine_fixture.h"
-#include "program_parameters.h"
-#include "reference_codes.h"
-#include "saw_monitor.h"
-#include "saw_programs.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,21 +2,21 @@
 // several fields, conversions, edge codes, recognition of field names, the
 // target fields of each table and mode, the parameter file and the run over
 // small fixture files.
-#include "text_import.h"
+#include "exchange/text_import.h"
 
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
-#include "grid_ops.h"
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QFile>

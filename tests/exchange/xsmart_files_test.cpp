@@ -1,11 +1,11 @@
 // The automatic machine's ".CSV" files: equal rows merged, one file per bar
 // named after its stock description, the speeds line, and bars of one stock
 // row kept apart.
+#include "exchange/xsmart_files.h"
+#include "foundation/settings_files.h"
+#include "foundation/string_grid.h"
 #include "machine_fixture.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "string_grid.h"
-#include "xsmart_files.h"
 
 #include <QDir>
 #include <QFile>

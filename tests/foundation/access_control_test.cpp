@@ -1,18 +1,18 @@
 // User access control without a window: the scrambled users file, the checks
 // of a login and of a module's right, and the logins with scripted answers.
-#include "access_control.h"
+#include "foundation/access_control.h"
 
 #include "dictionary_lines.h"
-#include "job_header.h"
-#include "paths.h"
+#include "foundation/job_header.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/string_grid.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "string_grid.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The calculator's rules: what it hands back, inserting numbers, memory,
 // decimals, the history and its file, and results too long for the old
 // 24-character cut.
-#include "calculator.h"
+#include "foundation/calculator.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "settings_files.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/settings_files.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 

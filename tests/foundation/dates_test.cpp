@@ -1,7 +1,7 @@
 // Day numbers, the date reader on day-first and year-first systems, validity,
 // date values, today's values and file-name stamps, on a fixed clock.
-#include "dates.h"
-#include "number_format.h"
+#include "foundation/dates.h"
+#include "foundation/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,18 @@
 // phrase around its core, the yes letter, the language file and its window,
 // learning in maintenance mode up to the capacity, and the saving and sorting
 // of the dictionary file for the dictionary window.
-#include "dictionary_tools.h"
-#include "file_system.h"
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
 #include "dictionary_lines.h"
+#include "foundation/dictionary_tools.h"
+#include "foundation/file_system.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/translation_record.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_utils.h"
-#include "text_file.h"
-#include "translation.h"
-#include "translation_record.h"
 
 #include <gtest/gtest.h>
 

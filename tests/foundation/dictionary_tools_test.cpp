@@ -2,17 +2,17 @@
 // personalisation kept on the dictionary grid's rows, saves that fail, the
 // backup slot, duplicates, the second dictionary and its merges, the memo
 // ranges.
-#include "dictionary_tools.h"
-#include "file_system.h"
-#include "messages.h"
-#include "program_state.h"
-#include "random_generator.h"
 #include "dictionary_lines.h"
+#include "foundation/dictionary_tools.h"
+#include "foundation/file_system.h"
+#include "foundation/messages.h"
+#include "foundation/random_generator.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "program_state.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
 
 #include <gtest/gtest.h>
 

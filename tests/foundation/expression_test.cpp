@@ -2,9 +2,9 @@
 // and constants, every error code with the position reached, and the faults
 // that must end as an error instead of a crash, an infinity or a runaway
 // recursion.
-#include "calculator.h"
-#include "expression.h"
-#include "number_format.h"
+#include "foundation/calculator.h"
+#include "foundation/expression.h"
+#include "foundation/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Folder values derived from the program folder, with and without "Dati".
-#include "folders.h"
+#include "foundation/folders.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

@@ -2,13 +2,13 @@
 // are replaced by scripts that set the inputs a user would set, so the
 // opening state, the checks of the choice and its application to a table are
 // pinned together, and every message goes through ScriptedDialogs.
-#include "grid_edit.h"
-#include "grid_ops.h"
+#include "foundation/grid_edit.h"
+#include "foundation/grid_ops.h"
+#include "foundation/settings_files.h"
+#include "foundation/string_grid.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "string_grid.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

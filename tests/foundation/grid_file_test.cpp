@@ -1,20 +1,20 @@
 // The grid text file pinned both ways (a save read back, and a hand-written
 // file read field by field), damaged counts, older files, appending, the
 // tab-separated pieces list in metres, and the column-width files.
-#include "file_system.h"
-#include "grid_file.h"
-#include "grid_ops.h"
-#include "job_header.h"
-#include "number_format.h"
-#include "program_parameters.h"
+#include "foundation/file_system.h"
+#include "foundation/grid_file.h"
+#include "foundation/grid_ops.h"
+#include "foundation/job_header.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <QDir>
 

@@ -2,17 +2,17 @@
 // merging, sorting, the bulk column edit, the phrase search, clipboard text
 // in and out, fitted column widths, the look of a cell and the hand-off to
 // the report printer.
-#include "grid_edit.h"
-#include "grid_ops.h"
-#include "job_header.h"
-#include "number_format.h"
-#include "program_parameters.h"
+#include "foundation/grid_edit.h"
+#include "foundation/grid_ops.h"
+#include "foundation/job_header.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The help pages without a window: folders by language and mode, the page a
 // name opens, the index read into a tree, the page table, the drag rule of
 // the tree and the log of missing pages.
-#include "help_pages.h"
+#include "foundation/help_pages.h"
 
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "temp_home.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

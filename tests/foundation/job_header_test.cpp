@@ -1,15 +1,15 @@
 // The job header: clearing with the operator preset, the legacy side file
 // beside the order file, the title or file name used for quotation files, and
 // the job caption line under its print flags.
-#include "dates.h"
-#include "job_header.h"
-#include "settings_files.h"
-#include "messages.h"
-#include "program_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/job_header.h"
+#include "foundation/messages.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
 
 #include <gtest/gtest.h>
 

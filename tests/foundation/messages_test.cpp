@@ -1,10 +1,10 @@
 // Questions, notices, message boxes and the error box, answered from a
 // script: the texts they compose, the rule that only one question or notice
 // is open at a time, the error repeat guard and the error log.
-#include "file_system.h"
-#include "folders.h"
-#include "dates.h"
-#include "messages.h"
+#include "foundation/dates.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 

@@ -4,15 +4,15 @@
 // open and save dialogs answered by it when the platform dialogs are off. A
 // scripted window stands in for the real one; questions are answered through
 // scripted dialogs.
-#include "file_choice.h"
-#include "file_system.h"
-#include "folders.h"
-#include "named_config.h"
+#include "foundation/file_choice.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/named_config.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
 
 #include <gtest/gtest.h>
 

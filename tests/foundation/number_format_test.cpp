@@ -2,10 +2,10 @@
 // its rounding twin, the parser with its shortcuts and expression fallback,
 // and the wrappers with their error boxes. Non-finite and huge values must end
 // in a text, never in a hang or an integer overflow.
-#include "messages.h"
-#include "number_format.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/settings_lines.h"
 #include "scripted_dialogs.h"
-#include "settings_lines.h"
 #include "temp_home.h"
 
 #include <gtest/gtest.h>

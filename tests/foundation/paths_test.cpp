@@ -1,16 +1,16 @@
 // Folder joins, stored relative paths, file-name parts and the file-system
 // helpers, in a temporary program folder with "Dati", "Altri" and their
 // sub-folders. Stored paths are written with '\' and '/' alike.
-#include "field_help.h"
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "paths.h"
+#include "foundation/field_help.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

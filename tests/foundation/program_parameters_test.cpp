@@ -2,19 +2,19 @@
 // both modes under each thousands separator, short and damaged files, the 999
 // coding, the file names of the mode, Sys before Dati, per-material sets, and
 // a hand-written file read field by field and written back byte for byte.
-#include "program_parameters.h"
+#include "foundation/program_parameters.h"
 
-#include "file_system.h"
-#include "messages.h"
-#include "number_format.h"
-#include "paths.h"
+#include "foundation/file_system.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "settings_table_support.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QRegularExpression>

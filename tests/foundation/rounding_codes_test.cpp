@@ -1,10 +1,10 @@
 // Rounding codes: every code the chooser makes survives controls -> code,
 // codes it cannot show come back unchanged when nothing is touched, "Altro"
 // refuses an N that is no multiple, the descriptions and the live example.
-#include "rounding_codes.h"
+#include "foundation/rounding_codes.h"
 
-#include "messages.h"
-#include "number_format.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 

@@ -1,6 +1,6 @@
 // The RTF codec: what it writes reads back unchanged, and RTF from elsewhere
 // (truncated, deeply nested, with unknown destinations) opens with its text.
-#include "rtf_codec.h"
+#include "foundation/rtf_codec.h"
 
 #include <gtest/gtest.h>
 

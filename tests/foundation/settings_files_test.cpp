@@ -3,23 +3,23 @@
 // files, hand-written files read field by field and written back byte for
 // byte, the Sys copy before the Dati copy, the rules of single lines, and the
 // cases of "AutoImport.dat" and "ParamAuto.dat".
-#include "settings_files.h"
+#include "foundation/settings_files.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "number_format.h"
-#include "number_limits.h"
-#include "paths.h"
-#include "program_parameters.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/number_limits.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_startup.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "settings_table_support.h"
-#include "settings_startup.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QFile>

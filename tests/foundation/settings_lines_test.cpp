@@ -1,11 +1,11 @@
 // The line kinds of the settings files: how each kind is written, how it reads
 // back (empty and bad lines, the error mark), lines past the end of a file,
 // the table walk, and the yes test of yes/no texts.
-#include "settings_lines.h"
+#include "foundation/settings_lines.h"
 
-#include "number_format.h"
+#include "foundation/number_format.h"
+#include "foundation/translation.h"
 #include "temp_home.h"
-#include "translation.h"
 
 #include <gtest/gtest.h>
 

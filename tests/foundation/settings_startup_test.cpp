@@ -2,20 +2,20 @@
 // program folder with and without "Dati", a whole start (also "AUTOIMPORT"
 // asking for the other mode), the shut-down, and the file copy and empty-file
 // creation, including a copy of a file onto itself under another spelling.
-#include "settings_startup.h"
+#include "foundation/settings_startup.h"
 
-#include "file_system.h"
-#include "folders.h"
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QFile>

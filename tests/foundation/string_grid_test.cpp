@@ -2,7 +2,7 @@
 // outside the grid is harmless, row moves touch only the columns asked, the
 // current cell stays inside, and views hear of changes once per batch; a
 // listener and its grid may be destroyed in either order.
-#include "string_grid.h"
+#include "foundation/string_grid.h"
 
 #include <gtest/gtest.h>
 

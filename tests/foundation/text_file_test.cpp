@@ -1,9 +1,9 @@
 // The Windows-1252 file layer: every byte survives a read and a write, lines
 // end in CR LF, and readers accept LF and a missing last line break; files
 // replaced together, and the journal that finishes a killed replacement.
-#include "file_system.h"
+#include "foundation/file_system.h"
+#include "foundation/text_file.h"
 #include "temp_home.h"
-#include "text_file.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 // Windows-1252, replacing, fixed-width layout, title case, "|" records, yes/no
 // flags and option strings, tagged values, clamps, colours and the sort
 // comparison.
-#include "number_format.h"
-#include "paths.h"
-#include "text_utils.h"
-#include "translation.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
 
 #include <gtest/gtest.h>
 

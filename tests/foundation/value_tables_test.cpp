@@ -1,11 +1,11 @@
 // Value tables: the file layout both ways, the temporary of a killed save,
 // the pick, the search that falls over to the comments, sorting, moving
 // rows, "+" and the window height.
-#include "value_tables.h"
+#include "foundation/value_tables.h"
 
-#include "folders.h"
+#include "foundation/folders.h"
+#include "foundation/text_file.h"
 #include "temp_home.h"
-#include "text_file.h"
 
 #include <QDir>
 

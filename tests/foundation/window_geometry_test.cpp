@@ -3,11 +3,11 @@
 // set, missing and garbled files, the placement rules for every setting on
 // given screens, the command-line flags, and storing at close with and
 // without interface scaling.
-#include "window_geometry.h"
+#include "foundation/window_geometry.h"
 
-#include "folders.h"
+#include "foundation/folders.h"
+#include "foundation/settings_files.h"
 #include "program_state.h"
-#include "settings_files.h"
 #include "temp_home.h"
 
 #include <QFile>

@@ -1,13 +1,13 @@
 // Tests of the working mode, the length scale and units, the item words, the
 // column layouts, the documents, the EAN digits and the small program-wide
 // routines built on them.
-#include "working_mode.h"
+#include "foundation/working_mode.h"
 
-#include "dates.h"
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "translation.h"
+#include "foundation/dates.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/translation.h"
 
 #include "scripted_dialogs.h"
 #include "temp_home.h"

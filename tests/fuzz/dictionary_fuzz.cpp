@@ -5,8 +5,8 @@
 // window, and a few phrases are translated through it.
 #include "fuzz_support.h"
 
-#include "dictionary_tools.h"
-#include "translation.h"
+#include "foundation/dictionary_tools.h"
+#include "foundation/translation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,8 +8,8 @@
 // the program does after the take-over.
 #include "fuzz_support.h"
 
-#include "earlier_versions.h"
-#include "materials_table.h"
+#include "exchange/earlier_versions.h"
+#include "materials/materials_table.h"
 
 #include <QDir>
 

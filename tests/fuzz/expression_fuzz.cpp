@@ -5,9 +5,9 @@
 // message made.
 #include "fuzz_support.h"
 
-#include "calculator.h"
-#include "expression.h"
-#include "text_file.h"
+#include "foundation/calculator.h"
+#include "foundation/expression.h"
+#include "foundation/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,15 +1,15 @@
 // The shared program folder, state and main window of the fuzz drivers.
 #include "fuzz_support.h"
 
-#include "folders.h"
-#include "main_window.h"
-#include "tables.h"
-#include "window_captions.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/folders.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/tables.h"
+#include "mainwindow/ui/window_captions.h"
 
 #include <QApplication>
 #include <QDir>

@@ -5,8 +5,8 @@
 // for an order its job header and edge-banding totals, follow).
 #include "fuzz_support.h"
 
-#include "main_window.h"
-#include "job_commands.h"
+#include "mainwindow/ui/job_commands.h"
+#include "mainwindow/ui/main_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -4,7 +4,7 @@
 // last order; the title shown for it is then made.
 #include "fuzz_support.h"
 
-#include "job_header.h"
+#include "foundation/job_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

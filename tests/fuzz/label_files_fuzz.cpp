@@ -8,8 +8,8 @@
 // must be the same bytes.
 #include "fuzz_support.h"
 
-#include "label_form.h"
-#include "label_parameters.h"
+#include "documents/label_form.h"
+#include "documents/label_parameters.h"
 
 #include <QFile>
 

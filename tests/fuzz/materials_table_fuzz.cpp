@@ -7,8 +7,8 @@
 // bytes.
 #include "fuzz_support.h"
 
-#include "materials_table.h"
-#include "working_mode.h"
+#include "foundation/working_mode.h"
+#include "materials/materials_table.h"
 
 #include <QFileInfo>
 

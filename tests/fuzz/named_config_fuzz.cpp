@@ -6,7 +6,7 @@
 // parameters.
 #include "fuzz_support.h"
 
-#include "optimisation_type.h"
+#include "cutting/optimisation_type.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,8 +6,8 @@
 // and as a percentage, and the number read is formatted back with the code.
 #include "fuzz_support.h"
 
-#include "number_format.h"
-#include "text_file.h"
+#include "foundation/number_format.h"
+#include "foundation/text_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

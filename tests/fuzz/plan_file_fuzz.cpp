@@ -9,8 +9,8 @@
 // draws the first plan on the Tagli page.
 #include "fuzz_support.h"
 
-#include "main_window.h"
-#include "job_commands.h"
+#include "mainwindow/ui/job_commands.h"
+#include "mainwindow/ui/main_window.h"
 
 namespace {
 

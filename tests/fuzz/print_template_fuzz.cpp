@@ -4,7 +4,7 @@
 // read back and saved again; both saves must be the same bytes.
 #include "fuzz_support.h"
 
-#include "print_template.h"
+#include "documents/print_template.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,9 +8,9 @@
 // cost window does when it closes and opens, with its totals computed.
 #include "fuzz_support.h"
 
-#include "cost_engine.h"
-#include "cost_files.h"
-#include "cost_parameters.h"
+#include "materials/cost_engine.h"
+#include "materials/cost_files.h"
+#include "materials/cost_parameters.h"
 
 namespace {
 

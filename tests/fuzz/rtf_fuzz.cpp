@@ -7,8 +7,8 @@
 // saves must be the same bytes.
 #include "fuzz_support.h"
 
-#include "ui/rich_text.h"
-#include "rtf_codec.h"
+#include "foundation/rtf_codec.h"
+#include "foundation/ui/rich_text.h"
 
 #include <QTextDocument>
 

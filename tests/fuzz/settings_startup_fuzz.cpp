@@ -12,9 +12,9 @@
 // window shows them.
 #include "fuzz_support.h"
 
-#include "main_window.h"
-#include "window_captions.h"
-#include "settings_startup.h"
+#include "foundation/settings_startup.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_captions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

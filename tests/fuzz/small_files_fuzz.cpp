@@ -15,14 +15,14 @@
 // Where a file is saved twice both saves must be the same bytes.
 #include "fuzz_support.h"
 
-#include "calculator.h"
-#include "dictionary_tools.h"
-#include "help_pages.h"
-#include "plan_catalogue.h"
-#include "saw_monitor.h"
-#include "settings_files.h"
-#include "translation.h"
-#include "window_geometry.h"
+#include "exchange/saw_monitor.h"
+#include "foundation/calculator.h"
+#include "foundation/dictionary_tools.h"
+#include "foundation/help_pages.h"
+#include "foundation/settings_files.h"
+#include "foundation/translation.h"
+#include "foundation/window_geometry.h"
+#include "reports/plan_catalogue.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // the same bytes.
 #include "fuzz_support.h"
 
-#include "tabular_config.h"
+#include "reports/tabular_config.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 // asked).
 #include "fuzz_support.h"
 
-#include "grid_ops.h"
-#include "string_grid.h"
-#include "text_import.h"
-#include "working_mode.h"
+#include "exchange/text_import.h"
+#include "foundation/grid_ops.h"
+#include "foundation/string_grid.h"
+#include "foundation/working_mode.h"
 
 namespace {
 

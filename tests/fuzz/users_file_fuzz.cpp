@@ -5,7 +5,7 @@
 // saved again; both saves must be the same bytes.
 #include "fuzz_support.h"
 
-#include "access_control.h"
+#include "foundation/access_control.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -5,8 +5,8 @@
 // back and saved again, and both saves must be the same bytes.
 #include "fuzz_support.h"
 
-#include "string_grid.h"
-#include "value_tables.h"
+#include "foundation/string_grid.h"
+#include "foundation/value_tables.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -7,13 +7,13 @@
 // way ends it with a message instead of waiting for a person.
 #include "program_start.h"
 
-#include "dates.h"
-#include "file_system.h"
-#include "plan_queries.h"
-#include "settings_files.h"
-#include "solutions_file.h"
-#include "text_import.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "cutting/solutions_file.h"
+#include "exchange/text_import.h"
+#include "foundation/dates.h"
+#include "foundation/file_system.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <QDirIterator>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // columns out again and ticks "Colori".
 #include "table_support.h"
 
-#include "colour_marks.h"
+#include "mainwindow/colour_marks.h"
 
 namespace bralvo {
 namespace {

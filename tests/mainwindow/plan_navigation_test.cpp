@@ -2,7 +2,7 @@
 // grouping of the output of all plans.
 #include "results_fixture.h"
 
-#include "plan_navigation.h"
+#include "mainwindow/plan_navigation.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "program_start.h"
 #include "scripted_dialogs.h"
 
-#include "main_window.h"
-#include "plan_navigation.h"
-#include "plan_view_glue.h"
+#include "mainwindow/plan_navigation.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/plan_view_glue.h"
 
-#include "plan_primitives.h"
-#include "plan_view_widget.h"
+#include "reports/plan_primitives.h"
+#include "reports/ui/plan_view_widget.h"
 
 #include <QApplication>
 #include <QImage>

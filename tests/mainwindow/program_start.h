@@ -4,18 +4,18 @@
 // would, without running it.
 #pragma once
 
-#include "job_header.h"
-#include "main_window.h"
-#include "program_parameters.h"
+#include "cutting/run_control.h"
+#include "cutting/standard_placement.h"
+#include "foundation/job_header.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/translation.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/startup.h"
+#include "mainwindow/ui/tables.h"
+#include "mainwindow/ui/window_captions.h"
 #include "program_state.h"
-#include "standard_placement.h"
-#include "tables.h"
-#include "window_captions.h"
-#include "startup.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "translation.h"
-#include "run_control.h"
 
 #include <QCoreApplication>
 #include <QDir>

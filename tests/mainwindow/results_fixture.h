@@ -19,7 +19,7 @@
 #include "plan_builder.h"
 #include "table_support.h"
 
-#include "plan_queries.h"
+#include "cutting/plan_queries.h"
 
 #include <ostream>
 

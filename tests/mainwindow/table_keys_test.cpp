@@ -1,8 +1,8 @@
 // Where Enter and Tab take the cursor in the stock and order tables.
-#include "table_keys.h"
+#include "mainwindow/table_keys.h"
 
+#include "foundation/working_mode.h"
 #include "program_state.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

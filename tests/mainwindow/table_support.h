@@ -8,16 +8,16 @@
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
-#include "grid_ops.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "subsystem_links.h"
-#include "string_grid.h"
-#include "table_columns.h"
-#include "tables.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/string_grid.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
+#include "mainwindow/ui/subsystem_links.h"
+#include "mainwindow/ui/table_columns.h"
+#include "mainwindow/ui/tables.h"
 
 #include <QStringList>
 

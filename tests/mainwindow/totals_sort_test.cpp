@@ -2,7 +2,7 @@
 // rows without a material left where they are.
 #include "table_support.h"
 
-#include "totals_sort.h"
+#include "mainwindow/totals_sort.h"
 
 namespace bralvo {
 namespace {

@@ -4,7 +4,7 @@
 // row, and the totals panel after it. The fixture plan is drawn in
 // cost_fixture.h.
 #include "cost_fixture.h"
-#include "messages.h"
+#include "foundation/messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // Tests of the cost engine's extra costs and totals panel: halves as the
 // number formatter rounds them, VAT added or contained, discounts by percent
 // and by amount, and a VAT rate no taxable amount can carry.
-#include "cost_engine.h"
+#include "materials/cost_engine.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

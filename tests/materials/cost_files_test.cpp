@@ -2,17 +2,17 @@
 // round trips of configurations and quotations, shortened empty runs, cleaned
 // texts, truncated files, refused row counts, the date under every separator
 // and a write that fails.
-#include "cost_files.h"
+#include "materials/cost_files.h"
 
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,10 +17,10 @@
 // the cuts 2000, 1000, 1000 and 500 long (4 wide).
 #pragma once
 
-#include "cost_engine.h"
+#include "materials/cost_engine.h"
+#include "materials/quotation_grids.h"
 #include "materials_fixture.h"
 #include "plan_builder.h"
-#include "quotation_grids.h"
 
 #include <gtest/gtest.h>
 

@@ -3,20 +3,20 @@
 // quotation date, the round trip through a solutions file, saving the extra
 // costs as defaults without the plan taking the file's other values, and the
 // visibility rules of the first tab.
-#include "cost_parameters.h"
+#include "materials/cost_parameters.h"
 
-#include "solutions_file.h"
+#include "cutting/solutions_file.h"
 
-#include "dates.h"
-#include "number_format.h"
-#include "program_parameters.h"
+#include "foundation/dates.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_utils.h"
-#include "working_mode.h"
 
 #include <QDate>
 #include <QDir>

@@ -2,10 +2,10 @@
 // quotation takes today's date, the plan's name and the material's cost
 // file; a stored one keeps its own; "Salva" in each mode; the deletion of a
 // material's parameters; the name proposed for the PDF.
-#include "cost_files.h"
 #include "cost_fixture.h"
-#include "cost_session.h"
-#include "job_header.h"
+#include "foundation/job_header.h"
+#include "materials/cost_files.h"
+#include "materials/cost_session.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Photo file names and the placing of a picture in the photo frame and the
 // photo viewer.
-#include "item_photos.h"
+#include "materials/item_photos.h"
 
-#include "paths.h"
-#include "settings_startup.h"
+#include "foundation/paths.h"
+#include "foundation/settings_startup.h"
 #include "temp_home.h"
 
 #include <QFileInfo>

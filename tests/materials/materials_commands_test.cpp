@@ -3,7 +3,7 @@
 // the search, copying a row's data to its material, the sort and the height.
 #include "materials_fixture.h"
 
-#include "materials_commands.h"
+#include "materials/materials_commands.h"
 
 namespace bralvo {
 namespace {

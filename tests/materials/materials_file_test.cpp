@@ -3,8 +3,8 @@
 // the file cannot be written or read.
 #include "materials_fixture.h"
 
-#include "file_choice.h"
-#include "grid_file.h"
+#include "foundation/file_choice.h"
+#include "foundation/grid_file.h"
 
 #include <map>
 

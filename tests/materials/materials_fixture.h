@@ -3,21 +3,21 @@
 // archive folder.
 #pragma once
 
-#include "materials_table.h"
+#include "materials/materials_table.h"
 
-#include "grid_ops.h"
-#include "number_format.h"
-#include "paths.h"
-#include "program_parameters.h"
+#include "cutting/run_random.h"
+#include "foundation/grid_ops.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "qstring_printer.h"
-#include "run_random.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QStringList>

@@ -3,12 +3,12 @@
 // and updated stock rows alone and in batches, and the return of remnants.
 #include "materials_fixture.h"
 
-#include "../cutting/input_tables.h"
+#include "tests/cutting/input_tables.h"
 
-#include "availability.h"
-#include "materials_services.h"
-#include "optimisation_input.h"
-#include "plan_lists.h"
+#include "cutting/availability.h"
+#include "cutting/optimisation_input.h"
+#include "cutting/plan_lists.h"
+#include "materials/materials_services.h"
 
 namespace bralvo {
 namespace {

@@ -2,11 +2,11 @@
 // afterwards, and small pictures written by the test itself.
 #pragma once
 
-#include "file_system.h"
-#include "paths.h"
+#include "foundation/file_system.h"
+#include "foundation/paths.h"
+#include "foundation/settings_startup.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_startup.h"
 #include "temp_home.h"
 
 #include <QColor>

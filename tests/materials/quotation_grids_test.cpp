@@ -1,12 +1,12 @@
 // Tests of the quotation grids: columns and headings in both modes, the
 // material row that prices a piece, and the second-unit headings.
-#include "quotation_grids.h"
+#include "materials/quotation_grids.h"
 
-#include "number_format.h"
-#include "program_parameters.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "qstring_printer.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

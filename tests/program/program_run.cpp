@@ -1,17 +1,17 @@
 // The whole program started as main starts it, for the program suite (see program_run.h).
 #include "program_run.h"
 
-#include "about_box.h"
+#include "app/program.h"
+#include "cutting/plan_queries.h"
+#include "cutting/run_control.h"
+#include "cutting/standard_placement.h"
+#include "foundation/links_registry.h"
+#include "foundation/translation.h"
 #include "initial_state.h"
-#include "links_registry.h"
-#include "main_window.h"
-#include "plan_queries.h"
-#include "program.h"
-#include "run_control.h"
-#include "standard_placement.h"
-#include "tables.h"
-#include "startup.h"
-#include "translation.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/startup.h"
+#include "mainwindow/ui/tables.h"
+#include "settings/ui/about_box.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,11 +1,11 @@
 // Walks over the main window's commands as a person can reach them (see program_walk.h).
 #include "program_walk.h"
 
-#include "access_control.h"
-#include "command_table.h"
-#include "main_window.h"
-#include "shell_rules.h"
-#include "window_captions.h"
+#include "foundation/access_control.h"
+#include "mainwindow/command_table.h"
+#include "mainwindow/shell_rules.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/window_captions.h"
 
 #include <QAction>
 #include <QApplication>

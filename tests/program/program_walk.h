@@ -3,7 +3,7 @@
 // it opens closed again and every question answered "no" or cancelled.
 #pragma once
 
-#include "dialog_service.h"
+#include "foundation/dialog_service.h"
 
 #include <QString>
 #include <QStringList>

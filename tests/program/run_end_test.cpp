@@ -5,15 +5,15 @@
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"
 
-#include "main_window.h"
-#include "plan_view_glue.h"
-#include "plan_view_widget.h"
-#include "program_parameters.h"
-#include "result_view.h"
-#include "string_grid.h"
-#include "table_view.h"
-#include "ui/grid_view.h"
-#include "ui/mode_chooser.h"
+#include "foundation/program_parameters.h"
+#include "foundation/string_grid.h"
+#include "foundation/ui/grid_view.h"
+#include "foundation/ui/mode_chooser.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/plan_view_glue.h"
+#include "mainwindow/ui/result_view.h"
+#include "mainwindow/ui/table_view.h"
+#include "reports/ui/plan_view_widget.h"
 
 #include <QApplication>
 #include <QDir>

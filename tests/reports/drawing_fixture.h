@@ -5,11 +5,11 @@
 
 #include "recording_target.h"
 
-#include "plan_primitives.h"
-#include "plan_view_inputs.h"
+#include "reports/plan_primitives.h"
+#include "reports/plan_view_inputs.h"
 
+#include "foundation/working_mode.h"
 #include "program_state.h"
-#include "working_mode.h"
 
 #include <QImage>
 

@@ -1,17 +1,17 @@
 // The grid printer's report slots with a scripted report: the kind a slot
 // opens with, the switch to the other kind, the print-mode string, the end
 // notes file and the printed-column flags handed back.
-#include "grid_printer.h"
+#include "reports/grid_printer.h"
 
-#include "file_system.h"
-#include "program_parameters.h"
+#include "foundation/file_system.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "qstring_printer.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The plan catalogue without its window: options file, screen and print
 // layouts, cells, paging and the click.
-#include "plan_catalogue.h"
+#include "reports/plan_catalogue.h"
 
 #include "file_lines.h"
 #include "scripted_dialogs.h"

@@ -4,15 +4,15 @@
 // where the pictures are also saved for a look; BRALVO_UPDATE_GOLDEN=1
 // rewrites the golden picture.
 #include "drawing_fixture.h"
-#include "ui/plan_fixture.h"
+#include "tests/reports/ui/plan_fixture.h"
 
-#include "plan_renderer.h"
-#include "print_bitmap.h"
+#include "reports/plan_renderer.h"
+#include "reports/print_bitmap.h"
 
+#include "cutting/plan_queries.h"
 #include "plan_builder.h"
-#include "plan_queries.h"
 
-#include "settings_files.h"
+#include "foundation/settings_files.h"
 
 #include <QDir>
 #include <QFile>

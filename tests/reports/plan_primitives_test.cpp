@@ -3,7 +3,7 @@
 // and rectangles, and the photo column.
 #include "drawing_fixture.h"
 
-#include "program_parameters.h"
+#include "foundation/program_parameters.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 

@@ -3,14 +3,14 @@
 // marks, cuts and their numbers, texts, and the refused bitmap.
 #include "drawing_fixture.h"
 
-#include "plan_renderer.h"
+#include "reports/plan_renderer.h"
 
+#include "cutting/plan_queries.h"
 #include "plan_builder.h"
-#include "plan_queries.h"
 #include "scripted_dialogs.h"
 
-#include "program_parameters.h"
-#include "settings_files.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
 
 #include <QImage>
 #include <QSet>

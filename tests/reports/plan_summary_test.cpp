@@ -2,23 +2,23 @@
 // lists in list and drawing order, merging, grouping with its messages, the
 // multiple, sorting, the material filter, a result of more plans than the
 // old row limit, the print call, and the balance with its edge cases.
-#include "plan_summary.h"
-#include "job_header.h"
+#include "foundation/job_header.h"
+#include "reports/plan_summary.h"
 
 #include "plan_builder.h"
-#include "scripted_dialogs.h"
 #include "program_state.h"
+#include "scripted_dialogs.h"
 #include "temp_home.h"
 
-#include "grid_ops.h"
-#include "plan_queries.h"
-#include "settings_files.h"
-#include "solutions_file.h"
-#include "program_parameters.h"
-#include "text_utils.h"
-#include "text_file.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "cutting/solutions_file.h"
+#include "foundation/grid_ops.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -4,17 +4,17 @@
 
 #include "recording_documents.h"
 
-#include "plan_pages.h"
-#include "plan_primitives.h"
-#include "plan_view_inputs.h"
-#include "print_run.h"
+#include "reports/plan_primitives.h"
+#include "reports/plan_view_inputs.h"
+#include "reports/print/plan_pages.h"
+#include "reports/print/print_run.h"
 
 #include "plan_builder.h"
 #include "program_state.h"
 
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "working_mode.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 
 #include <vector>
 

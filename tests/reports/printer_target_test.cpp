@@ -3,10 +3,10 @@
 // BRALVO_SCREENSHOTS names a folder where the page is also kept for a look.
 #include "drawing_fixture.h"
 
-#include "plan_renderer.h"
+#include "reports/plan_renderer.h"
 
+#include "cutting/plan_queries.h"
 #include "plan_builder.h"
-#include "plan_queries.h"
 
 #include <QDir>
 #include <QFile>

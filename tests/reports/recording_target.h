@@ -4,7 +4,7 @@
 // point size), so a test can work out where a text must go.
 #pragma once
 
-#include "drawing_target.h"
+#include "reports/drawing_target.h"
 
 #include <QRect>
 #include <QString>

@@ -1,12 +1,12 @@
 // The report configuration (".Dst") and the named configuration ("~16"):
 // round trips of every field, a hand-made file read line by line, and the
 // edge cases of reading.
-#include "tabular_config.h"
+#include "reports/tabular_config.h"
 
-#include "random_generator.h"
+#include "foundation/random_generator.h"
+#include "foundation/text_file.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
 
 #include <gtest/gtest.h>
 

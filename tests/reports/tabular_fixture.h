@@ -2,7 +2,7 @@
 // with a header memo, end notes, totals on the quantity column and a logo.
 #pragma once
 
-#include "tabular_report.h"
+#include "reports/tabular_report.h"
 #include "temp_home.h"
 
 #include <QImage>

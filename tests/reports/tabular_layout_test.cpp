@@ -1,10 +1,10 @@
 // Layout of the tabular report on recording documents (A4 at ten device
 // units a millimetre; a text is half its point size wide per character and
 // as high as its point size), so positions, page breaks and shrinking are exact.
-#include "tabular_report.h"
+#include "reports/tabular_report.h"
 
+#include "foundation/messages.h"
 #include "print_fixture.h"
-#include "messages.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 

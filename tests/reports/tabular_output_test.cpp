@@ -1,7 +1,7 @@
 // The cell writer and the page geometry of the tabular output layer on a
 // recording page: A4 at ten device units a millimetre, a text half its point
 // size wide per character and as high as its point size.
-#include "tabular_output.h"
+#include "reports/tabular_output.h"
 
 #include "print_fixture.h"
 

@@ -1,12 +1,12 @@
 // A whole tabular report made into a PDF file and previewed, read back with
 // poppler: the pages the preview counted, the texts of every block, and a
 // run that fails half-way leaving no new file.
-#include "tabular_report.h"
+#include "reports/tabular_report.h"
 #include "tabular_fixture.h"
 
-#include "file_choice.h"
+#include "foundation/file_choice.h"
 #include "pdf_tools.h"
-#include "print_document.h"
+#include "reports/print_document.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 

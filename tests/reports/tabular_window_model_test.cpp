@@ -2,15 +2,15 @@
 // a grid (configuration, notes files of the caller, working grid, column
 // order), the sort, inserting and deleting rows, the user data in the header,
 // the picture defaults and what the window leaves for the next opening.
-#include "tabular_window_model.h"
-#include "grid_printer.h"
+#include "reports/grid_printer.h"
+#include "reports/tabular_window_model.h"
 
-#include "folders.h"
-#include "settings_files.h"
-#include "tabular_config.h"
+#include "foundation/folders.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
+#include "reports/tabular_config.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "working_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The text report's layout: characters per line, fitting, narrowing and
 // splitting of columns, separators, spacing and alignment, and sheets too
 // narrow for their separators.
-#include "text_report.h"
+#include "reports/text_report.h"
 
-#include "program_parameters.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
 #include "program_state.h"
 #include "qstring_printer.h"
-#include "settings_files.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 // Shared by the tests of the program-parameter pages and the general pages.
 #pragma once
 
-#include "parameters_window.h"
+#include "settings/ui/parameters_window.h"
 #include "widget_helpers.h"
 
 #include <QComboBox>

@@ -2,23 +2,23 @@
 // reading of the form into the parameters, page captions, and what one
 // opening of the dialog does when confirmed, cancelled or reset to the
 // defaults.
-#include "caption_search.h"
-#include "parameter_help.h"
-#include "parameter_pages.h"
-#include "parameter_session.h"
+#include "settings/caption_search.h"
+#include "settings/parameter_help.h"
+#include "settings/parameter_pages.h"
+#include "settings/parameter_session.h"
 
+#include "cutting/plan_lists.h"
 #include "file_lines.h"
-#include "file_system.h"
-#include "number_format.h"
-#include "paths.h"
-#include "plan_lists.h"
+#include "foundation/file_system.h"
+#include "foundation/number_format.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "text_file.h"
 #include "temp_home.h"
-#include "translation.h"
-#include "working_mode.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,17 +3,17 @@
 // "OK" stores (lines 1, 4 and 7 of "DirLavoro.DAT" at once, the export
 // folder at close), including the photo and history folders that follow the
 // archive folder and a settings file that cannot be written.
-#include "working_folders.h"
+#include "settings/working_folders.h"
 
-#include "access_control.h"
-#include "folders.h"
-#include "paths.h"
+#include "foundation/access_control.h"
+#include "foundation/folders.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_startup.h"
+#include "foundation/text_file.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "settings_startup.h"
 #include "temp_home.h"
-#include "text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,9 +5,9 @@
 
 #include "temp_home.h"
 
-#include "grid_ops.h"
-#include "text_file.h"
-#include "working_mode.h"
+#include "foundation/grid_ops.h"
+#include "foundation/text_file.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // wrong placement shows as the boxes that differ.
 #pragma once
 
-#include "plan_lists.h"
+#include "cutting/plan_lists.h"
 
 #include <algorithm>
 #include <compare>

@@ -16,10 +16,10 @@
 //     EXPECT_TRUE(b.sound());           // on failure lists every fault
 #pragma once
 
-#include "plan_checker.h"
-#include "plan_lists.h"
-#include "plan_queries.h"
-#include "program_parameters.h"
+#include "cutting/check/plan_checker.h"
+#include "cutting/plan_lists.h"
+#include "cutting/plan_queries.h"
+#include "foundation/program_parameters.h"
 #include "program_state.h"
 
 #include <QString>

@@ -1,18 +1,18 @@
 // Every program-wide value saved when a test starts and put back when it ends (see program_state.h).
-#include "program_state.h"
 #include "initial_state.h"
+#include "program_state.h"
 
-#include "access_control.h"
-#include "folders.h"
-#include "job_header.h"
-#include "links_registry.h"
-#include "messages.h"
-#include "number_format.h"
-#include "program_parameters.h"
-#include "settings_files.h"
-#include "settings_startup.h"
-#include "translation.h"
-#include "working_mode.h"
+#include "foundation/access_control.h"
+#include "foundation/folders.h"
+#include "foundation/job_header.h"
+#include "foundation/links_registry.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/settings_startup.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <optional>
 

@@ -2,9 +2,9 @@
 // targets, and one that forwards to another and fails from a given render on.
 #pragma once
 
-#include "recording_target.h"
+#include "tests/reports/recording_target.h"
 
-#include "print_document.h"
+#include "reports/print_document.h"
 
 #include <QStringList>
 

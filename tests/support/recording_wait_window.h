@@ -3,7 +3,7 @@
 // what it said there.
 #pragma once
 
-#include "wait.h"
+#include "foundation/wait.h"
 
 #include <QString>
 

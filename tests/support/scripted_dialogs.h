@@ -4,7 +4,7 @@
 // unanswered fail it when the script is destroyed.
 #pragma once
 
-#include "dialog_service.h"
+#include "foundation/dialog_service.h"
 
 #include <QString>
 #include <QStringList>

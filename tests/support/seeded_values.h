@@ -3,7 +3,7 @@
 // flags, and texts as a file keeps them (trimmed, no control characters).
 #pragma once
 
-#include "random_generator.h"
+#include "foundation/random_generator.h"
 
 #include <QString>
 

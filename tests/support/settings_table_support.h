@@ -2,7 +2,7 @@
 // text, and setting a line's field to a value of its own type.
 #pragma once
 
-#include "settings_lines.h"
+#include "foundation/settings_lines.h"
 
 #include <QString>
 

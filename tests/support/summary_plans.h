@@ -5,7 +5,7 @@
 
 #include "plan_builder.h"
 
-#include "program_parameters.h"
+#include "foundation/program_parameters.h"
 
 namespace bralvo::test {
 

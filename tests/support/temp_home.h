@@ -3,7 +3,7 @@
 // temporary current directory.
 #pragma once
 
-#include "folders.h"
+#include "foundation/folders.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -2,16 +2,16 @@
 // 45-degree windows opened from an order row write their code back into the
 // row's reference; the availability summary shows its grid, totals and
 // warning; the material choice hands back the chosen material.
-#include "availability.h"
-#include "availability_window.h"
-#include "edge_banding_window.h"
+#include "cutting/availability.h"
+#include "cutting/ui/availability_window.h"
+#include "cutting/ui/edge_banding_window.h"
 
-#include "../input_tables.h"
+#include "tests/cutting/input_tables.h"
 
-#include "number_format.h"
-#include "program_parameters.h"
-#include "ui/grid_view.h"
-#include "working_mode.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/ui/grid_view.h"
+#include "foundation/working_mode.h"
 
 #include "program_state.h"
 #include "scripted_dialogs.h"

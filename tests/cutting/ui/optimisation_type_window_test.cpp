@@ -4,17 +4,17 @@
 // parameters and the run's algorithm mode; "Annulla" leaves everything as
 // it was; a configuration stored and loaded again through the named
 // configurations (a scripted chooser answers for their window).
-#include "field_help.h"
-#include "widget_helpers.h"
-#include "named_config.h"
-#include "number_format.h"
-#include "optimisation_type.h"
-#include "optimisation_type_window.h"
-#include "program_parameters.h"
+#include "cutting/optimisation_type.h"
+#include "cutting/ui/optimisation_type_window.h"
+#include "foundation/field_help.h"
+#include "foundation/named_config.h"
+#include "foundation/number_format.h"
+#include "foundation/program_parameters.h"
+#include "foundation/working_mode.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "working_mode.h"
+#include "widget_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,17 +1,17 @@
 // The access-control window "Controlli accessi al programma" on a real
 // window: users added with "+" and upper case, the module rights, the
 // password change of page "Vari" and its checks on "Ok", the access log.
-#include "ui/access_window.h"
+#include "foundation/ui/access_window.h"
 
-#include "access_control.h"
-#include "paths.h"
+#include "foundation/access_control.h"
+#include "foundation/paths.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/ui/grid_view.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "ui/grid_view.h"
 #include "widget_helpers.h"
 
 #include <QButtonGroup>

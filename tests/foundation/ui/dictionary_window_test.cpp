@@ -4,17 +4,17 @@
 // second-dictionary page's switches, and the geometry kept between openings.
 #include "widget_helpers.h"
 
+#include "dictionary_lines.h"
+#include "foundation/grid_edit.h"
+#include "foundation/text_file.h"
+#include "foundation/text_utils.h"
+#include "foundation/translation.h"
+#include "foundation/ui/grid_view.h"
+#include "foundation/ui/language_window.h"
 #include "picture_checks.h"
 #include "program_state.h"
-#include "dictionary_lines.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "text_utils.h"
-#include "translation.h"
-#include "grid_edit.h"
-#include "ui/grid_view.h"
-#include "ui/language_window.h"
 
 #include <gtest/gtest.h>
 

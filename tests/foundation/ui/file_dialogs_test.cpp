@@ -3,20 +3,20 @@
 // program's own chooser, the overwrite question, PDF names, colours and
 // documents, answered through scripted dialogs. Then the real Qt dialogs and
 // the stored geometry on real windows under the offscreen platform.
-#include "widget_helpers.h"
-#include "file_choice.h"
-#include "file_system.h"
-#include "folders.h"
+#include "foundation/file_choice.h"
+#include "foundation/file_system.h"
+#include "foundation/folders.h"
+#include "foundation/qt_translations.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/ui/file_dialogs.h"
+#include "foundation/ui/qt_dialog_service.h"
+#include "foundation/ui/window_placement.h"
 #include "program_state.h"
-#include "qt_translations.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
-#include "ui/file_dialogs.h"
-#include "ui/qt_dialog_service.h"
-#include "ui/window_placement.h"
+#include "widget_helpers.h"
 
 #include <gtest/gtest.h>
 

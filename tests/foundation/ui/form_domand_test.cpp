@@ -3,14 +3,14 @@
 // combination of optional buttons, the answer of each button and of the close
 // box, the notice form, where the windows open, and the scaling and colours
 // they take when shown.
+#include "foundation/settings_files.h"
+#include "foundation/ui/form_domand.h"
+#include "foundation/ui/qt_dialog_service.h"
+#include "foundation/ui/wait_window.h"
+#include "foundation/ui/window_placement.h"
 #include "picture_checks.h"
 #include "program_state.h"
-#include "settings_files.h"
 #include "widget_helpers.h"
-#include "ui/form_domand.h"
-#include "ui/qt_dialog_service.h"
-#include "ui/wait_window.h"
-#include "ui/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The bulk-edit and one-line input windows, opened for real under the
 // offscreen platform and driven by timers: what they show for the state they
 // are opened with, which inputs each click shows, and what they hand back.
-#include "widget_helpers.h"
-#include "grid_edit.h"
+#include "foundation/grid_edit.h"
+#include "foundation/settings_files.h"
+#include "foundation/ui/grid_dialogs.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "ui/grid_dialogs.h"
+#include "widget_helpers.h"
 
 #include <gtest/gtest.h>
 

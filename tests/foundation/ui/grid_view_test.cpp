@@ -3,12 +3,12 @@
 // is left, the current cell moves both ways, the table look and the cell
 // colours are drawn, the clipboard, text measuring and busy cursor hooks
 // work through Qt, and a view and its grid may be destroyed in either order.
-#include "grid_ops.h"
+#include "foundation/grid_ops.h"
+#include "foundation/settings_files.h"
+#include "foundation/translation.h"
+#include "foundation/ui/grid_view.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
-#include "translation.h"
-#include "ui/grid_view.h"
 
 #include <QAbstractButton>
 #include <QApplication>

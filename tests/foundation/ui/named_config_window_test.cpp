@@ -2,15 +2,15 @@
 // offscreen platform: storing under a typed name, a single entry preselected
 // and taken with Enter, a search that finds nothing, deleting with the
 // question answered through scripted dialogs, the font buttons, cancelling.
-#include "widget_helpers.h"
-#include "file_choice.h"
-#include "folders.h"
-#include "named_config.h"
+#include "foundation/file_choice.h"
+#include "foundation/folders.h"
+#include "foundation/named_config.h"
+#include "foundation/text_file.h"
+#include "foundation/ui/named_config_window.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "ui/named_config_window.h"
+#include "widget_helpers.h"
 
 #include <gtest/gtest.h>
 

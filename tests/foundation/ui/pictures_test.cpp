@@ -1,7 +1,7 @@
 // The picture set built into the program: every picture of resources/pictures
 // is there, at the size it was drawn, and a name the set lacks gives no
 // picture rather than a theme's.
-#include "ui/pictures.h"
+#include "foundation/ui/pictures.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
 // Text files into and out of a QTextDocument: RTF, HTML and plain text read
 // by their content and written back in their own form; and the login dialog
 // with its administrator box.
-#include "ui/login_window.h"
-#include "ui/rich_text.h"
+#include "foundation/ui/login_window.h"
+#include "foundation/ui/rich_text.h"
 
-#include "access_control.h"
+#include "foundation/access_control.h"
 #include "qstring_printer.h"
 #include "temp_home.h"
 #include "widget_helpers.h"

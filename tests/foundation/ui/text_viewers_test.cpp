@@ -2,19 +2,19 @@
 // file, save in the form read, print title), the plain-text viewer and
 // editor (blanks collapsed on "OK", a failed save, print to PDF), help pages
 // loaded into a control, and the help viewer on a small fixture of pages.
-#include "ui/help_viewer.h"
-#include "ui/print_dialog.h"
-#include "ui/text_viewers.h"
+#include "foundation/ui/help_viewer.h"
+#include "foundation/ui/print_dialog.h"
+#include "foundation/ui/text_viewers.h"
 
-#include "help_pages.h"
+#include "foundation/help_pages.h"
+#include "foundation/translation.h"
+#include "foundation/working_mode.h"
 #include "pdf_tools.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "translation.h"
 #include "widget_helpers.h"
-#include "working_mode.h"
 
 #include <QApplication>
 #include <QClipboard>

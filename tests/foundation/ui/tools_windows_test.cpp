@@ -4,16 +4,16 @@
 // written. With BRALVO_SHOTS set to a folder, pictures of each are saved.
 #include "widget_helpers.h"
 
-#include "messages.h"
-#include "number_format.h"
+#include "foundation/messages.h"
+#include "foundation/number_format.h"
+#include "foundation/settings_files.h"
+#include "foundation/ui/calculator_window.h"
+#include "foundation/ui/grid_view.h"
+#include "foundation/ui/rounding_window.h"
+#include "foundation/ui/value_table_window.h"
 #include "program_state.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "ui/calculator_window.h"
-#include "ui/rounding_window.h"
-#include "ui/grid_view.h"
-#include "ui/value_table_window.h"
 
 #include <QApplication>
 #include <QButtonGroup>

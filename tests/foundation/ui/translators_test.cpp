@@ -1,11 +1,11 @@
 // The control translators on real widgets: which texts of each control are
 // translated, the spaced captions of group boxes and radio groups, and the
 // column headers of a grid.
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
+#include "foundation/ui/translators.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
-#include "text_file.h"
-#include "translation.h"
-#include "ui/translators.h"
 
 #include <gtest/gtest.h>
 

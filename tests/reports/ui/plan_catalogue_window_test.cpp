@@ -3,22 +3,22 @@
 // the last plan and the click that hands back its plan number, the column
 // count kept from one opening to the next, and the catalogue printed into a
 // PDF in bar mode with one column.
-#include "plan_catalogue_window.h"
+#include "reports/ui/plan_catalogue_window.h"
 
+#include "cutting/plan_queries.h"
+#include "foundation/qt_translations.h"
+#include "foundation/settings_files.h"
+#include "foundation/translation.h"
+#include "foundation/translation_record.h"
+#include "foundation/ui/print_dialog.h"
+#include "foundation/working_mode.h"
 #include "pdf_tools.h"
 #include "picture_checks.h"
 #include "plan_builder.h"
-#include "plan_primitives.h"
-#include "plan_queries.h"
+#include "reports/plan_primitives.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "ui/print_dialog.h"
 #include "widget_helpers.h"
-#include "qt_translations.h"
-#include "translation.h"
-#include "translation_record.h"
-#include "working_mode.h"
 
 #include <QApplication>
 #include <QCheckBox>

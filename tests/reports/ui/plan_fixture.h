@@ -15,8 +15,8 @@
 
 #include "plan_builder.h"
 
-#include "plan_queries.h"
-#include "working_mode.h"
+#include "cutting/plan_queries.h"
+#include "foundation/working_mode.h"
 
 #include <QFile>
 #include <QImage>

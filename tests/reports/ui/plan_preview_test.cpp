@@ -3,9 +3,9 @@
 // millimetres, the picture on the clipboard and in files of each kind.
 #include "plan_fixture.h"
 
-#include "plan_preview_window.h"
-#include "plan_primitives.h"
-#include "plan_view_widget.h"
+#include "reports/plan_primitives.h"
+#include "reports/ui/plan_preview_window.h"
+#include "reports/ui/plan_view_widget.h"
 
 #include "scripted_dialogs.h"
 #include "temp_home.h"

@@ -1,21 +1,21 @@
 // The summary window on a fixture plan with the production tolerance on:
 // grouping and separating with their messages, a "Numero" typed in the table
 // and the job table recomputed by "Ricalcola".
-#include "plan_summary_window.h"
+#include "reports/ui/plan_summary_window.h"
 
-#include "summary_plans.h"
-#include "scripted_dialogs.h"
 #include "pdf_tools.h"
-#include "grid_printer.h"
-#include "tabular_report_window.h"
-#include "text_report_window.h"
+#include "reports/grid_printer.h"
+#include "reports/ui/tabular_report_window.h"
+#include "reports/ui/text_report_window.h"
+#include "scripted_dialogs.h"
+#include "summary_plans.h"
 #include "temp_home.h"
 #include "widget_helpers.h"
 
-#include "grid_edit.h"
-#include "program_parameters.h"
-#include "wait.h"
-#include "working_mode.h"
+#include "foundation/grid_edit.h"
+#include "foundation/program_parameters.h"
+#include "foundation/wait.h"
+#include "foundation/working_mode.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 // area too small, a bitmap too large for memory).
 #include "plan_fixture.h"
 
-#include "plan_primitives.h"
-#include "plan_view_widget.h"
+#include "reports/plan_primitives.h"
+#include "reports/ui/plan_view_widget.h"
 
 #include "scripted_dialogs.h"
 #include "temp_home.h"

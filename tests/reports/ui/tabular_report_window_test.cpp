@@ -4,21 +4,21 @@
 // saved with "Salva in Default" and found again, and a preview whose pages
 // the page-mode preview shows. Then the same report printed through QPrinter
 // in PDF mode: the pages the preview counted, and the texts of every block.
-#include "tabular_report_window.h"
+#include "reports/ui/tabular_report_window.h"
 
-#include "tabular_fixture.h"
+#include "tests/reports/tabular_fixture.h"
 
 #include "pdf_tools.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 #include "widget_helpers.h"
 
-#include "grid_printer.h"
-#include "plan_preview_window.h"
-#include "plan_view_widget.h"
-#include "print_printer.h"
-#include "settings_files.h"
-#include "ui/grid_view.h"
+#include "foundation/settings_files.h"
+#include "foundation/ui/grid_view.h"
+#include "reports/grid_printer.h"
+#include "reports/print/ui/print_printer.h"
+#include "reports/ui/plan_preview_window.h"
+#include "reports/ui/plan_view_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -2,21 +2,21 @@
 // under its slot, a typed character and the close question, new parameters
 // laying the text out again, the page preview of a three-page text with its
 // page range, and the same pages printed into a PDF file.
-#include "text_report_window.h"
+#include "reports/ui/text_report_window.h"
 
-#include "file_system.h"
-#include "paths.h"
+#include "foundation/file_system.h"
+#include "foundation/paths.h"
+#include "foundation/program_parameters.h"
+#include "foundation/settings_files.h"
+#include "foundation/working_mode.h"
 #include "pdf_tools.h"
-#include "print_printer.h"
-#include "program_parameters.h"
 #include "program_state.h"
 #include "qstring_printer.h"
+#include "reports/print/ui/print_printer.h"
+#include "reports/print/ui/text_pages.h"
 #include "scripted_dialogs.h"
-#include "settings_files.h"
 #include "temp_home.h"
-#include "text_pages.h"
 #include "widget_helpers.h"
-#include "working_mode.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,110 @@
+// The hooks through which the main window reaches the windows and services
+// of other subsystems: labels, plan summary, number input, grid export,
+// machine exports, text import, parameters, about box, working folders,
+// earlier versions, information documents, materials table and costs, and
+// what the tables ask the materials table about a material. The program
+// installs them at start-up (app/links.h), before any window is created;
+// tests seed them. While a window's hook is empty the commands that open it
+// are hidden and the start-up skips it.
+#pragma once
+
+#include "foundation/string_grid.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace bralvo {
+
+class TForm1;
+
+// ---- The materials table ----
+
+// What the tables ask the materials table about a material code. They answer
+// from the program's materials table (materials_table.h); they are hooks so a
+// test may seed them.
+// The rotation flag of the material ("S" or "N"; empty in linear mode).
+extern std::function<QString(const QString& materiale)> RotazioneMateriale;
+// The RGB value, as decimal text, of the material's colour or grain mark
+// (empty in linear mode).
+extern std::function<QString(const QString& materiale)> ColoreMateriale;
+// The material's second unit followed by "|", then its conversion factor
+// (the form SommaPesoVolume reads); empty for a material not in the table.
+extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
+// The full path of the material's photo: the code reduced to blanks, "-",
+// "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.
+extern std::function<QString(const QString& codice)> FileFotoArticolo;
+// Loads the materials table of the mode (after a change of mode or folders).
+void CaricaTabellaMateriali();
+// The materials window with a caption, for maintenance (`gestione`) and
+// with every column and "OK tutti" offered (`tutti`); true when the user
+// confirmed, with the chosen rows in TabellaMateriali.MaterialeSelezionato.
+extern std::function<bool(const QString& titolo, bool gestione, bool tutti)> ApriTabellaMateriali;
+// The cost analysis; true when the plan is to be saved afterwards.
+extern std::function<bool()> ApriAnalisiCosti;
+// State of the cost parameters: 1 makes the next cost analysis start a new
+// quotation.
+extern int StatoCosti;
+
+// ---- Results: labels, summary, exports ----
+
+// The label window on the rows of a result grid, with its print command
+// offered when `stampa` is set. Empty: nothing is shown.
+extern std::function<void(const StringGrid& griglia, bool stampa)> StampaEtichette;
+// The summary of the cutting plans, shown with the summary text
+// (TestoRiepilogo) printed at the end of its print, for the plans of the
+// material filter (0 or less: all). Installed by the summary window; empty:
+// nothing is shown.
+extern std::function<void(const QString& testo, int64_t filtroMateriale)> MostraRiepilogo;
+// The grid export: the grid, the columns to copy, the last and the first row
+// to copy, the title, at once (no window, the stored choices), from the
+// report printer, and whether the window offers "Esporta"; true when a file
+// was written. The export window installs it (InstallaEsportaGriglia);
+// empty: nothing is exported.
+extern std::function<bool(const StringGrid& griglia, int colonne, int ultimaRiga, int primaRiga,
+                          const QString& titolo, bool subito, bool daStampa, bool mostraEsporta)>
+    EsportaGriglia;
+// The automatic cutting machine's files from a table of produced pieces, at
+// once (`diretto`) or through its window; the machine export installs it
+// (exchange/machine_exports.h). Empty: nothing is written. Gives the line for
+// the status bar of an export at once (how many files went to which folder),
+// empty otherwise.
+extern std::function<QString(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
+// The cut-off saw's export window on the current result, handed the current
+// job's name (the order name it proposes); installed with the machine
+// export. Empty: nothing is shown.
+extern std::function<void(const QString& nomeOrdine)> EsportaUdfCursal;
+
+// ---- Input, settings and information ----
+
+// The one-number input: the prompt, the rounding code and the number
+// proposed; the number entered (an expression is worked out), or the number
+// proposed when cancelled. The number window (ui/rounding_window.h); tests
+// replace it.
+extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
+// The text import into the stock (`pannelli`) or order table: at once with
+// the stored parameters, or through its window (`finestra`); true when
+// something was imported.
+extern std::function<bool(TForm1& f, bool pannelli, QString& fileParametri, bool finestra)> ImportaDatiTesto;
+// The program-parameters dialog on a group (1 program, 2 general, 3 user,
+// 4 units of measure).
+extern std::function<void(int gruppo)> ApriParametri;
+// The group sets the installed dialog offers; empty: all of them.
+extern std::function<bool(int gruppo)> GruppoParametriOfferto;
+// The about box; true when left through its automatic-test button.
+extern std::function<bool()> MostraVersione;
+// The working-folders dialog; true when the archive, PDF or DXF folder
+// changed.
+extern std::function<bool()> ScegliCartelleLavoro;
+// The take-over of data of earlier versions ("Importa Dati Versione
+// Precedente").
+extern std::function<void()> ImportaVersionePrecedente;
+// The information document of a topic (3 assistance, 7 uninstalling, 8 USB
+// stick, 9 terms of use) with the message shown when it is missing, the item
+// panel's caption and text, and whether the links panel shows.
+extern std::function<void(int argomento, const QString& mancante, const QString& didascalia, const QString& testo,
+                          bool collegamenti)>
+    MostraInformazioni;
+
+} // namespace bralvo
