@@ -1,10 +1,13 @@
-// Day numbers, the date reader, date values, today's values and time stamps.
+// Day numbers, the date reader, date values, today's values, time stamps and
+// the program's date.
 #include "foundation/dates.h"
 
 #include "foundation/clock_formats.h"
 #include "foundation/number_format.h"
 #include "foundation/text_utils.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cmath>
 #include <limits>
@@ -229,6 +232,12 @@ QString TimbroDataOra(const QString& prefisso)
 {
     AggiornaOggi();
     return prefisso + TimbroGiorno(GiornoOggi, MeseOggi, AnnoOggi);
+}
+
+QString DataProgramma()
+{
+    const QFileInfo programma(QCoreApplication::applicationFilePath());
+    return programma.exists() ? TestoData(programma.lastModified().date()) : QString();
 }
 
 } // namespace bralvo

@@ -1,7 +1,8 @@
 // Dates as the program reads, writes and keeps them: day numbers that sort like
 // the dates they stand for, the reader of dates typed the Italian way, date
 // values (days since 30 December 1899, the time as the fraction), today's
-// values, and the date-and-time stamps put into file names.
+// values, the date-and-time stamps put into file names, and the date of the
+// program's own file.
 //
 // The clock and the system's date and time formats (clock_formats.h, included
 // here) can be replaced, so that tests run on a fixed day and on day-first and
@@ -78,5 +79,8 @@ int64_t AggiornaOggi();
 QString TimbroGiorno(int giorno, int mese, int anno);
 // AggiornaOggi, then the prefix followed by TimbroGiorno of today.
 QString TimbroDataOra(const QString& prefisso);
+
+// The date of the program's own file as a date text; empty when not found.
+QString DataProgramma();
 
 } // namespace bralvo

@@ -83,7 +83,7 @@ bool CaricaListaPannelli(TForm1& f, const QString& file)
     return letto;
 }
 
-bool CaricaCommessa(TForm1& f, const QString& file)
+bool CaricaCommessaEAggiornaNomi(TForm1& f, const QString& file)
 {
     const bool letto = CaricaCommessa(f.Tabelle, file, false);
     AggiornaNomiLavoro(f);
@@ -98,7 +98,7 @@ bool ChiediSalvataggioPiano(TForm1& f)
     return avanti;
 }
 
-bool SalvaPianoDiTaglio(TForm1& f, const QString& nome)
+bool SalvaPianoDiTaglioEAggiornaNomi(TForm1& f, const QString& nome)
 {
     const bool salvato = SalvaPianoDiTaglio(f.Tabelle, nome);
     AggiornaNomiLavoro(f);

@@ -14,13 +14,15 @@ class TForm1;
 // Opens a plan: asks to save the current work first, reads the plan whole,
 // then shows it. False when asked to stop or the plan could not be read.
 bool CaricaPianoDiTaglio(TForm1& f, const QString& file);
-// The stock list or the order, replacing the table, without asking.
+// The stock list or the order, replacing the table, without asking, then
+// the names shown again.
 bool CaricaListaPannelli(TForm1& f, const QString& file);
-bool CaricaCommessa(TForm1& f, const QString& file);
+bool CaricaCommessaEAggiornaNomi(TForm1& f, const QString& file);
 // The save question of the plan; false: stop the action that asked.
 bool ChiediSalvataggioPiano(TForm1& f);
-// Saves the plan and both tables under `nome` and makes it the current plan.
-bool SalvaPianoDiTaglio(TForm1& f, const QString& nome);
+// Saves the plan and both tables under `nome` and makes it the current plan,
+// then shows its names.
+bool SalvaPianoDiTaglioEAggiornaNomi(TForm1& f, const QString& nome);
 // Clears the current plan name and with it the stock-list and order names,
 // the names shown and the title suffix.
 void AzzeraPianoCorrente(TForm1& f);

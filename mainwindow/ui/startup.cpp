@@ -1,5 +1,5 @@
 // The main window's life: creation, first showing, activation, close, the
-// parameters dialog, and the language and mode commands.
+// window's geometry, the parameters dialog, and the language and mode commands.
 #include "mainwindow/ui/startup.h"
 #include "mainwindow/ui/table_command_window.h"
 #include "mainwindow/ui/table_commands.h"
@@ -33,7 +33,9 @@
 #include "mainwindow/ui/window_captions.h"
 
 #include "foundation/ui/text_viewers.h"
+#include "foundation/ui/window_placement.h"
 #include "mainwindow/plan_navigation.h"
+#include "mainwindow/shell_rules.h"
 #include "mainwindow/ui/job_files.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_view_glue.h"
@@ -51,6 +53,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QPixmap>
+#include <QSplitter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -125,7 +128,7 @@ void riapriUltimoLavoro(TForm1& f)
     if (esiste(Ultimo.UltimaListaPannelli))
         CaricaListaPannelli(f, Ultimo.UltimaListaPannelli);
     if (esiste(Ultimo.UltimaCommessa))
-        CaricaCommessa(f, Ultimo.UltimaCommessa);
+        CaricaCommessaEAggiornaNomi(f, Ultimo.UltimaCommessa);
 }
 
 // The import configured to run at start-up. An "AUTOIMPORT" start loads its
@@ -385,7 +388,7 @@ bool ChiusuraConsentita(TForm1& f)
 void ChiusuraFinestra(TForm1& f)
 {
     if (DirLavoro.SalvaAllUscita)
-        SalvaPianoDiTaglio(f, FileUltimo());
+        SalvaPianoDiTaglioEAggiornaNomi(f, FileUltimo());
     Ultimo.TabellaRisultati = f.Opzioni.TabellaPiano;
     Ultimo.TipologiaTotali = f.Opzioni.TipologiaTotali;
 
@@ -440,6 +443,37 @@ void Lingua1Click(TForm1& f)
     if (LinguaCorrente == 2 && prima != 2 && ApriParametri)
         ApriParametriEAggiorna(f, 4);
 }
+
+void DividiSchedaDati(TForm1& f)
+{
+    if (!f.VistaDati)
+        return;
+    QSplitter* divisore = f.VistaDati->Splitter1;
+    const int pannelli = LarghezzaLatoPannelli(divisore->width(), divisore->handleWidth());
+    divisore->setSizes({pannelli, std::max(0, divisore->width() - divisore->handleWidth() - pannelli)});
+}
+
+void AdattaPannelloTagli(TForm1& f)
+{
+    auto* pannello = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg"));
+    auto* opzioni = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel9"));
+    auto* tabella = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("GroupBox_TgRis"));
+    if (!pannello || !opzioni || !tabella)
+        return;
+    const bool visibili = OpzioniTagliVisibili(pannello->height());
+    opzioni->setVisible(visibili);
+    tabella->setVisible(visibili);
+}
+
+void PreparaPannelli(TForm1& f)
+{
+    AdattaPannelloTagli(f);
+    ImpostaVisibilitaHelp(f);
+}
+
+void RipristinaPosizioneFinestra(TForm1& f) { f.Posizione = RipristinaPosForm(&f, f.objectName()); }
+
+void SalvaPosizioneFinestra(TForm1& f) { MemorizzaPosForm(&f, f.objectName(), f.Posizione); }
 
 void ApriParametriEAggiorna(TForm1& f, int gruppo)
 {

@@ -1,7 +1,8 @@
 // The life of the main window as plain functions over it, in the order the
 // program runs them: creation, first showing, activation and close, the
-// parameters dialog with the views refreshed after it, and the two commands
-// the first run goes through (language and mode). The window's events call
+// window's geometry and the panels that follow its size, the parameters
+// dialog with the views refreshed after it, and the two commands the first
+// run goes through (language and mode). The window's events call
 // them (window_life.cpp); tests call them on a window built without the
 // message loop.
 #pragma once
@@ -53,6 +54,20 @@ bool ChiusuraConsentita(TForm1& f);
 // and sizes, the geometry, the last-run state, the access log, the temporary
 // strategy files.
 void ChiusuraFinestra(TForm1& f);
+
+// The window's geometry: its size and position restored (and the window
+// scaled) at first showing and stored when it changes and at close.
+void RipristinaPosizioneFinestra(TForm1& f);
+void SalvaPosizioneFinestra(TForm1& f);
+// The panels that follow the window's size. Gives the stock side of the Dati
+// tab half of its width less the splitter.
+void DividiSchedaDati(TForm1& f);
+// Shows the option boxes and the plan table only in a plan panel taller
+// than 123 pixels.
+void AdattaPannelloTagli(TForm1& f);
+// AdattaPannelloTagli and the Help menu's entries (ImpostaVisibilitaHelp),
+// at the first showing.
+void PreparaPannelli(TForm1& f);
 
 // The parameters dialog of a group set, then the views refreshed from the
 // settings it may have changed (units, words, captions, interface).

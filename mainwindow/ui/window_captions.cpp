@@ -28,25 +28,19 @@
 #include "foundation/settings_files.h"
 #include "foundation/translation.h"
 #include "foundation/ui/pictures.h"
-#include "foundation/ui/window_placement.h"
 #include "foundation/working_mode.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSplitter>
 #include <QTabWidget>
 #include <QToolBar>
-
-#include <algorithm>
 
 namespace bralvo {
 
@@ -381,27 +375,6 @@ void ImpostaSchedaCorrente(TForm1& f, int scheda)
 
 int SchedaAttuale = 1;
 
-void DividiSchedaDati(TForm1& f)
-{
-    if (!f.VistaDati)
-        return;
-    QSplitter* divisore = f.VistaDati->Splitter1;
-    const int pannelli = LarghezzaLatoPannelli(divisore->width(), divisore->handleWidth());
-    divisore->setSizes({pannelli, std::max(0, divisore->width() - divisore->handleWidth() - pannelli)});
-}
-
-void AdattaPannelloTagli(TForm1& f)
-{
-    auto* pannello = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel_Tg"));
-    auto* opzioni = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("Panel9"));
-    auto* tabella = f.TabSheet2_Tagl->findChild<QWidget*>(QStringLiteral("GroupBox_TgRis"));
-    if (!pannello || !opzioni || !tabella)
-        return;
-    const bool visibili = OpzioniTagliVisibili(pannello->height());
-    opzioni->setVisible(visibili);
-    tabella->setVisible(visibili);
-}
-
 void ImpostaVisibilitaHelp(TForm1& f)
 {
     for (const char* nome : {"N30", "AssistenzaTelefonica1", "N28", "N31", "Livellosuperiore1", "Programma1",
@@ -413,22 +386,6 @@ void ImpostaVisibilitaHelp(TForm1& f)
                              "ComedisinstallareilProgramma1"})
         if (QAction* a = f.findChild<QAction*>(QString::fromLatin1(nome)); a && !a->property("senzaComando").toBool())
             a->setVisible(!store);
-}
-
-void PreparaPannelli(TForm1& f)
-{
-    AdattaPannelloTagli(f);
-    ImpostaVisibilitaHelp(f);
-}
-
-void RipristinaPosizioneFinestra(TForm1& f) { f.Posizione = RipristinaPosForm(&f, f.objectName()); }
-
-void SalvaPosizioneFinestra(TForm1& f) { MemorizzaPosForm(&f, f.objectName(), f.Posizione); }
-
-QString DataProgramma()
-{
-    const QFileInfo programma(QCoreApplication::applicationFilePath());
-    return programma.exists() ? TestoData(programma.lastModified().date()) : QString();
 }
 
 } // namespace bralvo

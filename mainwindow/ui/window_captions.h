@@ -2,8 +2,8 @@
 // caption translated from the Italian it was built with and the texts that
 // name the stock item, the window title, the command rules of the settings
 // and of the results applied to the menus, tool bars and option boxes, the
-// status bar, the mode indicator, the page shown, the panels that follow the
-// window's size, and the window's stored geometry.
+// status bar, the mode indicator, the page shown and the Help menu's entries.
+// The window's geometry is kept with its life (startup.h).
 #pragma once
 
 #include "mainwindow/shell_rules.h"
@@ -23,10 +23,9 @@ rStatoInterfaccia StatoInterfaccia(TForm1& f);
 // the texts composed with the item words.
 void ImpostaDidascalie(TForm1& f);
 // The title text: "Ottimizzazione del Taglio" (translated), the program
-// file's date and the edition suffix in brackets.
+// file's date (DataProgramma, foundation/dates.h) and the edition suffix in
+// brackets.
 QString TitoloFinestra();
-// The date of the program's own file as a date text; empty when not found.
-QString DataProgramma();
 // Rebuilds the window caption: "Bralvo", a blank, the title and the name of
 // the current plan.
 void AggiornaTitolo(TForm1& f);
@@ -53,18 +52,8 @@ void AggiornaTerminologia(TForm1& f);
 // enabled away from the Dati page.
 extern int SchedaAttuale;
 void ImpostaSchedaCorrente(TForm1& f, int scheda);
-// Gives the stock side of the Dati tab half of its width less the splitter.
-void DividiSchedaDati(TForm1& f);
-// Shows the option boxes and the plan table only in a plan panel taller
-// than 123 pixels.
-void AdattaPannelloTagli(TForm1& f);
 // The Help menu entries: the store edition has no updates and no install
 // notes.
 void ImpostaVisibilitaHelp(TForm1& f);
-// The two above, at the first showing.
-void PreparaPannelli(TForm1& f);
-// Restores the window's size and position and scales it; stores them.
-void RipristinaPosizioneFinestra(TForm1& f);
-void SalvaPosizioneFinestra(TForm1& f);
 
 } // namespace bralvo

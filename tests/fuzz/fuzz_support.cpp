@@ -1,6 +1,7 @@
 // The shared program folder, state and main window of the fuzz drivers.
 #include "fuzz_support.h"
 
+#include "foundation/dates.h"
 #include "foundation/folders.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
@@ -9,7 +10,6 @@
 #include "foundation/working_mode.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/tables.h"
-#include "mainwindow/ui/window_captions.h"
 
 #include <QApplication>
 #include <QDir>

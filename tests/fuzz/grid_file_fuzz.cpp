@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.pnl"), fuzz::Bytes(data, size));
     fuzz::Scrivi(QStringLiteral("Dati/Archivi/Fuzz.ord"), fuzz::Bytes(data, size));
     CaricaListaPannelli(f, fuzz::Percorso(QStringLiteral("Dati/Archivi/Fuzz.pnl")));
-    CaricaCommessa(f, fuzz::Percorso(QStringLiteral("Dati/Archivi/Fuzz.ord")));
+    CaricaCommessaEAggiornaNomi(f, fuzz::Percorso(QStringLiteral("Dati/Archivi/Fuzz.ord")));
     return 0;
 }

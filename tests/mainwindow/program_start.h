@@ -6,6 +6,7 @@
 
 #include "cutting/run_control.h"
 #include "cutting/standard_placement.h"
+#include "foundation/dates.h"
 #include "foundation/job_header.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
@@ -13,7 +14,6 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
 #include "mainwindow/ui/tables.h"
-#include "mainwindow/ui/window_captions.h"
 #include "program_state.h"
 #include "temp_home.h"
 

@@ -13,6 +13,7 @@
 #include "cutting/run_control.h"
 #include "documents/ui/label_window.h"
 #include "exchange/ui/text_import_window.h"
+#include "foundation/dates.h"
 #include "foundation/grid_ops.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
@@ -38,7 +39,6 @@
 #include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/tables.h"
-#include "mainwindow/ui/window_captions.h"
 #include "materials/ui/cost_window.h"
 #include "picture_checks.h"
 #include "reports/plan_primitives.h"
@@ -588,7 +588,7 @@ TEST(ProgramWindows, EveryWindowOfBothModesOpensAndClosesWithAPlanInHand)
             test::LasciaScorrere(200);
             ASSERT_EQ(f.SchedaCorrente(), 2) << "the Tagli page shows the result";
             ASSERT_GT(NumeroPiani, 0);
-            ASSERT_TRUE(SalvaPianoDiTaglio(f, p.percorso(QStringLiteral("Dati/") + nome)));
+            ASSERT_TRUE(SalvaPianoDiTaglioEAggiornaNomi(f, p.percorso(QStringLiteral("Dati/") + nome)));
             const QString piano = FileCorrente();
             const test::EsitoGiro giro = test::GiroDeiComandi(f, [&] {
                 PianoModificato = PannelliModificati = CommessaModificata = false;

@@ -6,6 +6,7 @@
 
 #include "exchange/ui/text_import_window.h"
 
+#include "foundation/dates.h"
 #include "foundation/grid_ops.h"
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
@@ -17,7 +18,6 @@
 #include "mainwindow/ui/startup.h"
 #include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/tables.h"
-#include "mainwindow/ui/window_captions.h"
 #include "picture_checks.h"
 #include "scripted_dialogs.h"
 #include "widget_helpers.h"

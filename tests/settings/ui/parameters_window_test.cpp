@@ -431,7 +431,7 @@ TEST_F(ParametersWindow, ThisPlanOrNewPlans)
     ASSERT_FALSE(ListePiano.ListaProdotti.Vuota());
     EXPECT_EQ(kerfsCut(), QSet<int64_t>{8});
     const QString plan = p.dati(QStringLiteral("Spessore8.") + EstPdt());
-    ASSERT_TRUE(SalvaPianoDiTaglio(*f, plan));
+    ASSERT_TRUE(SalvaPianoDiTaglioEAggiornaNomi(*f, plan));
     Parametri.Spessore = 1;
     ASSERT_TRUE(CaricaPianoDiTaglio(*f, plan));
     EXPECT_EQ(Parametri.Spessore, 8) << "saved with the plan";
@@ -564,7 +564,7 @@ TEST_F(ParametersWindow, DecimalsUnderAShownPlan)
         EXPECT_EQ(stock(), size);
         EXPECT_EQ(totals(), shown);
         EXPECT_EQ(printed(QStringLiteral("decimali%1").arg(item)).toStdString(), page.toStdString());
-        ASSERT_TRUE(SalvaPianoDiTaglio(*f, plan));
+        ASSERT_TRUE(SalvaPianoDiTaglioEAggiornaNomi(*f, plan));
         LiberaListePiano(true);
         ASSERT_TRUE(CaricaPianoDiTaglio(*f, plan));
         ASSERT_FALSE(ListePiano.ListaUtilizzati.Vuota());
