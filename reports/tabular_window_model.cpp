@@ -19,7 +19,7 @@
 
 namespace bralvo {
 
-StatoTabellare StatoStampaTabellare;
+ImpostazioniTabellare PaginaStampaTabellare;
 
 namespace {
 
@@ -118,7 +118,7 @@ ModelloTabellare ApriModelloTabellare(const StringGrid& sorgente, const Argoment
     NormalizzaSN(colonne, 9);
 
     // A new window: its own defaults, with the page state of the last one.
-    const ImpostazioniTabellare& p = StatoStampaTabellare.Pagina;
+    const ImpostazioniTabellare& p = PaginaStampaTabellare;
     s.MargineSx = p.MargineSx;
     s.MargineDx = p.MargineDx;
     s.MargineSu = p.MargineSu;
@@ -191,7 +191,7 @@ ModelloTabellare ApriModelloTabellare(const StringGrid& sorgente, const Argoment
 void ChiudiModelloTabellare(const ModelloTabellare& m, QString& colonne)
 {
     ModoTabellare = m.R.S.ProssimaStampa != 0;
-    StatoStampaTabellare.Pagina = m.R.S;
+    PaginaStampaTabellare = m.R.S;
     colonne = m.R.S.SpunteColonne;
 }
 

@@ -20,13 +20,10 @@
 
 namespace bralvo {
 
-// The page state and stored strings left by the last report window. Its
-// text-or-tabular choice ("Prossima stampa") is the grid printer's
-// ModoTabellare, which the window reads on opening and sets on closing.
-struct StatoTabellare {
-    ImpostazioniTabellare Pagina;
-};
-extern StatoTabellare StatoStampaTabellare;
+// The page settings left by the last report window. Its text-or-tabular
+// choice ("Prossima stampa") is the grid printer's ModoTabellare, which the
+// window reads on opening and sets on closing.
+extern ImpostazioniTabellare PaginaStampaTabellare;
 
 // The arguments of the report window, in the order its entry takes them.
 struct ArgomentiTabellare {

@@ -50,17 +50,17 @@ QStringList Colonna(const ReportTabellare& r, int c)
 }
 
 struct StatoPulito {
-    StatoTabellare prima = StatoStampaTabellare;
+    ImpostazioniTabellare prima = PaginaStampaTabellare;
     bool tabellare = ModoTabellare;
     std::array<QString, RigheDatiUtente> dati = DatiUtente;
     StatoPulito()
     {
-        StatoStampaTabellare = {};
+        PaginaStampaTabellare = {};
         ModoTabellare = true;
     }
     ~StatoPulito()
     {
-        StatoStampaTabellare = prima;
+        PaginaStampaTabellare = prima;
         ModoTabellare = tabellare;
         DatiUtente = dati;
     }

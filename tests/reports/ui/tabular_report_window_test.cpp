@@ -72,7 +72,7 @@ QStringList Colonna(const StringGrid& g, int c)
 }
 
 struct StatoPulito {
-    StatoTabellare stato = StatoStampaTabellare;
+    ImpostazioniTabellare pagina = PaginaStampaTabellare;
     bool tabellare = ModoTabellare;
     QString modi = Ultimo.ModoStampaSlot;
     StampaTabellareFn finestra = FinestraStampaTabellare;
@@ -80,7 +80,7 @@ struct StatoPulito {
     std::vector<QImage> pagine = PagineBitmap;
     ~StatoPulito()
     {
-        StatoStampaTabellare = stato;
+        PaginaStampaTabellare = pagina;
         ModoTabellare = tabellare;
         Ultimo.ModoStampaSlot = modi;
         FinestraStampaTabellare = finestra;
@@ -204,7 +204,7 @@ TEST(TabularWindow, DraggedColumnLineColourAndTextChoice)
     StampaTabellare(OrdiniConDate(), 0, -3, 0, 0, -1, {}, {}, {}, false, colonne, {}, QStringLiteral("Ordini"));
     EXPECT_TRUE(trascinata);
     EXPECT_FALSE(ModoTabellare);
-    EXPECT_EQ(StatoStampaTabellare.Pagina.ColoreLinee, 0x0000FF);
+    EXPECT_EQ(PaginaStampaTabellare.ColoreLinee, 0x0000FF);
     EXPECT_TRUE(dialoghi.allAnswered());
 }
 
