@@ -5,9 +5,9 @@
 // construction and events set going lives in window_life.cpp.
 #include "mainwindow/ui/main_window.h"
 
-#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/shell_rules.h"
+#include "mainwindow/ui/command_pictures.h"
 
 #include "foundation/access_control.h"
 

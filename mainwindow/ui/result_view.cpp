@@ -1,8 +1,8 @@
 // The widgets of the Tagli and Totali pages and their binding to the result
 // logic.
-#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/shell_rules.h"
+#include "mainwindow/ui/command_pictures.h"
 #include "mainwindow/ui/result_view.h"
 
 #include "cutting/plan_queries.h"

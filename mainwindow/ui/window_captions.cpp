@@ -2,11 +2,11 @@
 // window_captions.h).
 #include "mainwindow/ui/window_captions.h"
 
-#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/composed_captions.h"
 #include "mainwindow/shell_actions.h"
 #include "mainwindow/shell_rules.h"
+#include "mainwindow/ui/command_pictures.h"
 #include "mainwindow/ui/job_files.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/result_tables.h"

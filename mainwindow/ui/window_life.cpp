@@ -6,9 +6,9 @@
 // the controls through main_window.h.
 #include "mainwindow/ui/main_window.h"
 
-#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/plan_navigation.h"
+#include "mainwindow/ui/command_pictures.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/plan_view_glue.h"
 #include "mainwindow/ui/result_tables.h"

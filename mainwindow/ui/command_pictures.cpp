@@ -1,5 +1,5 @@
 // The component → picture table of the main window's tool buttons.
-#include "mainwindow/command_pictures.h"
+#include "mainwindow/ui/command_pictures.h"
 
 #include "foundation/ui/pictures.h"
 
