@@ -94,7 +94,23 @@ TFormScOttz::TFormScOttz(ModelloTipoOttimizzazione& modello, QWidget* parent)
     Label1->setFont(grande);
     principale->addWidget(Label1);
 
-    // Simple or advanced parameters, and the coverage level.
+    creaModo(principale);
+    creaValoriAvanzati(principale, parole);
+    creaOpzioni(principale, parole);
+    creaPulsanti(principale);
+    impostaSuggerimenti();
+
+    mostraValori();
+    mostraCaselle();
+    posizionaBarre();
+    aggiornaVisibilita();
+
+    collegaComandi();
+}
+
+// Simple or advanced parameters, and the coverage level.
+void TFormScOttz::creaModo(QBoxLayout* principale)
+{
     auto* modoLayout = new QHBoxLayout;
     RadioButton2_ParOpt = new QRadioButton(DFT(QStringLiteral("Utilizza parametri Semplici")), this);
     RadioButton2_ParOpt->setObjectName(QStringLiteral("RadioButton2_ParOpt"));
@@ -122,9 +138,12 @@ TFormScOttz::TFormScOttz(ModelloTipoOttimizzazione& modello, QWidget* parent)
     }
     TraduciRadioGroup(RadioGroup1_Cop);
     principale->addWidget(RadioGroup1_Cop);
+}
 
-    // The advanced values: coverage, time and trials, each a box, a bar and
-    // two buttons.
+// The advanced values: coverage, time and trials, each a box, a bar and
+// two buttons.
+void TFormScOttz::creaValoriAvanzati(QBoxLayout* principale, const rParoleArticolo& parole)
+{
     auto* griglia = new QGridLayout;
     Label10 = etichetta("Label10", DFT(QStringLiteral("Copertura ottimale ")) + parole.DelSingolareTradotto, this);
     Edit10 = new QLineEdit(this);
@@ -175,7 +194,12 @@ TFormScOttz::TFormScOttz(ModelloTipoOttimizzazione& modello, QWidget* parent)
     griglia->addWidget(SpeedButton2, 2, 6);
     griglia->setColumnStretch(4, 1);
     principale->addLayout(griglia);
+}
 
+// The run options, the tolerance, the cutting priority, the previous choice
+// and the description of the types.
+void TFormScOttz::creaOpzioni(QBoxLayout* principale, const rParoleArticolo& parole)
+{
     CheckBox2 = casella("CheckBox2", DFT(QStringLiteral("Ordinamento casuale dei pezzi da produrre")), this);
     CheckBox6 = casella("CheckBox6",
                         DFT(QStringLiteral("Utilizzo casuale ")) + parole.PluraleTradotto
@@ -214,7 +238,11 @@ TFormScOttz::TFormScOttz(ModelloTipoOttimizzazione& modello, QWidget* parent)
     RichEdit_Otz->setReadOnly(true);
     RichEdit_Otz->setMinimumHeight(80);
     principale->addWidget(RichEdit_Otz, 1);
+}
 
+// One button per type of optimisation, and "Annulla".
+void TFormScOttz::creaPulsanti(QBoxLayout* principale)
+{
     auto* pannello = new PannelloGradiente(this);
     pannello->setObjectName(QStringLiteral("Panel1"));
     auto* bottoni = new QHBoxLayout(pannello);
@@ -233,7 +261,12 @@ TFormScOttz::TFormScOttz(ModelloTipoOttimizzazione& modello, QWidget* parent)
         bottoni->addWidget(b);
     }
     principale->addWidget(pannello);
+}
 
+// The hints of the tool buttons, translated, and the field help of each
+// control.
+void TFormScOttz::impostaSuggerimenti()
+{
     // Hints, translated.
     for (QToolButton* b : {Button_Salva, Button_Carica, JvXPButton1, JvXPButton2, SpeedButton1, SpeedButton2,
                            SpeedButton3, SpeedButton4})
@@ -269,13 +302,12 @@ TFormScOttz::TFormScOttz(ModelloTipoOttimizzazione& modello, QWidget* parent)
     for (QWidget* w : findChildren<QWidget*>())
         if (w->property(kTag).isValid())
             w->installEventFilter(this);
+}
 
-    mostraValori();
-    mostraCaselle();
-    posizionaBarre();
-    aggiornaVisibilita();
-
-    // Bars, boxes and buttons.
+// The bars, boxes and buttons wired to the choice and to the window's
+// commands.
+void TFormScOttz::collegaComandi()
+{
     connect(TrackBar1, &QSlider::valueChanged, this, [this](int p) {
         m_modello.muoviBarraTempo(p);
         mostraValori();

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+class QBoxLayout;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -22,6 +23,8 @@ class QToolButton;
 
 namespace bralvo {
 
+struct rParoleArticolo;
+
 class TFormScOttz final : public QDialog {
 public:
     explicit TFormScOttz(ModelloTipoOttimizzazione& modello, QWidget* parent = nullptr);
@@ -34,6 +37,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window group by group, then the hints and the commands.
+    void creaModo(QBoxLayout* principale);
+    void creaValoriAvanzati(QBoxLayout* principale, const rParoleArticolo& parole);
+    void creaOpzioni(QBoxLayout* principale, const rParoleArticolo& parole);
+    void creaPulsanti(QBoxLayout* principale);
+    void impostaSuggerimenti();
+    void collegaComandi();
     void mostraValori();       // the three boxes from the model
     void mostraCaselle();      // option boxes, parameter mode, level, tolerance
     void posizionaBarre();     // bars from the model, their events ignored

@@ -120,7 +120,18 @@ void TFormImpTxt::costruisci()
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     principale->addWidget(PageControl1, 1);
 
-    // ---- Parametri ----
+    costruisciParametri();
+    costruisciCampi();
+    costruisciDati();
+    costruisciHelp();
+    costruisciBarra(principale);
+    collegaComandi();
+}
+
+// The Parametri page: the file and parameter names, the layout of the text,
+// the options, the preview and the start-up import.
+void TFormImpTxt::costruisciParametri()
+{
     auto* parametri = new QWidget;
     auto* gp = new QGridLayout(parametri);
     auto* nomi = new QGridLayout;
@@ -274,8 +285,11 @@ void TFormImpTxt::costruisci()
     gp->addLayout(destra, 1, 1);
     gp->setColumnStretch(1, 1);
     PageControl1->addTab(parametri, DFT(QStringLiteral("Parametri")));
+}
 
-    // ---- Campi ----
+// The Campi page: where each field of the table is found in the text.
+void TFormImpTxt::costruisciCampi()
+{
     auto* campi = new QWidget;
     auto* lc = new QGridLayout(campi);
     StringGrid_Campi = new QTableWidget(int(m_campi.size()), 7, campi);
@@ -311,8 +325,11 @@ void TFormImpTxt::costruisci()
     lc->setColumnStretch(0, 3);
     lc->setColumnStretch(1, 2);
     PageControl1->addTab(campi, DFT(QStringLiteral("Campi")));
+}
 
-    // ---- Dati ----
+// The Dati page: the rows read, as they will be imported.
+void TFormImpTxt::costruisciDati()
+{
     m_paginaDati = new QWidget;
     auto* ld = new QVBoxLayout(m_paginaDati);
     auto* lrange = new QHBoxLayout;
@@ -339,12 +356,19 @@ void TFormImpTxt::costruisci()
     ld->addLayout(lrange);
     ld->addWidget(StringGrid_Dati, 1);
     PageControl1->addTab(m_paginaDati, DFT(QStringLiteral("Dati")));
+}
 
-    // ---- Help ----
+// The Help page.
+void TFormImpTxt::costruisciHelp()
+{
     RichEdit_Help = new QTextBrowser;
     RichEdit_Help->setObjectName(QStringLiteral("RichEdit_Help"));
     PageControl1->addTab(RichEdit_Help, DFT(QStringLiteral("Help")));
+}
 
+// The result line and the buttons under the pages.
+void TFormImpTxt::costruisciBarra(QBoxLayout* principale)
+{
     auto* basso = new QHBoxLayout;
     Edit_Monitor = new QLineEdit(this);
     Edit_Monitor->setObjectName(QStringLiteral("Edit_Monitor"));
@@ -361,8 +385,11 @@ void TFormImpTxt::costruisci()
     basso->addWidget(BitBtn_Importa);
     basso->addWidget(BitBtn_Chiudi);
     principale->addLayout(basso);
+}
 
-    // ---- Behaviour ----
+// The buttons, boxes and tables wired to the window's commands.
+void TFormImpTxt::collegaComandi()
+{
     connect(BitBtn_Importa, &QPushButton::clicked, this, &TFormImpTxt::importa);
     connect(BitBtn_Chiudi, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn_Salva, &QPushButton::clicked, this, [this] { salvaParametri(); });

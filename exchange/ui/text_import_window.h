@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -121,7 +122,14 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // The pages one by one, the buttons under them, then the commands.
     void costruisci();
+    void costruisciParametri();
+    void costruisciCampi();
+    void costruisciDati();
+    void costruisciHelp();
+    void costruisciBarra(QBoxLayout* principale);
+    void collegaComandi();
     void visibilita();
     void nomiCampi();
     void cellaCampi(int riga, int colonna);

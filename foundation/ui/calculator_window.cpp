@@ -63,27 +63,54 @@ QPushButton* TFormCalc::Tasto(const QString& nome) const
     return it == m_tasti.end() ? nullptr : it->second;
 }
 
+// A key of the window: its caption, hint and action; after the action the
+// window shows the state and the expression takes the focus again.
+QPushButton* TFormCalc::nuovoTasto(const QString& nome, const QString& testo, const QString& suggerimento,
+                                   std::function<void()> azione)
+{
+    auto* b = new QPushButton(testo, this);
+    b->setObjectName(QStringLiteral("Tasto_") + nome);
+    b->setAutoDefault(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!suggerimento.isEmpty())
+        b->setToolTip(DFT(suggerimento));
+    connect(b, &QPushButton::clicked, this, [this, azione] {
+        azione();
+        mostraStato();
+        ComboBox_Esp->setFocus();
+    });
+    m_tasti[nome] = b;
+    return b;
+}
+
 void TFormCalc::costruisci()
 {
     setWindowTitle(DFT(QStringLiteral("Calcolatrice")));
-    const auto tasto = [this](const QString& nome, const QString& testo, const QString& suggerimento,
-                              std::function<void()> azione) {
-        auto* b = new QPushButton(testo, this);
-        b->setObjectName(QStringLiteral("Tasto_") + nome);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::NoFocus);
-        if (!suggerimento.isEmpty())
-            b->setToolTip(DFT(suggerimento));
-        connect(b, &QPushButton::clicked, this, [this, azione] {
-            azione();
-            mostraStato();
-            ComboBox_Esp->setFocus();
-        });
-        m_tasti[nome] = b;
-        return b;
-    };
+    const auto [riga1, riga2] = creaEspressione();
+    QHBoxLayout* memoria = creaMemoria();
+    QHBoxLayout* tasti = creaTastiera();
+    QHBoxLayout* opzioni = creaOpzioni();
+    creaStoria();
+    QWidget* pannello = creaPulsanti();
 
-    // The expression and the result.
+    auto* tutto = new QVBoxLayout(this);
+    tutto->addLayout(riga1);
+    tutto->addLayout(riga2);
+    tutto->addLayout(memoria);
+    tutto->addLayout(tasti);
+    tutto->addLayout(opzioni);
+    auto* storia = new QHBoxLayout;
+    storia->addWidget(new QLabel(DFT(QStringLiteral("Storico")), this));
+    storia->addStretch(1);
+    storia->addWidget(Label_Cancella);
+    tutto->addLayout(storia);
+    tutto->addWidget(Memo_Storia, 1);
+    tutto->addWidget(pannello);
+}
+
+// The expression and the result.
+std::pair<QHBoxLayout*, QHBoxLayout*> TFormCalc::creaEspressione()
+{
     ComboBox_Esp = new QComboBox(this);
     ComboBox_Esp->setObjectName(QStringLiteral("ComboBox_Esp"));
     ComboBox_Esp->setEditable(true);
@@ -95,19 +122,19 @@ void TFormCalc::costruisci()
             m_stato.Espressione = t;
     });
     connect(ComboBox_Esp->lineEdit(), &QLineEdit::returnPressed, this, [this] { calcola(); });
-    Tasto_CancEsp = tasto(QStringLiteral("CancEsp"), QStringLiteral("C"), QStringLiteral("Cancella l'espressione"),
-                          [this] { m_stato.Espressione.clear(); });
-    Tasto_Calcola = tasto(QStringLiteral("Calcola"), DidascaliaCalcola(), QString(), [this] { calcola(); });
+    Tasto_CancEsp = nuovoTasto(QStringLiteral("CancEsp"), QStringLiteral("C"), QStringLiteral("Cancella l'espressione"),
+                               [this] { m_stato.Espressione.clear(); });
+    Tasto_Calcola = nuovoTasto(QStringLiteral("Calcola"), DidascaliaCalcola(), QString(), [this] { calcola(); });
     Edit_Ris = new QLineEdit(this);
     Edit_Ris->setObjectName(QStringLiteral("Edit_Ris"));
     Edit_Ris->setReadOnly(true);
     Edit_Ris->setAlignment(Qt::AlignRight);
     Edit_Ris->setToolTip(DFT(QStringLiteral("Risultato")));
-    Tasto_Copia = tasto(QStringLiteral("Copia"), QString(), QStringLiteral("Copia il risultato negli appunti"),
-                        [this] { QGuiApplication::clipboard()->setText(Edit_Ris->text()); });
+    Tasto_Copia = nuovoTasto(QStringLiteral("Copia"), QString(), QStringLiteral("Copia il risultato negli appunti"),
+                             [this] { QGuiApplication::clipboard()->setText(Edit_Ris->text()); });
     Tasto_Copia->setIcon(Figura(QStringLiteral("copia")));
-    Tasto_RisEsp = tasto(QStringLiteral("RisEsp"), QString(), QStringLiteral("Riporta il risultato nell'espressione"),
-                         [this] { InserisciNumero(m_stato, Edit_Ris->text()); });
+    Tasto_RisEsp = nuovoTasto(QStringLiteral("RisEsp"), QString(), QStringLiteral("Riporta il risultato nell'espressione"),
+                              [this] { InserisciNumero(m_stato, Edit_Ris->text()); });
     Tasto_RisEsp->setIcon(Figura(QStringLiteral("su")));
 
     auto* riga1 = new QHBoxLayout;
@@ -118,20 +145,28 @@ void TFormCalc::costruisci()
     riga2->addWidget(Edit_Ris, 1);
     riga2->addWidget(Tasto_RisEsp);
     riga2->addWidget(Tasto_Copia);
+    return {riga1, riga2};
+}
 
-    // Memory keys.
+// Memory keys.
+QHBoxLayout* TFormCalc::creaMemoria()
+{
     auto* memoria = new QHBoxLayout;
-    memoria->addWidget(tasto(QStringLiteral("M+"), QStringLiteral("M+"), QStringLiteral("Aggiunge il risultato alla memoria"),
-                             [this] { MemoriaPiu(m_stato); }));
-    memoria->addWidget(tasto(QStringLiteral("M-"), QStringLiteral("M-"), QStringLiteral("Sottrae il risultato dalla memoria"),
-                             [this] { MemoriaMeno(m_stato); }));
-    memoria->addWidget(tasto(QStringLiteral("Mc"), QStringLiteral("Mc"), QStringLiteral("Azzera la memoria"),
-                             [this] { MemoriaAzzera(m_stato); }));
-    memoria->addWidget(tasto(QStringLiteral("Rm"), QStringLiteral("Rm"),
-                             QStringLiteral("Riporta la memoria nell'espressione"), [this] { RichiamaMemoria(m_stato); }));
+    memoria->addWidget(nuovoTasto(QStringLiteral("M+"), QStringLiteral("M+"), QStringLiteral("Aggiunge il risultato alla memoria"),
+                                  [this] { MemoriaPiu(m_stato); }));
+    memoria->addWidget(nuovoTasto(QStringLiteral("M-"), QStringLiteral("M-"), QStringLiteral("Sottrae il risultato dalla memoria"),
+                                  [this] { MemoriaMeno(m_stato); }));
+    memoria->addWidget(nuovoTasto(QStringLiteral("Mc"), QStringLiteral("Mc"), QStringLiteral("Azzera la memoria"),
+                                  [this] { MemoriaAzzera(m_stato); }));
+    memoria->addWidget(nuovoTasto(QStringLiteral("Rm"), QStringLiteral("Rm"),
+                                  QStringLiteral("Riporta la memoria nell'espressione"), [this] { RichiamaMemoria(m_stato); }));
     memoria->addStretch(1);
+    return memoria;
+}
 
-    // The keypad and the scientific keys: one table of key and text.
+// The keypad and the scientific keys: one table of key and text.
+QHBoxLayout* TFormCalc::creaTastiera()
+{
     m_tastierino = new QGridLayout;
     m_tastierino->setSpacing(4);
     auto* scientifici = new QGridLayout;
@@ -140,13 +175,13 @@ void TFormCalc::costruisci()
     for (const rTastoCalcolatrice& t : TastiCalcolatrice()) {
         const QString nome = QString::fromLatin1(t.Tasto);
         const QString testo = QString::fromLatin1(t.Testo);
-        QPushButton* b = tasto(nome, nome, QString(), [this, testo] { PremiTasto(m_stato, testo); });
+        QPushButton* b = nuovoTasto(nome, nome, QString(), [this, testo] { PremiTasto(m_stato, testo); });
         if (t.Scientifico) {
             scientifici->addWidget(b, sci / 4, sci % 4);
             ++sci;
         }
     }
-    tasto(QStringLiteral("="), QStringLiteral("="), QString(), [this] { calcola(); });
+    nuovoTasto(QStringLiteral("="), QStringLiteral("="), QString(), [this] { calcola(); });
     for (const rPosto& p : kTastierino)
         m_tastierino->addWidget(Tasto(QString::fromLatin1(p.tasto)), p.riga, p.colonna, 1, p.colonne);
     m_scientifici = new QWidget(this);
@@ -163,11 +198,11 @@ void TFormCalc::costruisci()
     QFont fisso(QStringLiteral("Courier New"));
     fisso.setStyleHint(QFont::TypeWriter);
     ListBox_Funzioni->setFont(fisso);
-    Tasto_Funzione = tasto(QStringLiteral("Funzione"), QString(),
-                           QStringLiteral("Riporta nell'espressione la funzione"), [this] {
-                               if (QListWidgetItem* voce = ListBox_Funzioni->currentItem())
-                                   PremiTasto(m_stato, TestoFunzione(voce->text()));
-                           });
+    Tasto_Funzione = nuovoTasto(QStringLiteral("Funzione"), QString(),
+                                QStringLiteral("Riporta nell'espressione la funzione"), [this] {
+                                    if (QListWidgetItem* voce = ListBox_Funzioni->currentItem())
+                                        PremiTasto(m_stato, TestoFunzione(voce->text()));
+                                });
     Tasto_Funzione->setIcon(Figura(QStringLiteral("funzione")));
     auto* funzioni = new QHBoxLayout;
     funzioni->addWidget(Label_Funzioni);
@@ -179,8 +214,12 @@ void TFormCalc::costruisci()
     auto* tasti = new QHBoxLayout;
     tasti->addLayout(m_tastierino);
     tasti->addWidget(m_scientifici, 1);
+    return tasti;
+}
 
-    // Options.
+// Options.
+QHBoxLayout* TFormCalc::creaOpzioni()
+{
     CheckBox_Sci = new QCheckBox(DFT(QStringLiteral("scientifica")), this);
     CheckBox_Sci->setObjectName(QStringLiteral("CheckBox_Sci"));
     CheckBox_Dec = new QCheckBox(DFT(QStringLiteral("decimali")), this);
@@ -209,8 +248,12 @@ void TFormCalc::costruisci()
     opzioni->addWidget(CheckBox_Dec);
     opzioni->addWidget(ComboBox_Dec);
     opzioni->addStretch(1);
+    return opzioni;
+}
 
-    // History.
+// History.
+void TFormCalc::creaStoria()
+{
     Memo_Storia = new QPlainTextEdit(this);
     Memo_Storia->setObjectName(QStringLiteral("Memo_Storia"));
     Memo_Storia->setMinimumHeight(90);
@@ -222,11 +265,14 @@ void TFormCalc::costruisci()
             m_stato.Storia.clear();
         m_stato.StoriaModificata = true;
     });
-    Label_Cancella = tasto(QStringLiteral("Cancella"), DFT(QStringLiteral("Cancella")), QString(),
-                           [this] { CancellaStoria(m_stato); });
+    Label_Cancella = nuovoTasto(QStringLiteral("Cancella"), DFT(QStringLiteral("Cancella")), QString(),
+                                [this] { CancellaStoria(m_stato); });
     Label_Cancella->setFlat(true);
+}
 
-    // Bottom buttons.
+// Bottom buttons.
+QWidget* TFormCalc::creaPulsanti()
+{
     Button_Riporta = new QPushButton(DFT(QStringLiteral("Riporta")), this);
     Button_Riporta->setObjectName(QStringLiteral("Button_Riporta"));
     Button_Riporta->setVisible(m_stato.ConRiporto);
@@ -253,20 +299,7 @@ void TFormCalc::costruisci()
     bottoni->addStretch(1);
     bottoni->addWidget(Button_Copia);
     bottoni->addWidget(Button_Chiudi);
-
-    auto* tutto = new QVBoxLayout(this);
-    tutto->addLayout(riga1);
-    tutto->addLayout(riga2);
-    tutto->addLayout(memoria);
-    tutto->addLayout(tasti);
-    tutto->addLayout(opzioni);
-    auto* storia = new QHBoxLayout;
-    storia->addWidget(new QLabel(DFT(QStringLiteral("Storico")), this));
-    storia->addStretch(1);
-    storia->addWidget(Label_Cancella);
-    tutto->addLayout(storia);
-    tutto->addWidget(Memo_Storia, 1);
-    tutto->addWidget(pannello);
+    return pannello;
 }
 
 void TFormCalc::impostaLayout()

@@ -11,11 +11,14 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -60,7 +63,17 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    // The window row by row: the expression and the result, the memory, the
+    // keys, the options, the history and the buttons, then laid out.
     void costruisci();
+    QPushButton* nuovoTasto(const QString& nome, const QString& testo, const QString& suggerimento,
+                            std::function<void()> azione);
+    std::pair<QHBoxLayout*, QHBoxLayout*> creaEspressione();
+    QHBoxLayout* creaMemoria();
+    QHBoxLayout* creaTastiera();
+    QHBoxLayout* creaOpzioni();
+    void creaStoria();
+    QWidget* creaPulsanti();
     void impostaLayout();
     void mostraStato();
     void calcola();

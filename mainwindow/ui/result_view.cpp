@@ -144,16 +144,11 @@ void mostraEtichette(TForm1& f)
     f.StatusBar1[1]->setText(e.Label12);
 }
 
-} // namespace
-
-void CreaVistaRisultati(TForm1& f)
+// The Tagli page: the plan tool bar, the plan's name and percentages, the plan
+// drawing with its options, the plan table and the status bar. Answers the
+// buttons of the table's types.
+QButtonGroup* creaSchedaTagli(TForm1& f, VistaRisultati* v)
 {
-    auto* v = new VistaRisultati;
-    f.VistaRis = v;
-    f.Tabelle.Tagli = &Risultati.Tagli;
-    f.Tabelle.Totali = &Risultati.Totali;
-
-    // ---- Tagli ----
     QWidget* tagli = f.TabSheet2_Tagl;
     auto* lt = new QVBoxLayout(tagli);
     // The plan tool bar: what does not fit goes to its overflow menu rather
@@ -255,8 +250,13 @@ void CreaVistaRisultati(TForm1& f)
         v->StatusBar2[i] = new QLabel(tagli);
         lt->addWidget(v->StatusBar2[i]);
     }
+    return tipiTagli;
+}
 
-    // ---- Totali ----
+// The Totali page: the summary, the materials, the options and the totals
+// table beside them. Answers the buttons of the table's types.
+QButtonGroup* creaSchedaTotali(TForm1& f, VistaRisultati* v)
+{
     QWidget* totali = f.TabSheet3_Tot;
     auto* lo = new QHBoxLayout(totali);
     auto* divisoreTotali = nome(new QSplitter(Qt::Horizontal, totali), "Splitter3");
@@ -362,8 +362,13 @@ void CreaVistaRisultati(TForm1& f)
         if (misure.size() == 2 && misure[0] < LarghezzaMinimaTotali)
             divisoreTotali->setSizes({LarghezzaMinimaTotali, std::max(0, misure[0] + misure[1] - LarghezzaMinimaTotali)});
     });
+    return tipiTotali;
+}
 
-    // ---- Commands ----
+// The tables, buttons and option boxes of both pages wired to the window's
+// commands.
+void collegaComandiRisultati(TForm1& f, VistaRisultati* v, QButtonGroup* tipiTagli, QButtonGroup* tipiTotali)
+{
     // A click in the totals table names its column in the sort buttons'
     // hints and forgets the cell found.
     QObject::connect(v->StringGrid_RisTot, &GridView::cellClicked, &f, [&f] {
@@ -426,6 +431,21 @@ void CreaVistaRisultati(TForm1& f)
         if (f.SchedaCorrente() == 2 && f.SchedaVisibile(2) && f.VistaRis->MostreTagli++ < 3)
             AggiornaSchedaTagli(f, true, -1);
     });
+}
+
+} // namespace
+
+void CreaVistaRisultati(TForm1& f)
+{
+    auto* v = new VistaRisultati;
+    f.VistaRis = v;
+    f.Tabelle.Tagli = &Risultati.Tagli;
+    f.Tabelle.Totali = &Risultati.Totali;
+
+    QButtonGroup* tipiTagli = creaSchedaTagli(f, v);
+    QButtonGroup* tipiTotali = creaSchedaTotali(f, v);
+    collegaComandiRisultati(f, v, tipiTagli, tipiTotali);
+
     MostraStatoRisultati(f);
 }
 

@@ -129,6 +129,36 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     Schede = new QTabWidget(this);
     layout->addWidget(Schede);
 
+    costruisciPiano();
+    costruisciParametri();
+    costruisciMisure();
+    const int schedaCommessa = costruisciCommessa();
+
+    Lavoro.Prepara();
+    Lavoro.OrdinaDifferenza = Dati.Parametri.OrdinaDifferenza;
+    SpinEdit_MinPdT->setValue(int(Lavoro.Minimo));
+
+    collegaComandi(schedaCommessa);
+
+    visibilitaOrdini();
+    setMinimumWidth(640);
+    RicordaPosForm(this, objectName());
+    Dati.Prepara(ListePiano);
+    LeggiLarghezze(Dati.Griglia, nomeLarghezze());
+    // Without stored geometry: wide enough for the row summary of a plan and
+    // about twenty rows; the stored size, if any, replaces it on showing.
+    resize(std::max(1000, width()), std::max(height(), 20 * StringGrid1->verticalHeader()->defaultSectionSize() + 160));
+    QElapsedTimer tempo;
+    tempo.start();
+    CreaRiepilogo(false);
+    Label_Time->setText(QString::number(double(tempo.elapsed()) / 1000.0, 'f', 2) + QStringLiteral(" s"));
+    Schede->setCurrentIndex(0);
+}
+
+// The Piano di Taglio page: the summary table with its tool buttons and column
+// menu, and the commands under it.
+void TFormStRiep::costruisciPiano()
+{
     auto* piano = new QWidget;
     auto* lp = new QVBoxLayout(piano);
     auto* barra = new QHBoxLayout;
@@ -177,7 +207,22 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
         comandi->addWidget(w);
     lp->addLayout(comandi);
     Schede->addTab(piano, DFT(QStringLiteral("Piano di Taglio")));
+    connect(automatica, &QAction::triggered, this, [this] {
+        SbloccaLarghezze(Dati.Griglia, nomeLarghezze());
+        mostraGriglie();
+    });
+    connect(blocca, &QAction::triggered, this, [this] {
+        for (int c = 0; c < StringGrid1->columnCount(); ++c)
+            Dati.Griglia.setColWidth(c, StringGrid1->columnWidth(c));
+        SalvaLarghezze(Dati.Griglia, nomeLarghezze());
+    });
+    connect(ripartisci, &QAction::triggered, this, [this] { StringGrid1->resizeColumnsToContents(); });
+}
 
+// The Parametri page: the measures to join, the orders, the columns and what
+// the summary shows.
+void TFormStRiep::costruisciParametri()
+{
     auto* parametri = new QWidget;
     auto* lpar = new QVBoxLayout(parametri);
     ParametriRiepilogo& p = Dati.Parametri;
@@ -254,7 +299,13 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     lpar->addWidget(salva);
     lpar->addStretch();
     Schede->addTab(parametri, DFT(QStringLiteral("Parametri")));
-    // The measure choices: shown only when margins or corrections make them differ.
+    connect(salva, &QPushButton::clicked, this, [this] { SalvaParametriRiepilogo(Dati.Parametri); });
+}
+
+// The Misure page: the measure choices, shown only when margins or corrections
+// make them differ.
+void TFormStRiep::costruisciMisure()
+{
     auto* misure = new QWidget;
     auto* lm = new QVBoxLayout(misure);
     RadioGroup_Pan->setParent(misure);
@@ -265,7 +316,12 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     RadioGroup_Pan->setVisible(!NessunRifilo());
     RadioGroup_Pez->setVisible(!NessunaCorrezione());
     Schede->addTab(misure, DFT(QStringLiteral("Misure")));
+}
 
+// The Commessa page, shown only with tolerance handling: the job's balance
+// table and its commands. Answers the page's index.
+int TFormStRiep::costruisciCommessa()
+{
     auto* commessa = new QWidget;
     auto* lc = new QVBoxLayout(commessa);
     auto* riga = new QHBoxLayout;
@@ -326,11 +382,13 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     lc->addWidget(StringGrid2_Ord);
     const int schedaCommessa = Schede->addTab(commessa, DFT(QStringLiteral("Commessa")));
     Schede->setTabVisible(schedaCommessa, Dati.Tolleranza);
+    return schedaCommessa;
+}
 
-    Lavoro.Prepara();
-    Lavoro.OrdinaDifferenza = Dati.Parametri.OrdinaDifferenza;
-    SpinEdit_MinPdT->setValue(int(Lavoro.Minimo));
-
+// The buttons and the table's pop-up menu wired to the window's commands; the
+// job balance is computed again when its page is shown.
+void TFormStRiep::collegaComandi(int schedaCommessa)
+{
     connect(Button_Raggruppa, &QPushButton::clicked, this, [this] {
         Dati.Raggruppato = true;
         CreaRiepilogo(true);
@@ -354,16 +412,6 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     connect(Button_Decrescente, &QPushButton::clicked, this, [this] { ordina(false, false); });
     connect(Button_Cerca, &QPushButton::clicked, this, [this] { cerca(true, false); });
     connect(Button_Continua, &QPushButton::clicked, this, [this] { cerca(false, false); });
-    connect(automatica, &QAction::triggered, this, [this] {
-        SbloccaLarghezze(Dati.Griglia, nomeLarghezze());
-        mostraGriglie();
-    });
-    connect(blocca, &QAction::triggered, this, [this] {
-        for (int c = 0; c < StringGrid1->columnCount(); ++c)
-            Dati.Griglia.setColWidth(c, StringGrid1->columnWidth(c));
-        SalvaLarghezze(Dati.Griglia, nomeLarghezze());
-    });
-    connect(ripartisci, &QAction::triggered, this, [this] { StringGrid1->resizeColumnsToContents(); });
     // The table's pop-up menu.
     StringGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto voce = [this](const char* testo, const std::function<void()>& azione) {
@@ -376,7 +424,6 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     voce("Sposta giù", [this] { sposta(false); });
     voce("Ordinamento Crescente", [this] { ordina(true, false); });
     voce("Ordinamento Decrescente", [this] { ordina(false, false); });
-    connect(salva, &QPushButton::clicked, this, [this] { SalvaParametriRiepilogo(Dati.Parametri); });
     connect(StringGrid1, &QTableWidget::cellChanged, this, [this](int r, int c) {
         Dati.Griglia.setCell(c, r + 1, StringGrid1->item(r, c)->text());
     });
@@ -384,20 +431,6 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
         if (i == schedaCommessa)
             RicalcolaCommessa(true);
     });
-
-    visibilitaOrdini();
-    setMinimumWidth(640);
-    RicordaPosForm(this, objectName());
-    Dati.Prepara(ListePiano);
-    LeggiLarghezze(Dati.Griglia, nomeLarghezze());
-    // Without stored geometry: wide enough for the row summary of a plan and
-    // about twenty rows; the stored size, if any, replaces it on showing.
-    resize(std::max(1000, width()), std::max(height(), 20 * StringGrid1->verticalHeader()->defaultSectionSize() + 160));
-    QElapsedTimer tempo;
-    tempo.start();
-    CreaRiepilogo(false);
-    Label_Time->setText(QString::number(double(tempo.elapsed()) / 1000.0, 'f', 2) + QStringLiteral(" s"));
-    Schede->setCurrentIndex(0);
 }
 
 void TFormStRiep::leggiNumeri()

@@ -72,6 +72,12 @@ public:
     QPushButton* Button_Colonne = nullptr;
 
 private:
+    // The pages one by one, then the commands.
+    void costruisciPiano();
+    void costruisciParametri();
+    void costruisciMisure();
+    int costruisciCommessa();
+    void collegaComandi(int schedaCommessa);
     void mostraGriglie();
     void visibilitaOrdini();
     void cerca(bool nuova, bool commessa);

@@ -215,7 +215,36 @@ void TFormAntStGrf::costruisci()
     PageControl1 = new QTabWidget(this);
     layout->addWidget(PageControl1);
 
-    // ---- Parametri ----
+    costruisciParametri();
+    costruisciDati();
+    costruisciNote();
+    costruisciNoteFinali();
+    costruisciTotali();
+    costruisciStili();
+    costruisciBarra(layout);
+    collegaComandi();
+
+    // Cells shaded by printed column, aligned as they will print.
+    StringGrid1->setCellStyle([this](const StringGrid& g, int c, int r) {
+        rStileCella st;
+        const int src = ColonnaSorgente(m.R, c);
+        const bool stampata = SpuntaSi(m.R.S.SpunteColonne, src);
+        st.ColoreSfondo = stampata ? (r % 2 ? 0xFFFFFF : 0xDDF7FF) : (r % 2 ? 0xFFFFFF : 0xEEEEEE);
+        if (r <= 1 || c == 0)
+            st.ColoreSfondo = SchiarisciColore(st.ColoreSfondo, -15);
+        const int al = !m.R.TreInsiemi ? (m.R.Insieme1.count(src) ? 0 : 1)
+                                       : (m.R.Insieme2.count(src) ? 1 : (m.R.Insieme3.count(src) ? 2 : 0));
+        st.ADestra = al == 1;
+        st.Centrato = al == 2;
+        (void)g;
+        return st;
+    });
+}
+
+// The Parametri page: copies, margins, spacing, line colour, orientation and
+// zoom of the preview, and the columns to print.
+void TFormAntStGrf::costruisciParametri()
+{
     auto* parametri = new QWidget(PageControl1);
     auto* gp = new QGridLayout(parametri);
     Edit_Copie = numero(0, 999, parametri);
@@ -263,8 +292,12 @@ void TFormAntStGrf::costruisci()
     dati->layout()->addWidget(CheckBox_SalvaColonne);
     gp->addWidget(dati, 0, 1, riga + 1, 1);
     PageControl1->addTab(parametri, tra("Parametri"));
+}
 
-    // ---- Dati ----
+// The Dati page: the table as it will print, its options, the sort and the row
+// buttons.
+void TFormAntStGrf::costruisciDati()
+{
     auto* schedaDati = new QWidget(PageControl1);
     auto* ld = new QVBoxLayout(schedaDati);
     StringGrid1 = new GridView(m.R.Griglia, schedaDati);
@@ -309,8 +342,11 @@ void TFormAntStGrf::costruisci()
     opzioni->addWidget(GroupBox_Ordina, 0, 5, 3, 1);
     ld->addLayout(opzioni);
     PageControl1->addTab(schedaDati, tra("Dati"));
+}
 
-    // ---- Note (header) ----
+// The Note page: the title, the logo and the header with its data.
+void TFormAntStGrf::costruisciNote()
+{
     auto* note = new QWidget(PageControl1);
     auto* ln = new QGridLayout(note);
     Edit_Titolo = new QLineEdit(note);
@@ -375,8 +411,11 @@ void TFormAntStGrf::costruisci()
         barraInt->addWidget(w);
     ln->addLayout(barraInt, 3, 0, 1, 2);
     PageControl1->addTab(note, tra("Note"));
+}
 
-    // ---- Note finali ----
+// The Note finali page: the end notes with their data.
+void TFormAntStGrf::costruisciNoteFinali()
+{
     auto* fine = new QWidget(PageControl1);
     auto* lf = new QGridLayout(fine);
     Memo_Note = new QPlainTextEdit(fine);
@@ -400,8 +439,11 @@ void TFormAntStGrf::costruisci()
         barraNote->addWidget(w);
     lf->addLayout(barraNote, 1, 0, 1, 2);
     PageControl1->addTab(fine, tra("Note finali"));
+}
 
-    // ---- Totali ----
+// The Totali page: the totals' caption, their columns and their rounding.
+void TFormAntStGrf::costruisciTotali()
+{
     auto* totali = new QWidget(PageControl1);
     auto* lt = new QGridLayout(totali);
     CheckBox_Totali = casella("Stampare i Totali", totali);
@@ -425,8 +467,11 @@ void TFormAntStGrf::costruisci()
     la->addWidget(StringGrid_ArrTot);
     lt->addWidget(arr, 1, 1);
     PageControl1->addTab(totali, tra("Totali"));
+}
 
-    // ---- Stili ----
+// The Stili page: the bold, red and blue columns.
+void TFormAntStGrf::costruisciStili()
+{
     auto* stili = new QWidget(PageControl1);
     auto* ls = new QVBoxLayout(stili);
     auto* gruppoStili = new QGroupBox(tra("Stili delle colonne"), stili);
@@ -439,8 +484,11 @@ void TFormAntStGrf::costruisci()
     lgs->addWidget(conPulsanti(CheckListBox_Blu, tra("Blu"), gruppoStili));
     ls->addWidget(gruppoStili);
     PageControl1->addTab(stili, tra("Stili"));
+}
 
-    // ---- Bottom bar ----
+// The buttons under the pages, and the choice of the next print.
+void TFormAntStGrf::costruisciBarra(QBoxLayout* layout)
+{
     auto* barra = new QHBoxLayout;
     BitBtn1_Ant = pulsante("Anteprima", nullptr, this);
     BitBtn2 = pulsante("Stampa", nullptr, this);
@@ -467,8 +515,11 @@ void TFormAntStGrf::costruisci()
                        static_cast<QWidget*>(RadioGroup_TpSt), static_cast<QWidget*>(BitBtn_Chiudi)})
         barra->addWidget(w);
     layout->addLayout(barra);
+}
 
-    // ---- Commands ----
+// The buttons, boxes and tables wired to the window's commands.
+void TFormAntStGrf::collegaComandi()
+{
     connect(BitBtn1_Ant, &QPushButton::clicked, this, &TFormAntStGrf::Anteprima);
     connect(BitBtn2, &QPushButton::clicked, this, &TFormAntStGrf::Stampa);
     connect(BitBtn_Pdf, &QPushButton::clicked, this, &TFormAntStGrf::Pdf);
@@ -515,22 +566,6 @@ void TFormAntStGrf::costruisci()
         }
     });
     connect(CheckListBox_Totali, &QListWidget::itemChanged, this, [this] { mostraArrotondamenti(); });
-
-    // Cells shaded by printed column, aligned as they will print.
-    StringGrid1->setCellStyle([this](const StringGrid& g, int c, int r) {
-        rStileCella st;
-        const int src = ColonnaSorgente(m.R, c);
-        const bool stampata = SpuntaSi(m.R.S.SpunteColonne, src);
-        st.ColoreSfondo = stampata ? (r % 2 ? 0xFFFFFF : 0xDDF7FF) : (r % 2 ? 0xFFFFFF : 0xEEEEEE);
-        if (r <= 1 || c == 0)
-            st.ColoreSfondo = SchiarisciColore(st.ColoreSfondo, -15);
-        const int al = !m.R.TreInsiemi ? (m.R.Insieme1.count(src) ? 0 : 1)
-                                       : (m.R.Insieme2.count(src) ? 1 : (m.R.Insieme3.count(src) ? 2 : 0));
-        st.ADestra = al == 1;
-        st.Centrato = al == 2;
-        (void)g;
-        return st;
-    });
 }
 
 void TFormAntStGrf::MostraImpostazioni()

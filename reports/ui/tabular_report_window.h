@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -176,7 +177,16 @@ public:
     QPushButton* BitBtn_Chiudi = nullptr;
 
 private:
+    // The pages one by one, the buttons under them, then the commands.
     void costruisci();
+    void costruisciParametri();
+    void costruisciDati();
+    void costruisciNote();
+    void costruisciNoteFinali();
+    void costruisciTotali();
+    void costruisciStili();
+    void costruisciBarra(QBoxLayout* layout);
+    void collegaComandi();
     void chiudiPer(Richiesta r);
     void mostraArrotondamenti();
 
