@@ -99,7 +99,44 @@ TFormDatiPassword::TFormDatiPassword(QWidget* parent)
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
 
-    // Page "Utenti": the users and, for the selected one, the module rights.
+    costruisciUtenti();
+    costruisciVari();
+
+    // Leaving "Vari" checks the password change; a failed check stays there.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
+        if (pagina == 1)
+            return;
+        const QString messaggio = controllaVari();
+        if (messaggio.isEmpty())
+            return;
+        PageControl1->setCurrentIndex(1);
+        MostraMessaggio(messaggio);
+    });
+
+    auto* ok = pulsante("Ok", "Button_Ok", this);
+    ok->setDefault(true);
+    auto* annulla = pulsante("Annulla", "Button_Annulla", this);
+    connect(ok, &QPushButton::clicked, this, &TFormDatiPassword::conferma);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    auto* barra = new QHBoxLayout;
+    barra->addStretch();
+    barra->addWidget(ok);
+    barra->addWidget(annulla);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addLayout(barra);
+
+    StringGrid_Utenti->viewport()->installEventFilter(this);
+    StringGrid_Moduli->viewport()->installEventFilter(this);
+    mostraUtente(1);
+    ApplicaColoreFinestra(this);
+    resize(900, 640);
+    RicordaPosForm(this, objectName());
+}
+
+// Page "Utenti": the users and, for the selected one, the module rights.
+void TFormDatiPassword::costruisciUtenti()
+{
     auto* utenti = new QWidget;
     RiempiTabellaUtenti(m_utenti);
     m_utenti.addListener(this);
@@ -181,8 +218,11 @@ TFormDatiPassword::TFormDatiPassword(QWidget* parent)
     layoutUtenti->addWidget(StringGrid_Utenti, 1);
     layoutUtenti->addWidget(accessi);
     PageControl1->addTab(utenti, DFT(QStringLiteral("Utenti")));
+}
 
-    // Page "Vari": login options, administrator password, access log.
+// Page "Vari": login options, administrator password, access log.
+void TFormDatiPassword::costruisciVari()
+{
     auto* vari = new QWidget;
     auto* spiegazione = new QListWidget(vari);
     spiegazione->setObjectName(QStringLiteral("ListBox1"));
@@ -246,37 +286,6 @@ TFormDatiPassword::TFormDatiPassword(QWidget* parent)
     layoutVari->addWidget(spiegazione, 1);
     layoutVari->addLayout(destra, 1);
     PageControl1->addTab(vari, DFT(QStringLiteral("Vari")));
-
-    // Leaving "Vari" checks the password change; a failed check stays there.
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int pagina) {
-        if (pagina == 1)
-            return;
-        const QString messaggio = controllaVari();
-        if (messaggio.isEmpty())
-            return;
-        PageControl1->setCurrentIndex(1);
-        MostraMessaggio(messaggio);
-    });
-
-    auto* ok = pulsante("Ok", "Button_Ok", this);
-    ok->setDefault(true);
-    auto* annulla = pulsante("Annulla", "Button_Annulla", this);
-    connect(ok, &QPushButton::clicked, this, &TFormDatiPassword::conferma);
-    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
-    auto* barra = new QHBoxLayout;
-    barra->addStretch();
-    barra->addWidget(ok);
-    barra->addWidget(annulla);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addLayout(barra);
-
-    StringGrid_Utenti->viewport()->installEventFilter(this);
-    StringGrid_Moduli->viewport()->installEventFilter(this);
-    mostraUtente(1);
-    ApplicaColoreFinestra(this);
-    resize(900, 640);
-    RicordaPosForm(this, objectName());
 }
 
 QString TFormDatiPassword::controllaVari() const

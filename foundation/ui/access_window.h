@@ -52,6 +52,9 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // The two pages.
+    void costruisciUtenti();
+    void costruisciVari();
     // The checks of leaving "Vari"; their message, or empty.
     QString controllaVari() const;
     void mostraUtente(int riga);

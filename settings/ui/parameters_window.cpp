@@ -237,243 +237,284 @@ TFormDatSys::TFormDatSys(SessioneParametri& sessione, QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-void TFormDatSys::costruisciPagine()
-{
-    const rContestoParametri& ctx = m_sessione.contesto();
+// What building one control leaves to the next: the grids of the pages and
+// groups, the next row of each, the field a hint-only button stands beside
+// and the row of colour swatches.
+struct TFormDatSys::Costruzione {
     std::map<int, QGridLayout*> griglie;
     std::map<QString, QGridLayout*> gruppi;
     std::map<QLayout*, int> righe;
-    const auto pagina = [&](int codice) -> QGridLayout* {
-        if (auto it = griglie.find(codice); it != griglie.end())
-            return it->second;
-        auto* foglio = new QWidget;
-        foglio->setObjectName(QStringLiteral("TabSheet%1").arg(codice));
-        auto* g = new QGridLayout(foglio);
-        g->setColumnStretch(2, 1);
-        m_pagine[codice] = foglio;
-        PagineParametri->addWidget(foglio);
-        griglie[codice] = g;
-        return g;
-    };
-    for (int codice : PagineProgramma())
-        pagina(codice);
-
     QWidget* precedente = nullptr;
     QHBoxLayout* filaColori = nullptr; // the swatches and their restore button share a row
     int rigaPrecedente = 0;
     QGridLayout* grigliaPrecedente = nullptr;
+};
+
+void TFormDatSys::costruisciPagine()
+{
+    const rContestoParametri& ctx = m_sessione.contesto();
+    Costruzione s;
+    for (int codice : PagineProgramma())
+        paginaDi(s, codice);
     for (const rControlloParametro& c : ControlliParametri()) {
         if (PaginaGenerale(c.pagina) && m_sessione.gruppo() != 2)
             continue; // carried in the form only
         const QString nome = nomeDi(c);
-        QGridLayout* g = *c.gruppo ? gruppi.at(QString::fromLatin1(c.gruppo)) : pagina(c.pagina);
-        QWidget* padre = g->parentWidget();
-        int& riga = righe[g];
-        QWidget* w = nullptr;
         QLabel* etichetta = nullptr;
-        const auto conEtichetta = [&](QWidget* campo) {
-            etichetta = new QLabel(padre);
-            etichetta->setObjectName(QStringLiteral("Label_") + nome);
-            g->addWidget(etichetta, riga, 0);
-            g->addWidget(campo, riga, 1);
-            ++riga;
-        };
-        switch (c.tipo) {
-        case T::Gruppo: {
-            auto* box = new QGroupBox(padre);
-            auto* interna = new QGridLayout(box);
-            interna->setColumnStretch(3, 1);
-            gruppi[nome] = interna;
+        QWidget* w = creaControllo(s, c, nome, etichetta);
+        registraControllo(c, nome, w, etichetta, ctx.barre);
+    }
+    for (auto& [codice, g] : s.griglie)
+        g->setRowStretch(g->rowCount(), 1);
+}
+
+// The grid of a page, the page made and added the first time.
+QGridLayout* TFormDatSys::paginaDi(Costruzione& s, int codice)
+{
+    if (auto it = s.griglie.find(codice); it != s.griglie.end())
+        return it->second;
+    auto* foglio = new QWidget;
+    foglio->setObjectName(QStringLiteral("TabSheet%1").arg(codice));
+    auto* g = new QGridLayout(foglio);
+    g->setColumnStretch(2, 1);
+    m_pagine[codice] = foglio;
+    PagineParametri->addWidget(foglio);
+    s.griglie[codice] = g;
+    return g;
+}
+
+// One control in its page or group, with its caption label when it has one
+// (`etichetta`), wired to the window's changes.
+QWidget* TFormDatSys::creaControllo(Costruzione& s, const rControlloParametro& c, const QString& nome,
+                                    QLabel*& etichetta)
+{
+    QGridLayout* g = *c.gruppo ? s.gruppi.at(QString::fromLatin1(c.gruppo)) : paginaDi(s, c.pagina);
+    QWidget* padre = g->parentWidget();
+    int& riga = s.righe[g];
+    QWidget* w = nullptr;
+    const auto conEtichetta = [&](QWidget* campo) {
+        etichetta = new QLabel(padre);
+        etichetta->setObjectName(QStringLiteral("Label_") + nome);
+        g->addWidget(etichetta, riga, 0);
+        g->addWidget(campo, riga, 1);
+        ++riga;
+    };
+    switch (c.tipo) {
+    case T::Gruppo: {
+        auto* box = new QGroupBox(padre);
+        auto* interna = new QGridLayout(box);
+        interna->setColumnStretch(3, 1);
+        s.gruppi[nome] = interna;
+        g->addWidget(box, riga++, 0, 1, 3);
+        w = box;
+        break;
+    }
+    case T::Etichetta: {
+        auto* l = new QLabel(padre);
+        if (nome == QLatin1String("Label_St") || nome == QLatin1String("Label_Pdf"))
+            g->addWidget(l, 0, c.colonna);
+        else
+            g->addWidget(l, riga++, 0, 1, 3);
+        w = l;
+        break;
+    }
+    case T::Casella: {
+        auto* box = new QCheckBox(padre);
+        if (QByteArray(c.gruppo) == "GroupBox10") {
+            // Page 61: prints in the first column, PDF in the second.
+            const int r = 1 + (c.colonna == 0 ? riga++ : riga - 1);
+            g->addWidget(box, r, c.colonna);
+        } else {
             g->addWidget(box, riga++, 0, 1, 3);
-            w = box;
-            break;
         }
-        case T::Etichetta: {
-            auto* l = new QLabel(padre);
-            if (nome == QLatin1String("Label_St") || nome == QLatin1String("Label_Pdf"))
-                g->addWidget(l, 0, c.colonna);
-            else
-                g->addWidget(l, riga++, 0, 1, 3);
-            w = l;
-            break;
-        }
-        case T::Casella: {
-            auto* box = new QCheckBox(padre);
-            if (QByteArray(c.gruppo) == "GroupBox10") {
-                // Page 61: prints in the first column, PDF in the second.
-                const int r = 1 + (c.colonna == 0 ? riga++ : riga - 1);
-                g->addWidget(box, r, c.colonna);
-            } else {
-                g->addWidget(box, riga++, 0, 1, 3);
-            }
-            connect(box, &QCheckBox::toggled, this, [this, nome] { cambiato(nome); });
-            w = box;
-            break;
-        }
-        case T::Opzioni: {
-            auto* box = new QGroupBox(padre);
-            auto* l = new QHBoxLayout(box);
-            for (int i = 0; i < c.voci.size(); ++i) {
-                auto* b = new QRadioButton(box);
-                b->setObjectName(nome + QStringLiteral("_%1").arg(i));
-                l->addWidget(b);
-                connect(b, &QRadioButton::toggled, this, [this, nome](bool on) {
-                    if (on)
-                        cambiato(nome);
-                });
-            }
-            l->addStretch(1);
-            // The coverage level stands where the advanced fields stand.
-            if (nome == QLatin1String("RadioGroup1_Cop"))
-                g->addWidget(box, riga, 0, 2, 3);
-            else
-                g->addWidget(box, riga++, 0, 1, 3);
-            w = box;
-            break;
-        }
-        case T::Bottone: {
-            auto* b = new QRadioButton(padre);
-            g->addWidget(b, riga++, 0, 1, 3);
+        connect(box, &QCheckBox::toggled, this, [this, nome] { cambiato(nome); });
+        w = box;
+        break;
+    }
+    case T::Opzioni: {
+        auto* box = new QGroupBox(padre);
+        auto* l = new QHBoxLayout(box);
+        for (int i = 0; i < c.voci.size(); ++i) {
+            auto* b = new QRadioButton(box);
+            b->setObjectName(nome + QStringLiteral("_%1").arg(i));
+            l->addWidget(b);
             connect(b, &QRadioButton::toggled, this, [this, nome](bool on) {
                 if (on)
                     cambiato(nome);
             });
-            w = b;
-            break;
         }
-        case T::Lista:
-        case T::ListaTesto: {
-            auto* box = new QComboBox(padre);
-            conEtichetta(box);
-            connect(box, &QComboBox::currentIndexChanged, this, [this, nome] { cambiato(nome); });
-            w = box;
-            break;
-        }
-        case T::Colore: {
-            auto* b = new QPushButton(padre);
-            b->setAutoDefault(false);
-            b->setFixedSize(fontMetrics().height() * 3, fontMetrics().height() + 8);
-            if (!c.didascalia.isEmpty()) {
-                auto* fila = new QWidget(padre);
-                filaColori = new QHBoxLayout(fila);
-                filaColori->setContentsMargins(0, 0, 0, 0);
-                filaColori->addStretch(1);
-                conEtichetta(fila);
-            }
-            filaColori->insertWidget(filaColori->count() - 1, b);
-            connect(b, &QPushButton::clicked, this, [this, nome] { scegliColore(nome); });
-            w = b;
-            break;
-        }
-        case T::Intero: {
-            auto* spin = new QSpinBox(padre);
-            spin->setRange(c.minimo, c.massimo);
-            conEtichetta(spin);
-            connect(spin, &QSpinBox::valueChanged, this, [this, nome] { cambiato(nome); });
-            w = spin;
-            break;
-        }
-        case T::Misura:
-        case T::Numero:
-        case T::Testo:
-        case T::Arrotondamento: {
-            auto* edit = new EditCliccabile(padre);
-            // A line of the company data holds an address or a long name.
-            edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * (c.pagina == 10 ? 60 : 14));
-            if (c.tipo == T::Arrotondamento) {
-                edit->setReadOnly(true);
-                // Wide enough for the longest code the chooser makes, in words.
-                int larghezza = 0;
-                for (int codice = 1; codice <= 40; ++codice)
-                    larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(DescriviArrotondamento(codice)));
-                edit->setMinimumWidth(larghezza + fontMetrics().horizontalAdvance(QStringLiteral("00")));
-                edit->clic = [this, nome] { scegliArrotondamento(nome); };
-            }
-            if (c.riga == 2)
-                g->addWidget(edit, riga++, 0, 1, 2); // the default material has no label
-            else
-                conEtichetta(edit);
-            if (c.tipo != T::Arrotondamento)
-                connect(edit, &QLineEdit::textEdited, this, [this, nome] { cambiato(nome); });
-            const bool invio = riformattaSuInvio(c);
-            // The module thickness is read as typed: only the other numbers
-            // are reformatted.
-            if ((c.tipo == T::Misura || c.tipo == T::Numero) && nome != QLatin1String("Edit_SpCb2")) {
-                connect(edit, &QLineEdit::editingFinished, this, [this, nome, invio, edit] {
-                    // editingFinished comes on Enter and on leaving; the fields
-                    // reformatted on leaving only ignore Enter.
-                    if (invio || !edit->hasFocus())
-                        riformatta(nome);
-                });
-            }
-            w = edit;
-            precedente = edit;
-            rigaPrecedente = riga - 1;
-            grigliaPrecedente = g;
-            break;
-        }
-        case T::Pulsante: {
-            // Hint-only buttons: the materials table, or the rounding chooser.
-            const bool materiali = nome == QLatin1String("SpeedButton1");
-            auto* b = new QPushButton(Figura(materiali ? QStringLiteral("materiali") : QStringLiteral("modifica")),
-                                      QString(), padre);
-            b->setAutoDefault(false);
-            if (PaginaGenerale(c.pagina)) {
-                // Hint-only buttons of the general pages: their own pictures,
-                // and the form decides what they do.
-                b->setIcon(Figura(nome == QLatin1String("Button_ColDef") ? QStringLiteral("colori")
-                                                                         : QStringLiteral("codice_barre")));
-                connect(b, &QPushButton::clicked, this, [this, nome] { pulsanteGenerale(nome); });
-                if (nome == QLatin1String("Button_ColDef") && filaColori)
-                    filaColori->insertWidget(filaColori->count() - 1, b);
-                else
-                    g->addWidget(b, rigaPrecedente, 2, Qt::AlignLeft);
-                w = b;
-                break;
-            }
-            if (grigliaPrecedente == g && precedente)
-                g->addWidget(b, rigaPrecedente, 2, Qt::AlignLeft);
-            else
-                g->addWidget(b, riga++, 0);
-            if (materiali)
-                connect(b, &QPushButton::clicked, this, [this] { scegliMateriale(); });
-            else {
-                const QString edit = QStringLiteral("Edit_") + nome.mid(7);
-                connect(b, &QPushButton::clicked, this, [this, edit] { scegliArrotondamento(edit); });
-            }
-            w = b;
-            break;
-        }
-        }
-        w->setObjectName(nome);
-        // The help number rides on the control, on the buttons of its radio
-        // group and on its caption label, wherever the mouse enters; a click
-        // on a radio button shows its help too.
-        QList<QWidget*> parti{w};
-        if (etichetta)
-            parti << etichetta;
-        for (QRadioButton* b : w->findChildren<QRadioButton*>())
-            parti << b;
-        for (QWidget* parte : parti) {
-            parte->setProperty("tag", c.help);
-            parte->setProperty("piu1000", c.piu1000);
-            if (auto* b = qobject_cast<QRadioButton*>(parte))
-                connect(b, &QRadioButton::clicked, this, [this, b] { helpDi(b); });
-        }
-        // A click into the coverage or time field shows its help.
-        if (c.riga == 15 || c.riga == 16)
-            w->setProperty("helpClic", true);
-        m_widget[nome] = w;
-        if (etichetta)
-            m_etichette[nome] = etichetta;
-        if (c.soloPannelli && ctx.barre) {
-            w->setHidden(true);
-            if (etichetta)
-                etichetta->setHidden(true);
-        }
+        l->addStretch(1);
+        // The coverage level stands where the advanced fields stand.
+        if (nome == QLatin1String("RadioGroup1_Cop"))
+            g->addWidget(box, riga, 0, 2, 3);
+        else
+            g->addWidget(box, riga++, 0, 1, 3);
+        w = box;
+        break;
     }
-    for (auto& [codice, g] : griglie)
-        g->setRowStretch(g->rowCount(), 1);
+    case T::Bottone: {
+        auto* b = new QRadioButton(padre);
+        g->addWidget(b, riga++, 0, 1, 3);
+        connect(b, &QRadioButton::toggled, this, [this, nome](bool on) {
+            if (on)
+                cambiato(nome);
+        });
+        w = b;
+        break;
+    }
+    case T::Lista:
+    case T::ListaTesto: {
+        auto* box = new QComboBox(padre);
+        conEtichetta(box);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, nome] { cambiato(nome); });
+        w = box;
+        break;
+    }
+    case T::Colore: {
+        auto* b = new QPushButton(padre);
+        b->setAutoDefault(false);
+        b->setFixedSize(fontMetrics().height() * 3, fontMetrics().height() + 8);
+        if (!c.didascalia.isEmpty()) {
+            auto* fila = new QWidget(padre);
+            s.filaColori = new QHBoxLayout(fila);
+            s.filaColori->setContentsMargins(0, 0, 0, 0);
+            s.filaColori->addStretch(1);
+            conEtichetta(fila);
+        }
+        s.filaColori->insertWidget(s.filaColori->count() - 1, b);
+        connect(b, &QPushButton::clicked, this, [this, nome] { scegliColore(nome); });
+        w = b;
+        break;
+    }
+    case T::Intero: {
+        auto* spin = new QSpinBox(padre);
+        spin->setRange(c.minimo, c.massimo);
+        conEtichetta(spin);
+        connect(spin, &QSpinBox::valueChanged, this, [this, nome] { cambiato(nome); });
+        w = spin;
+        break;
+    }
+    case T::Misura:
+    case T::Numero:
+    case T::Testo:
+    case T::Arrotondamento:
+        w = creaCampo(s, c, nome, g, riga, conEtichetta);
+        break;
+    case T::Pulsante:
+        w = creaPulsante(s, c, nome, g, riga);
+        break;
+    }
+    return w;
+}
+
+// A number, measure, text or rounding field, with its caption label unless it is
+// the default material's; the hint-only button that follows stands beside it.
+QWidget* TFormDatSys::creaCampo(Costruzione& s, const rControlloParametro& c, const QString& nome, QGridLayout* g,
+                                int& riga, const std::function<void(QWidget*)>& conEtichetta)
+{
+    QWidget* padre = g->parentWidget();
+    auto* edit = new EditCliccabile(padre);
+    // A line of the company data holds an address or a long name.
+    edit->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0")) * (c.pagina == 10 ? 60 : 14));
+    if (c.tipo == T::Arrotondamento) {
+        edit->setReadOnly(true);
+        // Wide enough for the longest code the chooser makes, in words.
+        int larghezza = 0;
+        for (int codice = 1; codice <= 40; ++codice)
+            larghezza = std::max(larghezza, fontMetrics().horizontalAdvance(DescriviArrotondamento(codice)));
+        edit->setMinimumWidth(larghezza + fontMetrics().horizontalAdvance(QStringLiteral("00")));
+        edit->clic = [this, nome] { scegliArrotondamento(nome); };
+    }
+    if (c.riga == 2)
+        g->addWidget(edit, riga++, 0, 1, 2); // the default material has no label
+    else
+        conEtichetta(edit);
+    if (c.tipo != T::Arrotondamento)
+        connect(edit, &QLineEdit::textEdited, this, [this, nome] { cambiato(nome); });
+    const bool invio = riformattaSuInvio(c);
+    // The module thickness is read as typed: only the other numbers
+    // are reformatted.
+    if ((c.tipo == T::Misura || c.tipo == T::Numero) && nome != QLatin1String("Edit_SpCb2")) {
+        connect(edit, &QLineEdit::editingFinished, this, [this, nome, invio, edit] {
+            // editingFinished comes on Enter and on leaving; the fields
+            // reformatted on leaving only ignore Enter.
+            if (invio || !edit->hasFocus())
+                riformatta(nome);
+        });
+    }
+    s.precedente = edit;
+    s.rigaPrecedente = riga - 1;
+    s.grigliaPrecedente = g;
+    return edit;
+}
+
+// A hint-only button, beside the field before it when that field is in the
+// same grid.
+QWidget* TFormDatSys::creaPulsante(Costruzione& s, const rControlloParametro& c, const QString& nome, QGridLayout* g,
+                                   int& riga)
+{
+    QWidget* padre = g->parentWidget();
+    // Hint-only buttons: the materials table, or the rounding chooser.
+    const bool materiali = nome == QLatin1String("SpeedButton1");
+    auto* b = new QPushButton(Figura(materiali ? QStringLiteral("materiali") : QStringLiteral("modifica")),
+                              QString(), padre);
+    b->setAutoDefault(false);
+    if (PaginaGenerale(c.pagina)) {
+        // Hint-only buttons of the general pages: their own pictures,
+        // and the form decides what they do.
+        b->setIcon(Figura(nome == QLatin1String("Button_ColDef") ? QStringLiteral("colori")
+                                                                 : QStringLiteral("codice_barre")));
+        connect(b, &QPushButton::clicked, this, [this, nome] { pulsanteGenerale(nome); });
+        if (nome == QLatin1String("Button_ColDef") && s.filaColori)
+            s.filaColori->insertWidget(s.filaColori->count() - 1, b);
+        else
+            g->addWidget(b, s.rigaPrecedente, 2, Qt::AlignLeft);
+        return b;
+    }
+    if (s.grigliaPrecedente == g && s.precedente)
+        g->addWidget(b, s.rigaPrecedente, 2, Qt::AlignLeft);
+    else
+        g->addWidget(b, riga++, 0);
+    if (materiali)
+        connect(b, &QPushButton::clicked, this, [this] { scegliMateriale(); });
+    else {
+        const QString edit = QStringLiteral("Edit_") + nome.mid(7);
+        connect(b, &QPushButton::clicked, this, [this, edit] { scegliArrotondamento(edit); });
+    }
+    return b;
+}
+
+// The control's name, its help number on every part the mouse enters, and
+// the controls of the stock alone hidden in the linear mode.
+void TFormDatSys::registraControllo(const rControlloParametro& c, const QString& nome, QWidget* w,
+                                    QLabel* etichetta, bool barre)
+{
+    w->setObjectName(nome);
+    // The help number rides on the control, on the buttons of its radio
+    // group and on its caption label, wherever the mouse enters; a click
+    // on a radio button shows its help too.
+    QList<QWidget*> parti{w};
+    if (etichetta)
+        parti << etichetta;
+    for (QRadioButton* b : w->findChildren<QRadioButton*>())
+        parti << b;
+    for (QWidget* parte : parti) {
+        parte->setProperty("tag", c.help);
+        parte->setProperty("piu1000", c.piu1000);
+        if (auto* b = qobject_cast<QRadioButton*>(parte))
+            connect(b, &QRadioButton::clicked, this, [this, b] { helpDi(b); });
+    }
+    // A click into the coverage or time field shows its help.
+    if (c.riga == 15 || c.riga == 16)
+        w->setProperty("helpClic", true);
+    m_widget[nome] = w;
+    if (etichetta)
+        m_etichette[nome] = etichetta;
+    if (c.soloPannelli && barre) {
+        w->setHidden(true);
+        if (etichetta)
+            etichetta->setHidden(true);
+    }
 }
 
 void TFormDatSys::costruisciGruppi()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,7 +49,16 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+    // Every page from the table of controls, one control at a time.
+    struct Costruzione;
     void costruisciPagine();
+    QGridLayout* paginaDi(Costruzione& s, int codice);
+    QWidget* creaControllo(Costruzione& s, const rControlloParametro& c, const QString& nome, QLabel*& etichetta);
+    QWidget* creaCampo(Costruzione& s, const rControlloParametro& c, const QString& nome, QGridLayout* g, int& riga,
+                       const std::function<void(QWidget*)>& conEtichetta);
+    QWidget* creaPulsante(Costruzione& s, const rControlloParametro& c, const QString& nome, QGridLayout* g, int& riga);
+    void registraControllo(const rControlloParametro& c, const QString& nome, QWidget* w, QLabel* etichetta,
+                           bool barre);
     void costruisciGruppi();
     void impostaDidascalie();
     void moduloInWidget();
