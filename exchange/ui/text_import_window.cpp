@@ -134,6 +134,32 @@ void TFormImpTxt::costruisciParametri()
 {
     auto* parametri = new QWidget;
     auto* gp = new QGridLayout(parametri);
+    gp->addLayout(creaNomiFile(parametri), 0, 0, 1, 2);
+
+    QVBoxLayout* sinistra = creaFormatoTesto(parametri);
+    // The markers, the factor and the start-up options sit under the preview,
+    // so that the page fits a 768-pixel screen.
+    auto* destra = new QVBoxLayout;
+    QGridLayout* segni = creaSegni(parametri);
+    QGroupBox* avvio = creaAvvio(parametri);
+    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn_Salva, RadioGroup_Delim, m_labelRecord, SpinEdit2,
+                                                       CheckBox8})
+        tieniPosto(w);
+    sinistra->addStretch(1);
+    gp->addLayout(sinistra, 1, 0);
+
+    creaAnteprima(parametri);
+    destra->addWidget(GroupBox_Anteprima, 1);
+    destra->addLayout(segni);
+    destra->addWidget(avvio);
+    gp->addLayout(destra, 1, 1);
+    gp->setColumnStretch(1, 1);
+    PageControl1->addTab(parametri, DFT(QStringLiteral("Parametri")));
+}
+
+// The file to import and the name of the parameter set, with their buttons.
+QGridLayout* TFormImpTxt::creaNomiFile(QWidget* parametri)
+{
     auto* nomi = new QGridLayout;
     Edit_File = new QLineEdit(parametri);
     Edit_File->setObjectName(QStringLiteral("Edit_File"));
@@ -152,8 +178,13 @@ void TFormImpTxt::costruisciParametri()
     lsalva->addWidget(BitBtn_Leggi);
     lsalva->addWidget(BitBtn_Salva);
     nomi->addLayout(lsalva, 1, 2);
-    gp->addLayout(nomi, 0, 0, 1, 2);
+    return nomi;
+}
 
+// How the text is laid out (delimited or fixed width, the delimiter, the text
+// qualifier) and the reading options.
+QVBoxLayout* TFormImpTxt::creaFormatoTesto(QWidget* parametri)
+{
     auto* sinistra = new QVBoxLayout;
     const auto gruppo = [&](const char* nome, const char* titolo, QButtonGroup*& bg, QStringList voci, int colonne) {
         auto* box = new QGroupBox(spaziato(titolo), parametri);
@@ -212,11 +243,15 @@ void TFormImpTxt::costruisciParametri()
     for (QCheckBox* c : {CheckBox4, CheckBox5, CheckBox8, CheckBox7, CheckBox11, CheckBox12, CheckBox9})
         opzioni->addWidget(c, riga++, 0, 1, 2);
     sinistra->addLayout(opzioni);
-    // The markers, the factor and the start-up options sit under the preview,
-    // so that the page fits a 768-pixel screen.
-    auto* destra = new QVBoxLayout;
-    opzioni = new QGridLayout;
-    riga = 0;
+    return sinistra;
+}
+
+// The texts that mark a piece to rotate and an edge to band, and the factor
+// of the measures.
+QGridLayout* TFormImpTxt::creaSegni(QWidget* parametri)
+{
+    auto* opzioni = new QGridLayout;
+    int riga = 0;
     m_label9 = new QLabel(DFT(QStringLiteral("Testo che il campo \"Rot\" deve contenere per consentire la rotazione")),
                           parametri);
     Edit4 = new QLineEdit(parametri);
@@ -233,7 +268,12 @@ void TFormImpTxt::costruisciParametri()
     Edit_Bordi->setObjectName(QStringLiteral("Edit_Bordi"));
     opzioni->addWidget(m_labelBordi, riga, 0);
     opzioni->addWidget(Edit_Bordi, riga++, 1);
+    return opzioni;
+}
 
+// The import at start-up and what follows it.
+QGroupBox* TFormImpTxt::creaAvvio(QWidget* parametri)
+{
     auto* avvio = new QGroupBox(spaziato("Avvio"), parametri);
     auto* la = new QVBoxLayout(avvio);
     CheckBox6 = casella(avvio, "CheckBox6", "Importazione automatica all'avvio del programma");
@@ -257,17 +297,17 @@ void TFormImpTxt::costruisciParametri()
         for (QWidget* w : std::initializer_list<QWidget*>{CheckBox6_Ott, CheckBox6_Exit, CheckBox6_Param,
                                                            BitBtn_HelpAuto})
             tieniPosto(w);
-    for (QWidget* w : std::initializer_list<QWidget*>{BitBtn_Salva, RadioGroup_Delim, m_labelRecord, SpinEdit2,
-                                                       CheckBox8})
-        tieniPosto(w);
     auto* lparam = new QHBoxLayout;
     lparam->addWidget(CheckBox6_Param);
     lparam->addWidget(BitBtn_HelpAuto);
     lparam->addStretch(1);
     la->addLayout(lparam);
-    sinistra->addStretch(1);
-    gp->addLayout(sinistra, 1, 0);
+    return avvio;
+}
 
+// The preview of the text file and the count of the pieces to read.
+void TFormImpTxt::creaAnteprima(QWidget* parametri)
+{
     GroupBox_Anteprima = new QGroupBox(parametri);
     GroupBox_Anteprima->setObjectName(QStringLiteral("GroupBox_Anteprima"));
     auto* lan = new QVBoxLayout(GroupBox_Anteprima);
@@ -279,12 +319,6 @@ void TFormImpTxt::costruisciParametri()
     Label_Pezzi->setObjectName(QStringLiteral("Label_Pezzi"));
     lan->addWidget(Memo1, 1);
     lan->addWidget(Label_Pezzi);
-    destra->addWidget(GroupBox_Anteprima, 1);
-    destra->addLayout(opzioni);
-    destra->addWidget(avvio);
-    gp->addLayout(destra, 1, 1);
-    gp->setColumnStretch(1, 1);
-    PageControl1->addTab(parametri, DFT(QStringLiteral("Parametri")));
 }
 
 // The Campi page: where each field of the table is found in the text.

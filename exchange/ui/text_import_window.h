@@ -15,6 +15,7 @@
 class QBoxLayout;
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,7 @@ class QSpinBox;
 class QTabWidget;
 class QTableWidget;
 class QTextBrowser;
+class QVBoxLayout;
 
 namespace bralvo {
 
@@ -125,6 +127,11 @@ private:
     // The pages one by one, the buttons under them, then the commands.
     void costruisci();
     void costruisciParametri();
+    QGridLayout* creaNomiFile(QWidget* parametri);
+    QVBoxLayout* creaFormatoTesto(QWidget* parametri);
+    QGridLayout* creaSegni(QWidget* parametri);
+    QGroupBox* creaAvvio(QWidget* parametri);
+    void creaAnteprima(QWidget* parametri);
     void costruisciCampi();
     void costruisciDati();
     void costruisciHelp();
