@@ -529,7 +529,7 @@ void creaPannelli(const std::vector<rVocePannello>& voci, const rRigheTabella& r
     for (const rVocePannello& v : voci) {
         if (par.CalcoloLunghezzaRotoli && v.misura1 <= 0)
             RigheRotolo.insert(v.id);
-        else
+        else if (!RigheRotolo.empty())
             RigheRotolo.erase(v.id);
         const int64_t larg = LunghezzaRotolo(v.misura1) - rifili1() + kerf;
         const int64_t altz = v.misura2 - rifili2() + kerf;
@@ -629,11 +629,6 @@ void rPreparazioneListe::Prepara(const FiltroMateriale& materiale, bool descrizi
     descrizioni = descrizioni || !materiale;
     creaPezzi(v.pezzi, m_righePezzi, descrizioni, v.erroriPezzi, liste);
     creaPannelli(v.pannelli, m_righePannelli, descrizioni, v.erroriPannelli, liste);
-}
-
-bool RecordRinunciato(const rNodoPiano& r)
-{
-    return r.Chiave < 0 && (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita < 0);
 }
 
 bool PezzoNonPiazzato(const rNodoPiano& r)

@@ -62,13 +62,25 @@ void PerFileRinviate(const rListePiano* liste, int numero, Funzione&& f)
         return;
     const int64_t kerf = Parametri.Spessore;
     for (const rFilaRinviata& r : liste->FileRinviate) {
-        if (r.lista != numero || r.quanti <= 0)
+        if (r.lista != numero)
             continue;
         const int64_t largNetta = r.larg - kerf, altzNetta = r.altz - kerf;
-        const int64_t uno = largNetta <= 0 || altzNetta <= 0 || r.quantita <= 0
-            ? 0
-            : ProdottoLimitato(ProdottoLimitato(largNetta, altzNetta), r.quantita);
-        f(r.piano, ProdottoLimitato(uno, r.quanti));
+        // A row of no extent adds nothing to a sum.
+        if ((r.quanti <= 0) | (largNetta <= 0) | (altzNetta <= 0) | (r.quantita <= 0))
+            continue;
+        f(r.piano, ProdottoLimitato(ProdottoLimitato(ProdottoLimitato(largNetta, altzNetta), r.quantita), r.quanti));
+    }
+}
+
+// The first n values of a short array set to `valore` one by one: the
+// compiler would make a fill of unknown length a string instruction, slow to
+// start, for the handful of plans a placement makes.
+template <typename T>
+inline void Riempi(T* a, size_t n, const T& valore)
+{
+    for (size_t j = 0; j < n; ++j) {
+        a[j] = valore;
+        asm("" : "+r"(j)); // keeps the loop a loop
     }
 }
 
@@ -265,8 +277,8 @@ struct SommeVicine {
     // Returns the number of records it leaves in the list.
     int64_t SommaDaClassificare(const rListaPiano& rimanenti, rScartiRimanenti& scarti)
     {
-        std::fill_n(R, ampiezza, 0);
-        std::fill_n(E, ampiezza, Maggiore{});
+        Riempi(R, ampiezza, int64_t(0));
+        Riempi(E, ampiezza, Maggiore{0, 0, 0});
         int64_t restano = 0;
         for (const rNodoPiano& r : rimanenti) {
             if (NodoNullo(r))
@@ -455,6 +467,90 @@ bool Statistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bo
     return true;
 }
 
+// Statistiche for the score of a placement not yet sorted (no pieces, the
+// last item of each material left out, the lists read as ClassificaResti
+// (liste, true) will leave them), in the common case of a few used items:
+// they are held on the stack, and each list is walked once straight into
+// the sums of their plans. 1 done, 0 not possible (as Statistiche), -1 too
+// many items: Statistiche must do it.
+int StatistichePunteggio(const rListePiano& liste, int64_t filtroMateriale, rStatistiche& s,
+                         rScartiRimanenti& scarti, int64_t& restano)
+{
+    constexpr size_t kVoci = 16;
+    const rListaPiano& utilizzati = liste.ListaUtilizzati;
+    if (uint64_t(utilizzati.Conta()) > kVoci)
+        return -1;
+    s = {};
+    struct VoceBreve {
+        const rNodoPiano* u;
+        bool ultimo;
+    };
+    VoceBreve voci[kVoci];
+    int64_t materiali[kVoci];
+    size_t nVoci = 0, nMateriali = 0;
+    int64_t primo = INT64_MAX, ultimo = 0;
+    for (const rNodoPiano& u : utilizzati) {
+        // From the head the newest plan comes first: the first item of each
+        // material is the last one cut from it.
+        bool nuovo = true;
+        for (size_t k = 0; k < nMateriali && nuovo; ++k)
+            nuovo = materiali[k] != u.idMat;
+        if (nuovo)
+            materiali[nMateriali++] = u.idMat;
+        voci[nVoci++] = {&u, nuovo};
+        if (u.Piano > 0) {
+            primo = std::min(primo, u.Piano);
+            ultimo = std::max(ultimo, u.Piano);
+        }
+    }
+    if (!(ultimo > 0 && uint64_t(ultimo - primo) < kPianiVicini))
+        return 0;
+    SommeVicine vicine;
+    vicine.primo = primo;
+    vicine.ampiezza = size_t(ultimo - primo) + 1;
+    vicine.conMaggiori = true;
+    const size_t ampiezza = vicine.ampiezza;
+    Riempi(vicine.W, ampiezza, int64_t(0));
+    Riempi(vicine.C, ampiezza, int64_t(0));
+    const auto aggiungi = [&](int64_t* somme, int64_t piano, int64_t area) {
+        const uint64_t j = uint64_t(piano) - uint64_t(primo);
+        if (j < ampiezza)
+            somme[j] = SommaLimitata(somme[j], area);
+    };
+    // Sums held at the largest value come out the same in any order.
+    liste.ListaSfridi.PerOgniRecord([&](const rNodoPiano& r) { aggiungi(vicine.W, r.Piano, Area(r)); });
+    restano = vicine.SommaDaClassificare(liste.ListaRimanenti, scarti);
+    liste.ListaTagli.PerOgniRecord([&](const rNodoPiano& r) { aggiungi(vicine.C, r.Piano, Area(r)); });
+    PerFileRinviate(&liste, rListePiano::NumeroTagli,
+                    [&](int64_t piano, int64_t area) { aggiungi(vicine.C, piano, area); });
+
+    for (size_t i = 0; i < nVoci; ++i) {
+        const rNodoPiano& u = *voci[i].u;
+        if (filtroMateriale > 0 && u.idMat != filtroMateriale)
+            continue;
+        Voce v;
+        v.piano = u.Piano;
+        if (v.piano > 0) {
+            const size_t j = size_t(v.piano - primo);
+            v.R = vicine.R[j];
+            v.W = vicine.W[j];
+            v.C = vicine.C[j];
+        }
+        if (!voci[i].ultimo) {
+            s.AreaUtilizzata = SommaLimitata(s.AreaUtilizzata, AreaComeInserita(u));
+            s.Pannelli += 1;
+            s.AreaRimanente = SommaLimitata(s.AreaRimanente, v.R);
+            s.AreaSfridi = SommaLimitata(s.AreaSfridi, v.W);
+            s.AreaTagli = SommaLimitata(s.AreaTagli, v.C);
+        } else {
+            if (!MaggioreTraVicine(u, v, &vicine))
+                return 0;
+            s.QuotaUltimo = QuotaUltimo(liste, u, v, &vicine);
+        }
+    }
+    return 1;
+}
+
 // The score from the statistics of the score and the number of remnant
 // records.
 double Punteggio(const rListePiano& liste, const rStatistiche& s, int64_t rimanenti)
@@ -506,7 +602,9 @@ bool PunteggioPrimaDeiResti(const rListePiano& liste, double& punteggio)
     rStatistiche s;
     rScartiRimanenti scarti(liste);
     int64_t restano = 0;
-    if (!Statistiche(liste, false, true, false, FiltroMaterialeRisultati, s, &scarti, &restano))
+    const int esito = StatistichePunteggio(liste, FiltroMaterialeRisultati, s, scarti, restano);
+    if (esito == 0
+        || (esito < 0 && !Statistiche(liste, false, true, false, FiltroMaterialeRisultati, s, &scarti, &restano)))
         return false;
     punteggio = Punteggio(liste, s, restano);
     return true;
