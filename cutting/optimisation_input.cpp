@@ -639,6 +639,12 @@ bool PezzoNonPiazzato(const rNodoPiano& r)
 void TogliRinunciati(rListaPiano& lista, std::vector<rNodoPiano>& fuori)
 {
     fuori.clear();
+    // Most lists hold none: looked for in storage order, which follows no
+    // links, before the walk in list order that takes them out.
+    bool alcuno = false;
+    lista.PerOgniRecord([&alcuno](const rNodoPiano& r) { alcuno |= RecordRinunciato(r); });
+    if (!alcuno)
+        return;
     for (Nodo n = lista.Testa(); n != NessunNodo;) {
         Nodo r = n;
         n = lista.Successivo(n);
