@@ -62,13 +62,13 @@ void PerFileRinviate(const rListePiano* liste, int numero, Funzione&& f)
         return;
     const int64_t kerf = Parametri.Spessore;
     for (const rFilaRinviata& r : liste->FileRinviate) {
-        if (r.lista != numero)
+        if (r.lista != numero || r.quanti <= 0)
             continue;
         const int64_t largNetta = r.larg - kerf, altzNetta = r.altz - kerf;
-        // A row of no extent adds nothing to a sum.
-        if ((r.quanti <= 0) | (largNetta <= 0) | (altzNetta <= 0) | (r.quantita <= 0))
-            continue;
-        f(r.piano, ProdottoLimitato(ProdottoLimitato(ProdottoLimitato(largNetta, altzNetta), r.quantita), r.quanti));
+        const int64_t uno = largNetta <= 0 || altzNetta <= 0 || r.quantita <= 0
+            ? 0
+            : ProdottoLimitato(ProdottoLimitato(largNetta, altzNetta), r.quantita);
+        f(r.piano, ProdottoLimitato(uno, r.quanti));
     }
 }
 
