@@ -221,9 +221,19 @@ private:
         m_fineIntera = LimiteProve >= -esatto && LimiteProve <= esatto;
         if (m_fineIntera)
             m_fineProve = StatoRicerca.ProveUltimoMiglioramento + int64_t(std::ceil(LimiteProve));
+        AggiornaSoglia();
     }
     bool m_fineIntera = false;
     int64_t m_fineProve = 0;
+    // The trial count from which a node looks at the stops at all: the end
+    // without improvement while the search runs, none once it is to stop (or
+    // when that end is no whole number). Renewed wherever the stops or the
+    // end can change: an improvement, the checkpoint, the end reached.
+    void AggiornaSoglia()
+    {
+        m_soglia = StatoRicerca.Interrompi || StopOttimizzazione || !m_fineIntera ? INT64_MIN : m_fineProve;
+    }
+    int64_t m_soglia = INT64_MIN;
 
     // A node's target (its net area times the coverage, rounded) and trial
     // share depend on its size alone while the kerf, the coverage, the trial
@@ -343,6 +353,7 @@ void MotoreRicerca::ControlloRicerca()
                           + u'=' + QString::number(StatoRicerca.PannelliEsaminati) + QStringLiteral("   "));
     if (StopOttimizzazione)
         StatoRicerca.Interrompi = true;
+    AggiornaSoglia();
 }
 
 // An empty rectangle that covers more than the best layout so far: the path,
@@ -359,6 +370,7 @@ void MotoreRicerca::Migliora(int64_t A)
     m_migliore.insert(m_migliore.end(), size_t(m_inSospeso), TokenVuoto);
     if (A >= s.AreaObiettivo || A >= s.AreaMateriale)
         s.Interrompi = true;
+    AggiornaSoglia();
 }
 
 // One rectangle of H x W (kerf included) with the area A covered so far on
@@ -369,13 +381,17 @@ inline int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& 
     rStatoRicerca& s = StatoRicerca;
     const int64_t k = m_spessore;
     chiuso = W <= k || H < k;
-    if (s.Interrompi || StopOttimizzazione)
-        return A;
-    // Trials without improvement: tested at every node, so the search ends
-    // exactly at its limit.
-    if (m_fineIntera ? ProveCiclo >= m_fineProve : double(ProveCiclo - s.ProveUltimoMiglioramento) >= LimiteProve) {
-        s.Interrompi = true;
-        return A;
+    if (ProveCiclo >= m_soglia) [[unlikely]] {
+        if (s.Interrompi || StopOttimizzazione)
+            return A;
+        // Trials without improvement: tested at every node, so the search
+        // ends exactly at its limit.
+        if (m_fineIntera ? ProveCiclo >= m_fineProve
+                         : double(ProveCiclo - s.ProveUltimoMiglioramento) >= LimiteProve) {
+            s.Interrompi = true;
+            m_soglia = INT64_MIN;
+            return A;
+        }
     }
     const int64_t inizioNodo = ++ProveCiclo;
     int64_t risultato = A;
