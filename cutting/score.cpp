@@ -142,6 +142,12 @@ struct IndicePiani {
     }
 };
 
+// The largest remnant of a plan as NodoMaggiorePiano finds it with no height
+// asked for: the first record of the largest net area above 0.
+struct Maggiore {
+    int64_t area, altz, larg; // no initialisers: the arrays below are filled when used
+};
+
 struct Memoria {
     std::vector<Voce> voci;          // in ListaUtilizzati order
     IndicePiani piani;
@@ -151,6 +157,8 @@ struct Memoria {
         int64_t piano, pos, misura;
     };
     std::vector<Posizione> posizioni; // PianoAccettabile
+    std::vector<int64_t> sommeVicine; // SommeVicine of many plans: R, W, C, P
+    std::vector<Maggiore> maggioriVicine;  // and E
 };
 Memoria& M()
 {
@@ -226,19 +234,29 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
 // arrays below.
 constexpr size_t kPianiVicini = 32;
 
-// The largest remnant of a plan as NodoMaggiorePiano finds it with no height
-// asked for: the first record of the largest net area above 0.
-struct Maggiore {
-    int64_t area, altz, larg; // no initialisers: the arrays below are filled when used
-};
+// The score of a trial can also read plans numbered further apart, as long
+// as they fill their range well (as the table by plan number asks): the
+// plans of a large order, numbered one after another.
+bool PianiFitti(uint64_t distanza, size_t utilizzati)
+{
+    return distanza < kPianiVicini || distanza < 4 * uint64_t(utilizzati) + 64;
+}
 
-// The sums of plans primo .. primo + ampiezza - 1, one list at a time.
+// The sums of plans primo .. primo + ampiezza - 1, one list at a time: in
+// arrays of its own for plans within kPianiVicini, else in a buffer of the
+// thread (Dimensiona first). Not to be copied.
 struct SommeVicine {
     int64_t primo = 0;
     size_t ampiezza = 0;
-    int64_t R[kPianiVicini], W[kPianiVicini], C[kPianiVicini], P[kPianiVicini];
-    Maggiore E[kPianiVicini];
+    int64_t *R = r, *W = w, *C = c, *P = p;
+    Maggiore* E = e;
     bool conMaggiori = false; // E is filled
+
+    // Room for `n` plans.
+    void Dimensiona(size_t n);
+    SommeVicine() = default;
+    SommeVicine(const SommeVicine&) = delete;
+    SommeVicine& operator=(const SommeVicine&) = delete;
 
     // Adds each record of `lista` to `somme` of its plan (and, with
     // `maggiori`, keeps the plan's largest record there). A record of a plan
@@ -299,7 +317,27 @@ struct SommeVicine {
         }
         return restano;
     }
+
+private:
+    int64_t r[kPianiVicini], w[kPianiVicini], c[kPianiVicini], p[kPianiVicini];
+    Maggiore e[kPianiVicini];
 };
+
+void SommeVicine::Dimensiona(size_t n)
+{
+    if (n <= kPianiVicini) {
+        R = r, W = w, C = c, P = p, E = e;
+        return;
+    }
+    Memoria& m = M();
+    if (m.sommeVicine.size() < 4 * n)
+        m.sommeVicine.resize(4 * n);
+    if (m.maggioriVicine.size() < n)
+        m.maggioriVicine.resize(n);
+    int64_t* base = m.sommeVicine.data();
+    R = base, W = base + n, C = base + 2 * n, P = base + 3 * n;
+    E = m.maggioriVicine.data();
+}
 
 // More than one stock row of the material takes part in the run.
 bool PiuRighe(const rListePiano& liste, int64_t idMat)
@@ -391,12 +429,17 @@ bool Statistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bo
         }
     }
     SommeVicine vicine;
-    const bool inArray = ultimo > 0 && uint64_t(ultimo - primo) < kPianiVicini;
+    // The statistics of the totals keep to the plans near each other; the
+    // score of a trial reads the plans of a large order too.
+    const bool inArray = ultimo > 0
+                      && (scarti ? PianiFitti(uint64_t(ultimo - primo), voci.size())
+                                 : uint64_t(ultimo - primo) < kPianiVicini);
     if (scarti && !inArray)
         return false;
     if (inArray) {
         vicine.primo = primo;
         vicine.ampiezza = size_t(ultimo - primo) + 1;
+        vicine.Dimensiona(vicine.ampiezza);
         vicine.conMaggiori = !conPezzi && escludiUltimo;
         if (scarti) {
             vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
@@ -504,7 +547,7 @@ int StatistichePunteggio(const rListePiano& liste, int64_t filtroMateriale, rSta
         }
     }
     if (!(ultimo > 0 && uint64_t(ultimo - primo) < kPianiVicini))
-        return 0;
+        return ultimo > 0 && PianiFitti(uint64_t(ultimo - primo), nVoci) ? -1 : 0;
     SommeVicine vicine;
     vicine.primo = primo;
     vicine.ampiezza = size_t(ultimo - primo) + 1;

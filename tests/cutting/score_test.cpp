@@ -339,6 +339,8 @@ TEST_F(Score, ScoreBeforeTheLeftoversAreSortedIsTheScoreAfter)
         {"plans far apart", 1'000'000'007, false, false},
         {"rolls", 1, true, false},
         {"more used items than a few", 1, false, true, 20},
+        {"plans of a large order in a row", 1, false, true, 60},
+        {"plans of a large order 10 apart", 10, false, false, 60},
     };
     const rMinimiResti minimiPrima = MinimiResti;
     for (const Case& c : cases) {
