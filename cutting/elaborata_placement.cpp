@@ -221,9 +221,19 @@ private:
         m_fineIntera = LimiteProve >= -esatto && LimiteProve <= esatto;
         if (m_fineIntera)
             m_fineProve = StatoRicerca.ProveUltimoMiglioramento + int64_t(std::ceil(LimiteProve));
+        AggiornaSoglia();
     }
     bool m_fineIntera = false;
     int64_t m_fineProve = 0;
+    // The trial count from which a node looks at the stops at all: the end
+    // without improvement while the search runs, none once it is to stop (or
+    // when that end is no whole number). Renewed wherever the stops or the
+    // end can change: an improvement, the checkpoint, the end reached.
+    void AggiornaSoglia()
+    {
+        m_soglia = StatoRicerca.Interrompi || StopOttimizzazione || !m_fineIntera ? INT64_MIN : m_fineProve;
+    }
+    int64_t m_soglia = INT64_MIN;
 
     // A node's target (its net area times the coverage, rounded) and trial
     // share depend on its size alone while the kerf, the coverage, the trial
@@ -343,6 +353,7 @@ void MotoreRicerca::ControlloRicerca()
                           + u'=' + QString::number(StatoRicerca.PannelliEsaminati) + QStringLiteral("   "));
     if (StopOttimizzazione)
         StatoRicerca.Interrompi = true;
+    AggiornaSoglia();
 }
 
 // An empty rectangle that covers more than the best layout so far: the path,
@@ -359,6 +370,7 @@ void MotoreRicerca::Migliora(int64_t A)
     m_migliore.insert(m_migliore.end(), size_t(m_inSospeso), TokenVuoto);
     if (A >= s.AreaObiettivo || A >= s.AreaMateriale)
         s.Interrompi = true;
+    AggiornaSoglia();
 }
 
 // One rectangle of H x W (kerf included) with the area A covered so far on
@@ -369,13 +381,17 @@ inline int64_t MotoreRicerca::Rettangolo(int64_t H, int64_t W, int64_t A, bool& 
     rStatoRicerca& s = StatoRicerca;
     const int64_t k = m_spessore;
     chiuso = W <= k || H < k;
-    if (s.Interrompi || StopOttimizzazione)
-        return A;
-    // Trials without improvement: tested at every node, so the search ends
-    // exactly at its limit.
-    if (m_fineIntera ? ProveCiclo >= m_fineProve : double(ProveCiclo - s.ProveUltimoMiglioramento) >= LimiteProve) {
-        s.Interrompi = true;
-        return A;
+    if (ProveCiclo >= m_soglia) [[unlikely]] {
+        if (s.Interrompi || StopOttimizzazione)
+            return A;
+        // Trials without improvement: tested at every node, so the search
+        // ends exactly at its limit.
+        if (m_fineIntera ? ProveCiclo >= m_fineProve
+                         : double(ProveCiclo - s.ProveUltimoMiglioramento) >= LimiteProve) {
+            s.Interrompi = true;
+            m_soglia = INT64_MIN;
+            return A;
+        }
     }
     const int64_t inizioNodo = ++ProveCiclo;
     int64_t risultato = A;
@@ -672,11 +688,57 @@ int64_t MotoreRicerca::Esegui(const rListePiano& liste, const rNodoPiano& pannel
 
 // ---- Replay ----
 
+// The records of ListaDaProdurre the pieces of a history name (CercaRiga:
+// the first of the row id in list order), looked up in one walk of the list
+// rather than one walk for each piece laid: a replay makes no record of that
+// list and takes none out, so what it finds holds to the end of the replay.
+class RigheStoria {
+public:
+    RigheStoria(const rListaPiano& pezzi, const rStoria& storia)
+    {
+        for (const rStoria::rCampo& c : storia.Campi())
+            if (c.tipo == rStoria::Campo::Pezzo && c.id != 0)
+                m_righe.push_back({c.id, NessunNodo});
+        std::sort(m_righe.begin(), m_righe.end(), [](const rRiga& a, const rRiga& b) { return a.id < b.id; });
+        m_righe.erase(std::unique(m_righe.begin(), m_righe.end(),
+                                  [](const rRiga& a, const rRiga& b) { return a.id == b.id; }),
+                      m_righe.end());
+        size_t mancano = m_righe.size();
+        for (Nodo n = pezzi.Testa(); n != NessunNodo && mancano > 0; n = pezzi.Successivo(n)) {
+            rRiga* r = Trova(pezzi[n].idRiga);
+            if (r && r->nodo == NessunNodo) {
+                r->nodo = n;
+                --mancano;
+            }
+        }
+    }
+    Nodo Di(int64_t id) const
+    {
+        const rRiga* r = const_cast<RigheStoria*>(this)->Trova(id);
+        return r ? r->nodo : NessunNodo;
+    }
+
+private:
+    struct rRiga {
+        int64_t id;
+        Nodo nodo;
+    };
+    rRiga* Trova(int64_t id)
+    {
+        const auto it = std::lower_bound(m_righe.begin(), m_righe.end(), id,
+                                         [](const rRiga& r, int64_t v) { return r.id < v; });
+        return it != m_righe.end() && it->id == id ? &*it : nullptr;
+    }
+    std::vector<rRiga> m_righe;
+};
+
 // The record of ListaDaProdurre a history field names, when it may be laid
-// in a rectangle of altz x larg of the material.
-Nodo PezzoPosabile(const rListePiano& liste, int64_t id, int64_t idMat, int64_t altz, int64_t larg)
+// in a rectangle of altz x larg of the material; with `righe`, looked up
+// there.
+Nodo PezzoPosabile(const rListePiano& liste, int64_t id, int64_t idMat, int64_t altz, int64_t larg,
+                   const RigheStoria* righe = nullptr)
 {
-    const Nodo q = id == 0 ? NessunNodo : CercaRiga(liste.ListaDaProdurre, id);
+    const Nodo q = id == 0 ? NessunNodo : righe ? righe->Di(id) : CercaRiga(liste.ListaDaProdurre, id);
     return q != NessunNodo && PezzoEntra(liste.ListaDaProdurre[q], altz, larg, idMat) ? q : NessunNodo;
 }
 
@@ -707,13 +769,11 @@ void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& q, int64_
              q.Codice, direzione);
 }
 
-} // namespace
-
-int64_t DecodificaStoria(rListePiano& liste, const rNodoPiano& p, const rStoria& storia, size_t& posizione,
-                         int64_t y, int64_t x, int64_t altz, int64_t larg)
+int64_t Decodifica(rListePiano& liste, const rNodoPiano& p, const rStoria& storia, size_t& posizione, int64_t y,
+                   int64_t x, int64_t altz, int64_t larg, const RigheStoria* righe)
 {
     const int64_t id = LeggiIdStoria(storia, posizione);
-    const Nodo qn = PezzoPosabile(liste, id, p.idMat, altz, larg);
+    const Nodo qn = PezzoPosabile(liste, id, p.idMat, altz, larg, righe);
     if (qn == NessunNodo) {
         if (id != 0)
             SaltaStoriaPezzo(storia, posizione);
@@ -737,16 +797,16 @@ int64_t DecodificaStoria(rListePiano& liste, const rNodoPiano& p, const rStoria&
             Taglio(liste, p, q, x + q.Larg, y, accanto.valore, q.Altz, DirezioneTaglio::Verticale);
         if (sotto.taglia)
             Taglio(liste, p, q, x, y + q.Altz, larg, sotto.valore, DirezioneTaglio::Orizzontale);
-        posati += DecodificaStoria(liste, p, storia, posizione, y, x + q.Larg, q.Altz, larg - q.Larg);
-        posati += DecodificaStoria(liste, p, storia, posizione, y + q.Altz, x, altz - q.Altz, larg);
+        posati += Decodifica(liste, p, storia, posizione, y, x + q.Larg, q.Altz, larg - q.Larg, righe);
+        posati += Decodifica(liste, p, storia, posizione, y + q.Altz, x, altz - q.Altz, larg, righe);
         break;
     case 2: // along: the rest below the piece, then the whole height beside
         if (accanto.taglia)
             Taglio(liste, p, q, x + q.Larg, y, accanto.valore, altz, DirezioneTaglio::Verticale);
         if (sotto.taglia)
             Taglio(liste, p, q, x, y + q.Altz, q.Larg, sotto.valore, DirezioneTaglio::Orizzontale);
-        posati += DecodificaStoria(liste, p, storia, posizione, y + q.Altz, x, altz - q.Altz, q.Larg);
-        posati += DecodificaStoria(liste, p, storia, posizione, y, x + q.Larg, altz, larg - q.Larg);
+        posati += Decodifica(liste, p, storia, posizione, y + q.Altz, x, altz - q.Altz, q.Larg, righe);
+        posati += Decodifica(liste, p, storia, posizione, y, x + q.Larg, altz, larg - q.Larg, righe);
         break;
     default: // no direction: nothing more for this rectangle
         break;
@@ -754,11 +814,24 @@ int64_t DecodificaStoria(rListePiano& liste, const rNodoPiano& p, const rStoria&
     return posati;
 }
 
+} // namespace
+
+int64_t DecodificaStoria(rListePiano& liste, const rNodoPiano& p, const rStoria& storia, size_t& posizione,
+                         int64_t y, int64_t x, int64_t altz, int64_t larg)
+{
+    return Decodifica(liste, p, storia, posizione, y, x, altz, larg, nullptr);
+}
+
 int64_t DecodificaStoria(rListePiano& liste, const rNodoPiano& pannello, const rStoria& storia)
 {
     size_t posizione = 0;
-    return DecodificaStoria(liste, pannello, storia, posizione, pannello.Y, pannello.X, pannello.Altz,
-                            pannello.Larg);
+    // A few records are walked as soon as looked up.
+    if (liste.ListaDaProdurre.Conta() <= 16)
+        return Decodifica(liste, pannello, storia, posizione, pannello.Y, pannello.X, pannello.Altz, pannello.Larg,
+                          nullptr);
+    const RigheStoria righe(liste.ListaDaProdurre, storia);
+    return Decodifica(liste, pannello, storia, posizione, pannello.Y, pannello.X, pannello.Altz, pannello.Larg,
+                      &righe);
 }
 
 // ---- Search entry points ----

@@ -529,7 +529,7 @@ void creaPannelli(const std::vector<rVocePannello>& voci, const rRigheTabella& r
     for (const rVocePannello& v : voci) {
         if (par.CalcoloLunghezzaRotoli && v.misura1 <= 0)
             RigheRotolo.insert(v.id);
-        else
+        else if (!RigheRotolo.empty())
             RigheRotolo.erase(v.id);
         const int64_t larg = LunghezzaRotolo(v.misura1) - rifili1() + kerf;
         const int64_t altz = v.misura2 - rifili2() + kerf;
@@ -631,11 +631,6 @@ void rPreparazioneListe::Prepara(const FiltroMateriale& materiale, bool descrizi
     creaPannelli(v.pannelli, m_righePannelli, descrizioni, v.erroriPannelli, liste);
 }
 
-bool RecordRinunciato(const rNodoPiano& r)
-{
-    return r.Chiave < 0 && (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita < 0);
-}
-
 bool PezzoNonPiazzato(const rNodoPiano& r)
 {
     return r.Quantita > 0 && r.RuoloGemello != GemelloRuotato && !RecordRinunciato(r);
@@ -644,6 +639,12 @@ bool PezzoNonPiazzato(const rNodoPiano& r)
 void TogliRinunciati(rListaPiano& lista, std::vector<rNodoPiano>& fuori)
 {
     fuori.clear();
+    // Most lists hold none: looked for in storage order, which follows no
+    // links, before the walk in list order that takes them out.
+    bool alcuno = false;
+    lista.PerOgniRecord([&alcuno](const rNodoPiano& r) { alcuno |= RecordRinunciato(r); });
+    if (!alcuno)
+        return;
     for (Nodo n = lista.Testa(); n != NessunNodo;) {
         Nodo r = n;
         n = lista.Successivo(n);

@@ -195,7 +195,10 @@ int64_t LunghezzaRotolo(int64_t misura);
 // A record given up by the builders (key -1, a net size of 0 or less or a
 // quantity below 0). It stays in its list to the end of the run, so that it
 // shows as not produced or not used; nothing ever places or cuts it.
-bool RecordRinunciato(const rNodoPiano& r);
+inline bool RecordRinunciato(const rNodoPiano& r)
+{
+    return r.Chiave < 0 && (r.LargNetta <= 0 || r.AltzNetta <= 0 || r.Quantita < 0);
+}
 // A piece still wanted that a placement could have laid: a quantity above 0,
 // not a rotated twin, not given up by the builders.
 bool PezzoNonPiazzato(const rNodoPiano& r);

@@ -215,9 +215,8 @@ bool LeggiFileTemporaneo(const QString& nomeFile)
     const double tempo = TempoTrascorso;
     const QString stato = TestoStatistiche, miglioramenti = ValoriSoluzioni.Miglioramenti;
     const auto tenuto = RisultatiTemporanei.constFind(nomeFile);
-    const bool letto = tenuto != RisultatiTemporanei.constEnd()
-                         ? LetturaSoluzioniInMemoria(ByteSoluzioneTenuta(**tenuto), nomeFile)
-                         : LetturaSoluzioni(nomeFile);
+    const bool letto = tenuto != RisultatiTemporanei.constEnd() ? LetturaSoluzioneTenuta(**tenuto, nomeFile)
+                                                                : LetturaSoluzioni(nomeFile);
     Parametri = parametri;
     ProveCiclo = prove;
     ProveTotali = totali;

@@ -72,6 +72,18 @@ void PerFileRinviate(const rListePiano* liste, int numero, Funzione&& f)
     }
 }
 
+// The first n values of a short array set to `valore` one by one: the
+// compiler would make a fill of unknown length a string instruction, slow to
+// start, for the handful of plans a placement makes.
+template <typename T>
+inline void Riempi(T* a, size_t n, const T& valore)
+{
+    for (size_t j = 0; j < n; ++j) {
+        a[j] = valore;
+        asm("" : "+r"(j)); // keeps the loop a loop
+    }
+}
+
 // One used stock item with the sums of its plan.
 struct Voce {
     int64_t piano = 0;
@@ -130,6 +142,12 @@ struct IndicePiani {
     }
 };
 
+// The largest remnant of a plan as NodoMaggiorePiano finds it with no height
+// asked for: the first record of the largest net area above 0.
+struct Maggiore {
+    int64_t area, altz, larg; // no initialisers: the arrays below are filled when used
+};
+
 struct Memoria {
     std::vector<Voce> voci;          // in ListaUtilizzati order
     IndicePiani piani;
@@ -139,6 +157,8 @@ struct Memoria {
         int64_t piano, pos, misura;
     };
     std::vector<Posizione> posizioni; // PianoAccettabile
+    std::vector<int64_t> sommeVicine; // SommeVicine of many plans: R, W, C, P
+    std::vector<Maggiore> maggioriVicine;  // and E
 };
 Memoria& M()
 {
@@ -214,19 +234,29 @@ void Somma(const rListaPiano& lista, std::vector<Voce>& v, const IndicePiani& pi
 // arrays below.
 constexpr size_t kPianiVicini = 32;
 
-// The largest remnant of a plan as NodoMaggiorePiano finds it with no height
-// asked for: the first record of the largest net area above 0.
-struct Maggiore {
-    int64_t area, altz, larg; // no initialisers: the arrays below are filled when used
-};
+// The score of a trial can also read plans numbered further apart, as long
+// as they fill their range well (as the table by plan number asks): the
+// plans of a large order, numbered one after another.
+bool PianiFitti(uint64_t distanza, size_t utilizzati)
+{
+    return distanza < kPianiVicini || distanza < 4 * uint64_t(utilizzati) + 64;
+}
 
-// The sums of plans primo .. primo + ampiezza - 1, one list at a time.
+// The sums of plans primo .. primo + ampiezza - 1, one list at a time: in
+// arrays of its own for plans within kPianiVicini, else in a buffer of the
+// thread (Dimensiona first). Not to be copied.
 struct SommeVicine {
     int64_t primo = 0;
     size_t ampiezza = 0;
-    int64_t R[kPianiVicini], W[kPianiVicini], C[kPianiVicini], P[kPianiVicini];
-    Maggiore E[kPianiVicini];
+    int64_t *R = r, *W = w, *C = c, *P = p;
+    Maggiore* E = e;
     bool conMaggiori = false; // E is filled
+
+    // Room for `n` plans.
+    void Dimensiona(size_t n);
+    SommeVicine() = default;
+    SommeVicine(const SommeVicine&) = delete;
+    SommeVicine& operator=(const SommeVicine&) = delete;
 
     // Adds each record of `lista` to `somme` of its plan (and, with
     // `maggiori`, keeps the plan's largest record there). A record of a plan
@@ -265,8 +295,8 @@ struct SommeVicine {
     // Returns the number of records it leaves in the list.
     int64_t SommaDaClassificare(const rListaPiano& rimanenti, rScartiRimanenti& scarti)
     {
-        std::fill_n(R, ampiezza, 0);
-        std::fill_n(E, ampiezza, Maggiore{});
+        Riempi(R, ampiezza, int64_t(0));
+        Riempi(E, ampiezza, Maggiore{0, 0, 0});
         int64_t restano = 0;
         for (const rNodoPiano& r : rimanenti) {
             if (NodoNullo(r))
@@ -287,7 +317,27 @@ struct SommeVicine {
         }
         return restano;
     }
+
+private:
+    int64_t r[kPianiVicini], w[kPianiVicini], c[kPianiVicini], p[kPianiVicini];
+    Maggiore e[kPianiVicini];
 };
+
+void SommeVicine::Dimensiona(size_t n)
+{
+    if (n <= kPianiVicini) {
+        R = r, W = w, C = c, P = p, E = e;
+        return;
+    }
+    Memoria& m = M();
+    if (m.sommeVicine.size() < 4 * n)
+        m.sommeVicine.resize(4 * n);
+    if (m.maggioriVicine.size() < n)
+        m.maggioriVicine.resize(n);
+    int64_t* base = m.sommeVicine.data();
+    R = base, W = base + n, C = base + 2 * n, P = base + 3 * n;
+    E = m.maggioriVicine.data();
+}
 
 // More than one stock row of the material takes part in the run.
 bool PiuRighe(const rListePiano& liste, int64_t idMat)
@@ -379,12 +429,17 @@ bool Statistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bo
         }
     }
     SommeVicine vicine;
-    const bool inArray = ultimo > 0 && uint64_t(ultimo - primo) < kPianiVicini;
+    // The statistics of the totals keep to the plans near each other; the
+    // score of a trial reads the plans of a large order too.
+    const bool inArray = ultimo > 0
+                      && (scarti ? PianiFitti(uint64_t(ultimo - primo), voci.size())
+                                 : uint64_t(ultimo - primo) < kPianiVicini);
     if (scarti && !inArray)
         return false;
     if (inArray) {
         vicine.primo = primo;
         vicine.ampiezza = size_t(ultimo - primo) + 1;
+        vicine.Dimensiona(vicine.ampiezza);
         vicine.conMaggiori = !conPezzi && escludiUltimo;
         if (scarti) {
             vicine.Somma(liste.ListaSfridi, vicine.W, nullptr);
@@ -455,6 +510,90 @@ bool Statistiche(const rListePiano& liste, bool conPezzi, bool escludiUltimo, bo
     return true;
 }
 
+// Statistiche for the score of a placement not yet sorted (no pieces, the
+// last item of each material left out, the lists read as ClassificaResti
+// (liste, true) will leave them), in the common case of a few used items:
+// they are held on the stack, and each list is walked once straight into
+// the sums of their plans. 1 done, 0 not possible (as Statistiche), -1 too
+// many items: Statistiche must do it.
+int StatistichePunteggio(const rListePiano& liste, int64_t filtroMateriale, rStatistiche& s,
+                         rScartiRimanenti& scarti, int64_t& restano)
+{
+    constexpr size_t kVoci = 16;
+    const rListaPiano& utilizzati = liste.ListaUtilizzati;
+    if (uint64_t(utilizzati.Conta()) > kVoci)
+        return -1;
+    s = {};
+    struct VoceBreve {
+        const rNodoPiano* u;
+        bool ultimo;
+    };
+    VoceBreve voci[kVoci];
+    int64_t materiali[kVoci];
+    size_t nVoci = 0, nMateriali = 0;
+    int64_t primo = INT64_MAX, ultimo = 0;
+    for (const rNodoPiano& u : utilizzati) {
+        // From the head the newest plan comes first: the first item of each
+        // material is the last one cut from it.
+        bool nuovo = true;
+        for (size_t k = 0; k < nMateriali && nuovo; ++k)
+            nuovo = materiali[k] != u.idMat;
+        if (nuovo)
+            materiali[nMateriali++] = u.idMat;
+        voci[nVoci++] = {&u, nuovo};
+        if (u.Piano > 0) {
+            primo = std::min(primo, u.Piano);
+            ultimo = std::max(ultimo, u.Piano);
+        }
+    }
+    if (!(ultimo > 0 && uint64_t(ultimo - primo) < kPianiVicini))
+        return ultimo > 0 && PianiFitti(uint64_t(ultimo - primo), nVoci) ? -1 : 0;
+    SommeVicine vicine;
+    vicine.primo = primo;
+    vicine.ampiezza = size_t(ultimo - primo) + 1;
+    vicine.conMaggiori = true;
+    const size_t ampiezza = vicine.ampiezza;
+    Riempi(vicine.W, ampiezza, int64_t(0));
+    Riempi(vicine.C, ampiezza, int64_t(0));
+    const auto aggiungi = [&](int64_t* somme, int64_t piano, int64_t area) {
+        const uint64_t j = uint64_t(piano) - uint64_t(primo);
+        if (j < ampiezza)
+            somme[j] = SommaLimitata(somme[j], area);
+    };
+    // Sums held at the largest value come out the same in any order.
+    liste.ListaSfridi.PerOgniRecord([&](const rNodoPiano& r) { aggiungi(vicine.W, r.Piano, Area(r)); });
+    restano = vicine.SommaDaClassificare(liste.ListaRimanenti, scarti);
+    liste.ListaTagli.PerOgniRecord([&](const rNodoPiano& r) { aggiungi(vicine.C, r.Piano, Area(r)); });
+    PerFileRinviate(&liste, rListePiano::NumeroTagli,
+                    [&](int64_t piano, int64_t area) { aggiungi(vicine.C, piano, area); });
+
+    for (size_t i = 0; i < nVoci; ++i) {
+        const rNodoPiano& u = *voci[i].u;
+        if (filtroMateriale > 0 && u.idMat != filtroMateriale)
+            continue;
+        Voce v;
+        v.piano = u.Piano;
+        if (v.piano > 0) {
+            const size_t j = size_t(v.piano - primo);
+            v.R = vicine.R[j];
+            v.W = vicine.W[j];
+            v.C = vicine.C[j];
+        }
+        if (!voci[i].ultimo) {
+            s.AreaUtilizzata = SommaLimitata(s.AreaUtilizzata, AreaComeInserita(u));
+            s.Pannelli += 1;
+            s.AreaRimanente = SommaLimitata(s.AreaRimanente, v.R);
+            s.AreaSfridi = SommaLimitata(s.AreaSfridi, v.W);
+            s.AreaTagli = SommaLimitata(s.AreaTagli, v.C);
+        } else {
+            if (!MaggioreTraVicine(u, v, &vicine))
+                return 0;
+            s.QuotaUltimo = QuotaUltimo(liste, u, v, &vicine);
+        }
+    }
+    return 1;
+}
+
 // The score from the statistics of the score and the number of remnant
 // records.
 double Punteggio(const rListePiano& liste, const rStatistiche& s, int64_t rimanenti)
@@ -506,7 +645,9 @@ bool PunteggioPrimaDeiResti(const rListePiano& liste, double& punteggio)
     rStatistiche s;
     rScartiRimanenti scarti(liste);
     int64_t restano = 0;
-    if (!Statistiche(liste, false, true, false, FiltroMaterialeRisultati, s, &scarti, &restano))
+    const int esito = StatistichePunteggio(liste, FiltroMaterialeRisultati, s, scarti, restano);
+    if (esito == 0
+        || (esito < 0 && !Statistiche(liste, false, true, false, FiltroMaterialeRisultati, s, &scarti, &restano)))
         return false;
     punteggio = Punteggio(liste, s, restano);
     return true;

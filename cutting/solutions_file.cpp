@@ -745,6 +745,38 @@ private:
     std::vector<qsizetype> m_inizi;
 };
 
+// The lines of a file made in memory and read at once, taken as written:
+// what the reader would split from the file's bytes when no line holds a line
+// feed and every line comes back the same from the file's encoding
+// (RigheComeNelFile).
+class RigheScritte {
+public:
+    explicit RigheScritte(const QStringList& righe) : m_righe(righe) {}
+    qsizetype size() const { return m_righe.size(); }
+    bool isEmpty() const { return m_righe.isEmpty(); }
+    QString operator[](qsizetype i) const { return m_righe[i]; }
+    QString front() const { return m_righe.front(); }
+
+private:
+    const QStringList& m_righe;
+};
+
+// Every line reads back from the file's bytes as it was written: ASCII lines
+// always do; a line with other characters when the encoding keeps them all.
+bool RigheComeNelFile(const QStringList& righe)
+{
+    for (const QString& riga : righe) {
+        bool ascii = true;
+        for (const QChar c : riga)
+            ascii = ascii && c.unicode() < 0x80;
+        if (riga.contains(u'\n'))
+            return false;
+        if (!ascii && decodeWindows1252(encodeWindows1252(riga)) != riga)
+            return false;
+    }
+    return true;
+}
+
 template <class Righe>
 bool LeggiRighe(const Righe& righe, const QString& percorso)
 {
@@ -885,6 +917,16 @@ QByteArray ByteSoluzioneTenuta(const rSoluzioneTenuta& tenuta)
 bool LetturaSoluzioni(const QString& nomeFile)
 {
     const bool letto = LeggiFile(FileArchivio(nomeFile));
+    CopiaMinimiResti();
+    UnitaPredefinite();
+    return letto;
+}
+
+bool LetturaSoluzioneTenuta(const rSoluzioneTenuta& tenuta, const QString& nomeFile)
+{
+    const QStringList righe = RigheSoluzioni(tenuta.liste, tenuta.parametri, tenuta.extra, tenuta.precisione);
+    const bool letto = RigheComeNelFile(righe) ? LeggiRighe(RigheScritte(righe), nomeFile)
+                                               : LeggiRighe(RigheInMemoria(ByteDelFile(righe)), nomeFile);
     CopiaMinimiResti();
     UnitaPredefinite();
     return letto;

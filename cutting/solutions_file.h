@@ -60,5 +60,10 @@ bool LetturaSoluzioni(const QString& nomeFile);
 // The same from the bytes of a file kept in memory (SoluzioniInMemoria);
 // `nomeFile` names it in the messages.
 bool LetturaSoluzioniInMemoria(const QByteArray& byte, const QString& nomeFile);
+// The same from a result kept in memory: LetturaSoluzioniInMemoria of its
+// bytes (ByteSoluzioneTenuta), with its lines read as written rather than
+// encoded into bytes and split and decoded again whenever that gives the
+// same lines.
+bool LetturaSoluzioneTenuta(const rSoluzioneTenuta& tenuta, const QString& nomeFile);
 
 } // namespace bralvo

@@ -380,6 +380,42 @@ TEST_F(ElaborataPlacement, AFieldThatCannotBeLaidBecomesWaste)
     EXPECT_TRUE(b.sound());
 }
 
+// A replay among many order rows finds the row each field names as a walk of
+// the list from its head would, first record of the row id first: 20 rows,
+// row 110 twice (its larger record comes first by key), row 105 turned (its
+// twin -105), row 9 not in the order. The whole-item replay looks the rows up
+// once for the history; the replay of a rectangle walks the list at each
+// field: both leave the same pieces, cuts, waste and quantities.
+TEST_F(ElaborataPlacement, ReplayAmongManyRowsFindsTheRowsAsAWalkWould)
+{
+    PlanBuilder& b = Lists(4);
+    b.stock(1, 2000, 1000);
+    for (int64_t row = 101; row <= 120; ++row)
+        b.order(row, 20 + row % 7, 30 + row % 5, 1, row == 105);
+    b.order(110, 400, 300, 2);
+    rListePiano& looked = b.lists();
+    ASSERT_GT(looked.ListaDaProdurre.Conta(), 16);
+    rListePiano walked = looked;
+    rNodoPiano sheet = looked.ListaRimanenti[looked.ListaRimanenti.Testa()];
+    sheet.Piano = 1;
+    const rStoria history = rStoria::DaTesto(QStringLiteral("|110|o|-105|v|f|f|110|v|9|o|f|f|f|"));
+
+    EXPECT_EQ(DecodificaStoria(looked, sheet, history), 3);
+    size_t posizione = 0;
+    EXPECT_EQ(DecodificaStoria(walked, sheet, history, posizione, sheet.Y, sheet.X, sheet.Altz, sheet.Larg), 3);
+
+    EXPECT_EQ(Pieces(looked), Pieces(walked));
+    EXPECT_EQ(Pieces(looked), Sorted({{1, 0, 0, 400, 300}, {1, 404, 0, 30, 20}, {1, 0, 304, 400, 300}}));
+    EXPECT_EQ(Cuts(looked), Cuts(walked));
+    EXPECT_EQ(Waste(looked), Waste(walked));
+    std::vector<std::pair<int64_t, int64_t>> quantitaLooked, quantitaWalked;
+    for (const rNodoPiano& r : looked.ListaDaProdurre)
+        quantitaLooked.push_back({r.idRiga, r.Quantita});
+    for (const rNodoPiano& r : walked.ListaDaProdurre)
+        quantitaWalked.push_back({r.idRiga, r.Quantita});
+    EXPECT_EQ(quantitaLooked, quantitaWalked);
+}
+
 // ---- First-cut direction ----
 
 // Sheet 1000 x 1000, kerf 0, row 1 of 500 x 500 four times, coverage 100.

@@ -296,6 +296,10 @@ TEST_F(Score, RowsKeptAsideCountAsTheRecordsTheyBecome)
         for (const bool pieces : {false, true})
             aside.push_back(CalcolaStatistiche(l, pieces, false));
         const double scoreAside = PunteggioSoluzione(l);
+        // The score of a trial before its leftovers are sorted reads the rows
+        // the same way, when the plans lie close enough for it.
+        double beforeSorting = -1;
+        EXPECT_EQ(PunteggioPrimaDeiResti(l, beforeSorting), spacing == 1);
         CreaFileRinviate(l);
         for (const bool pieces : {false, true}) {
             const rStatistiche made = CalcolaStatistiche(l, pieces, false);
@@ -308,6 +312,9 @@ TEST_F(Score, RowsKeptAsideCountAsTheRecordsTheyBecome)
         EXPECT_EQ(aside[0].AreaTagli, 300 * 4 + 6 * 4 * 50);
         EXPECT_EQ(aside[1].AreaProdotti, 6 * 100 * 50);
         EXPECT_DOUBLE_EQ(scoreAside, PunteggioSoluzione(l));
+        ClassificaResti(l, true);
+        if (spacing == 1)
+            EXPECT_DOUBLE_EQ(beforeSorting, PunteggioSoluzione(l));
     }
 }
 
@@ -324,12 +331,16 @@ TEST_F(Score, ScoreBeforeTheLeftoversAreSortedIsTheScoreAfter)
         int64_t spacing;
         bool rolls;
         bool readBefore;
+        int extraPlans = 0; // more plans, each with a remnant, before the last
     };
     const Case cases[] = {
         {"plans in a row", 1, false, true},
         {"plans 10 apart", 10, false, true},
         {"plans far apart", 1'000'000'007, false, false},
         {"rolls", 1, true, false},
+        {"more used items than a few", 1, false, true, 20},
+        {"plans of a large order in a row", 1, false, true, 60},
+        {"plans of a large order 10 apart", 10, false, false, 60},
     };
     const rMinimiResti minimiPrima = MinimiResti;
     for (const Case& c : cases) {
@@ -339,8 +350,11 @@ TEST_F(Score, ScoreBeforeTheLeftoversAreSortedIsTheScoreAfter)
         Parametri.PesoResti = 30;
         MinimiResti = {};
         MinimiResti.Larghezza = MinimiResti.Altezza = 200;
-        b.stock(1, 2000, 1000, 3);
-        const int64_t first = b.open(1), second = b.open(1), last = b.open(1);
+        b.stock(1, 2000, 1000, 3 + c.extraPlans);
+        const int64_t first = b.open(1), second = b.open(1);
+        for (int i = 0; i < c.extraPlans; ++i)
+            area(b.open(1), 400 + i, 400);
+        const int64_t last = b.open(1);
         area(first, 1500, 150);         // waste: too low
         area(first, 300, 300);          // remnant
         area(second, 150, 900);         // waste: too narrow

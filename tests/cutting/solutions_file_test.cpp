@@ -304,6 +304,53 @@ TEST_P(SolutionsFileSeparators, PlanAndSettingsReadBackAsWritten)
 INSTANTIATE_TEST_SUITE_P(WrittenAndReadUnder, SolutionsFileSeparators,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(0, 1, 2)));
 
+// ---- A result kept in memory ----
+
+// A result kept in memory reads back exactly as the bytes of its file would:
+// lines of plain ASCII, texts with accents the file's encoding keeps, and a
+// text with a character it lacks (read from the bytes, which turn it into
+// another one).
+TEST_F(SolutionsFileTest, KeptResultReadsAsTheBytesOfItsFile)
+{
+    struct Case {
+        const char* name;
+        QString note;
+        QString material;
+    };
+    const Case cases[] = {
+        {"ASCII", QStringLiteral("urgente"), QStringLiteral("MDF 18")},
+        {"accents the encoding keeps", QStringLiteral("però è già €"), QStringLiteral("MDF più")},
+        {"a character the encoding lacks", QStringLiteral("lato \u03A9"), QStringLiteral("MDF \u4E00")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Piano();
+        ParametriDistinti();
+        ListePiano.ListaDescrPezzi.front().sNote = c.note;
+        ListePiano.ListaDescrPannelli.front().sMat = c.material;
+        ValoriSoluzioni.Miglioramenti = c.note + u'|';
+        const auto kept = TieniSoluzione();
+        // What a read finds in place before it starts.
+        LiberaListePiano(true);
+        const rParametriProgramma parametri = Parametri;
+        const int separatore = SeparatoreMigliaia;
+        const int precisione = PrecisioneMisure;
+        const auto leggi = [&](const std::function<bool()>& lettura) {
+            Parametri = parametri;
+            SeparatoreMigliaia = separatore;
+            ImpostaPrecisione(precisione);
+            EXPECT_TRUE(lettura());
+            return StatoListe() + StatoParametri()
+                 << ValoriSoluzioni.Miglioramenti << QString::number(SeparatoreMigliaia)
+                 << QString::number(PrecisioneMisure) << QString::number(MinimoPianiUgualiRiepilogo);
+        };
+        const QStringList dalleBytes =
+            leggi([&] { return LetturaSoluzioniInMemoria(ByteSoluzioneTenuta(*kept), QStringLiteral("Tmp")); });
+        const QStringList tenuta = leggi([&] { return LetturaSoluzioneTenuta(*kept, QStringLiteral("Tmp")); });
+        EXPECT_EQ(Testo(tenuta), Testo(dalleBytes));
+    }
+}
+
 // ---- Values as the file keeps them ----
 
 TEST_F(SolutionsFileTest, KeysAsTheFileKeepsThem)
