@@ -1,12 +1,12 @@
 // The drawing of the Tagli page (see plan_view_glue.h).
 #include "mainwindow/ui/plan_view_glue.h"
 
+#include "links/subsystem_links.h"
 #include "mainwindow/plan_navigation.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_output_commands.h"
 #include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/tables.h"
 
 #include "reports/ui/plan_preview_window.h"
@@ -157,10 +157,6 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
             });
     connect(f.PageControl1, &QTabWidget::currentChanged, this, [&f] { RidisegnaPianoTagli(f); });
     Risultati.Tagli.addListener(this);
-
-    // Item photos of the drawing are the materials' photos.
-    if (!FileFotoPiano)
-        FileFotoPiano = [](const QString& codice) { return FileFotoArticolo ? FileFotoArticolo(codice) : QString(); };
 }
 
 VistaPianoTagli::~VistaPianoTagli() { Risultati.Tagli.removeListener(this); }

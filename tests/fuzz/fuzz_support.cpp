@@ -6,6 +6,7 @@
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
 #include "foundation/translation.h"
+#include "foundation/ui/grid_view.h"
 #include "foundation/working_mode.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/tables.h"
@@ -97,6 +98,8 @@ void Applicazione()
     static char nome[] = "bralvo_fuzz";
     static char* argv[] = {nome, nullptr};
     static QApplication app(argc, argv);
+    // As the program's start-up installs them before its first window.
+    InstallaServiziGriglia();
 }
 
 Ingresso::Ingresso()

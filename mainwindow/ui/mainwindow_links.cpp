@@ -1,0 +1,25 @@
+// The main window's links (see mainwindow_links.h).
+#include "mainwindow/ui/mainwindow_links.h"
+
+#include "foundation/number_core.h"
+#include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
+#include "mainwindow/ui/tables.h"
+#include "mainwindow/ui/window_captions.h"
+#include "reports/plan_view_inputs.h"
+
+namespace bralvo {
+
+void InstallaCollegamentiFinestraPrincipale()
+{
+    TotaliOrdinePreventivo = [] {
+        // The order table's area is in internal units squared.
+        const double lato = UnitaPerMetro() * double(ScalaLunghezze);
+        const rTotaliCommessa& t = TotaliCommessa;
+        return rTotaliOrdinePreventivo{t.Peso, t.Volume, DividiReale(double(t.Area), lato * lato)};
+    };
+    DataVersione = &DataProgramma;
+    FileFotoPiano = [](const QString& codice) { return FileFotoArticolo ? FileFotoArticolo(codice) : QString(); };
+}
+
+} // namespace bralvo
