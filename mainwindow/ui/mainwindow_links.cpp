@@ -4,9 +4,14 @@
 #include "foundation/number_core.h"
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
+#include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/plan_view_glue.h"
+#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/tables.h"
 #include "mainwindow/ui/window_captions.h"
 #include "reports/plan_view_inputs.h"
+#include "reports/print/plan_pages.h"
+#include "reports/print/print_run.h"
 
 namespace bralvo {
 
@@ -20,6 +25,9 @@ void InstallaCollegamentiFinestraPrincipale()
     };
     DataVersione = &DataProgramma;
     FileFotoPiano = [](const QString& codice) { return FileFotoArticolo ? FileFotoArticolo(codice) : QString(); };
+    // Printed and PDF plans: what they print is what the main window shows.
+    SorgentePianiFinestra = [] { return Form1 ? SorgentePianiDi(*Form1) : rSorgentePiani{}; };
+    TestiTotaliStampa = {[] { return Risultati.TotaliRisultato; }, [] { return TestoTotaliCommessa; }};
 }
 
 } // namespace bralvo

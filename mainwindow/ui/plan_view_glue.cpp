@@ -1,7 +1,6 @@
 // The drawing of the Tagli page (see plan_view_glue.h).
 #include "mainwindow/ui/plan_view_glue.h"
 
-#include "links/subsystem_links.h"
 #include "mainwindow/plan_navigation.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_output_commands.h"
@@ -9,6 +8,7 @@
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/tables.h"
 
+#include "reports/print/print_run.h"
 #include "reports/ui/plan_preview_window.h"
 #include "reports/ui/plan_view_widget.h"
 
@@ -347,6 +347,24 @@ void Zoom1001Click(TForm1& f)
 {
     Zoom.Testo = 1;
     ApplicaZoom(f, 1);
+}
+
+rSorgentePiani SorgentePianiDi(const TForm1& f)
+{
+    rSorgentePiani s;
+    s.TuttiIPiani = [](bool raggruppa, int64_t filtro) {
+        std::vector<rPianoInStampa> piani;
+        for (const rUscitaPiano& u : PianiDaStampare(ListePiano, raggruppa, filtro))
+            piani.push_back({u.Piano, u.Titolo, u.Conteggio});
+        return piani;
+    };
+    s.NumeroPiani = ListePiano.ListaUtilizzati.Conta();
+    s.PianoCorrente = NumeroPianoCorrente;
+    s.TitoloCorrente = QString::number(PosizionePianoCorrente) + u'/' + QString::number(s.NumeroPiani);
+    s.MaterialeScelto = Risultati.FiltroMateriale;
+    s.NomeCommessa = Ultimo.UltimaCommessa;
+    s.Opzioni = OpzioniDisegnoTagli(f);
+    return s;
 }
 
 } // namespace bralvo

@@ -234,7 +234,7 @@ QString FilePdfAutomatico(const rSorgentePiani& sorgente)
 }
 
 std::function<rSorgentePiani()> SorgentePianiFinestra;
-BRALVO_ELENCA_SOSTITUIBILE(SorgentePianiFinestra);
+BRALVO_ELENCA_COLLEGAMENTO(SorgentePianiFinestra);
 
 void CreaPdfAutomatico()
 {

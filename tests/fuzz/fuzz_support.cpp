@@ -9,6 +9,7 @@
 #include "foundation/ui/grid_view.h"
 #include "foundation/working_mode.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/mainwindow_links.h"
 #include "mainwindow/ui/tables.h"
 #include "mainwindow/ui/window_captions.h"
 
@@ -123,6 +124,7 @@ TForm1& Finestra()
         UltimoPredefinito();
         Ultimo.VersioneAggiornamenti = DataProgramma();
         SalvaUltimo();
+        InstallaCollegamentiFinestraPrincipale();
         auto f = std::make_unique<TForm1>(QStringList());
         f->show();
         QCoreApplication::processEvents();
