@@ -78,7 +78,7 @@ extern std::function<bool(const StringGrid& griglia, int colonne, int ultimaRiga
     EsportaGriglia;
 // The automatic cutting machine's files from a table of produced pieces, at
 // once (`diretto`) or through its window; the machine export installs it
-// (exchange/machine_exports.h). Empty: nothing is written. Gives the line for
+// (exchange/ui/machine_exports.h). Empty: nothing is written. Gives the line for
 // the status bar of an export at once (how many files went to which folder),
 // empty otherwise.
 extern std::function<QString(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;

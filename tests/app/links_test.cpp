@@ -1,7 +1,7 @@
-// The program's links installed as the program installs them: every hook
-// between subsystems is set before any window exists, and a main window made
-// after that offers, at its first showing with no plan reopened, every
-// command those hooks carry.
+// The program's links installed as the program installs them: every hook a
+// header declares is listed, every hook between subsystems is set before any
+// window exists, and a main window made after that offers, at its first
+// showing with no plan reopened, every command those hooks carry.
 #include "app/links.h"
 
 #include "scripted_dialogs.h"
@@ -47,8 +47,8 @@ QStringList HookDichiarati(const QStringList& testi)
     for (const QString& testo : testi)
         for (auto m = alias.globalMatch(SenzaCommenti(testo)); m.hasNext();)
             tipi << m.next().captured(1);
-    const QRegularExpression conTipo(
-        QStringLiteral(R"(\bextern\s+(?:const\s+)?(?:%1)\s+(\w+)\s*;)").arg(tipi.isEmpty() ? QStringLiteral("$^") : tipi.join(u'|')));
+    const QString nomiTipi = tipi.isEmpty() ? QStringLiteral("$^") : tipi.join(u'|');
+    const QRegularExpression conTipo(QStringLiteral(R"(\bextern\s+(?:const\s+)?(?:%1)\s+(\w+)\s*;)").arg(nomiTipi));
 
     QStringList nomi;
     for (const QString& grezzo : testi) {
@@ -107,8 +107,7 @@ TEST(ProgramLinks, HookDeclarationsAreReadWhateverTheirForm)
     };
     const std::vector<Caso> casi = {
         {"extern std::function<void()> Uno;", {"Uno"}},
-        {"extern std::function<bool(const StringGrid& g, int a,\n                          const QString& t)>\n    Due;",
-         {"Due"}},
+        {"extern std::function<bool(const StringGrid& g, int a,\n    const QString& t)>\n    Due;", {"Due"}},
         {"extern std::function<std::unique_ptr<X>(std::vector<int>)> Tre;", {"Tre"}},
         {"using TipoFn = std::function<bool(int)>;\nextern TipoFn Quattro;", {"Quattro"}},
         {"using Puntatore = int64_t (*)(Modello& m);\nextern Puntatore Cinque;", {"Cinque"}},
