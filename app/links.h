@@ -4,6 +4,9 @@
 // windows; the materials table's services; the availability summary; the
 // grid, wait, login and calculator windows of the foundation).
 //
+// Each subsystem's window library installs the hooks it answers through one
+// call of the same form (its *_links.h); this calls them all.
+//
 // Installed once, before any window is created: a window decides at its
 // creation which commands it offers from the hooks that are set, so a hook
 // set later would leave its commands hidden until some later refresh. A hook

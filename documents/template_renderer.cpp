@@ -6,6 +6,7 @@
 #include "foundation/file_choice.h"
 #include "foundation/file_system.h"
 #include "foundation/grid_ops.h"
+#include "foundation/links_registry.h"
 #include "foundation/messages.h"
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
@@ -25,6 +26,7 @@ StringGrid StringGrid_DatiDett(30, 2, QStringLiteral("StringGrid_DatiDett"));
 StringGrid StringGrid_dd2(30, 2, QStringLiteral("StringGrid_dd2"));
 QImage BitmapDocumento;
 std::function<DocumentoStampa&(DocumentoStampa& pdf)> FiltroDocumentoPdf;
+BRALVO_ELENCA_SOSTITUIBILE(FiltroDocumentoPdf);
 
 namespace {
 

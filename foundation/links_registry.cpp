@@ -20,7 +20,27 @@ std::vector<Voce>& Elenco()
     return elenco;
 }
 
+std::vector<const char*>& Sostituibili()
+{
+    static std::vector<const char*> nomi;
+    return nomi;
+}
+
 } // namespace
+
+bool detail::RegistraSostituibile(const char* nome)
+{
+    Sostituibili().push_back(nome);
+    return true;
+}
+
+QStringList NomiSostituibili()
+{
+    QStringList nomi;
+    for (const char* nome : Sostituibili())
+        nomi << QString::fromLatin1(nome);
+    return nomi;
+}
 
 void detail::RegistraCollegamento(const char* nome, std::function<bool()> impostato, std::function<void()> ripristina)
 {

@@ -8,6 +8,11 @@
 // definition, in the same file (so its first value is made by then):
 //     std::function<void()> MostraQualcosa;
 //     BRALVO_ELENCA_COLLEGAMENTO(MostraQualcosa);
+//
+// A hook that is no link, one the program leaves empty (the default answer
+// stands) or fills as it works, which tests replace, enters a second list by
+// its name, so every hook declared is in one list or the other:
+//     BRALVO_ELENCA_SOSTITUIBILE(OrologioDiProva);
 #pragma once
 
 #include <QStringList>
@@ -43,6 +48,13 @@ bool ElencaCollegamento(const char* nome, Risultato (*&hook)(Argomenti...))
 #define BRALVO_ELENCA_COLLEGAMENTO(hook)                                                                               \
     [[maybe_unused]] const bool hook##_elencato = ::bralvo::ElencaCollegamento(#hook, hook)
 
+namespace detail {
+bool RegistraSostituibile(const char* nome);
+} // namespace detail
+
+#define BRALVO_ELENCA_SOSTITUIBILE(hook)                                                                               \
+    [[maybe_unused]] const bool hook##_elencato = ((void)&hook, ::bralvo::detail::RegistraSostituibile(#hook))
+
 // The names of the hooks not set, in the order the hooks were entered.
 QStringList CollegamentiVuoti();
 // The names of every hook.
@@ -50,5 +62,7 @@ QStringList NomiCollegamenti();
 // Every hook back to the value it started with (empty, or the program's own
 // answer), as a new process has them.
 void RipristinaCollegamenti();
+// The names of the hooks that are no links (BRALVO_ELENCA_SOSTITUIBILE).
+QStringList NomiSostituibili();
 
 } // namespace bralvo

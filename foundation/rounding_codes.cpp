@@ -1,6 +1,7 @@
 // Rounding codes as the user chooses and reads them.
 #include "foundation/rounding_codes.h"
 
+#include "foundation/links_registry.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
 #include "foundation/translation.h"
@@ -9,6 +10,9 @@
 #include <limits>
 
 namespace bralvo {
+
+std::function<double(const QString&, int, double)> LeggiNumero;
+BRALVO_ELENCA_COLLEGAMENTO(LeggiNumero);
 
 namespace {
 

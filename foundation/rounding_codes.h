@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace bralvo {
@@ -58,5 +59,11 @@ QString DescriviArrotondamento(int64_t codice);
 // The example: the number read with code 16 and shown with `codice`; false,
 // after "Il numero dell'esempio è errato", when it does not read.
 bool TestoEsempio(const QString& numero, int codice, QString& risultato);
+
+// The one-number input: the prompt, the rounding code and the number
+// proposed; the number entered (an expression is worked out), or the number
+// proposed when cancelled. The number window (ui/rounding_window.h) installs
+// it; tests replace it.
+extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
 
 } // namespace bralvo

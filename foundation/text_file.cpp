@@ -2,6 +2,7 @@
 #include "foundation/text_file.h"
 
 #include "foundation/file_system.h"
+#include "foundation/links_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,7 @@ bool bareName(const QByteArray& name)
 } // namespace
 
 void (*FileGroupStepHook)(int step) = nullptr;
+BRALVO_ELENCA_SOSTITUIBILE(FileGroupStepHook);
 
 void removeStaleTemporaries(const QString& path) { removeStale(QFileInfo(findExistingPath(path))); }
 

@@ -7,6 +7,7 @@
 #include "foundation/dates.h"
 #include "foundation/file_system.h"
 #include "foundation/folders.h"
+#include "foundation/links_registry.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
 #include "foundation/parameter_record.h"
@@ -62,6 +63,7 @@ bool ErroreMostrato = false;
 int RisultatoIO = 0;
 int LarghezzaSchermo = 1024;
 ConvertitoreBmp ConvertiInBmp;
+BRALVO_ELENCA_SOSTITUIBILE(ConvertiInBmp);
 
 namespace {
 constexpr int Rgb(int rosso, int verde, int blu) { return rosso + verde * 256 + blu * 65536; }

@@ -6,6 +6,7 @@
 #include "cutting/plan_queries.h"
 #include "cutting/reference_codes.h"
 
+#include "foundation/links_registry.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
 #include "foundation/program_parameters.h"
@@ -21,6 +22,7 @@ namespace bralvo {
 double MillimetroX = 1.0;
 double MillimetroY = 1.0;
 std::function<void(const QString&, const rNodoPiano&, int64_t)> ContinuaPaginaPiano;
+BRALVO_ELENCA_SOSTITUIBILE(ContinuaPaginaPiano);
 
 namespace {
 

@@ -1,12 +1,15 @@
 // The values the main window hands to the plan drawing (see plan_view_inputs.h).
 #include "reports/plan_view_inputs.h"
 
+#include "foundation/links_registry.h"
+
 namespace bralvo {
 
 double ZoomDisegno = 1.0;
 double FattoreTesto = 1.0;
 bool NumeriTagliVisibili = false;
 std::function<QString(const QString&)> FileFotoPiano;
+BRALVO_ELENCA_COLLEGAMENTO(FileFotoPiano);
 
 bool DisegnoLento(int64_t pezzi, int64_t piani)
 {

@@ -11,7 +11,7 @@
 #include "foundation/ui/wait_window.h"
 #include "foundation/ui/window_placement.h"
 #include "foundation/working_mode.h"
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 #include "materials/materials_table.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The export window (see export_window.h).
 #include "exchange/ui/export_window.h"
 
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 
 #include "foundation/file_choice.h"
 #include "foundation/grid_ops.h"

@@ -4,6 +4,7 @@
 
 #include "cutting/plan_lists.h"
 #include "foundation/grid_ops.h"
+#include "foundation/links_registry.h"
 #include "foundation/messages.h"
 #include "foundation/translation.h"
 #include "foundation/ui/grid_view.h"
@@ -27,6 +28,7 @@
 namespace bralvo {
 
 std::function<std::unique_ptr<OrologioMonitor>()> CreaOrologioMonitor;
+BRALVO_ELENCA_SOSTITUIBILE(CreaOrologioMonitor);
 
 namespace {
 

@@ -12,8 +12,7 @@
 #include "foundation/translation.h"
 #include "foundation/ui/text_viewers.h"
 #include "foundation/working_mode.h"
-#include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 #include "materials/materials_table.h"
 
 #include <QButtonGroup>
@@ -935,8 +934,8 @@ bool ImportaTesto(StringGrid& griglia, QString& nome, bool automatico)
 
 void InstallaImportazioneTesto()
 {
-    ImportaDatiTesto = [](TForm1& f, bool pannelli, QString& nome, bool finestra) {
-        return ImportaTesto(pannelli ? f.StringGrid_pan : f.StringGrid_ord, nome, !finestra);
+    ImportaDatiTesto = [](StringGrid& tabella, QString& nome, bool finestra) {
+        return ImportaTesto(tabella, nome, !finestra);
     };
 }
 

@@ -29,14 +29,14 @@ class QVBoxLayout;
 
 namespace bralvo {
 
-// `ImportaDatiTesto`: the import into a grid of the main window (the stock
-// when its tag is TipoPannelli, else the order), on the parameter set named
-// by `nome` (in and out); `automatico` runs the stored set without window
-// or question. True only when rows were appended that stay in the table;
+// `ImportaDatiTesto`: the import into a table the main window hands over
+// (the stock when its tag is TipoPannelli, else the order), on the parameter
+// set named by `nome` (in and out); `automatico` runs the stored set without
+// window or question. True only when rows were appended that stay in the table;
 // always false for an automatic call.
 bool ImportaTesto(StringGrid& griglia, QString& nome, bool automatico);
 
-// Installs the entry as the main window's import hook.
+// Installs the entry as the text import hook (links/subsystem_links.h).
 void InstallaImportazioneTesto();
 
 

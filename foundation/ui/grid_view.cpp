@@ -250,7 +250,6 @@ void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalI
 GridView::GridView(StringGrid& griglia, QWidget* parent)
     : QTableView(parent), m_model(new GridModel(griglia, this))
 {
-    InstallaServiziGriglia();
     setHorizontalHeader(new GridHeader(Qt::Horizontal, this));
     setVerticalHeader(new GridHeader(Qt::Vertical, this));
     setModel(m_model);

@@ -38,8 +38,8 @@ int ColoreSistema(const QColor& colore);
 QFont FontGriglia(const StringGrid& griglia, const QFont& base);
 
 // Installs the clipboard (QClipboard), the text measuring (QFontMetrics of the
-// grid's font) and the busy cursor used by the grid routines. Safe to call
-// more than once; every GridView calls it.
+// grid's font) and the busy cursor used by the grid routines: once, before
+// any window exists, with the foundation's links (foundation_links.h).
 void InstallaServiziGriglia();
 
 // Draws one cell: fill, text colour, bold fixed cells and text placement by

@@ -1,12 +1,15 @@
 // The print dialog behind its hook (see print_dialog.h).
 #include "foundation/ui/print_dialog.h"
 
+#include "foundation/links_registry.h"
+
 #include <QPrintDialog>
 #include <QPrinter>
 
 namespace bralvo {
 
 std::function<bool(QPrinter&)> ChiediStampante;
+BRALVO_ELENCA_SOSTITUIBILE(ChiediStampante);
 
 bool ChiediStampa(QPrinter& stampante, int pagine)
 {

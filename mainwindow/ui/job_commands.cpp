@@ -1,12 +1,12 @@
 // The main window's commands on its job files (see job_commands.h).
 #include "mainwindow/ui/job_commands.h"
 
+#include "links/subsystem_links.h"
 #include "mainwindow/plan_navigation.h"
 #include "mainwindow/ui/job_files.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/table_columns.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/table_window.h"

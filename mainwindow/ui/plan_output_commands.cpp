@@ -1,6 +1,5 @@
 // The output commands of the Tagli and Totali pages (see
 // plan_output_commands.h).
-#include "foundation/links_registry.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/composed_captions.h"
 #include "mainwindow/ui/plan_output_commands.h"
@@ -19,6 +18,7 @@
 #include "foundation/working_mode.h"
 
 #include "foundation/ui/grid_view.h"
+#include "links/subsystem_links.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -28,9 +28,6 @@
 #include <QVBoxLayout>
 
 namespace bralvo {
-
-std::function<bool(double, int64_t&)> MostraElencoPdT;
-BRALVO_ELENCA_COLLEGAMENTO(MostraElencoPdT);
 
 namespace {
 

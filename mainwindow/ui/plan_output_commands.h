@@ -2,7 +2,7 @@
 // all plans on the printer or as a PDF (the Totali page's PDF holds only the
 // plans of the material chosen there), the DXF files, and the pop-up menus
 // of the two result tables, which offer them beside the commands of the
-// tables; the hook of the plan catalogue. The runs themselves belong to the
+// tables. The runs themselves belong to the
 // print run (reports/print_run.h and reports/print_printer.h); the commands
 // hand them what the window shows.
 #pragma once
@@ -21,12 +21,6 @@ struct rSorgentePiani;
 // Builds the commands into both pages and the Piano di taglio menu; the
 // window keeps the result (it is a child of the window).
 ComandiUscitaPiani* CreaComandiUscitaPiani(TForm1& f);
-
-// The plan catalogue: the thumbnails of every plan, scaled by the diagonal
-// of the drawing shown; true when one was chosen, its plan number then in
-// `piano`. The catalogue installs it; until then the commands that open it
-// are not shown.
-extern std::function<bool(double diagonale, int64_t& piano)> MostraElencoPdT;
 
 // The commands for all plans (print, PDF, catalogue) are enabled with more
 // than one plan; so are "Anteprima" and "Anteprima multipla" while the Tagli

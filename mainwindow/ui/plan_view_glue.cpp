@@ -6,9 +6,9 @@
 #include "mainwindow/ui/plan_output_commands.h"
 #include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/tables.h"
 
+#include "reports/print/print_run.h"
 #include "reports/ui/plan_preview_window.h"
 #include "reports/ui/plan_view_widget.h"
 
@@ -157,10 +157,6 @@ VistaPianoTagli::VistaPianoTagli(TForm1& f)
             });
     connect(f.PageControl1, &QTabWidget::currentChanged, this, [&f] { RidisegnaPianoTagli(f); });
     Risultati.Tagli.addListener(this);
-
-    // Item photos of the drawing are the materials' photos.
-    if (!FileFotoPiano)
-        FileFotoPiano = [](const QString& codice) { return FileFotoArticolo ? FileFotoArticolo(codice) : QString(); };
 }
 
 VistaPianoTagli::~VistaPianoTagli() { Risultati.Tagli.removeListener(this); }
@@ -351,6 +347,24 @@ void Zoom1001Click(TForm1& f)
 {
     Zoom.Testo = 1;
     ApplicaZoom(f, 1);
+}
+
+rSorgentePiani SorgentePianiDi(const TForm1& f)
+{
+    rSorgentePiani s;
+    s.TuttiIPiani = [](bool raggruppa, int64_t filtro) {
+        std::vector<rPianoInStampa> piani;
+        for (const rUscitaPiano& u : PianiDaStampare(ListePiano, raggruppa, filtro))
+            piani.push_back({u.Piano, u.Titolo, u.Conteggio});
+        return piani;
+    };
+    s.NumeroPiani = ListePiano.ListaUtilizzati.Conta();
+    s.PianoCorrente = NumeroPianoCorrente;
+    s.TitoloCorrente = QString::number(PosizionePianoCorrente) + u'/' + QString::number(s.NumeroPiani);
+    s.MaterialeScelto = Risultati.FiltroMateriale;
+    s.NomeCommessa = Ultimo.UltimaCommessa;
+    s.Opzioni = OpzioniDisegnoTagli(f);
+    return s;
 }
 
 } // namespace bralvo

@@ -14,12 +14,19 @@
 
 namespace bralvo {
 
+struct rSorgentePiani;
+
 // Builds the drawing into the Tagli page and binds its commands; the window
 // keeps the result (it is a child of the window).
 VistaPianoTagli* CreaVistaPiano(TForm1& f);
 
 // The six view boxes of the page.
 OpzioniDisegno OpzioniDisegnoTagli(const TForm1& f);
+
+// What the print and PDF commands take from the window: the plans in output
+// order, the plan shown, the material of the totals page, the order's name
+// and the view boxes of the Tagli page.
+rSorgentePiani SorgentePianiDi(const TForm1& f);
 // The diagonal of the drawing shown, in pixels (0 without one): the
 // preview and the plan catalogue scale their texts by it.
 double DiagonaleDisegno(const TForm1& f);

@@ -4,6 +4,7 @@
 
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/plan_navigation.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/main_window.h"
@@ -11,7 +12,6 @@
 #include "mainwindow/ui/plan_view_glue.h"
 #include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/table_columns.h"
 
 #include "cutting/plan_lists.h"

@@ -1,6 +1,7 @@
 // The main window's side of an optimisation (see run_glue.h).
 #include "mainwindow/ui/run_glue.h"
 
+#include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/plan_navigation.h"
 #include "mainwindow/shell_rules.h"
@@ -10,7 +11,6 @@
 #include "mainwindow/ui/plan_view_glue.h"
 #include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/table_commands.h"
 #include "mainwindow/ui/table_window.h"
 #include "mainwindow/ui/tables.h"

@@ -26,9 +26,9 @@
 #include "foundation/wait.h"
 #include "foundation/window_geometry.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/run_glue.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/table_window.h"
 #include "mainwindow/ui/window_captions.h"
 
@@ -143,12 +143,12 @@ void importazioneAvvio(TForm1& f)
     if (Ultimo.LeggiParamAuto)
         CaricaParamAuto();
     if (Ultimo.ImportaPannelliAvvio && ImportaDatiTesto) {
-        ImportaDatiTesto(f, true, Ultimo.ImportPannelli, false);
+        ImportaDatiTesto(f.StringGrid_pan, Ultimo.ImportPannelli, false);
         PannelliInTabellaMateriali(f.StringGrid_pan, false);
     }
     if (Ultimo.ImportaCommessaAvvio) {
         if (ImportaDatiTesto)
-            ImportaDatiTesto(f, false, Ultimo.ImportCommessa, false);
+            ImportaDatiTesto(f.StringGrid_ord, Ultimo.ImportCommessa, false);
         if (Ultimo.CercaPannelliDopoImport)
             CercaPannelliDisponibili(f);
     }

@@ -11,7 +11,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 #include "materials/materials_table.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
 
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 
 #include <limits>
 #include <utility>

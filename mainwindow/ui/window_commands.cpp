@@ -12,6 +12,7 @@
 #include "foundation/ui/job_header_dialog.h"
 #include "foundation/ui/language_window.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/shell_actions.h"
 #include "mainwindow/ui/job_commands.h"
@@ -22,7 +23,6 @@
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/run_glue.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/table_command_window.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/table_window.h"
@@ -158,7 +158,7 @@ void ImportaTabella(TForm1& f, bool commessa, bool aggiungi)
             return;
     }
     QString& fileParametri = commessa ? Ultimo.ImportCommessa : Ultimo.ImportPannelli;
-    const bool importato = ImportaDatiTesto && ImportaDatiTesto(f, !commessa, fileParametri, true);
+    const bool importato = ImportaDatiTesto && ImportaDatiTesto(g, fileParametri, true);
     if (importato) {
         if (commessa && Ultimo.CercaPannelliDopoImport)
             CercaPannelliDisponibili(f);

@@ -46,31 +46,6 @@
 
 namespace bralvo {
 
-namespace {
-
-// What the print and PDF commands take from the window: the plans in output
-// order, the plan shown, the material of the totals page, the order's name
-// and the view boxes of the Tagli page.
-rSorgentePiani SorgentePianiDi(const TForm1& f)
-{
-    rSorgentePiani s;
-    s.TuttiIPiani = [](bool raggruppa, int64_t filtro) {
-        std::vector<rPianoInStampa> piani;
-        for (const rUscitaPiano& u : PianiDaStampare(ListePiano, raggruppa, filtro))
-            piani.push_back({u.Piano, u.Titolo, u.Conteggio});
-        return piani;
-    };
-    s.NumeroPiani = ListePiano.ListaUtilizzati.Conta();
-    s.PianoCorrente = NumeroPianoCorrente;
-    s.TitoloCorrente = QString::number(PosizionePianoCorrente) + u'/' + QString::number(s.NumeroPiani);
-    s.MaterialeScelto = Risultati.FiltroMateriale;
-    s.NomeCommessa = Ultimo.UltimaCommessa;
-    s.Opzioni = OpzioniDisegnoTagli(f);
-    return s;
-}
-
-} // namespace
-
 TForm1::TForm1(const QStringList& argomenti, QWidget* parent)
     : QMainWindow(parent)
     , StringGrid_pan(7, 301, QStringLiteral("StringGrid_pan"))
@@ -203,11 +178,6 @@ void TForm1::creaVociMenu()
     }
     connect(SalvaComeTagli, &QAction::triggered, this, [this] { SalvaComeRisultati(*this, false); });
     connect(SalvaComeTotali, &QAction::triggered, this, [this] { SalvaComeRisultati(*this, true); });
-
-    // Printed and PDF plans (reports/print_printer.h): what they print is
-    // what the window shows.
-    SorgentePianiFinestra = [this] { return SorgentePianiDi(*this); };
-    TestiTotaliStampa = {[] { return Risultati.TotaliRisultato; }, [] { return TestoTotaliCommessa; }};
 }
 
 void TForm1::creaPagine()

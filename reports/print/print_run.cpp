@@ -9,6 +9,7 @@
 #include "foundation/dates.h"
 #include "foundation/file_choice.h"
 #include "foundation/folders.h"
+#include "foundation/links_registry.h"
 #include "foundation/messages.h"
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
@@ -233,6 +234,7 @@ QString FilePdfAutomatico(const rSorgentePiani& sorgente)
 }
 
 std::function<rSorgentePiani()> SorgentePianiFinestra;
+BRALVO_ELENCA_COLLEGAMENTO(SorgentePianiFinestra);
 
 void CreaPdfAutomatico()
 {

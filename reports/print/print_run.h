@@ -88,7 +88,7 @@ QString FilePdfAutomatico(const rSorgentePiani& sorgente);
 bool AvviaCreaPdf(bool tutti, bool conFiltro, bool automatico, const rSorgentePiani& sorgente);
 
 // What the main window shows now, for the commands that start away from it
-// (the automatic PDF after a run); the window installs it.
+// (the automatic PDF after a run); the main window's links install it.
 extern std::function<rSorgentePiani()> SorgentePianiFinestra;
 // The automatic PDF of all plans after a run, when the setting is on and
 // the window has installed its source.

@@ -7,8 +7,10 @@
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
 #include "foundation/translation.h"
+#include "foundation/ui/grid_view.h"
 #include "foundation/working_mode.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/mainwindow_links.h"
 #include "mainwindow/ui/tables.h"
 
 #include <QApplication>
@@ -97,6 +99,8 @@ void Applicazione()
     static char nome[] = "bralvo_fuzz";
     static char* argv[] = {nome, nullptr};
     static QApplication app(argc, argv);
+    // As the program's start-up installs them before its first window.
+    InstallaServiziGriglia();
 }
 
 Ingresso::Ingresso()
@@ -120,6 +124,7 @@ TForm1& Finestra()
         UltimoPredefinito();
         Ultimo.VersioneAggiornamenti = DataProgramma();
         SalvaUltimo();
+        InstallaCollegamentiFinestraPrincipale();
         auto f = std::make_unique<TForm1>(QStringList());
         f->show();
         QCoreApplication::processEvents();

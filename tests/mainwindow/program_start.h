@@ -12,6 +12,7 @@
 #include "foundation/settings_files.h"
 #include "foundation/translation.h"
 #include "mainwindow/ui/main_window.h"
+#include "mainwindow/ui/mainwindow_links.h"
 #include "mainwindow/ui/startup.h"
 #include "mainwindow/ui/tables.h"
 #include "program_state.h"
@@ -91,9 +92,12 @@ public:
         DirLavoro.PdfAutomatico = false;
     }
 
-    // Creates and shows the main window and lets the pending events run.
+    // Creates and shows the main window and lets the pending events run; what
+    // the main window offers the other subsystems is installed first, as the
+    // program's start-up installs it before any window.
     static std::unique_ptr<TForm1> Avvia(const QStringList& argomenti = {})
     {
+        InstallaCollegamentiFinestraPrincipale();
         auto f = std::make_unique<TForm1>(argomenti);
         f->show();
         QCoreApplication::processEvents();

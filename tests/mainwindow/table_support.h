@@ -15,7 +15,7 @@
 #include "foundation/string_grid.h"
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/table_columns.h"
 #include "mainwindow/ui/tables.h"
 

@@ -1,6 +1,7 @@
 // The printer side of the print run (see print_printer.h).
 #include "reports/print/ui/print_printer.h"
 
+#include "foundation/links_registry.h"
 #include "foundation/working_mode.h"
 
 #include <QPageLayout>
@@ -14,6 +15,7 @@
 namespace bralvo {
 
 std::function<bool(QPrinter&)> ImpostaStampante;
+BRALVO_ELENCA_SOSTITUIBILE(ImpostaStampante);
 
 bool ImpostaStampa(QPrinter& stampante)
 {

@@ -5,7 +5,7 @@
 #include "exchange/ui/earlier_versions_window.h"
 #include "tests/materials/materials_fixture.h"
 
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 #include "widget_helpers.h"
 
 #include <QDialog>

@@ -15,9 +15,9 @@
 #include "foundation/program_parameters.h"
 #include "foundation/ui/grid_view.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/subsystem_links.h"
 
 #include <QAction>
 #include <QCheckBox>

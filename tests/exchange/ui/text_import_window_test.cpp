@@ -11,12 +11,12 @@
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/job_files.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/tables.h"
 #include "picture_checks.h"
 #include "scripted_dialogs.h"
@@ -109,7 +109,7 @@ TEST_F(TextImportWindow, ImportsASupplierFileIntoTheOrderAndKeepsItsSettings)
         test::click(w, "BitBtn_Importa");
     });
     QString nome;
-    EXPECT_TRUE(ImportaDatiTesto(*f, false, nome, true));
+    EXPECT_TRUE(ImportaDatiTesto(f->StringGrid_ord, nome, true));
     EXPECT_EQ(materiali(f->StringGrid_ord), (QStringList{"MDF:2", "ABETE:3"}));
     EXPECT_EQ(nome, ""); // neither loaded automatically nor imported at start-up
 
@@ -128,7 +128,7 @@ TEST_F(TextImportWindow, ImportsASupplierFileIntoTheOrderAndKeepsItsSettings)
         test::click(w, "BitBtn_Chiudi");
     });
     QString vuoto;
-    EXPECT_FALSE(ImportaDatiTesto(*f, false, vuoto, true));
+    EXPECT_FALSE(ImportaDatiTesto(f->StringGrid_ord, vuoto, true));
     ProgramStart::Chiudi(*f);
 }
 
@@ -172,7 +172,7 @@ TEST_F(TextImportWindow, MonitorLineAndResultsListWhileImporting)
             test::SalvaPerVedere(w.grab().toImage(), QStringLiteral("importa_risultati_%1.png").arg(conferma));
         });
         QString nome;
-        EXPECT_TRUE(ImportaDatiTesto(*f, false, nome, true));
+        EXPECT_TRUE(ImportaDatiTesto(f->StringGrid_ord, nome, true));
     }
     EXPECT_TRUE(d.allAnswered());
     ProgramStart::Chiudi(*f);
@@ -187,10 +187,10 @@ TEST_F(TextImportWindow, ImportingNothingGivesFalseSoTheTableIsRestored)
         test::click(w, "BitBtn_Importa");
     });
     QString nome;
-    EXPECT_FALSE(ImportaDatiTesto(*f, true, nome, true));
+    EXPECT_FALSE(ImportaDatiTesto(f->StringGrid_pan, nome, true));
     // Unattended with no name: nothing at all.
     QString nessuno;
-    EXPECT_FALSE(ImportaDatiTesto(*f, true, nessuno, false));
+    EXPECT_FALSE(ImportaDatiTesto(f->StringGrid_pan, nessuno, false));
     ProgramStart::Chiudi(*f);
 }
 
@@ -265,7 +265,7 @@ TEST_F(TextImportWindow, StartUpBoxesAreOfferedAndKeptFromAnyPage)
             test::click(w, "BitBtn_Chiudi");
         });
         QString nome;
-        EXPECT_FALSE(ImportaDatiTesto(*f, false, nome, true));
+        EXPECT_FALSE(ImportaDatiTesto(f->StringGrid_ord, nome, true));
         EXPECT_EQ(tutte(), QList<bool>(6, true));
         // The stock window offers its own start-up box and keeps the order's.
         whenOpen<TFormImpTxt>([pagina](TFormImpTxt& w) {
@@ -274,7 +274,7 @@ TEST_F(TextImportWindow, StartUpBoxesAreOfferedAndKeptFromAnyPage)
             w.PageControl1->setCurrentIndex(pagina);
             test::click(w, "BitBtn_Chiudi");
         });
-        EXPECT_FALSE(ImportaDatiTesto(*f, true, nome, true));
+        EXPECT_FALSE(ImportaDatiTesto(f->StringGrid_pan, nome, true));
         EXPECT_EQ(tutte(), QList<bool>(6, true));
     }
     // Unticking the start-up import hides the three that hang on it, and
@@ -287,7 +287,7 @@ TEST_F(TextImportWindow, StartUpBoxesAreOfferedAndKeptFromAnyPage)
         test::click(w, "BitBtn_Chiudi");
     });
     QString nome;
-    ImportaDatiTesto(*f, false, nome, true);
+    ImportaDatiTesto(f->StringGrid_ord, nome, true);
     EXPECT_EQ(tutte(), (QList<bool>{true, false, true, false, false, false}));
     ProgramStart::Chiudi(*f);
 }
@@ -324,7 +324,7 @@ TEST_F(TextImportWindow, PreviewAndRowRangeFollowTheImport)
         test::click(w, "BitBtn_Importa");
     });
     QString nome;
-    EXPECT_TRUE(ImportaDatiTesto(*f, false, nome, true));
+    EXPECT_TRUE(ImportaDatiTesto(f->StringGrid_ord, nome, true));
     EXPECT_EQ(materiali(f->StringGrid_ord), (QStringList{"M:2", "M:3"}));
     ProgramStart::Chiudi(*f);
 }
@@ -384,7 +384,7 @@ TEST_F(TextImportWindow, ControlsStayPutWhileOthersComeAndGo)
         test::click(w, "BitBtn_Chiudi");
     });
     QString nome;
-    ImportaDatiTesto(*f, false, nome, true);
+    ImportaDatiTesto(f->StringGrid_ord, nome, true);
     ProgramStart::Chiudi(*f);
 }
 
@@ -432,7 +432,7 @@ TEST_F(TextImportWindow, ATypedNameOverAStoredSetAsksBeforeWritingIt)
                 test::click(w, "BitBtn_Chiudi");
         });
         QString nome = QString::fromLatin1(c.dato);
-        ImportaDatiTesto(*f, false, nome, true);
+        ImportaDatiTesto(f->StringGrid_ord, nome, true);
         EXPECT_TRUE(d.allAnswered());
         EXPECT_EQ(p.leggi("Dati/ImpDtOrd.fpi") != spedito, c.scritto);
     }

@@ -35,6 +35,8 @@ class GridViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // As the program's start-up installs them; TearDown takes them away.
+        InstallaServiziGriglia();
         LinguaCorrente = -1;
         griglia.setCell(0, 0, "N");
         griglia.setCell(1, 0, "Desc");

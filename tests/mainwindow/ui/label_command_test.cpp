@@ -7,10 +7,10 @@
 
 #include "documents/label_data.h"
 #include "documents/ui/label_window.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/subsystem_links.h"
 
 #include <QAction>
 #include <QApplication>

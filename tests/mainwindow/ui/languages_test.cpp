@@ -25,9 +25,9 @@
 #include "foundation/translation.h"
 #include "foundation/translation_record.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/tables.h"
 
 #include <QAbstractButton>

@@ -31,6 +31,8 @@
 #include "mainwindow/ui/startup.h"
 #include "mainwindow/ui/window_captions.h"
 
+#include "links/subsystem_links.h"
+
 #include "reports/grid_printer.h"
 #include "reports/plan_primitives.h"
 #include "reports/print/print_run.h"

@@ -16,12 +16,12 @@
 
 #include "cutting/run_control.h"
 #include "foundation/ui/grid_view.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/plan_navigation.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/tables.h"
 #include "mainwindow/ui/window_captions.h"
 

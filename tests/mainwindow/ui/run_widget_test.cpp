@@ -18,11 +18,11 @@
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/run_glue.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "materials/materials_services.h"
 
 #include <QAction>

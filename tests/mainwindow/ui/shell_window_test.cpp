@@ -24,6 +24,7 @@
 #include "foundation/ui/grid_view.h"
 #include "foundation/ui/mode_chooser.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/shell_actions.h"
 #include "mainwindow/ui/job_commands.h"
@@ -33,7 +34,6 @@
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/run_glue.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "mainwindow/ui/table_columns.h"
 #include "mainwindow/ui/table_events.h"
 #include "mainwindow/ui/table_view.h"
@@ -497,7 +497,7 @@ TEST_F(ShellWindowTest, CancelledImportsGiveTheTableItsNameAndFlagBack)
     vecchia.setCell(1, 1, QStringLiteral("VECCHIO"));
     SalvaGriglia(vecchia, FileTmp(QStringLiteral("Comm.tmp")), 3);
     int importazioni = 0;
-    ImportaDatiTesto = [&](TForm1&, bool, QString&, bool) {
+    ImportaDatiTesto = [&](StringGrid&, QString&, bool) {
         ++importazioni;
         return false;
     };

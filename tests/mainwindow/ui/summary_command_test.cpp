@@ -8,9 +8,9 @@
 
 #include "foundation/program_parameters.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/result_tables.h"
-#include "mainwindow/ui/subsystem_links.h"
 #include "reports/ui/plan_summary_window.h"
 
 #include <QApplication>

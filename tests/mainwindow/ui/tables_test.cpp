@@ -16,7 +16,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/table_columns.h"
 #include "mainwindow/ui/table_events.h"
 #include "mainwindow/ui/tables.h"

@@ -11,7 +11,7 @@
 #include "foundation/paths.h"
 #include "foundation/ui/mode_chooser.h"
 #include "foundation/working_mode.h"
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
 #include "tests/mainwindow/program_start.h"

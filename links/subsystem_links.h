@@ -1,14 +1,19 @@
-// The hooks through which the main window reaches the windows and services
-// of other subsystems: labels, plan summary, number input, grid export,
-// machine exports, text import, parameters, about box, working folders,
-// earlier versions, information documents, materials table and costs, and
-// what the tables ask the materials table about a material. The program
-// installs them at start-up (app/links.h), before any window is created;
+// The hooks through which the main window and the subsystems reach each
+// other's windows and services: labels, plan summary and catalogue, grid
+// export, machine exports, text import, parameters, about box,
+// working folders, earlier versions, information documents, materials table
+// and costs, and what the tables ask the materials table about a material;
+// the other way, the order totals and the program's date the main window
+// offers. This library sits below every window library, so a subsystem that
+// answers a hook needs no window library above its own. Each subsystem's
+// window library installs the hooks it answers (its *_links.h installer),
+// all of them at start-up (app/links.h), before any window is created;
 // tests seed them. While a window's hook is empty the commands that open it
 // are hidden and the start-up skips it.
 #pragma once
 
 #include "foundation/string_grid.h"
+#include "materials/cost_engine.h"
 
 #include <QString>
 
@@ -16,8 +21,6 @@
 #include <functional>
 
 namespace bralvo {
-
-class TForm1;
 
 // ---- The materials table ----
 
@@ -43,6 +46,9 @@ void CaricaTabellaMateriali();
 extern std::function<bool(const QString& titolo, bool gestione, bool tutti)> ApriTabellaMateriali;
 // The cost analysis; true when the plan is to be saved afterwards.
 extern std::function<bool()> ApriAnalisiCosti;
+// The order's weight, volume and area (square metres) as the cost analysis
+// quotes them: the main window answers from its order table's totals.
+extern std::function<rTotaliOrdinePreventivo()> TotaliOrdinePreventivo;
 // State of the cost parameters: 1 makes the next cost analysis start a new
 // quotation.
 extern int StatoCosti;
@@ -57,6 +63,11 @@ extern std::function<void(const StringGrid& griglia, bool stampa)> StampaEtichet
 // material filter (0 or less: all). Installed by the summary window; empty:
 // nothing is shown.
 extern std::function<void(const QString& testo, int64_t filtroMateriale)> MostraRiepilogo;
+// The plan catalogue: the thumbnails of every plan, scaled by the diagonal
+// of the drawing shown; true when one was chosen, its plan number then in
+// `piano`. The catalogue installs it; until then the commands that open it
+// are not shown.
+extern std::function<bool(double diagonale, int64_t& piano)> MostraElencoPdT;
 // The grid export: the grid, the columns to copy, the last and the first row
 // to copy, the title, at once (no window, the stored choices), from the
 // report printer, and whether the window offers "Esporta"; true when a file
@@ -67,7 +78,7 @@ extern std::function<bool(const StringGrid& griglia, int colonne, int ultimaRiga
     EsportaGriglia;
 // The automatic cutting machine's files from a table of produced pieces, at
 // once (`diretto`) or through its window; the machine export installs it
-// (exchange/machine_exports.h). Empty: nothing is written. Gives the line for
+// (exchange/ui/machine_exports.h). Empty: nothing is written. Gives the line for
 // the status bar of an export at once (how many files went to which folder),
 // empty otherwise.
 extern std::function<QString(const StringGrid& risultati, bool diretto)> EsportaCsvXSmart;
@@ -78,15 +89,11 @@ extern std::function<void(const QString& nomeOrdine)> EsportaUdfCursal;
 
 // ---- Input, settings and information ----
 
-// The one-number input: the prompt, the rounding code and the number
-// proposed; the number entered (an expression is worked out), or the number
-// proposed when cancelled. The number window (ui/rounding_window.h); tests
-// replace it.
-extern std::function<double(const QString& richiesta, int codice, double predefinito)> LeggiNumero;
-// The text import into the stock (`pannelli`) or order table: at once with
-// the stored parameters, or through its window (`finestra`); true when
-// something was imported.
-extern std::function<bool(TForm1& f, bool pannelli, QString& fileParametri, bool finestra)> ImportaDatiTesto;
+// The text import into a table the main window hands over (the stock or the
+// order, by the grid's tag), the rows appended to it: at once with the
+// stored parameters, or through its window (`finestra`); true when something
+// was imported.
+extern std::function<bool(StringGrid& tabella, QString& fileParametri, bool finestra)> ImportaDatiTesto;
 // The program-parameters dialog on a group (1 program, 2 general, 3 user,
 // 4 units of measure).
 extern std::function<void(int gruppo)> ApriParametri;

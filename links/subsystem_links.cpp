@@ -2,11 +2,10 @@
 // can answer by itself start with that answer; the others stay empty until
 // the program installs them. Each enters the list of the program's hooks
 // right after its definition (links_registry.h).
-#include "mainwindow/ui/subsystem_links.h"
+#include "links/subsystem_links.h"
 
 #include "foundation/links_registry.h"
 #include "foundation/paths.h"
-#include "foundation/ui/rounding_window.h"
 #include "materials/materials_table.h"
 
 namespace bralvo {
@@ -44,6 +43,8 @@ std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;
 BRALVO_ELENCA_COLLEGAMENTO(ApriTabellaMateriali);
 std::function<bool()> ApriAnalisiCosti;
 BRALVO_ELENCA_COLLEGAMENTO(ApriAnalisiCosti);
+std::function<rTotaliOrdinePreventivo()> TotaliOrdinePreventivo;
+BRALVO_ELENCA_COLLEGAMENTO(TotaliOrdinePreventivo);
 int StatoCosti = 0;
 
 // ---- Results: labels, summary, exports ----
@@ -52,6 +53,8 @@ std::function<void(const StringGrid&, bool)> StampaEtichette;
 BRALVO_ELENCA_COLLEGAMENTO(StampaEtichette);
 std::function<void(const QString&, int64_t)> MostraRiepilogo;
 BRALVO_ELENCA_COLLEGAMENTO(MostraRiepilogo);
+std::function<bool(double, int64_t&)> MostraElencoPdT;
+BRALVO_ELENCA_COLLEGAMENTO(MostraElencoPdT);
 std::function<bool(const StringGrid&, int, int, int, const QString&, bool, bool, bool)> EsportaGriglia;
 BRALVO_ELENCA_COLLEGAMENTO(EsportaGriglia);
 std::function<QString(const StringGrid&, bool)> EsportaCsvXSmart;
@@ -61,9 +64,7 @@ BRALVO_ELENCA_COLLEGAMENTO(EsportaUdfCursal);
 
 // ---- Input, settings and information ----
 
-std::function<double(const QString&, int, double)> LeggiNumero = &LeggiNumeroFinestra;
-BRALVO_ELENCA_COLLEGAMENTO(LeggiNumero);
-std::function<bool(TForm1&, bool, QString&, bool)> ImportaDatiTesto;
+std::function<bool(StringGrid&, QString&, bool)> ImportaDatiTesto;
 BRALVO_ELENCA_COLLEGAMENTO(ImportaDatiTesto);
 std::function<void(int)> ApriParametri;
 BRALVO_ELENCA_COLLEGAMENTO(ApriParametri);
