@@ -214,14 +214,17 @@ void StampaTabellaDati(TForm1& f, bool commessa)
     }
 }
 
-void InstallaComandiFinestra()
-{
-    QHash<QString, rComando>& c = ComandiFinestra();
-    if (!c.isEmpty())
-        return;
-    const auto semplice = [](void (*fare)(TForm1&)) { return rComando{[fare](TForm1& f, int) { fare(f); }, {}}; };
+namespace {
 
-    // Cutting plan.
+// A command that runs a function of the window.
+rComando semplice(void (*fare)(TForm1&))
+{
+    return rComando{[fare](TForm1& f, int) { fare(f); }, {}};
+}
+
+// The cutting plan's files and the program's end.
+void comandiPiano(QHash<QString, rComando>& c)
+{
     c[QStringLiteral("Nuovo2Click")] = {[](TForm1& f, int) { NuovoPianoDiTaglio(f); }, {}};
     c[QStringLiteral("LeggiSoluzione1Click")] = {[](TForm1& f, int) { ApriPianoDiTaglio(f, false); }, {}};
     c[QStringLiteral("ApriStorico1Click")] = {[](TForm1& f, int) { ApriPianoDiTaglio(f, true); }, {}};
@@ -229,8 +232,11 @@ void InstallaComandiFinestra()
     c[QStringLiteral("SalvaconNome1Click")] = {[](TForm1& f, int) { SalvaPianoFinestra(f, true); }, {}};
     c[QStringLiteral("RCN1Click")] = {[](TForm1& f, int voce) { ApriRecente(f, voce); }, {}};
     c[QStringLiteral("Esci1Click")] = semplice(&Esci1Click);
+}
 
-    // Runs.
+// The runs.
+void comandiRun(QHash<QString, rComando>& c)
+{
     const auto avvia = [](int64_t tipo) {
         return rComando{[tipo](TForm1&, int) { AvviaOttimizzazione(tipo, false); }, {}};
     };
@@ -243,8 +249,11 @@ void InstallaComandiFinestra()
     c[QStringLiteral("Ascelta1Click")] = avvia(5);
     c[QStringLiteral("Rapida2Click")] = {[](TForm1&, int) { AvviaOttimizzazione(TipoRapida(), true); }, {}};
     c[QStringLiteral("ToolButton_StopClick")] = {[](TForm1&, int) { StopOttimizzazione = true; }, {}};
+}
 
-    // Stock list and order files.
+// The stock list's and the order's files.
+void comandiFileTabelle(QHash<QString, rComando>& c)
+{
     c[QStringLiteral("Nuovo_pan1Click")] = tabella(false, &NuovaTabellaComando);
     c[QStringLiteral("Nuovo_ord1Click")] = tabella(true, &NuovaTabellaComando);
     c[QStringLiteral("Leggi_pan1Click")] = {[](TForm1& f, int) { ApriFileTabella(f, false, false); }, {}};
@@ -264,8 +273,11 @@ void InstallaComandiFinestra()
     c[QStringLiteral("Importaeaggiungi_pan1Click")] = importa(false, true);
     c[QStringLiteral("Importa_ord1Click")] = importa(true, false);
     c[QStringLiteral("Importaedaggiungi_ord1Click")] = importa(true, true);
+}
 
-    // Table edits.
+// Edits of the two input tables.
+void comandiModificheTabelle(QHash<QString, rComando>& c)
+{
     const auto incolla = [](bool commessa, int modo) {
         return rComando{[=](TForm1& f, int) {
                             StringGrid& g = griglia(f, commessa);
@@ -358,6 +370,11 @@ void InstallaComandiFinestra()
     c[QStringLiteral("RuotatuttiiPannellidi90_pan1Click")] = ruota(false, true);
     c[QStringLiteral("RuotailPezzodi90_ord1Click")] = ruota(true, false);
     c[QStringLiteral("RuotatuttiiPezzidi90_ord1Click")] = ruota(true, true);
+}
+
+// The activation of the input tables' rows.
+void comandiAttivazione(QHash<QString, rComando>& c)
+{
     // Activation submenus: 2 with a quantity, 1 none, 0 only, 3 also.
     c[QStringLiteral("Tutti_pan2Click")] = attivazione(false, 2, 0);
     c[QStringLiteral("Disattiva_pan2Click")] = attivazione(false, 1, 0);
@@ -395,6 +412,11 @@ void InstallaComandiFinestra()
                                                     dopoModifica(f, true);
                                             },
                                             {}};
+}
+
+// The search in the input tables.
+void comandiRicerca(QHash<QString, rComando>& c)
+{
     // A search asks its phrase anew, or goes on from the current row; a miss
     // clears the highlighted cell.
     const auto trova = [](TabellaDati tabella, bool nuova) {
@@ -413,7 +435,11 @@ void InstallaComandiFinestra()
     c[QStringLiteral("Trovasucc_ord1Click")] = trova(TabCommessa, false);
     c[QStringLiteral("ToolButton75Click")] = trova(TabTotali, true);
     c[QStringLiteral("ToolButton76Click")] = trova(TabTotali, false);
+}
 
+// Edits of the plan shown.
+void comandiModifichePiano(QHash<QString, rComando>& c)
+{
     // Plan edits: the flips and the cut numbering, then the plan shown again.
     const auto piano = [](bool verticale, bool tutti) {
         return rComando{[=](TForm1& f, int) {
@@ -436,8 +462,11 @@ void InstallaComandiFinestra()
     };
     c[QStringLiteral("CreaProgressivoTagli1Click")] = progressivo(true);
     c[QStringLiteral("CreailProgressivoTaglidelPannelloattivo1Click")] = progressivo(false);
+}
 
-    // Views and plan output.
+// Views and plan output.
+void comandiViste(QHash<QString, rComando>& c)
+{
     c[QStringLiteral("Dati1Click")] = {[](TForm1& f, int) { f.AttivaScheda(1); }, {}};
     c[QStringLiteral("aglio1Click")] = {[](TForm1& f, int) { f.AttivaScheda(2); }, {}};
     c[QStringLiteral("otali1Click")] = {[](TForm1& f, int) { f.AttivaScheda(3); }, {}};
@@ -469,7 +498,11 @@ void InstallaComandiFinestra()
                                                       SalvaPianoFinestra(f, false);
                                               },
                                               installato(ApriAnalisiCosti)};
+}
 
+// The totals' sort, the rows switched from the title bar, the columns' widths.
+void comandiTotaliEColonne(QHash<QString, rComando>& c)
+{
     // Sort of the totals table.
     for (const bool crescente : {true, false})
         c[crescente ? QStringLiteral("ToolButton85Click") : QStringLiteral("ToolButton86Click")] = {
@@ -498,7 +531,11 @@ void InstallaComandiFinestra()
         [](TForm1& f, int) { RipartisciSoloOra(f.Tabelle, TabPannelli); }, {}};
     c[QStringLiteral("OttimizzaLarghezzacolonne1_OrdClick")] = {
         [](TForm1& f, int) { RipartisciSoloOra(f.Tabelle, TabCommessa); }, {}};
+}
 
+// Colour marks and the stock checked against the order.
+void comandiMarcheEDisponibilita(QHash<QString, rComando>& c)
+{
     // Colour and grain marks of the order rows.
     const auto colori = [](rEsitoColori (*fare)(TForm1&, int)) {
         return rComando{[fare](TForm1& f, int etichetta) { dopoColori(f, fare(f, etichetta)); }, {}};
@@ -521,8 +558,11 @@ void InstallaComandiFinestra()
                                                    RiepilogoDisponibilita(tabelle, true);
                                                },
                                                installato(MostraDisponibilita)};
+}
 
-    // Utilities.
+// Utilities.
+void comandiUtilita(QHash<QString, rComando>& c)
+{
     c[QStringLiteral("Materiali1Click")] = {[](TForm1& f, int) {
                                                 if (ApriTabellaMateriali(QStringLiteral("Modifica tabella Materiali"), true, true)) {
                                                     AggiornaTotaliCommessa(f.Tabelle);
@@ -565,8 +605,11 @@ void InstallaComandiFinestra()
                                                    installato(ScegliCartelleLavoro)};
     c[QStringLiteral("ImportaDatidallaVersionePrecedente1Click")] = {[](TForm1&, int) { ImportaVersionePrecedente(); },
                                                                   installato(ImportaVersionePrecedente)};
+}
 
-    // Help.
+// Help.
+void comandiAiuto(QHash<QString, rComando>& c)
+{
     c[QStringLiteral("AvviasoftwareperTeleassistenza1Click")] = {[](TForm1&, int) { AvviaTeleassistenza(); }, {}};
     c[QStringLiteral("ScaricasoftwareperTeleassistenza1Click")] =
         paginaWeb(&rIndirizziProduttore::DownloadTeleassistenza);
@@ -597,7 +640,27 @@ void InstallaComandiFinestra()
     c[QStringLiteral("ManualeinPDF1Click")] = {[](TForm1&, int) { ApriManualePdf(FileManualePdf()); }, {}};
     c[QStringLiteral("Caratteristichedelprogramma1Click")] = {
         [](TForm1&, int) { ApriManualePdf(FileHelp(QStringLiteral("CaratteristicheBralvo.pdf"))); }, {}};
+}
 
+} // namespace
+
+void InstallaComandiFinestra()
+{
+    QHash<QString, rComando>& c = ComandiFinestra();
+    if (!c.isEmpty())
+        return;
+    comandiPiano(c);
+    comandiRun(c);
+    comandiFileTabelle(c);
+    comandiModificheTabelle(c);
+    comandiAttivazione(c);
+    comandiRicerca(c);
+    comandiModifichePiano(c);
+    comandiViste(c);
+    comandiTotaliEColonne(c);
+    comandiMarcheEDisponibilita(c);
+    comandiUtilita(c);
+    comandiAiuto(c);
     InstallaComandiTabelle(c);
     InstallaComandiRisultati(c);
 }
