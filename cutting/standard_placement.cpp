@@ -354,8 +354,8 @@ public:
             m_calde.push_back(c);
             rCorta corta;
             if (rDivisoreCorto::Valido(it->Larg) && rDivisoreCorto::Valido(it->Altz)) {
-                corta.inversoL = rDivisoreCorto::Inverso(it->Larg);
-                corta.inversoH = rDivisoreCorto::Inverso(it->Altz);
+                corta.inversoL = rDivisoreCorto::DaInverso(c.inversoL);
+                corta.inversoH = rDivisoreCorto::DaInverso(c.inversoH);
                 corta.limiteArea = uint32_t(it->Larg * it->Altz);
             } else {
                 corti = false;

@@ -42,10 +42,10 @@ TEST(FixedDivisor, GivesTheQuotientForDrawnPairs)
     }
 }
 
-// The short divisor: every divisor it takes, at the dividends where a
-// product too small or too large would show (the largest multiples of the
-// divisor in range, the numbers just below them, the largest dividend), and
-// every dividend for a few divisors.
+// The short divisor: every divisor it takes (its product made from the long
+// one's too), at the dividends where a product too small or too large would
+// show (the largest multiples of the divisor in range, the numbers just
+// below them, the largest dividend), and every dividend for a few divisors.
 TEST(FixedDivisor, ShortGivesTheQuotientOfTheDivision)
 {
     constexpr int64_t M = rDivisoreCorto::Massimo;
@@ -54,6 +54,7 @@ TEST(FixedDivisor, ShortGivesTheQuotientOfTheDivision)
     for (int64_t d = 2; d <= M; ++d) {
         ASSERT_TRUE(rDivisoreCorto::Valido(d));
         const uint32_t inverso = rDivisoreCorto::Inverso(d);
+        ASSERT_EQ(rDivisoreCorto::DaInverso(rDivisore(d).Inverso()), inverso) << d;
         const int64_t ultimo = M / d * d;
         for (int64_t n : {int64_t(0), int64_t(1), d - 1, d, d + 1, ultimo - 1, ultimo, ultimo - d, M - 1, M})
             if (n >= 0 && n <= M) {
