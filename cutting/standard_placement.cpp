@@ -327,7 +327,6 @@ public:
         m_valutato = false;
         m_fattoLimite = m_fattoLimiteCasuale = false;
         m_turno = 0;
-        bool corti = true;
         for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
             const size_t h = size_t(it.Handle());
             if (h >= m_posizione.size())
@@ -352,21 +351,21 @@ public:
             c.quantita = it->Quantita;
             c.limiteArea = Limitato(it->Larg, it->Altz, 1);
             m_calde.push_back(c);
-            rCorta corta;
-            if (rDivisoreCorto::Valido(it->Larg) && rDivisoreCorto::Valido(it->Altz)) {
-                corta.inversoL = rDivisoreCorto::DaInverso(c.inversoL);
-                corta.inversoH = rDivisoreCorto::DaInverso(c.inversoH);
-                corta.limiteArea = uint32_t(it->Larg * it->Altz);
-            } else {
-                corti = false;
-            }
-            if (it->Quantita > int64_t(UINT32_MAX))
-                corti = false;
-            corta.quantita = QuantitaCorta(it->Quantita);
-            m_corte.push_back(corta);
             m_misure.push_back({it->Larg, it->Altz});
         }
-        m_corti = corti;
+        // The short rows, when every side and quantity allows them.
+        m_corti = std::all_of(m_righe.begin(), m_righe.end(), [](const rRiga& r) {
+            return rDivisoreCorto::Valido(r.larg) && rDivisoreCorto::Valido(r.altz);
+        }) && std::all_of(m_calde.begin(), m_calde.end(), [](const rCalda& c) {
+            return c.quantita <= int64_t(UINT32_MAX);
+        });
+        if (m_corti) {
+            m_corte.resize(m_righe.size());
+            for (size_t i = 0; i < m_righe.size(); ++i)
+                m_corte[i] = {rDivisoreCorto::DaInverso(m_calde[i].inversoL),
+                              rDivisoreCorto::DaInverso(m_calde[i].inversoH), QuantitaCorta(m_calde[i].quantita),
+                              uint32_t(m_righe[i].larg * m_righe[i].altz)};
+        }
         const size_t n = m_righe.size();
         m_limite.resize(n);
         m_limiteCasuale.resize(n);
@@ -734,9 +733,10 @@ private:
     void PonQuantita(size_t i, int64_t quantita)
     {
         m_calde[i].quantita = quantita;
-        m_corte[i].quantita = QuantitaCorta(quantita);
-        if (quantita > int64_t(UINT32_MAX))
-            m_corti = false;
+        if (m_corti) {
+            m_corte[i].quantita = QuantitaCorta(quantita);
+            m_corti = quantita <= int64_t(UINT32_MAX);
+        }
     }
     static uint32_t QuantitaCorta(int64_t q) { return q <= 0 ? 0 : uint32_t(std::min<int64_t>(q, UINT32_MAX)); }
     // Keeps what entry i is before the strip's changes, for Fine().
