@@ -49,4 +49,22 @@ private:
     uint64_t m_inverso = 0; // ceil(2^64 / d), 0 when not used
 };
 
+// The same for divisors of 2 .. 2^16 - 1 and dividends of 0 .. 2^16 - 1,
+// with a product of 32 bits: the quotient is the high word of n times
+// ceil(2^32 / d), exactly (the product's excess over 2^32, below d, times n
+// stays below 2^32). Half the room of the 64-bit product, and a plain
+// multiplication for the division.
+struct rDivisoreCorto {
+    static constexpr int64_t Massimo = 65535; // the largest divisor and dividend
+
+    static bool Valido(int64_t d) { return d >= 2 && d <= Massimo; }
+    // The product for d (Valido(d)).
+    static uint32_t Inverso(int64_t d) { return uint32_t(((uint64_t(1) << 32) + uint64_t(d) - 1) / uint64_t(d)); }
+    // The same from d's 64-bit product (rDivisore::Inverso(), ceil(2^64 / d)),
+    // with no division: ceil(2^32 / d) is that product over 2^32, rounded up.
+    static uint32_t DaInverso(uint64_t inverso) { return uint32_t((inverso + UINT32_MAX) >> 32); }
+    // n / d for n of 0 .. Massimo, with no check.
+    static int64_t Dividi(uint32_t inverso, int64_t n) { return int64_t((uint64_t(inverso) * uint64_t(n)) >> 32); }
+};
+
 } // namespace bralvo

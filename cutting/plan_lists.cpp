@@ -17,6 +17,10 @@
 #include <cstring>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bralvo {
 
 rListePiano ListePiano;
@@ -582,10 +586,6 @@ std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
         }
         return {-1, 0};
     }
-    // Eight keys at a time, with no branch for the many above the key.
-    using v2 = double __attribute__((vector_size(16)));
-    using v2i = int64_t __attribute__((vector_size(16)));
-    const v2 c = {chiave, chiave};
     // The first block with a key not above it, from the smallest keys
     // side by side.
     const size_t blocchi = m_minimiBlocchi.size();
@@ -595,6 +595,29 @@ std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
     if (p < blocchi) {
         const int32_t b = m_ordineBlocchi[p];
         const rBlocco& k = m_blocchi[size_t(b)];
+        // Eight keys at a time, with no branch for the many above the key;
+        // the place of the first one not above it from one bit a key (those
+        // past the block's end, which hold no key, left out).
+#if defined(__SSE2__)
+        const __m128d c = _mm_set1_pd(chiave);
+        for (int g = 0; g < k.conta; g += 8) {
+            const __m128d m0 = _mm_cmple_pd(_mm_loadu_pd(k.chiave + g), c);
+            const __m128d m1 = _mm_cmple_pd(_mm_loadu_pd(k.chiave + g + 2), c);
+            const __m128d m2 = _mm_cmple_pd(_mm_loadu_pd(k.chiave + g + 4), c);
+            const __m128d m3 = _mm_cmple_pd(_mm_loadu_pd(k.chiave + g + 6), c);
+            if (_mm_movemask_pd(_mm_or_pd(_mm_or_pd(m0, m1), _mm_or_pd(m2, m3))) == 0)
+                continue;
+            unsigned bit = unsigned(_mm_movemask_pd(m0)) | unsigned(_mm_movemask_pd(m1)) << 2
+                | unsigned(_mm_movemask_pd(m2)) << 4 | unsigned(_mm_movemask_pd(m3)) << 6;
+            if (k.conta - g < 8)
+                bit &= (1u << (k.conta - g)) - 1;
+            if (bit != 0)
+                return {b, g + std::countr_zero(bit)};
+        }
+#else
+        using v2 = double __attribute__((vector_size(16)));
+        using v2i = int64_t __attribute__((vector_size(16)));
+        const v2 c = {chiave, chiave};
         for (int g = 0; g < k.conta; g += 8) {
             v2 k0, k1, k2, k3;
             std::memcpy(&k0, k.chiave + g, sizeof k0);
@@ -609,6 +632,7 @@ std::pair<int32_t, int> rListaPiano::PrimoChiaveAlPiu(double chiave) const
                 if (k.chiave[i] <= chiave)
                     return {b, i};
         }
+#endif
     }
     return {-1, 0};
 }

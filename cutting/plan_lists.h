@@ -39,6 +39,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace bralvo {
 
 // Handle of a record inside its list; NessunNodo is "no record".
@@ -377,10 +381,41 @@ Nodo rListaPiano::PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_
         p = size_t(m_blocchi[size_t(b)].posto);
         i = posto;
     }
-    // Eight sizes at a time, with no branch for the many too small; the
-    // eight are looked at one by one when one of them is large enough.
-    using v4 = int32_t __attribute__((vector_size(16)));
+    // Eight sizes at a time, with no branch for the many too small; of the
+    // eight, those large enough are looked at one by one.
     const int32_t l = Misura32(larg), a = Misura32(altz);
+#if defined(__SSE2__)
+    // (A record too small is narrower or lower than the size: one bit a
+    // record from the two comparisons.)
+    const __m128i lv = _mm_set1_epi32(l), av = _mm_set1_epi32(a);
+    for (; p < m_ordineBlocchi.size(); ++p, i = 0) {
+        const rBlocco& k = m_blocchi[size_t(m_ordineBlocchi[p])];
+        for (int g = i & ~7; g < k.conta; g += 8) {
+            const auto carica = [&k](const int32_t* v) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(v));
+            };
+            const __m128i piccoli0 = _mm_or_si128(_mm_cmpgt_epi32(lv, carica(k.larg + g)),
+                                                  _mm_cmpgt_epi32(av, carica(k.altz + g)));
+            const __m128i piccoli1 = _mm_or_si128(_mm_cmpgt_epi32(lv, carica(k.larg + g + 4)),
+                                                  _mm_cmpgt_epi32(av, carica(k.altz + g + 4)));
+            if (_mm_movemask_ps(_mm_castsi128_ps(_mm_and_si128(piccoli0, piccoli1))) == 0xF)
+                continue;
+            unsigned bit = ~(unsigned(_mm_movemask_ps(_mm_castsi128_ps(piccoli0)))
+                             | unsigned(_mm_movemask_ps(_mm_castsi128_ps(piccoli1))) << 4)
+                & 0xFFu;
+            if (k.conta - g < 8)
+                bit &= (1u << (k.conta - g)) - 1;
+            if (i > g)
+                bit &= ~((1u << (i - g)) - 1);
+            for (; bit != 0; bit &= bit - 1) {
+                const int j = g + __builtin_ctz(bit);
+                if (entra(m_nodi[size_t(k.nodo[j])]))
+                    return k.nodo[j];
+            }
+        }
+    }
+#else
+    using v4 = int32_t __attribute__((vector_size(16)));
     const v4 lv = {l, l, l, l}, av = {a, a, a, a};
     for (; p < m_ordineBlocchi.size(); ++p, i = 0) {
         const rBlocco& k = m_blocchi[size_t(m_ordineBlocchi[p])];
@@ -401,6 +436,7 @@ Nodo rListaPiano::PrimoAlmeno(bool daChiave, double chiave, int64_t larg, int64_
                     return k.nodo[j];
         }
     }
+#endif
     return NessunNodo;
 }
 

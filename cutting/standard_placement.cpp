@@ -21,6 +21,7 @@
 #include <utility>
 #include <cstdint>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace bralvo {
@@ -294,6 +295,20 @@ public:
         int64_t quantita = 0;
         int64_t limiteArea = 0; // larg x altz held at the largest value
     };
+    // The same in a quarter of a line, for a job whose sides are all
+    // 2 .. 2^16 - 1 (rDivisoreCorto) and whose quantities fit 32 bits: the
+    // area is then exact in 32 bits, and the area times a count of a strip
+    // of such a size stays far inside 64. Twice the pieces a line, and a
+    // plain product for each division.
+    struct alignas(16) rCorta {
+        uint32_t inversoL = 0, inversoH = 0;
+        uint32_t quantita = 0; // 0 for none left
+        uint32_t limiteArea = 0; // larg x altz
+    };
+    // How a walk divides the usable sizes by the sides: by the division
+    // (rDivisore::Dividi), by the 64-bit products (rCalda) or by the 32-bit
+    // ones (rCorta).
+    enum class Divisione { Generica, Larga, Corta };
     // The counts of the last strip that scored a piece (as drawn), its
     // quantity then and the strip (Fine()).
     struct rRegistrato {
@@ -305,6 +320,7 @@ public:
     {
         m_righe.clear();
         m_calde.clear();
+        m_corte.clear();
         m_misure.clear();
         m_disfare.clear();
         m_posizione.assign(m_posizione.size(), -1);
@@ -336,6 +352,19 @@ public:
             c.limiteArea = Limitato(it->Larg, it->Altz, 1);
             m_calde.push_back(c);
             m_misure.push_back({it->Larg, it->Altz});
+        }
+        // The short rows, when every side and quantity allows them.
+        m_corti = std::all_of(m_righe.begin(), m_righe.end(), [](const rRiga& r) {
+            return rDivisoreCorto::Valido(r.larg) && rDivisoreCorto::Valido(r.altz);
+        }) && std::all_of(m_calde.begin(), m_calde.end(), [](const rCalda& c) {
+            return c.quantita <= int64_t(UINT32_MAX);
+        });
+        if (m_corti) {
+            m_corte.resize(m_righe.size());
+            for (size_t i = 0; i < m_righe.size(); ++i)
+                m_corte[i] = {rDivisoreCorto::DaInverso(m_calde[i].inversoL),
+                              rDivisoreCorto::DaInverso(m_calde[i].inversoH), QuantitaCorta(m_calde[i].quantita),
+                              uint32_t(m_righe[i].larg * m_righe[i].altz)};
         }
         const size_t n = m_righe.size();
         m_limite.resize(n);
@@ -428,42 +457,48 @@ private:
         st.priorita = PrioritaRighe();
         const size_t scelte = size_t(conteggiCasuali) * 2 + size_t(scelta.casuale);
         // The sides of every piece divide the usable sizes by one product
-        // each (fixed_divisor.h) when all of them are 2 .. 2^32 - 1.
+        // each (fixed_divisor.h) when all of them are 2 .. 2^32 - 1, by a
+        // shorter one when all of them are 2 .. 2^16 - 1.
         const bool rapida = m_divisoriRapidi && uint64_t(usabileL) <= UINT32_MAX && uint64_t(usabileH) <= UINT32_MAX;
+        const bool corta = m_corti && uint64_t(usabileL) <= uint64_t(rDivisoreCorto::Massimo)
+            && uint64_t(usabileH) <= uint64_t(rDivisoreCorto::Massimo);
         if constexpr (Registra) {
             // The walk that keeps the counts: with the sizes compared.
             switch (size_t(rapida) * 4 + scelte) {
-            case 0: Scorri<false, true, false, false, true>(st, scelta, generatore); break;
-            case 1: Scorri<false, true, true, false, true>(st, scelta, generatore); break;
-            case 2: Scorri<false, true, false, true, true>(st, scelta, generatore); break;
-            case 3: Scorri<false, true, true, true, true>(st, scelta, generatore); break;
-            case 4: Scorri<true, true, false, false, true>(st, scelta, generatore); break;
-            case 5: Scorri<true, true, true, false, true>(st, scelta, generatore); break;
-            case 6: Scorri<true, true, false, true, true>(st, scelta, generatore); break;
-            default: Scorri<true, true, true, true, true>(st, scelta, generatore); break;
+            case 0: Scorri<Divisione::Generica, true, false, false, true>(st, scelta, generatore); break;
+            case 1: Scorri<Divisione::Generica, true, true, false, true>(st, scelta, generatore); break;
+            case 2: Scorri<Divisione::Generica, true, false, true, true>(st, scelta, generatore); break;
+            case 3: Scorri<Divisione::Generica, true, true, true, true>(st, scelta, generatore); break;
+            case 4: Scorri<Divisione::Larga, true, false, false, true>(st, scelta, generatore); break;
+            case 5: Scorri<Divisione::Larga, true, true, false, true>(st, scelta, generatore); break;
+            case 6: Scorri<Divisione::Larga, true, false, true, true>(st, scelta, generatore); break;
+            default: Scorri<Divisione::Larga, true, true, true, true>(st, scelta, generatore); break;
             }
             return;
         }
         const bool misure = m_poche || !m_esatto;
         // One walk for each case, its tests made once here: the walk has no
         // register to spare for them.
-        switch (size_t(rapida) * 8 + size_t(misure) * 4 + scelte) {
-        case 0: Scorri<false, false, false, false, false>(st, scelta, generatore); break;
-        case 1: Scorri<false, false, true, false, false>(st, scelta, generatore); break;
-        case 2: Scorri<false, false, false, true, false>(st, scelta, generatore); break;
-        case 3: Scorri<false, false, true, true, false>(st, scelta, generatore); break;
-        case 4: Scorri<false, true, false, false, false>(st, scelta, generatore); break;
-        case 5: Scorri<false, true, true, false, false>(st, scelta, generatore); break;
-        case 6: Scorri<false, true, false, true, false>(st, scelta, generatore); break;
-        case 7: Scorri<false, true, true, true, false>(st, scelta, generatore); break;
-        case 8: Scorri<true, false, false, false, false>(st, scelta, generatore); break;
-        case 9: Scorri<true, false, true, false, false>(st, scelta, generatore); break;
-        case 10: Scorri<true, false, false, true, false>(st, scelta, generatore); break;
-        case 11: Scorri<true, false, true, true, false>(st, scelta, generatore); break;
-        case 12: Scorri<true, true, false, false, false>(st, scelta, generatore); break;
-        case 13: Scorri<true, true, true, false, false>(st, scelta, generatore); break;
-        case 14: Scorri<true, true, false, true, false>(st, scelta, generatore); break;
-        default: Scorri<true, true, true, true, false>(st, scelta, generatore); break;
+        const size_t caso = size_t(misure) * 4 + scelte;
+        if (corta)
+            Scorri<Divisione::Corta>(caso, st, scelta, generatore);
+        else if (rapida)
+            Scorri<Divisione::Larga>(caso, st, scelta, generatore);
+        else
+            Scorri<Divisione::Generica>(caso, st, scelta, generatore);
+    }
+    template <Divisione D>
+    void Scorri(size_t caso, const rStriscia& st, rScelta& scelta, GeneratoreCasuale& generatore)
+    {
+        switch (caso) {
+        case 0: Scorri<D, false, false, false, false>(st, scelta, generatore); break;
+        case 1: Scorri<D, false, true, false, false>(st, scelta, generatore); break;
+        case 2: Scorri<D, false, false, true, false>(st, scelta, generatore); break;
+        case 3: Scorri<D, false, true, true, false>(st, scelta, generatore); break;
+        case 4: Scorri<D, true, false, false, false>(st, scelta, generatore); break;
+        case 5: Scorri<D, true, true, false, false>(st, scelta, generatore); break;
+        case 6: Scorri<D, true, false, true, false>(st, scelta, generatore); break;
+        default: Scorri<D, true, true, true, false>(st, scelta, generatore); break;
         }
     }
 
@@ -481,7 +516,7 @@ private:
     //   score makes its draws and is not scored: it can neither win nor tie,
     //   nor draw in the comparison.
     // With Registra, the counts of the pieces scored are kept for Fine().
-    template <bool Rapida, bool Misure, bool SceltaCasuale, bool ConteggiCasuali, bool Registra>
+    template <Divisione D, bool Misure, bool SceltaCasuale, bool ConteggiCasuali, bool Registra>
     [[gnu::noinline]] void Scorri(const rStriscia& st, rScelta& scelta, GeneratoreCasuale& generatore)
     {
         const int64_t usabileL = st.usabileL, usabileH = st.usabileH;
@@ -528,7 +563,13 @@ private:
             s3 = dopo.s3;
             migliore = scelta.migliore;
         };
-        const rCalda* const calde = m_calde.data();
+        using Calda = std::conditional_t<D == Divisione::Corta, rCorta, rCalda>;
+        const Calda* const calde = [this] {
+            if constexpr (D == Divisione::Corta)
+                return m_corte.data();
+            else
+                return m_calde.data();
+        }();
         const rMisura* const misure = m_misure.data();
         const rRiga* const righe = m_righe.data();
         const uint64_t* const vive = m_vive.data();
@@ -547,7 +588,7 @@ private:
                     break;
             }
             uint64_t parola = m_poche ? vive[b] & st.perM[b] : st.perL[b] & st.perH[b] & st.perM[b] & vive[b] & perB[b];
-            const rCalda* const blocco = calde + b * Blocco;
+            const Calda* const blocco = calde + b * Blocco;
             for (; parola != 0; parola &= parola - 1) {
                 const size_t k = unsigned(std::countr_zero(parola));
                 if constexpr (Misure) {
@@ -555,7 +596,7 @@ private:
                     if (m.larg > usabileL || m.altz > usabileH)
                         continue;
                 }
-                const rCalda& c = blocco[k];
+                const Calda& c = blocco[k];
                 const int64_t q = c.quantita;
                 if constexpr (!ConteggiCasuali) {
                     if (Limitato(c.limiteArea, q) < migliore)
@@ -573,14 +614,20 @@ private:
                     continue;
                 }
                 int64_t t, u;
-                if constexpr (Rapida) {
+                if constexpr (D == Divisione::Corta) {
+                    t = rDivisoreCorto::Dividi(c.inversoL, usabileL);
+                    u = rDivisoreCorto::Dividi(c.inversoH, usabileH);
+                } else if constexpr (D == Divisione::Larga) {
                     t = rDivisore::DividiRapido(c.inversoL, usabileL);
                     u = rDivisore::DividiRapido(c.inversoH, usabileH);
                 } else {
                     t = righe[b * Blocco + k].perLarg.Dividi(usabileL);
                     u = righe[b * Blocco + k].perAltz.Dividi(usabileH);
                 }
-                const int64_t limite = Limitato(c.limiteArea, std::min(q, std::max(t, u)));
+                // (Short sides: below 2^32 times below 2^16.)
+                const int64_t limite = D == Divisione::Corta
+                    ? int64_t(c.limiteArea) * std::min(q, std::max(t, u))
+                    : Limitato(c.limiteArea, std::min(q, std::max(t, u)));
                 if constexpr (ConteggiCasuali && !Registra) {
                     // Most pieces only draw: nothing else of theirs is kept
                     // across their draws.
@@ -618,7 +665,7 @@ public:
             return;
         const size_t i = size_t(m_posizione[size_t(h)]);
         Disfacibile(i);
-        m_calde[i].quantita = quantita;
+        PonQuantita(i, quantita);
         if (quantita <= 0)
             SpegniBit(m_vive, i);
         else
@@ -647,7 +694,7 @@ public:
         // quantities it took given back, the generator as it was, a choice
         // with the same settings (a few pieces: every walk kept them).
         for (auto d = m_disfare.rbegin(); d != m_disfare.rend() && !m_poche; ++d) {
-            m_calde[d->i].quantita = d->quantita;
+            PonQuantita(d->i, d->quantita);
             if (d->viva)
                 AccendiBit(m_vive, d->i);
             else
@@ -681,6 +728,17 @@ public:
     }
 
 private:
+    // The quantity of entry i, in both hot rows. (Quantities only fall, so
+    // a job whose quantities fit 32 bits keeps them fitting.)
+    void PonQuantita(size_t i, int64_t quantita)
+    {
+        m_calde[i].quantita = quantita;
+        if (m_corti) {
+            m_corte[i].quantita = QuantitaCorta(quantita);
+            m_corti = quantita <= int64_t(UINT32_MAX);
+        }
+    }
+    static uint32_t QuantitaCorta(int64_t q) { return q <= 0 ? 0 : uint32_t(std::min<int64_t>(q, UINT32_MAX)); }
     // Keeps what entry i is before the strip's changes, for Fine().
     void Disfacibile(size_t i)
     {
@@ -770,6 +828,8 @@ private:
     std::vector<int64_t> m_limite;      // area x quantity of each entry at the start
     std::vector<int64_t> m_limiteCasuale; // the same with random strip counts
     std::vector<rCalda> m_calde;        // the same, what the walk reads
+    std::vector<rCorta> m_corte;        // and the same for short sides
+    bool m_corti = false;               // every side short: m_corte may be used
     // The sides apart, for the walks that compare them: a few bytes a piece
     // where a row is a line and a half of the cache.
     struct rMisura {

@@ -42,5 +42,31 @@ TEST(FixedDivisor, GivesTheQuotientForDrawnPairs)
     }
 }
 
+// The short divisor: every divisor it takes (its product made from the long
+// one's too), at the dividends where a product too small or too large would
+// show (the largest multiples of the divisor in range, the numbers just
+// below them, the largest dividend), and every dividend for a few divisors.
+TEST(FixedDivisor, ShortGivesTheQuotientOfTheDivision)
+{
+    constexpr int64_t M = rDivisoreCorto::Massimo;
+    EXPECT_FALSE(rDivisoreCorto::Valido(1));
+    EXPECT_FALSE(rDivisoreCorto::Valido(M + 1));
+    for (int64_t d = 2; d <= M; ++d) {
+        ASSERT_TRUE(rDivisoreCorto::Valido(d));
+        const uint32_t inverso = rDivisoreCorto::Inverso(d);
+        ASSERT_EQ(rDivisoreCorto::DaInverso(rDivisore(d).Inverso()), inverso) << d;
+        const int64_t ultimo = M / d * d;
+        for (int64_t n : {int64_t(0), int64_t(1), d - 1, d, d + 1, ultimo - 1, ultimo, ultimo - d, M - 1, M})
+            if (n >= 0 && n <= M) {
+                ASSERT_EQ(rDivisoreCorto::Dividi(inverso, n), n / d) << n << " / " << d;
+            }
+    }
+    for (int64_t d : {int64_t(2), int64_t(3), int64_t(641), int64_t(2800), int64_t(32769), int64_t(65521), M}) {
+        const uint32_t inverso = rDivisoreCorto::Inverso(d);
+        for (int64_t n = 0; n <= M; ++n)
+            ASSERT_EQ(rDivisoreCorto::Dividi(inverso, n), n / d) << n << " / " << d;
+    }
+}
+
 } // namespace
 } // namespace bralvo

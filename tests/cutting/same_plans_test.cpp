@@ -452,14 +452,15 @@ TEST_F(SamePlansTest, SizeFilterHoldsEveryEntryThatFits)
 // ---- The Standard placement ----
 
 // A seeded random instance of one or two materials; the run's switches drawn
-// too. Returns what it holds, for a failure message.
-std::string Build(PlanBuilder& b, uint64_t seed)
+// too. Returns what it holds, for a failure message. Every size (kerf apart)
+// is `scale` times the size drawn.
+std::string Build(PlanBuilder& b, uint64_t seed, int64_t scale = 1)
 {
     GeneratoreCasuale g(seed);
     rParametriProgramma& p = Parametri;
     p.PrioritaTaglio = g.Intero(3);
-    p.MaxLarghezzaTaglio = g.Intero(4) == 0 ? Between(g, 1, 2500) : 0;
-    p.MaxAltezzaTaglio = g.Intero(4) == 0 ? Between(g, 1, 1500) : 0;
+    p.MaxLarghezzaTaglio = g.Intero(4) == 0 ? scale * Between(g, 1, 2500) : 0;
+    p.MaxAltezzaTaglio = g.Intero(4) == 0 ? scale * Between(g, 1, 1500) : 0;
     p.RiduciAIcona = true;
     CasualeRun.Semina(seed);
     p.OrdinamentoCasualePezzi = g.Intero(3) == 0;
@@ -469,11 +470,12 @@ std::string Build(PlanBuilder& b, uint64_t seed)
     int64_t row = 1;
     for (int m = 0; m < materials; ++m) {
         for (int64_t i = Between(g, 1, 3); i > 0; --i, ++row)
-            b.stock(row, Between(g, 400, 2800), Between(g, 400, 2070), Between(g, 1, 20), names[m]);
+            b.stock(row, scale * Between(g, 400, 2800), scale * Between(g, 400, 2070), Between(g, 1, 20), names[m]);
         // Many rows of few pieces (distinct sizes), or a few rows of many.
         const bool distinct = g.Intero(2) == 0;
         for (int64_t i = distinct ? Between(g, 20, 120) : Between(g, 1, 10); i > 0; --i, ++row)
-            b.order(row, Between(g, 20, 900), Between(g, 20, 700), distinct ? Between(g, 1, 2) : Between(g, 1, 60),
+            b.order(row, scale * Between(g, 20, 900), scale * Between(g, 20, 700),
+                    distinct ? Between(g, 1, 2) : Between(g, 1, 60),
                     g.Intero(2) == 0, names[m]);
     }
     p.TempoMassimo = 1440;
@@ -484,7 +486,7 @@ std::string Build(PlanBuilder& b, uint64_t seed)
     FlagCasualiRun.SceltaCasuale = g.Intero(2) == 0;
     CasualeRun.Semina(seed * 7919);
     std::ostringstream text;
-    text << "seed " << seed << ", materials " << materials << ", priority " << p.PrioritaTaglio << ", maxima "
+    text << "seed " << seed << ", scale " << scale << ", materials " << materials << ", priority " << p.PrioritaTaglio << ", maxima "
          << p.MaxLarghezzaTaglio << " x " << p.MaxAltezzaTaglio << ", random counts "
          << FlagCasualiRun.ConteggiCasuali << ", random choice " << FlagCasualiRun.SceltaCasuale;
     return text.str();
@@ -534,6 +536,20 @@ TEST_F(SamePlansTest, StandardPlacementEndsAsScoringEveryPieceEndsIt)
         GeneratoreCasuale kerf(seed);
         PlanBuilder b(Between(kerf, 0, 6));
         const std::string text = Build(b, seed);
+        ExpectStandardAsScoringEveryPiece(text);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// The same with sizes beyond what the walk divides with its shorter products
+// (up to 2^16): it divides them by the longer ones.
+TEST_F(SamePlansTest, StandardPlacementWithLongSidesEndsAsScoringEveryPieceEndsIt)
+{
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        GeneratoreCasuale kerf(seed);
+        PlanBuilder b(Between(kerf, 0, 6));
+        const std::string text = Build(b, seed, 100);
         ExpectStandardAsScoringEveryPiece(text);
         if (HasFatalFailure())
             return;
