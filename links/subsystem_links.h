@@ -3,9 +3,9 @@
 // export, machine exports, text import, parameters, about box,
 // working folders, earlier versions, information documents, materials table
 // and costs, and what the tables ask the materials table about a material;
-// the other way, the order totals and the program's date the main window
-// offers. This library sits below every window library, so a subsystem that
-// answers a hook needs no window library above its own. Each subsystem's
+// the other way, the order totals the main window offers. This library
+// sits below every window library, so a subsystem that answers a hook needs
+// no window library above its own. Each subsystem's
 // window library installs the hooks it answers (its *_links.h installer),
 // all of them at start-up (app/links.h), before any window is created;
 // tests seed them. While a window's hook is empty the commands that open it
