@@ -998,6 +998,11 @@ void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int6
                            idMat, coppiaA, coppiaB, codice, direzione);
 }
 
+void rElencoFileRinviate::Cresci()
+{
+    m_righe.resize(m_righe.size() < 64 ? 64 : 2 * m_righe.size());
+}
+
 void CreaFileRinviate(rListePiano& liste)
 {
     for (const rFilaRinviata& f : liste.FileRinviate)

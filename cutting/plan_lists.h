@@ -527,6 +527,30 @@ struct rFilaRinviata {
     DirezioneTaglio direzione;
 };
 
+// The rows kept aside, in order. Emptied, it keeps its rows (made once, at
+// no cost, and written whole when used again): a row more is a count and a
+// check, small enough to sit in the strip's code, where a vector's growth
+// path at each of a strip's rows left it out of line.
+class rElencoFileRinviate {
+public:
+    rFilaRinviata& Nuova()
+    {
+        if (m_conta == m_righe.size()) [[unlikely]]
+            Cresci();
+        return m_righe[m_conta++];
+    }
+    const rFilaRinviata* begin() const { return m_righe.data(); }
+    const rFilaRinviata* end() const { return m_righe.data() + m_conta; }
+    bool empty() const { return m_conta == 0; }
+    size_t size() const { return m_conta; }
+    void clear() { m_conta = 0; }
+
+private:
+    void Cresci();
+    std::vector<rFilaRinviata> m_righe;
+    size_t m_conta = 0;
+};
+
 // The seven plan lists (in the fixed order of the solutions file), the name
 // table and the two description lists.
 struct rListePiano {
@@ -542,7 +566,7 @@ struct rListePiano {
     ListaProdIniz ListaDescrPezzi;
     // Rows of records a placement kept aside, in the order it would have
     // made them (RinviaFila).
-    std::vector<rFilaRinviata> FileRinviate;
+    rElencoFileRinviate FileRinviate;
 
     static constexpr int NumeroListe = 7;
     // The numbers of the lists a placement's rows kept aside go to.
@@ -585,7 +609,7 @@ inline void RinviaFila(rListePiano& liste, int lista, int64_t tipoChiave, int64_
 {
     // Field by field into place: a row built aside and copied in whole is
     // read back wide right after its narrow stores, and waits for them.
-    rFilaRinviata& f = liste.FileRinviate.emplace_back();
+    rFilaRinviata& f = liste.FileRinviate.Nuova();
     f.lista = lista;
     f.tipoChiave = tipoChiave;
     f.quanti = quanti;

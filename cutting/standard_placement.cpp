@@ -152,22 +152,33 @@ rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, const rNodoPiano& s, int6
 }
 
 // A row of pieces or of the cuts between them, with the code and size pair
-// of the strip's piece `s`, in the plan of `p`: made, or kept aside.
-void Fila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int64_t larg, int64_t altz,
-          int64_t idRiga, int64_t piano, int64_t x, int64_t y, int64_t passoX, int64_t passoY, const rNodoPiano& p,
-          const rNodoPiano& s, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
+// of the strip's piece `s`, in the plan of `p`: made, or kept aside. Kept
+// aside (every trial of the loop) in place, a dozen stores: a call of this
+// many arguments cost more than the row.
+[[gnu::noinline]] void FilaCreata(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int64_t larg,
+                                  int64_t altz, int64_t idRiga, int64_t piano, int64_t x, int64_t y, int64_t passoX,
+                                  int64_t passoY, const rNodoPiano& p, const rNodoPiano& s, DirezioneTaglio direzione)
 {
-    if (RinviaPezziETagli)
+    CreaNodiInFila(liste.Lista(lista), tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY,
+                   p.idMat, s.CoppiaA, s.CoppiaB, s.Codice, direzione);
+}
+
+[[gnu::always_inline]] inline void Fila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti,
+                                        int64_t larg, int64_t altz, int64_t idRiga, int64_t piano, int64_t x,
+                                        int64_t y, int64_t passoX, int64_t passoY, const rNodoPiano& p,
+                                        const rNodoPiano& s, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
+{
+    if (RinviaPezziETagli) [[likely]]
         RinviaFila(liste, lista, tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY, p.idMat,
                    s.CoppiaA, s.CoppiaB, s.Codice, direzione);
     else
-        CreaNodiInFila(liste.Lista(lista), tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY,
-                       p.idMat, s.CoppiaA, s.CoppiaB, s.Codice, direzione);
+        FilaCreata(liste, lista, tipoChiave, quanti, larg, altz, idRiga, piano, x, y, passoX, passoY, p, s,
+                   direzione);
 }
 
 // One cut line of the plan of `p` (key kind -1, quantity 1).
-void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t x, int64_t y, int64_t larg,
-            int64_t altz, DirezioneTaglio direzione)
+[[gnu::always_inline]] inline void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t x,
+                                          int64_t y, int64_t larg, int64_t altz, DirezioneTaglio direzione)
 {
     Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, 1, larg, altz, p.idRiga, p.Piano, x, y, 0, 0, p, s, direzione);
 }
