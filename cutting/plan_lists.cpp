@@ -982,6 +982,16 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
     return n;
 }
 
+Nodo CreaAreaLibera(rListaPiano& lista, const rNodoPiano& origine, int64_t x, int64_t y, int64_t larg, int64_t altz)
+{
+    // The values first: `origine` may live in `lista`, whose storage may move.
+    const ValoriNuovo v{larg, altz, origine.idRiga, 1, origine.Piano, x, y, origine.idMat, origine.CoppiaA,
+                        origine.CoppiaB, 0, Chiave(ChiavePannelli, larg, altz)};
+    const Nodo n = Nuovo(lista, v);
+    AccessoPiano::InserisciPerChiave(lista, n);
+    return n;
+}
+
 void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int64_t larg, int64_t altz,
                     int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y, int64_t passoX,
                     int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,

@@ -590,6 +590,11 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
               int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y,
               int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
               DirezioneTaglio direzione = DirezioneTaglio::DaMisure);
+// A free area cut from `origine` (its row, plan, material and size pair),
+// of quantity 1 and code 0, at x, y: what CreaNodo makes of key kind 2,
+// with the few values that change passed alone (millions of free areas a
+// run, each call costing more in arguments than the record).
+Nodo CreaAreaLibera(rListaPiano& lista, const rNodoPiano& origine, int64_t x, int64_t y, int64_t larg, int64_t altz);
 // `quanti` records made as CreaNodo makes them one after another, the i-th
 // at x + i * passoX, y + i * passoY: the pieces of a strip, the cuts between
 // them. One call a strip instead of one a record.

@@ -125,7 +125,7 @@ int64_t PrioritaRighe()
 // back wide, a load that waits for the stores.
 template <typename Conteggi>
 [[gnu::always_inline]] inline rPunteggi PunteggiDaConteggi(GeneratoreCasuale& casuale, int64_t a, int64_t q,
-                                                          Conteggi&& conteggi)
+                                                          Conteggi&& conteggi, int64_t priorita)
 {
     if (q == 1)
         return {a, a, 1};
@@ -134,16 +134,18 @@ template <typename Conteggi>
         t = ContoVariato(casuale, t);
         u = ContoVariato(casuale, u);
     }
-    return PunteggiContati(a, q, t, u, PrioritaRighe());
+    return PunteggiContati(a, q, t, u, priorita);
 }
 
-// The same for a piece larg x altz inside a usable W x H.
+// The same for a piece larg x altz inside a usable W x H (the direction
+// setting, PrioritaRighe(), read once a strip by a caller that scores many).
 [[gnu::always_inline]] inline rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, int64_t larg, int64_t altz,
-                                                        int64_t q, int64_t usabileL, int64_t usabileH)
+                                                        int64_t q, int64_t usabileL, int64_t usabileH,
+                                                        int64_t priorita = PrioritaRighe())
 {
-    return PunteggiDaConteggi(casuale, larg * altz, q, [&] {
-        return std::pair{Quoziente(usabileL, larg), Quoziente(usabileH, altz)};
-    });
+    return PunteggiDaConteggi(
+        casuale, larg * altz, q,
+        [&] { return std::pair{Quoziente(usabileL, larg), Quoziente(usabileH, altz)}; }, priorita);
 }
 
 rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, const rNodoPiano& s, int64_t usabileL, int64_t usabileH)
@@ -190,8 +192,7 @@ void Area(rListePiano& liste, const rNodoPiano& p, int64_t x, int64_t y, int64_t
 {
     if (larg - Parametri.Spessore <= 0 || altz - Parametri.Spessore <= 0)
         return;
-    CreaNodo(liste.ListaRimanenti, ChiavePannelli, larg, altz, p.idRiga, 1, p.Piano, x, y, p.idMat, p.CoppiaA,
-             p.CoppiaB, 0);
+    CreaAreaLibera(liste.ListaRimanenti, p, x, y, larg, altz);
 }
 
 // Thickness of the cut beside (or below) a strip of gross length `striscia` in
@@ -893,16 +894,18 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
         // registers, where the global one was stored and loaded again around
         // every draw, each step waiting for the last. Put back after the walk.
         GeneratoreCasuale generatore = CasualeRun;
+        const int64_t priorita = PrioritaRighe();
         // A piece of the material, still wanted, that fits the usable size,
-        // with its scores.
+        // with its scores (scored in place: a call a piece cost as much as
+        // the scoring).
         for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
             rNodoPiano& s = *it;
-            Scrivi(s, {});
+            rPunteggi sp;
             if (s.Quantita > 0 && s.idMat == p.idMat && s.Larg <= usabileL && s.Altz <= usabileH) {
-                const rPunteggi sp = PunteggiStriscia(generatore, s, usabileL, usabileH);
-                Scrivi(s, sp);
+                sp = PunteggiStriscia(generatore, s.Larg, s.Altz, s.Quantita, usabileL, usabileH, priorita);
                 scelta.Confronta(generatore, it.Handle(), sp, s.Larg);
             }
+            Scrivi(s, sp);
         }
         CasualeRun = generatore;
     }
