@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <type_traits>
 #include <utility>
 #include <cstdint>
 #include <cmath>
@@ -821,6 +822,35 @@ private:
 };
 rContestoStandard ContestoStandard;
 
+// The sides of a small job's pieces as divisors, by record handle: a
+// strip divides the free sizes by the sides of each piece that fits, and a
+// product costs less than a division. The pieces keep their sizes through
+// a placement, and the lists are made again every trial with the same
+// records in the same slots: a divisor is made again only when its side
+// changed.
+class rDivisoriPezzi {
+public:
+    void Prepara(const rListaPiano& pezzi)
+    {
+        for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+            const size_t h = size_t(it.Handle());
+            if (h >= m_divisori.size())
+                m_divisori.resize(h + 1);
+            std::pair<rDivisore, rDivisore>& d = m_divisori[h];
+            if (d.first.Valore() != it->Larg)
+                d.first = rDivisore(it->Larg);
+            if (d.second.Valore() != it->Altz)
+                d.second = rDivisore(it->Altz);
+        }
+    }
+    // The pair of a record Prepara() saw.
+    const std::pair<rDivisore, rDivisore>& operator[](Nodo h) const { return m_divisori[size_t(h)]; }
+
+private:
+    std::vector<std::pair<rDivisore, rDivisore>> m_divisori;
+};
+rDivisoriPezzi DivisoriPezzi;
+
 } // namespace
 
 int64_t VariaConteggio(int64_t n)
@@ -866,7 +896,45 @@ void ControlloElaborazione(const QString& testa)
 
 namespace {
 
-bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contesto)
+// The strip choice of a job of few records: every piece of the material,
+// still wanted, that fits the usable size, scored in place (a call a piece
+// cost as much as the scoring), its scores written into its record (0 for
+// the rest). The sides divided by the divisors of an rDivisoriPezzi
+// (Prepara() at the start of the placement), or as they come. Out of line:
+// compiled into the strip's code, the scoring was left with calls.
+struct SenzaDivisori {}; // no table: each side divided as it comes
+template <typename Divisori>
+[[gnu::noinline]] void ScegliTra(rListaPiano& pezzi, int64_t idMat, int64_t usabileL, int64_t usabileH,
+                                 rScelta& scelta, const Divisori* divisori)
+{
+    // The run's generator, copied for the walk: a local object stays in
+    // registers, where the global one was stored and loaded again around
+    // every draw, each step waiting for the last. Put back after the walk.
+    GeneratoreCasuale generatore = CasualeRun;
+    const int64_t priorita = PrioritaRighe();
+    for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+        rNodoPiano& s = *it;
+        rPunteggi sp;
+        if (s.Quantita > 0 && s.idMat == idMat && s.Larg <= usabileL && s.Altz <= usabileH) {
+            if constexpr (std::is_same_v<Divisori, rDivisoriPezzi>) {
+                const std::pair<rDivisore, rDivisore>& d = (*divisori)[it.Handle()];
+                sp = PunteggiDaConteggi(
+                    generatore, s.Larg * s.Altz, s.Quantita,
+                    [&] { return std::pair{d.first.Dividi(usabileL), d.second.Dividi(usabileH)}; }, priorita);
+            } else {
+                sp = PunteggiStriscia(generatore, s.Larg, s.Altz, s.Quantita, usabileL, usabileH, priorita);
+            }
+            scelta.Confronta(generatore, it.Handle(), sp, s.Larg);
+        }
+        Scrivi(s, sp);
+    }
+    CasualeRun = generatore;
+}
+
+// `divisori`: the pieces' sides as divisors (Prepara() at the start of the
+// placement), or none.
+bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contesto,
+                    const rDivisoriPezzi* divisori = nullptr)
 {
     ProveCiclo += 3;
     rListaPiano& rimanenti = liste.ListaRimanenti;
@@ -889,25 +957,10 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     if (contesto) {
         // (The walk holds the generator's words in its own variables.)
         contesto->Scegli(p.idMat, usabileL, usabileH, scelta, CasualeRun);
+    } else if (divisori) {
+        ScegliTra(pezzi, p.idMat, usabileL, usabileH, scelta, divisori);
     } else {
-        // The run's generator, copied for the walk: a local object stays in
-        // registers, where the global one was stored and loaded again around
-        // every draw, each step waiting for the last. Put back after the walk.
-        GeneratoreCasuale generatore = CasualeRun;
-        const int64_t priorita = PrioritaRighe();
-        // A piece of the material, still wanted, that fits the usable size,
-        // with its scores (scored in place: a call a piece cost as much as
-        // the scoring).
-        for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
-            rNodoPiano& s = *it;
-            rPunteggi sp;
-            if (s.Quantita > 0 && s.idMat == p.idMat && s.Larg <= usabileL && s.Altz <= usabileH) {
-                sp = PunteggiStriscia(generatore, s.Larg, s.Altz, s.Quantita, usabileL, usabileH, priorita);
-                scelta.Confronta(generatore, it.Handle(), sp, s.Larg);
-            }
-            Scrivi(s, sp);
-        }
-        CasualeRun = generatore;
+        ScegliTra(pezzi, p.idMat, usabileL, usabileH, scelta, static_cast<const SenzaDivisori*>(nullptr));
     }
 
     if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
@@ -1039,13 +1092,15 @@ void OttimizzaStandard(rListePiano& liste)
     rContestoStandard* const usa = liste.ListaDaProdurre.Conta() <= PochiRecord ? nullptr : &contesto;
     if (usa)
         contesto.Inizia(liste.ListaDaProdurre);
+    else
+        DivisoriPezzi.Prepara(liste.ListaDaProdurre);
     for (Nodo q = PrimoPezzoDaProdurre(liste); q != NessunNodo && !StopOttimizzazione;
          q = PrimoPezzoDaProdurre(liste)) {
         const rNodoPiano& pezzo = liste.ListaDaProdurre[q];
         const Nodo r = PrendiPannello(liste, pezzo.Altz, pezzo.Larg, pezzo.idMat, chiaviCompatte);
         if (r == NessunNodo)
             liste.ListaDaProdurre.CambiaChiave(q, -1); // fits no stock
-        else if (!TagliaPannello(liste, r, usa))
+        else if (!TagliaPannello(liste, r, usa, &DivisoriPezzi))
             liste.ListaRimanenti.CambiaChiave(r, -1); // takes no piece
     }
     if (usa)
