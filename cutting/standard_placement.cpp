@@ -198,18 +198,19 @@ void Area(rListePiano& liste, const rNodoPiano& p, int64_t x, int64_t y, int64_t
 
 // Thickness of the cut beside (or below) a strip of gross length `striscia` in
 // a record of gross length `lordo` and net length `netto`, and whether the cut
-// is made. A strip ending inside the usable length leaves a full band (twice
-// the kerf: the piece's kerf and the blade's); one reaching into the last kerf
-// leaves what is left of the record. `finoAlBordo` makes the cut also for a
-// strip that ends exactly at the gross edge (a cut of zero net length there).
+// is made. A strip ending inside the usable length leaves a full band
+// (`doppio`, twice the kerf: the piece's kerf and the blade's); one reaching
+// into the last kerf leaves what is left of the record. `finoAlBordo` makes
+// the cut also for a strip that ends exactly at the gross edge (a cut of
+// zero net length there).
 struct rSpessore {
     int64_t valore = 0;
     bool taglia = false;
 };
-rSpessore SpessoreTaglio(int64_t lordo, int64_t netto, int64_t striscia, bool finoAlBordo)
+rSpessore SpessoreTaglio(int64_t lordo, int64_t netto, int64_t striscia, bool finoAlBordo, int64_t doppio)
 {
     if (netto >= striscia)
-        return {DoppioSpessore(), true};
+        return {doppio, true};
     const bool resta = finoAlBordo ? lordo >= striscia : lordo > striscia;
     const int64_t t = resta ? lordo - striscia + Parametri.Spessore : 0;
     return {t, t > 0};
@@ -896,6 +897,55 @@ void ControlloElaborazione(const QString& testa)
 
 namespace {
 
+// Lays out a strip of `n` pieces `s` (a column, else a row) in the record
+// `p`: its pieces, and the cuts between them (each given twice the kerf,
+// which CreaNodo moves back onto the kerf of the piece before it), the
+// full-length cuts, the free areas right of and below it. A function of its
+// own: inside the strip choice's code the compiler left its parts out of
+// line, a call each.
+[[gnu::noinline]] void PosaStriscia(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t n,
+                                    bool colonna)
+{
+    const int64_t doppio = DoppioSpessore();
+    const int64_t sw = colonna ? s.Larg : s.Larg * n;
+    const int64_t sh = colonna ? s.Altz * n : s.Altz;
+    const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;
+    const int64_t passoX = colonna ? 0 : s.Larg, passoY = colonna ? s.Altz : 0;
+    Fila(liste, rListePiano::NumeroProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, p.Piano, p.X, p.Y, passoX, passoY, p, s);
+    if (n > 1) {
+        if (colonna)
+            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, s.Larg, doppio, p.idRiga, p.Piano, p.X,
+                 p.Y + passoY, 0, passoY, p, s, DirezioneTaglio::Orizzontale);
+        else
+            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, doppio, s.Altz, p.idRiga, p.Piano,
+                 p.X + passoX, p.Y, passoX, 0, p, s, DirezioneTaglio::Verticale);
+    }
+
+    // The first full-length cut: by the priority setting, else along the
+    // larger leftover, else vertical only when the item is wider than the
+    // machine can cut across.
+    bool verticalePrima;
+    if (!ModoBarre && Parametri.PrioritaTaglio > 0)
+        verticalePrima = Parametri.PrioritaTaglio == 2;
+    else
+        verticalePrima = p.Altz - sh <= p.Larg - sw || p.Larg > MaxLarghezzaEffettiva;
+
+    const rSpessore v = SpessoreTaglio(p.Larg, p.LargNetta, sw, false, doppio);
+    const rSpessore h = SpessoreTaglio(p.Altz, p.AltzNetta, sh, true, doppio);
+    const int64_t lungV = verticalePrima ? p.Altz : sh;  // vertical cut: full height or beside the strip
+    const int64_t lungH = verticalePrima ? sw : p.Larg;  // horizontal cut: under the strip or full width
+    // The full-length cut first: the cut list keeps the order they are made in.
+    if (verticalePrima && v.taglia)
+        Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
+    if (h.taglia)
+        Taglio(liste, p, s, p.X, p.Y + sh, lungH, h.valore, DirezioneTaglio::Orizzontale);
+    if (!verticalePrima && v.taglia)
+        Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
+    // Free areas right of and below the strip.
+    Area(liste, p, p.X + sw, p.Y, p.Larg - sw, verticalePrima ? p.Altz : sh);
+    Area(liste, p, p.X, p.Y + sh, verticalePrima ? sw : p.Larg, p.Altz - sh);
+}
+
 // The strip choice of a job of few records: every piece of the material,
 // still wanted, that fits the usable size, scored in place (a call a piece
 // cost as much as the scoring), its scores written into its record (0 for
@@ -989,56 +1039,7 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
         rimanenti[pannello].Piano = p.Piano;
     }
 
-    // Lay out the strip: its pieces, and the cuts between them (each given
-    // twice the kerf, which CreaNodo moves back onto the kerf of the piece
-    // before it).
-    const bool colonna = sceltoP.riga < sceltoP.colonna;
-    const int64_t sw = colonna ? s.Larg : s.Larg * n;
-    const int64_t sh = colonna ? s.Altz * n : s.Altz;
-    const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;
-    const int64_t passoX = colonna ? 0 : s.Larg, passoY = colonna ? s.Altz : 0;
-    Fila(liste, rListePiano::NumeroProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, p.Piano, p.X, p.Y, passoX, passoY, p, s);
-    if (n > 1) {
-        if (colonna)
-            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, s.Larg, DoppioSpessore(), p.idRiga, p.Piano, p.X,
-                 p.Y + passoY, 0, passoY, p, s, DirezioneTaglio::Orizzontale);
-        else
-            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, DoppioSpessore(), s.Altz, p.idRiga, p.Piano,
-                 p.X + passoX, p.Y, passoX, 0, p, s, DirezioneTaglio::Verticale);
-    }
-
-    // The first full-length cut: by the priority setting, else along the
-    // larger leftover, else vertical only when the item is wider than the
-    // machine can cut across.
-    bool verticalePrima;
-    if (!ModoBarre && Parametri.PrioritaTaglio > 0)
-        verticalePrima = Parametri.PrioritaTaglio == 2;
-    else
-        verticalePrima = p.Altz - sh <= p.Larg - sw || p.Larg > MaxLarghezzaEffettiva;
-
-    const rSpessore v = SpessoreTaglio(p.Larg, p.LargNetta, sw, false);
-    const rSpessore h = SpessoreTaglio(p.Altz, p.AltzNetta, sh, true);
-    const int64_t lungV = verticalePrima ? p.Altz : sh;  // vertical cut: full height or beside the strip
-    const int64_t lungH = verticalePrima ? sw : p.Larg;  // horizontal cut: under the strip or full width
-    // The full-length cut first: the cut list keeps the order they are made in.
-    const auto verticale = [&] {
-        if (v.taglia)
-            Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
-    };
-    const auto orizzontale = [&] {
-        if (h.taglia)
-            Taglio(liste, p, s, p.X, p.Y + sh, lungH, h.valore, DirezioneTaglio::Orizzontale);
-    };
-    if (verticalePrima) {
-        verticale();
-        orizzontale();
-    } else {
-        orizzontale();
-        verticale();
-    }
-    // Free areas right of and below the strip.
-    Area(liste, p, p.X + sw, p.Y, p.Larg - sw, verticalePrima ? p.Altz : sh);
-    Area(liste, p, p.X, p.Y + sh, verticalePrima ? sw : p.Larg, p.Altz - sh);
+    PosaStriscia(liste, p, s, n, sceltoP.riga < sceltoP.colonna);
 
     if (nuovo)
         CopiaNodo(liste.ListaUtilizzati, p, ChiaveZero);
