@@ -953,6 +953,14 @@ namespace {
 // (Prepara() at the start of the placement), or as they come. Out of line:
 // compiled into the strip's code, the scoring was left with calls.
 struct SenzaDivisori {}; // no table: each side divided as it comes
+// n / d (rDivisore::Dividi) with its common case in the caller's code: left
+// to the compiler, the whole of it went out of line.
+[[gnu::always_inline]] inline int64_t Diviso(const rDivisore& d, int64_t n)
+{
+    if (d.Rapido() && uint64_t(n) <= UINT32_MAX) [[likely]]
+        return rDivisore::DividiRapido(d.Inverso(), n);
+    return d.Dividi(n);
+}
 template <typename Divisori>
 [[gnu::noinline]] void ScegliTra(rListaPiano& pezzi, int64_t idMat, int64_t usabileL, int64_t usabileH,
                                  rScelta& scelta, const Divisori* divisori)
@@ -970,7 +978,7 @@ template <typename Divisori>
                 const std::pair<rDivisore, rDivisore>& d = (*divisori)[it.Handle()];
                 sp = PunteggiDaConteggi(
                     generatore, s.Larg * s.Altz, s.Quantita,
-                    [&] { return std::pair{d.first.Dividi(usabileL), d.second.Dividi(usabileH)}; }, priorita);
+                    [&] { return std::pair{Diviso(d.first, usabileL), Diviso(d.second, usabileH)}; }, priorita);
             } else {
                 sp = PunteggiStriscia(generatore, s.Larg, s.Altz, s.Quantita, usabileL, usabileH, priorita);
             }
