@@ -1028,7 +1028,12 @@ Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)
                         nodo.Piano, nodo.X,       nodo.Y,       nodo.idMat,
                         nodo.CoppiaA, nodo.CoppiaB, nodo.Codice, Chiave(tipoChiave, nodo.Larg, nodo.Altz)};
     const Nodo n = Nuovo(lista, v);
-    Inserisci(lista, n, tipoChiave);
+    // A key of a fixed kind not below the head's (a plan's used stock item)
+    // goes at the head, where the walk would stop at once.
+    if (ChiaveFissa(tipoChiave, v.codice) && AccessoPiano::InTesta(lista, v.chiave))
+        AccessoPiano::CollegaInTesta(lista, n);
+    else
+        Inserisci(lista, n, tipoChiave);
     return n;
 }
 
