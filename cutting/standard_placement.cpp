@@ -973,7 +973,9 @@ template <typename Divisori>
     for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
         rNodoPiano& s = *it;
         rPunteggi sp;
-        if (s.Quantita > 0 && s.idMat == idMat && s.Larg <= usabileL && s.Altz <= usabileH) {
+        // One test, without a branch for each condition: whether a piece
+        // fits a free area is no pattern a guess follows.
+        if ((s.Quantita > 0) & (s.idMat == idMat) & (s.Larg <= usabileL) & (s.Altz <= usabileH)) {
             if constexpr (std::is_same_v<Divisori, rDivisoriPezzi>) {
                 const std::pair<rDivisore, rDivisore>& d = (*divisori)[it.Handle()];
                 sp = PunteggiDaConteggi(
