@@ -1006,6 +1006,16 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
     return n;
 }
 
+Nodo CreaAreaLibera(rListaPiano& lista, const rNodoPiano& origine, int64_t x, int64_t y, int64_t larg, int64_t altz)
+{
+    // The values first: `origine` may live in `lista`, whose storage may move.
+    const ValoriNuovo v{larg, altz, origine.idRiga, 1, origine.Piano, x, y, origine.idMat, origine.CoppiaA,
+                        origine.CoppiaB, 0, Chiave(ChiavePannelli, larg, altz)};
+    const Nodo n = Nuovo(lista, v);
+    AccessoPiano::InserisciPerChiave(lista, n);
+    return n;
+}
+
 void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int64_t larg, int64_t altz,
                     int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y, int64_t passoX,
                     int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
@@ -1020,6 +1030,11 @@ void CreaNodiInFila(rListaPiano& lista, int64_t tipoChiave, int64_t quanti, int6
     for (int64_t i = 0; i < quanti; ++i)
         CreaConChiaveFissa(lista, tipoChiave, larg, altz, idRiga, quantita, piano, x + i * passoX, y + i * passoY,
                            idMat, coppiaA, coppiaB, codice, direzione);
+}
+
+void rElencoFileRinviate::Cresci()
+{
+    m_righe.resize(m_righe.size() < 64 ? 64 : 2 * m_righe.size());
 }
 
 void CreaFileRinviate(rListePiano& liste)
@@ -1037,7 +1052,12 @@ Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)
                         nodo.Piano, nodo.X,       nodo.Y,       nodo.idMat,
                         nodo.CoppiaA, nodo.CoppiaB, nodo.Codice, Chiave(tipoChiave, nodo.Larg, nodo.Altz)};
     const Nodo n = Nuovo(lista, v);
-    Inserisci(lista, n, tipoChiave);
+    // A key of a fixed kind not below the head's (a plan's used stock item)
+    // goes at the head, where the walk would stop at once.
+    if (ChiaveFissa(tipoChiave, v.codice) && AccessoPiano::InTesta(lista, v.chiave))
+        AccessoPiano::CollegaInTesta(lista, n);
+    else
+        Inserisci(lista, n, tipoChiave);
     return n;
 }
 

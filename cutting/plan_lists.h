@@ -563,6 +563,30 @@ struct rFilaRinviata {
     DirezioneTaglio direzione;
 };
 
+// The rows kept aside, in order. Emptied, it keeps its rows (made once, at
+// no cost, and written whole when used again): a row more is a count and a
+// check, small enough to sit in the strip's code, where a vector's growth
+// path at each of a strip's rows left it out of line.
+class rElencoFileRinviate {
+public:
+    rFilaRinviata& Nuova()
+    {
+        if (m_conta == m_righe.size()) [[unlikely]]
+            Cresci();
+        return m_righe[m_conta++];
+    }
+    const rFilaRinviata* begin() const { return m_righe.data(); }
+    const rFilaRinviata* end() const { return m_righe.data() + m_conta; }
+    bool empty() const { return m_conta == 0; }
+    size_t size() const { return m_conta; }
+    void clear() { m_conta = 0; }
+
+private:
+    void Cresci();
+    std::vector<rFilaRinviata> m_righe;
+    size_t m_conta = 0;
+};
+
 // The seven plan lists (in the fixed order of the solutions file), the name
 // table and the two description lists.
 struct rListePiano {
@@ -578,7 +602,7 @@ struct rListePiano {
     ListaProdIniz ListaDescrPezzi;
     // Rows of records a placement kept aside, in the order it would have
     // made them (RinviaFila).
-    std::vector<rFilaRinviata> FileRinviate;
+    rElencoFileRinviate FileRinviate;
 
     static constexpr int NumeroListe = 7;
     // The numbers of the lists a placement's rows kept aside go to.
@@ -602,6 +626,11 @@ Nodo CreaNodo(rListaPiano& lista, int64_t tipoChiave, int64_t larg, int64_t altz
               int64_t idRiga, int64_t quantita, int64_t piano, int64_t x, int64_t y,
               int64_t idMat, int64_t coppiaA, int64_t coppiaB, int64_t codice,
               DirezioneTaglio direzione = DirezioneTaglio::DaMisure);
+// A free area cut from `origine` (its row, plan, material and size pair),
+// of quantity 1 and code 0, at x, y: what CreaNodo makes of key kind 2,
+// with the few values that change passed alone (millions of free areas a
+// run, each call costing more in arguments than the record).
+Nodo CreaAreaLibera(rListaPiano& lista, const rNodoPiano& origine, int64_t x, int64_t y, int64_t larg, int64_t altz);
 // `quanti` records made as CreaNodo makes them one after another, the i-th
 // at x + i * passoX, y + i * passoY: the pieces of a strip, the cuts between
 // them. One call a strip instead of one a record.
@@ -621,7 +650,7 @@ inline void RinviaFila(rListePiano& liste, int lista, int64_t tipoChiave, int64_
 {
     // Field by field into place: a row built aside and copied in whole is
     // read back wide right after its narrow stores, and waits for them.
-    rFilaRinviata& f = liste.FileRinviate.emplace_back();
+    rFilaRinviata& f = liste.FileRinviate.Nuova();
     f.lista = lista;
     f.tipoChiave = tipoChiave;
     f.quanti = quanti;

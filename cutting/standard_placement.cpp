@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <type_traits>
 #include <utility>
 #include <cstdint>
 #include <cmath>
@@ -126,7 +127,7 @@ int64_t PrioritaRighe()
 // back wide, a load that waits for the stores.
 template <typename Conteggi>
 [[gnu::always_inline]] inline rPunteggi PunteggiDaConteggi(GeneratoreCasuale& casuale, int64_t a, int64_t q,
-                                                          Conteggi&& conteggi)
+                                                          Conteggi&& conteggi, int64_t priorita)
 {
     if (q == 1)
         return {a, a, 1};
@@ -135,16 +136,18 @@ template <typename Conteggi>
         t = ContoVariato(casuale, t);
         u = ContoVariato(casuale, u);
     }
-    return PunteggiContati(a, q, t, u, PrioritaRighe());
+    return PunteggiContati(a, q, t, u, priorita);
 }
 
-// The same for a piece larg x altz inside a usable W x H.
+// The same for a piece larg x altz inside a usable W x H (the direction
+// setting, PrioritaRighe(), read once a strip by a caller that scores many).
 [[gnu::always_inline]] inline rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, int64_t larg, int64_t altz,
-                                                        int64_t q, int64_t usabileL, int64_t usabileH)
+                                                        int64_t q, int64_t usabileL, int64_t usabileH,
+                                                        int64_t priorita = PrioritaRighe())
 {
-    return PunteggiDaConteggi(casuale, larg * altz, q, [&] {
-        return std::pair{Quoziente(usabileL, larg), Quoziente(usabileH, altz)};
-    });
+    return PunteggiDaConteggi(
+        casuale, larg * altz, q,
+        [&] { return std::pair{Quoziente(usabileL, larg), Quoziente(usabileH, altz)}; }, priorita);
 }
 
 rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, const rNodoPiano& s, int64_t usabileL, int64_t usabileH)
@@ -153,22 +156,33 @@ rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, const rNodoPiano& s, int6
 }
 
 // A row of pieces or of the cuts between them, with the code and size pair
-// of the strip's piece `s`, in the plan of `p`: made, or kept aside.
-void Fila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int64_t larg, int64_t altz,
-          int64_t idRiga, int64_t piano, int64_t x, int64_t y, int64_t passoX, int64_t passoY, const rNodoPiano& p,
-          const rNodoPiano& s, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
+// of the strip's piece `s`, in the plan of `p`: made, or kept aside. Kept
+// aside (every trial of the loop) in place, a dozen stores: a call of this
+// many arguments cost more than the row.
+[[gnu::noinline]] void FilaCreata(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int64_t larg,
+                                  int64_t altz, int64_t idRiga, int64_t piano, int64_t x, int64_t y, int64_t passoX,
+                                  int64_t passoY, const rNodoPiano& p, const rNodoPiano& s, DirezioneTaglio direzione)
 {
-    if (RinviaPezziETagli)
+    CreaNodiInFila(liste.Lista(lista), tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY,
+                   p.idMat, s.CoppiaA, s.CoppiaB, s.Codice, direzione);
+}
+
+[[gnu::always_inline]] inline void Fila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti,
+                                        int64_t larg, int64_t altz, int64_t idRiga, int64_t piano, int64_t x,
+                                        int64_t y, int64_t passoX, int64_t passoY, const rNodoPiano& p,
+                                        const rNodoPiano& s, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
+{
+    if (RinviaPezziETagli) [[likely]]
         RinviaFila(liste, lista, tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY, p.idMat,
                    s.CoppiaA, s.CoppiaB, s.Codice, direzione);
     else
-        CreaNodiInFila(liste.Lista(lista), tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY,
-                       p.idMat, s.CoppiaA, s.CoppiaB, s.Codice, direzione);
+        FilaCreata(liste, lista, tipoChiave, quanti, larg, altz, idRiga, piano, x, y, passoX, passoY, p, s,
+                   direzione);
 }
 
 // One cut line of the plan of `p` (key kind -1, quantity 1).
-void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t x, int64_t y, int64_t larg,
-            int64_t altz, DirezioneTaglio direzione)
+[[gnu::always_inline]] inline void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t x,
+                                          int64_t y, int64_t larg, int64_t altz, DirezioneTaglio direzione)
 {
     Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, 1, larg, altz, p.idRiga, p.Piano, x, y, 0, 0, p, s, direzione);
 }
@@ -180,24 +194,24 @@ void Area(rListePiano& liste, const rNodoPiano& p, int64_t x, int64_t y, int64_t
 {
     if (larg - Parametri.Spessore <= 0 || altz - Parametri.Spessore <= 0)
         return;
-    CreaNodo(liste.ListaRimanenti, ChiavePannelli, larg, altz, p.idRiga, 1, p.Piano, x, y, p.idMat, p.CoppiaA,
-             p.CoppiaB, 0);
+    CreaAreaLibera(liste.ListaRimanenti, p, x, y, larg, altz);
 }
 
 // Thickness of the cut beside (or below) a strip of gross length `striscia` in
 // a record of gross length `lordo` and net length `netto`, and whether the cut
-// is made. A strip ending inside the usable length leaves a full band (twice
-// the kerf: the piece's kerf and the blade's); one reaching into the last kerf
-// leaves what is left of the record. `finoAlBordo` makes the cut also for a
-// strip that ends exactly at the gross edge (a cut of zero net length there).
+// is made. A strip ending inside the usable length leaves a full band
+// (`doppio`, twice the kerf: the piece's kerf and the blade's); one reaching
+// into the last kerf leaves what is left of the record. `finoAlBordo` makes
+// the cut also for a strip that ends exactly at the gross edge (a cut of
+// zero net length there).
 struct rSpessore {
     int64_t valore = 0;
     bool taglia = false;
 };
-rSpessore SpessoreTaglio(int64_t lordo, int64_t netto, int64_t striscia, bool finoAlBordo)
+rSpessore SpessoreTaglio(int64_t lordo, int64_t netto, int64_t striscia, bool finoAlBordo, int64_t doppio)
 {
     if (netto >= striscia)
-        return {DoppioSpessore(), true};
+        return {doppio, true};
     const bool resta = finoAlBordo ? lordo >= striscia : lordo > striscia;
     const int64_t t = resta ? lordo - striscia + Parametri.Spessore : 0;
     return {t, t > 0};
@@ -869,6 +883,35 @@ private:
 };
 rContestoStandard ContestoStandard;
 
+// The sides of a small job's pieces as divisors, by record handle: a
+// strip divides the free sizes by the sides of each piece that fits, and a
+// product costs less than a division. The pieces keep their sizes through
+// a placement, and the lists are made again every trial with the same
+// records in the same slots: a divisor is made again only when its side
+// changed.
+class rDivisoriPezzi {
+public:
+    void Prepara(const rListaPiano& pezzi)
+    {
+        for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+            const size_t h = size_t(it.Handle());
+            if (h >= m_divisori.size())
+                m_divisori.resize(h + 1);
+            std::pair<rDivisore, rDivisore>& d = m_divisori[h];
+            if (d.first.Valore() != it->Larg)
+                d.first = rDivisore(it->Larg);
+            if (d.second.Valore() != it->Altz)
+                d.second = rDivisore(it->Altz);
+        }
+    }
+    // The pair of a record Prepara() saw.
+    const std::pair<rDivisore, rDivisore>& operator[](Nodo h) const { return m_divisori[size_t(h)]; }
+
+private:
+    std::vector<std::pair<rDivisore, rDivisore>> m_divisori;
+};
+rDivisoriPezzi DivisoriPezzi;
+
 } // namespace
 
 int64_t VariaConteggio(int64_t n)
@@ -914,7 +957,104 @@ void ControlloElaborazione(const QString& testa)
 
 namespace {
 
-bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contesto)
+// Lays out a strip of `n` pieces `s` (a column, else a row) in the record
+// `p`: its pieces, and the cuts between them (each given twice the kerf,
+// which CreaNodo moves back onto the kerf of the piece before it), the
+// full-length cuts, the free areas right of and below it. A function of its
+// own: inside the strip choice's code the compiler left its parts out of
+// line, a call each.
+[[gnu::noinline]] void PosaStriscia(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t n,
+                                    bool colonna)
+{
+    const int64_t doppio = DoppioSpessore();
+    const int64_t sw = colonna ? s.Larg : s.Larg * n;
+    const int64_t sh = colonna ? s.Altz * n : s.Altz;
+    const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;
+    const int64_t passoX = colonna ? 0 : s.Larg, passoY = colonna ? s.Altz : 0;
+    Fila(liste, rListePiano::NumeroProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, p.Piano, p.X, p.Y, passoX, passoY, p, s);
+    if (n > 1) {
+        if (colonna)
+            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, s.Larg, doppio, p.idRiga, p.Piano, p.X,
+                 p.Y + passoY, 0, passoY, p, s, DirezioneTaglio::Orizzontale);
+        else
+            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, doppio, s.Altz, p.idRiga, p.Piano,
+                 p.X + passoX, p.Y, passoX, 0, p, s, DirezioneTaglio::Verticale);
+    }
+
+    // The first full-length cut: by the priority setting, else along the
+    // larger leftover, else vertical only when the item is wider than the
+    // machine can cut across.
+    bool verticalePrima;
+    if (!ModoBarre && Parametri.PrioritaTaglio > 0)
+        verticalePrima = Parametri.PrioritaTaglio == 2;
+    else
+        verticalePrima = p.Altz - sh <= p.Larg - sw || p.Larg > MaxLarghezzaEffettiva;
+
+    const rSpessore v = SpessoreTaglio(p.Larg, p.LargNetta, sw, false, doppio);
+    const rSpessore h = SpessoreTaglio(p.Altz, p.AltzNetta, sh, true, doppio);
+    const int64_t lungV = verticalePrima ? p.Altz : sh;  // vertical cut: full height or beside the strip
+    const int64_t lungH = verticalePrima ? sw : p.Larg;  // horizontal cut: under the strip or full width
+    // The full-length cut first: the cut list keeps the order they are made in.
+    if (verticalePrima && v.taglia)
+        Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
+    if (h.taglia)
+        Taglio(liste, p, s, p.X, p.Y + sh, lungH, h.valore, DirezioneTaglio::Orizzontale);
+    if (!verticalePrima && v.taglia)
+        Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
+    // Free areas right of and below the strip.
+    Area(liste, p, p.X + sw, p.Y, p.Larg - sw, verticalePrima ? p.Altz : sh);
+    Area(liste, p, p.X, p.Y + sh, verticalePrima ? sw : p.Larg, p.Altz - sh);
+}
+
+// The strip choice of a job of few records: every piece of the material,
+// still wanted, that fits the usable size, scored in place (a call a piece
+// cost as much as the scoring), its scores written into its record (0 for
+// the rest). The sides divided by the divisors of an rDivisoriPezzi
+// (Prepara() at the start of the placement), or as they come. Out of line:
+// compiled into the strip's code, the scoring was left with calls.
+struct SenzaDivisori {}; // no table: each side divided as it comes
+// n / d (rDivisore::Dividi) with its common case in the caller's code: left
+// to the compiler, the whole of it went out of line.
+[[gnu::always_inline]] inline int64_t Diviso(const rDivisore& d, int64_t n)
+{
+    if (d.Rapido() && uint64_t(n) <= UINT32_MAX) [[likely]]
+        return rDivisore::DividiRapido(d.Inverso(), n);
+    return d.Dividi(n);
+}
+template <typename Divisori>
+[[gnu::noinline]] void ScegliTra(rListaPiano& pezzi, int64_t idMat, int64_t usabileL, int64_t usabileH,
+                                 rScelta& scelta, const Divisori* divisori)
+{
+    // The run's generator, copied for the walk: a local object stays in
+    // registers, where the global one was stored and loaded again around
+    // every draw, each step waiting for the last. Put back after the walk.
+    GeneratoreCasuale generatore = CasualeRun;
+    const int64_t priorita = PrioritaRighe();
+    for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
+        rNodoPiano& s = *it;
+        rPunteggi sp;
+        // One test, without a branch for each condition: whether a piece
+        // fits a free area is no pattern a guess follows.
+        if ((s.Quantita > 0) & (s.idMat == idMat) & (s.Larg <= usabileL) & (s.Altz <= usabileH)) {
+            if constexpr (std::is_same_v<Divisori, rDivisoriPezzi>) {
+                const std::pair<rDivisore, rDivisore>& d = (*divisori)[it.Handle()];
+                sp = PunteggiDaConteggi(
+                    generatore, s.Larg * s.Altz, s.Quantita,
+                    [&] { return std::pair{Diviso(d.first, usabileL), Diviso(d.second, usabileH)}; }, priorita);
+            } else {
+                sp = PunteggiStriscia(generatore, s.Larg, s.Altz, s.Quantita, usabileL, usabileH, priorita);
+            }
+            scelta.Confronta(generatore, it.Handle(), sp, s.Larg);
+        }
+        Scrivi(s, sp);
+    }
+    CasualeRun = generatore;
+}
+
+// `divisori`: the pieces' sides as divisors (Prepara() at the start of the
+// placement), or none.
+bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contesto,
+                    const rDivisoriPezzi* divisori = nullptr)
 {
     ProveCiclo += 3;
     rListaPiano& rimanenti = liste.ListaRimanenti;
@@ -937,23 +1077,10 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
     if (contesto) {
         // (The walk holds the generator's words in its own variables.)
         contesto->Scegli(p.idMat, usabileL, usabileH, scelta, CasualeRun);
+    } else if (divisori) {
+        ScegliTra(pezzi, p.idMat, usabileL, usabileH, scelta, divisori);
     } else {
-        // The run's generator, copied for the walk: a local object stays in
-        // registers, where the global one was stored and loaded again around
-        // every draw, each step waiting for the last. Put back after the walk.
-        GeneratoreCasuale generatore = CasualeRun;
-        // A piece of the material, still wanted, that fits the usable size,
-        // with its scores.
-        for (auto it = pezzi.begin(); it != pezzi.end(); ++it) {
-            rNodoPiano& s = *it;
-            Scrivi(s, {});
-            if (s.Quantita > 0 && s.idMat == p.idMat && s.Larg <= usabileL && s.Altz <= usabileH) {
-                const rPunteggi sp = PunteggiStriscia(generatore, s, usabileL, usabileH);
-                Scrivi(s, sp);
-                scelta.Confronta(generatore, it.Handle(), sp, s.Larg);
-            }
-        }
-        CasualeRun = generatore;
+        ScegliTra(pezzi, p.idMat, usabileL, usabileH, scelta, static_cast<const SenzaDivisori*>(nullptr));
     }
 
     if (ProveCiclo >= ProssimoControllo && !StopOttimizzazione)
@@ -982,56 +1109,7 @@ bool TagliaPannello(rListePiano& liste, Nodo pannello, rContestoStandard* contes
         rimanenti[pannello].Piano = p.Piano;
     }
 
-    // Lay out the strip: its pieces, and the cuts between them (each given
-    // twice the kerf, which CreaNodo moves back onto the kerf of the piece
-    // before it).
-    const bool colonna = sceltoP.riga < sceltoP.colonna;
-    const int64_t sw = colonna ? s.Larg : s.Larg * n;
-    const int64_t sh = colonna ? s.Altz * n : s.Altz;
-    const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;
-    const int64_t passoX = colonna ? 0 : s.Larg, passoY = colonna ? s.Altz : 0;
-    Fila(liste, rListePiano::NumeroProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, p.Piano, p.X, p.Y, passoX, passoY, p, s);
-    if (n > 1) {
-        if (colonna)
-            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, s.Larg, DoppioSpessore(), p.idRiga, p.Piano, p.X,
-                 p.Y + passoY, 0, passoY, p, s, DirezioneTaglio::Orizzontale);
-        else
-            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, DoppioSpessore(), s.Altz, p.idRiga, p.Piano,
-                 p.X + passoX, p.Y, passoX, 0, p, s, DirezioneTaglio::Verticale);
-    }
-
-    // The first full-length cut: by the priority setting, else along the
-    // larger leftover, else vertical only when the item is wider than the
-    // machine can cut across.
-    bool verticalePrima;
-    if (!ModoBarre && Parametri.PrioritaTaglio > 0)
-        verticalePrima = Parametri.PrioritaTaglio == 2;
-    else
-        verticalePrima = p.Altz - sh <= p.Larg - sw || p.Larg > MaxLarghezzaEffettiva;
-
-    const rSpessore v = SpessoreTaglio(p.Larg, p.LargNetta, sw, false);
-    const rSpessore h = SpessoreTaglio(p.Altz, p.AltzNetta, sh, true);
-    const int64_t lungV = verticalePrima ? p.Altz : sh;  // vertical cut: full height or beside the strip
-    const int64_t lungH = verticalePrima ? sw : p.Larg;  // horizontal cut: under the strip or full width
-    // The full-length cut first: the cut list keeps the order they are made in.
-    const auto verticale = [&] {
-        if (v.taglia)
-            Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
-    };
-    const auto orizzontale = [&] {
-        if (h.taglia)
-            Taglio(liste, p, s, p.X, p.Y + sh, lungH, h.valore, DirezioneTaglio::Orizzontale);
-    };
-    if (verticalePrima) {
-        verticale();
-        orizzontale();
-    } else {
-        orizzontale();
-        verticale();
-    }
-    // Free areas right of and below the strip.
-    Area(liste, p, p.X + sw, p.Y, p.Larg - sw, verticalePrima ? p.Altz : sh);
-    Area(liste, p, p.X, p.Y + sh, verticalePrima ? sw : p.Larg, p.Altz - sh);
+    PosaStriscia(liste, p, s, n, sceltoP.riga < sceltoP.colonna);
 
     if (nuovo)
         CopiaNodo(liste.ListaUtilizzati, p, ChiaveZero);
@@ -1085,13 +1163,15 @@ void OttimizzaStandard(rListePiano& liste)
     rContestoStandard* const usa = liste.ListaDaProdurre.Conta() <= PochiRecord ? nullptr : &contesto;
     if (usa)
         contesto.Inizia(liste.ListaDaProdurre);
+    else
+        DivisoriPezzi.Prepara(liste.ListaDaProdurre);
     for (Nodo q = PrimoPezzoDaProdurre(liste); q != NessunNodo && !StopOttimizzazione;
          q = PrimoPezzoDaProdurre(liste)) {
         const rNodoPiano& pezzo = liste.ListaDaProdurre[q];
         const Nodo r = PrendiPannello(liste, pezzo.Altz, pezzo.Larg, pezzo.idMat, chiaviCompatte);
         if (r == NessunNodo)
             liste.ListaDaProdurre.CambiaChiave(q, -1); // fits no stock
-        else if (!TagliaPannello(liste, r, usa))
+        else if (!TagliaPannello(liste, r, usa, &DivisoriPezzi))
             liste.ListaRimanenti.CambiaChiave(r, -1); // takes no piece
     }
     if (usa)

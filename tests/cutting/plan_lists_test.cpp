@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -517,6 +518,103 @@ TEST_F(PlanListsTest, ARowIsTheRecordsMadeOneByOne)
                                y.CoppiaB, y.Chiave));
         }
         ExpectConsistent(row);
+    }
+}
+
+// A free area made from the record it is cut from is the record CreaNodo
+// makes of key kind 2 from the same values, in the same place, with the
+// same draws, whichever way the insertion finds its place; a copy of a
+// fixed key kind goes where a new record of that kind goes.
+TEST_F(PlanListsTest, FreeAreasAndCopiesGoWhereCreaNodoPutsTheirRecords)
+{
+    const auto expectSame = [](const rListaPiano& a, const rListaPiano& b) {
+        ASSERT_EQ(a.Conta(), b.Conta());
+        for (Nodo x = a.Testa(), y = b.Testa(); x != NessunNodo; x = a.Successivo(x), y = b.Successivo(y)) {
+            ASSERT_EQ(x, y);
+            const rNodoPiano &r = a[x], &q = b[y];
+            EXPECT_EQ(std::tie(r.X, r.Y, r.Larg, r.Altz, r.LargNetta, r.AltzNetta, r.idRiga, r.Piano, r.Quantita,
+                               r.idMat, r.Codice, r.CoppiaA, r.CoppiaB, r.Chiave, r.RuoloGemello, r.Gemello),
+                      std::tie(q.X, q.Y, q.Larg, q.Altz, q.LargNetta, q.AltzNetta, q.idRiga, q.Piano, q.Quantita,
+                               q.idMat, q.Codice, q.CoppiaA, q.CoppiaB, q.Chiave, q.RuoloGemello, q.Gemello));
+        }
+        ExpectConsistent(a);
+    };
+    struct Case {
+        const char* name;
+        bool randomKeys;
+        int64_t before; // records made first
+        bool index, blocks;
+    };
+    const std::vector<Case> cases = {
+        {"compact keys, empty list", false, 0, false, false},
+        {"compact keys, short list", false, 5, false, false},
+        {"drawn keys, short list", true, 5, false, false},
+        {"compact keys, key index", false, 80, true, false},
+        {"drawn keys, key index and blocks", true, 80, true, true},
+        {"compact keys, blocks", false, 80, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Parametri.UtilizzoCasualePannelli = c.randomKeys;
+        rListaPiano areas, plain;
+        const GeneratoreCasuale start = CasualeRun;
+        uint64_t next[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            rListaPiano& l = i == 0 ? areas : plain;
+            CasualeRun = start;
+            std::optional<IndiceChiavi> indice;
+            std::optional<MisureCompatte> blocchi;
+            if (c.index)
+                indice.emplace(l);
+            if (c.blocks)
+                blocchi.emplace(l);
+            GeneratoreCasuale sizes(7);
+            for (int64_t k = 0; k < c.before; ++k)
+                Add(l, ChiavePannelli, 50 + sizes.Intero(900), 50 + sizes.Intero(900), 100 + k);
+            rNodoPiano origine;
+            origine.idRiga = 9;
+            origine.Piano = 3;
+            origine.idMat = 2;
+            origine.CoppiaA = 4;
+            origine.CoppiaB = 6;
+            origine.Codice = 8; // not taken: a free area has code 0
+            for (int64_t k = 0; k < 12; ++k) {
+                const int64_t w = 50 + sizes.Intero(900), h = 50 + sizes.Intero(900);
+                if (i == 0)
+                    CreaAreaLibera(l, origine, 10 * k, 20 * k, w, h);
+                else
+                    CreaNodo(l, ChiavePannelli, w, h, origine.idRiga, 1, origine.Piano, 10 * k, 20 * k, origine.idMat,
+                             origine.CoppiaA, origine.CoppiaB, 0);
+            }
+            next[i] = CasualeRun.Prossimo();
+        }
+        EXPECT_EQ(next[0], next[1]) << "another number of draws";
+        expectSame(areas, plain);
+    }
+
+    // Copies of key kind 0 into a list whose head has the same key (they go
+    // at the head), a larger one (walked past) or none.
+    for (const int64_t headKey : {-99, 0, 5}) {
+        SCOPED_TRACE(headKey);
+        rListaPiano copies, plain;
+        rNodoPiano source;
+        source.Larg = 300;
+        source.Altz = 200;
+        source.idRiga = 7;
+        source.Codice = 3;
+        for (rListaPiano* l : {&copies, &plain}) {
+            if (headKey != -99)
+                Add(*l, headKey, 500, 500, 99);
+            for (int64_t k = 0; k < 3; ++k) {
+                source.X = k;
+                if (l == &copies)
+                    CopiaNodo(*l, source, ChiaveZero);
+                else
+                    CreaNodo(*l, ChiaveZero, source.Larg, source.Altz, source.idRiga, source.Quantita, source.Piano,
+                             source.X, source.Y, source.idMat, source.CoppiaA, source.CoppiaB, source.Codice);
+            }
+        }
+        expectSame(copies, plain);
     }
 }
 
