@@ -113,6 +113,16 @@ struct AccessoPiano {
             return;
         }
         const double chiave = l[n].Chiave;
+        // A short list with neither table made (a small job's free areas,
+        // millions of insertions a run) is walked: one test for the common
+        // case before the tests of the tables.
+        if ((!l.m_blocchiPronti & !l.m_indiceAttivo & (l.m_conta < rListaPiano::SogliaIndice)) && !std::isnan(chiave)) {
+            Nodo c = l.m_testa;
+            while (c != NessunNodo && chiave < l[c].Chiave)
+                c = l[c].Succ;
+            CollegaCatena(l, n, c);
+            return;
+        }
         if (l.m_misureAttive && l.m_indiceRichiesto
             && (l.m_blocchiPronti || l.m_conta >= rListaPiano::SogliaIndice)) {
             InserisciConMisure(l, n, chiave);
