@@ -63,7 +63,7 @@ struct AccessoPiano {
             l.InserisciMisure(n, prima);
     }
     // The links alone.
-    static void CollegaCatena(rListaPiano& l, Nodo n, Nodo prima)
+    [[gnu::always_inline]] static inline void CollegaCatena(rListaPiano& l, Nodo n, Nodo prima)
     {
         rNodoPiano& r = l[n];
         r.Succ = prima;
@@ -1047,12 +1047,26 @@ void rElencoFileRinviate::Cresci()
     m_righe.resize(m_righe.size() < 64 ? 64 : 2 * m_righe.size());
 }
 
+void rElencoFileRinviate::CresciStrisce()
+{
+    m_strisce.resize(m_strisce.size() < 64 ? 64 : 2 * m_strisce.size());
+}
+
 void CreaFileRinviate(rListePiano& liste)
 {
-    for (const rFilaRinviata& f : liste.FileRinviate)
+    liste.FileRinviate.PerOgniFila([&liste](const rFilaRinviata& f) {
         CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano,
                        f.x, f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
+    });
     liste.FileRinviate.clear();
+}
+
+void CreaStriscia(rListePiano& liste, const rStrisciaRinviata& striscia)
+{
+    striscia.Righe([&liste](const rFilaRinviata& f) {
+        CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano,
+                       f.x, f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
+    });
 }
 
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)
