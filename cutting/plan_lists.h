@@ -561,6 +561,32 @@ struct rFilaRinviata {
     int64_t tipoChiave, quanti, larg, altz, idRiga, quantita, piano, x, y, passoX, passoY, idMat, coppiaA,
         coppiaB, codice;
     DirezioneTaglio direzione;
+
+    // Every field, one by one into place: a row built aside and copied in
+    // whole is read back wide right after its narrow stores, and waits for
+    // them.
+    void Scrivi(int l, int64_t tipo, int64_t n, int64_t lg, int64_t al, int64_t riga, int64_t q, int64_t pn,
+                int64_t px, int64_t py, int64_t sx, int64_t sy, int64_t mat, int64_t ca, int64_t cb, int64_t cod,
+                DirezioneTaglio dir)
+    {
+        lista = l;
+        tipoChiave = tipo;
+        quanti = n;
+        larg = lg;
+        altz = al;
+        idRiga = riga;
+        quantita = q;
+        piano = pn;
+        x = px;
+        y = py;
+        passoX = sx;
+        passoY = sy;
+        idMat = mat;
+        coppiaA = ca;
+        coppiaB = cb;
+        codice = cod;
+        direzione = dir;
+    }
 };
 
 // A strip of pieces kept aside whole (RinviaStriscia): `quanti` pieces of
@@ -647,23 +673,8 @@ void rStrisciaRinviata::Righe(Funzione&& f) const
     rFilaRinviata r;
     const auto fila = [&](int lista, int64_t tipoChiave, int64_t n, int64_t l, int64_t a, int64_t idRiga, int64_t px,
                           int64_t py, int64_t passoX, int64_t passoY, DirezioneTaglio direzione) {
-        r.lista = lista;
-        r.tipoChiave = tipoChiave;
-        r.quanti = n;
-        r.larg = l;
-        r.altz = a;
-        r.idRiga = idRiga;
-        r.quantita = 1;
-        r.piano = piano;
-        r.x = px;
-        r.y = py;
-        r.passoX = passoX;
-        r.passoY = passoY;
-        r.idMat = idMat;
-        r.coppiaA = coppiaA;
-        r.coppiaB = coppiaB;
-        r.codice = codice;
-        r.direzione = direzione;
+        r.Scrivi(lista, tipoChiave, n, l, a, idRiga, 1, piano, px, py, passoX, passoY, idMat, coppiaA, coppiaB, codice,
+                 direzione);
         f(static_cast<const rFilaRinviata&>(r));
     };
     const int64_t sw = colonna ? larg : larg * quanti;
@@ -753,26 +764,8 @@ inline void RinviaFila(rListePiano& liste, int lista, int64_t tipoChiave, int64_
                        int64_t passoX, int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB,
                        int64_t codice, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
 {
-    // Field by field into place: a row built aside and copied in whole is
-    // read back wide right after its narrow stores, and waits for them.
-    rFilaRinviata& f = liste.FileRinviate.Nuova();
-    f.lista = lista;
-    f.tipoChiave = tipoChiave;
-    f.quanti = quanti;
-    f.larg = larg;
-    f.altz = altz;
-    f.idRiga = idRiga;
-    f.quantita = quantita;
-    f.piano = piano;
-    f.x = x;
-    f.y = y;
-    f.passoX = passoX;
-    f.passoY = passoY;
-    f.idMat = idMat;
-    f.coppiaA = coppiaA;
-    f.coppiaB = coppiaB;
-    f.codice = codice;
-    f.direzione = direzione;
+    liste.FileRinviate.Nuova().Scrivi(lista, tipoChiave, quanti, larg, altz, idRiga, quantita, piano, x, y, passoX,
+                                      passoY, idMat, coppiaA, coppiaB, codice, direzione);
 }
 void CreaFileRinviate(rListePiano& liste);
 // The records of a strip's rows made now, in order (a placement whose

@@ -950,7 +950,7 @@ namespace {
 
     const rSpessore v = SpessoreTaglio(p.Larg, p.LargNetta, sw, false, doppio);
     const rSpessore h = SpessoreTaglio(p.Altz, p.AltzNetta, sh, true, doppio);
-    // Field by field into place (see RinviaFila).
+    // Field by field into place (see rFilaRinviata::Scrivi).
     const auto scrivi = [&](rStrisciaRinviata& t) {
         t.piano = p.Piano;
         t.x = p.X;
