@@ -63,7 +63,7 @@ struct AccessoPiano {
             l.InserisciMisure(n, prima);
     }
     // The links alone.
-    static void CollegaCatena(rListaPiano& l, Nodo n, Nodo prima)
+    [[gnu::always_inline]] static inline void CollegaCatena(rListaPiano& l, Nodo n, Nodo prima)
     {
         rNodoPiano& r = l[n];
         r.Succ = prima;
@@ -113,6 +113,16 @@ struct AccessoPiano {
             return;
         }
         const double chiave = l[n].Chiave;
+        // A short list with neither table made (a small job's free areas,
+        // millions of insertions a run) is walked: one test for the common
+        // case before the tests of the tables.
+        if ((!l.m_blocchiPronti & !l.m_indiceAttivo & (l.m_conta < rListaPiano::SogliaIndice)) && !std::isnan(chiave)) {
+            Nodo c = l.m_testa;
+            while (c != NessunNodo && chiave < l[c].Chiave)
+                c = l[c].Succ;
+            CollegaCatena(l, n, c);
+            return;
+        }
         if (l.m_misureAttive && l.m_indiceRichiesto
             && (l.m_blocchiPronti || l.m_conta >= rListaPiano::SogliaIndice)) {
             InserisciConMisure(l, n, chiave);
@@ -1037,12 +1047,26 @@ void rElencoFileRinviate::Cresci()
     m_righe.resize(m_righe.size() < 64 ? 64 : 2 * m_righe.size());
 }
 
+void rElencoFileRinviate::CresciStrisce()
+{
+    m_strisce.resize(m_strisce.size() < 64 ? 64 : 2 * m_strisce.size());
+}
+
 void CreaFileRinviate(rListePiano& liste)
 {
-    for (const rFilaRinviata& f : liste.FileRinviate)
+    liste.FileRinviate.PerOgniFila([&liste](const rFilaRinviata& f) {
         CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano,
                        f.x, f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
+    });
     liste.FileRinviate.clear();
+}
+
+void CreaStriscia(rListePiano& liste, const rStrisciaRinviata& striscia)
+{
+    striscia.Righe([&liste](const rFilaRinviata& f) {
+        CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano,
+                       f.x, f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
+    });
 }
 
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)

@@ -561,12 +561,64 @@ struct rFilaRinviata {
     int64_t tipoChiave, quanti, larg, altz, idRiga, quantita, piano, x, y, passoX, passoY, idMat, coppiaA,
         coppiaB, codice;
     DirezioneTaglio direzione;
+
+    // Every field, one by one into place: a row built aside and copied in
+    // whole is read back wide right after its narrow stores, and waits for
+    // them.
+    void Scrivi(int l, int64_t tipo, int64_t n, int64_t lg, int64_t al, int64_t riga, int64_t q, int64_t pn,
+                int64_t px, int64_t py, int64_t sx, int64_t sy, int64_t mat, int64_t ca, int64_t cb, int64_t cod,
+                DirezioneTaglio dir)
+    {
+        lista = l;
+        tipoChiave = tipo;
+        quanti = n;
+        larg = lg;
+        altz = al;
+        idRiga = riga;
+        quantita = q;
+        piano = pn;
+        x = px;
+        y = py;
+        passoX = sx;
+        passoY = sy;
+        idMat = mat;
+        coppiaA = ca;
+        coppiaB = cb;
+        codice = cod;
+        direzione = dir;
+    }
 };
 
-// The rows kept aside, in order. Emptied, it keeps its rows (made once, at
-// no cost, and written whole when used again): a row more is a count and a
-// check, small enough to sit in the strip's code, where a vector's growth
-// path at each of a strip's rows left it out of line.
+// A strip of pieces kept aside whole (RinviaStriscia): `quanti` pieces of
+// one size in a row, or in a column, from the corner of the record it is
+// cut from, the cuts between them and the full-length cuts beside and below
+// it. What it stands for is the rows its placement would have kept aside one
+// after another, in that order (Righe): a strip is written as one record, a
+// third of the stores of its rows, and read as few times as its rows were.
+struct rStrisciaRinviata {
+    // Nothing set here: RinviaStriscia writes every field.
+    rStrisciaRinviata() {}
+    size_t dopoFile;                         // the rows kept aside before it
+    int64_t piano, x, y, idRigaArea, idMat;  // the record cut: plan, corner, row id, material
+    int64_t largArea, altzArea;              // its sizes (the lengths of the full-length cuts)
+    int64_t larg, altz, idRigaPezzo;         // the piece: sizes, row id (made positive)
+    int64_t coppiaA, coppiaB, codice;        // its size pair and mark
+    int64_t quanti;                          // pieces in the strip
+    int64_t doppio;                          // thickness of a cut between two pieces
+    int64_t spessoreV, spessoreH;            // the full-length cuts: beside the strip, below it
+    bool colonna;                            // a column (else a row)
+    bool verticalePrima;                     // the cut beside the strip runs the full height, first
+    bool tagliaV, tagliaH;                   // the full-length cuts made
+
+    // f(row) for each row of the strip, in the order they are made.
+    template <typename Funzione>
+    void Righe(Funzione&& f) const;
+};
+
+// The rows and strips kept aside, in order. Emptied, it keeps its rows (made
+// once, at no cost, and written whole when used again): a row more is a
+// count and a check, small enough to sit in the strip's code, where a
+// vector's growth path at each of a strip's rows left it out of line.
 class rElencoFileRinviate {
 public:
     rFilaRinviata& Nuova()
@@ -575,17 +627,79 @@ public:
             Cresci();
         return m_righe[m_conta++];
     }
+    rStrisciaRinviata& NuovaStriscia()
+    {
+        if (m_contaStrisce == m_strisce.size()) [[unlikely]]
+            CresciStrisce();
+        rStrisciaRinviata& s = m_strisce[m_contaStrisce++];
+        s.dopoFile = m_conta;
+        return s;
+    }
+    // The rows kept aside one by one (RinviaFila).
     const rFilaRinviata* begin() const { return m_righe.data(); }
     const rFilaRinviata* end() const { return m_righe.data() + m_conta; }
-    bool empty() const { return m_conta == 0; }
-    size_t size() const { return m_conta; }
-    void clear() { m_conta = 0; }
+    // The strips, each after the rows its dopoFile counts.
+    const rStrisciaRinviata* InizioStrisce() const { return m_strisce.data(); }
+    const rStrisciaRinviata* FineStrisce() const { return m_strisce.data() + m_contaStrisce; }
+    bool empty() const { return m_conta == 0 && m_contaStrisce == 0; }
+    void clear() { m_conta = m_contaStrisce = 0; }
+    // f(row) for every row kept aside, those of the strips included, in
+    // the order they were kept.
+    template <typename Funzione>
+    void PerOgniFila(Funzione&& f) const
+    {
+        size_t r = 0;
+        for (const rStrisciaRinviata* s = InizioStrisce(); s != FineStrisce(); ++s) {
+            for (; r < s->dopoFile; ++r)
+                f(m_righe[r]);
+            s->Righe(f);
+        }
+        for (; r < m_conta; ++r)
+            f(m_righe[r]);
+    }
 
 private:
     void Cresci();
+    void CresciStrisce();
     std::vector<rFilaRinviata> m_righe;
     size_t m_conta = 0;
+    std::vector<rStrisciaRinviata> m_strisce;
+    size_t m_contaStrisce = 0;
 };
+
+template <typename Funzione>
+void rStrisciaRinviata::Righe(Funzione&& f) const
+{
+    rFilaRinviata r;
+    const auto fila = [&](int lista, int64_t tipoChiave, int64_t n, int64_t l, int64_t a, int64_t idRiga, int64_t px,
+                          int64_t py, int64_t passoX, int64_t passoY, DirezioneTaglio direzione) {
+        r.Scrivi(lista, tipoChiave, n, l, a, idRiga, 1, piano, px, py, passoX, passoY, idMat, coppiaA, coppiaB, codice,
+                 direzione);
+        f(static_cast<const rFilaRinviata&>(r));
+    };
+    const int64_t sw = colonna ? larg : larg * quanti;
+    const int64_t sh = colonna ? altz * quanti : altz;
+    const int64_t passoX = colonna ? 0 : larg, passoY = colonna ? altz : 0;
+    constexpr int prodotti = 4, tagli = 7; // rListePiano::NumeroProdotti, NumeroTagli
+    fila(prodotti, ChiaveZero, quanti, larg, altz, idRigaPezzo, x, y, passoX, passoY, DirezioneTaglio::DaMisure);
+    if (quanti > 1) {
+        if (colonna)
+            fila(tagli, ChiaveTaglio, quanti - 1, larg, doppio, idRigaArea, x, y + passoY, 0, passoY,
+                 DirezioneTaglio::Orizzontale);
+        else
+            fila(tagli, ChiaveTaglio, quanti - 1, doppio, altz, idRigaArea, x + passoX, y, passoX, 0,
+                 DirezioneTaglio::Verticale);
+    }
+    // The full-length cut first.
+    const int64_t lungV = verticalePrima ? altzArea : sh;
+    const int64_t lungH = verticalePrima ? sw : largArea;
+    if (verticalePrima && tagliaV)
+        fila(tagli, ChiaveTaglio, 1, spessoreV, lungV, idRigaArea, x + sw, y, 0, 0, DirezioneTaglio::Verticale);
+    if (tagliaH)
+        fila(tagli, ChiaveTaglio, 1, lungH, spessoreH, idRigaArea, x, y + sh, 0, 0, DirezioneTaglio::Orizzontale);
+    if (!verticalePrima && tagliaV)
+        fila(tagli, ChiaveTaglio, 1, spessoreV, lungV, idRigaArea, x + sw, y, 0, 0, DirezioneTaglio::Verticale);
+}
 
 // The seven plan lists (in the fixed order of the solutions file), the name
 // table and the two description lists.
@@ -612,6 +726,8 @@ struct rListePiano {
     rListaPiano& Lista(int i);
     const rListaPiano& Lista(int i) const;
 };
+static_assert(rListePiano::NumeroProdotti == 4 && rListePiano::NumeroTagli == 7,
+              "the rows of a strip kept aside name these lists");
 
 // The program-wide plan lists.
 extern rListePiano ListePiano;
@@ -648,28 +764,13 @@ inline void RinviaFila(rListePiano& liste, int lista, int64_t tipoChiave, int64_
                        int64_t passoX, int64_t passoY, int64_t idMat, int64_t coppiaA, int64_t coppiaB,
                        int64_t codice, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
 {
-    // Field by field into place: a row built aside and copied in whole is
-    // read back wide right after its narrow stores, and waits for them.
-    rFilaRinviata& f = liste.FileRinviate.Nuova();
-    f.lista = lista;
-    f.tipoChiave = tipoChiave;
-    f.quanti = quanti;
-    f.larg = larg;
-    f.altz = altz;
-    f.idRiga = idRiga;
-    f.quantita = quantita;
-    f.piano = piano;
-    f.x = x;
-    f.y = y;
-    f.passoX = passoX;
-    f.passoY = passoY;
-    f.idMat = idMat;
-    f.coppiaA = coppiaA;
-    f.coppiaB = coppiaB;
-    f.codice = codice;
-    f.direzione = direzione;
+    liste.FileRinviate.Nuova().Scrivi(lista, tipoChiave, quanti, larg, altz, idRiga, quantita, piano, x, y, passoX,
+                                      passoY, idMat, coppiaA, coppiaB, codice, direzione);
 }
 void CreaFileRinviate(rListePiano& liste);
+// The records of a strip's rows made now, in order (a placement whose
+// result is read at once).
+void CreaStriscia(rListePiano& liste, const rStrisciaRinviata& striscia);
 // A new record in `lista` with the values of `nodo` (which may belong to the
 // same list) and a fresh key of the given kind; no twin, no cut adjustment.
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave);

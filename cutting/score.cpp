@@ -52,7 +52,7 @@ int64_t AreaComeInserita(const rNodoPiano& u)
 }
 
 // The rows of records of list `numero` kept aside by a placement
-// (RinviaFila): f(plan, the areas of the row's records together), as the
+// (RinviaFila, and the rows of the strips kept aside): f(plan, the areas of the row's records together), as the
 // records will be once made (every record of a row has the same sizes,
 // quantity and plan).
 template <typename Funzione>
@@ -61,15 +61,15 @@ void PerFileRinviate(const rListePiano* liste, int numero, Funzione&& f)
     if (!liste)
         return;
     const int64_t kerf = Parametri.Spessore;
-    for (const rFilaRinviata& r : liste->FileRinviate) {
+    liste->FileRinviate.PerOgniFila([&](const rFilaRinviata& r) {
         if (r.lista != numero || r.quanti <= 0)
-            continue;
+            return;
         const int64_t largNetta = r.larg - kerf, altzNetta = r.altz - kerf;
         const int64_t uno = largNetta <= 0 || altzNetta <= 0 || r.quantita <= 0
             ? 0
             : ProdottoLimitato(ProdottoLimitato(largNetta, altzNetta), r.quantita);
         f(r.piano, ProdottoLimitato(uno, r.quanti));
-    }
+    });
 }
 
 // The first n values of a short array set to `valore` one by one: the

@@ -155,38 +155,6 @@ rPunteggi PunteggiStriscia(GeneratoreCasuale& casuale, const rNodoPiano& s, int6
     return PunteggiStriscia(casuale, s.Larg, s.Altz, s.Quantita, usabileL, usabileH);
 }
 
-// A row of pieces or of the cuts between them, with the code and size pair
-// of the strip's piece `s`, in the plan of `p`: made, or kept aside. Kept
-// aside (every trial of the loop) in place, a dozen stores: a call of this
-// many arguments cost more than the row.
-[[gnu::noinline]] void FilaCreata(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti, int64_t larg,
-                                  int64_t altz, int64_t idRiga, int64_t piano, int64_t x, int64_t y, int64_t passoX,
-                                  int64_t passoY, const rNodoPiano& p, const rNodoPiano& s, DirezioneTaglio direzione)
-{
-    CreaNodiInFila(liste.Lista(lista), tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY,
-                   p.idMat, s.CoppiaA, s.CoppiaB, s.Codice, direzione);
-}
-
-[[gnu::always_inline]] inline void Fila(rListePiano& liste, int lista, int64_t tipoChiave, int64_t quanti,
-                                        int64_t larg, int64_t altz, int64_t idRiga, int64_t piano, int64_t x,
-                                        int64_t y, int64_t passoX, int64_t passoY, const rNodoPiano& p,
-                                        const rNodoPiano& s, DirezioneTaglio direzione = DirezioneTaglio::DaMisure)
-{
-    if (RinviaPezziETagli) [[likely]]
-        RinviaFila(liste, lista, tipoChiave, quanti, larg, altz, idRiga, 1, piano, x, y, passoX, passoY, p.idMat,
-                   s.CoppiaA, s.CoppiaB, s.Codice, direzione);
-    else
-        FilaCreata(liste, lista, tipoChiave, quanti, larg, altz, idRiga, piano, x, y, passoX, passoY, p, s,
-                   direzione);
-}
-
-// One cut line of the plan of `p` (key kind -1, quantity 1).
-[[gnu::always_inline]] inline void Taglio(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t x,
-                                          int64_t y, int64_t larg, int64_t altz, DirezioneTaglio direzione)
-{
-    Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, 1, larg, altz, p.idRiga, p.Piano, x, y, 0, 0, p, s, direzione);
-}
-
 // A free area of the plan of `p` into ListaRimanenti. An area with no net
 // extent (what is left beside a strip that reaches into the record's last
 // kerf) could take no piece and holds no material: it is not made.
@@ -960,26 +928,16 @@ namespace {
 // Lays out a strip of `n` pieces `s` (a column, else a row) in the record
 // `p`: its pieces, and the cuts between them (each given twice the kerf,
 // which CreaNodo moves back onto the kerf of the piece before it), the
-// full-length cuts, the free areas right of and below it. A function of its
-// own: inside the strip choice's code the compiler left its parts out of
-// line, a call each.
+// full-length cuts (rStrisciaRinviata::Righe), the free areas right of and
+// below it. Kept aside whole while the placement's rows are kept aside. A
+// function of its own: inside the strip choice's code the compiler left its
+// parts out of line, a call each.
 [[gnu::noinline]] void PosaStriscia(rListePiano& liste, const rNodoPiano& p, const rNodoPiano& s, int64_t n,
                                     bool colonna)
 {
     const int64_t doppio = DoppioSpessore();
     const int64_t sw = colonna ? s.Larg : s.Larg * n;
     const int64_t sh = colonna ? s.Altz * n : s.Altz;
-    const int64_t idRiga = s.idRiga < 0 ? -s.idRiga : s.idRiga;
-    const int64_t passoX = colonna ? 0 : s.Larg, passoY = colonna ? s.Altz : 0;
-    Fila(liste, rListePiano::NumeroProdotti, ChiaveZero, n, s.Larg, s.Altz, idRiga, p.Piano, p.X, p.Y, passoX, passoY, p, s);
-    if (n > 1) {
-        if (colonna)
-            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, s.Larg, doppio, p.idRiga, p.Piano, p.X,
-                 p.Y + passoY, 0, passoY, p, s, DirezioneTaglio::Orizzontale);
-        else
-            Fila(liste, rListePiano::NumeroTagli, ChiaveTaglio, n - 1, doppio, s.Altz, p.idRiga, p.Piano,
-                 p.X + passoX, p.Y, passoX, 0, p, s, DirezioneTaglio::Verticale);
-    }
 
     // The first full-length cut: by the priority setting, else along the
     // larger leftover, else vertical only when the item is wider than the
@@ -992,15 +950,37 @@ namespace {
 
     const rSpessore v = SpessoreTaglio(p.Larg, p.LargNetta, sw, false, doppio);
     const rSpessore h = SpessoreTaglio(p.Altz, p.AltzNetta, sh, true, doppio);
-    const int64_t lungV = verticalePrima ? p.Altz : sh;  // vertical cut: full height or beside the strip
-    const int64_t lungH = verticalePrima ? sw : p.Larg;  // horizontal cut: under the strip or full width
-    // The full-length cut first: the cut list keeps the order they are made in.
-    if (verticalePrima && v.taglia)
-        Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
-    if (h.taglia)
-        Taglio(liste, p, s, p.X, p.Y + sh, lungH, h.valore, DirezioneTaglio::Orizzontale);
-    if (!verticalePrima && v.taglia)
-        Taglio(liste, p, s, p.X + sw, p.Y, v.valore, lungV, DirezioneTaglio::Verticale);
+    // Field by field into place (see rFilaRinviata::Scrivi).
+    const auto scrivi = [&](rStrisciaRinviata& t) {
+        t.piano = p.Piano;
+        t.x = p.X;
+        t.y = p.Y;
+        t.idRigaArea = p.idRiga;
+        t.idMat = p.idMat;
+        t.largArea = p.Larg;
+        t.altzArea = p.Altz;
+        t.larg = s.Larg;
+        t.altz = s.Altz;
+        t.idRigaPezzo = s.idRiga < 0 ? -s.idRiga : s.idRiga;
+        t.coppiaA = s.CoppiaA;
+        t.coppiaB = s.CoppiaB;
+        t.codice = s.Codice;
+        t.quanti = n;
+        t.doppio = doppio;
+        t.spessoreV = v.valore;
+        t.spessoreH = h.valore;
+        t.colonna = colonna;
+        t.verticalePrima = verticalePrima;
+        t.tagliaV = v.taglia;
+        t.tagliaH = h.taglia;
+    };
+    if (RinviaPezziETagli) [[likely]] {
+        scrivi(liste.FileRinviate.NuovaStriscia());
+    } else {
+        rStrisciaRinviata t;
+        scrivi(t);
+        CreaStriscia(liste, t);
+    }
     // Free areas right of and below the strip.
     Area(liste, p, p.X + sw, p.Y, p.Larg - sw, verticalePrima ? p.Altz : sh);
     Area(liste, p, p.X, p.Y + sh, verticalePrima ? sw : p.Larg, p.Altz - sh);

@@ -28,10 +28,11 @@ namespace bralvo {
 // Stop flag of the run: raised by "Stop Ottimizzazione", by the close of the
 // main window and by the time limit; lowered by each placement when it starts.
 extern bool StopOttimizzazione;
-// While on, the Standard placement keeps the rows of placed pieces and cut
-// lines of its strips aside (RinviaFila) instead of making their records:
-// the loop that scores thousands of placements makes them (CreaFileRinviate)
-// only for a result it reads or keeps.
+// While on, the Standard placement keeps its strips aside, each as one
+// record of its rows of placed pieces and cut lines (rStrisciaRinviata),
+// instead of making their records: the loop that scores thousands of
+// placements makes them (CreaFileRinviate) only for a result it reads or
+// keeps.
 extern bool RinviaPezziETagli;
 
 // What the progress line of a placement shows besides its own counters; the

@@ -521,6 +521,72 @@ TEST_F(PlanListsTest, ARowIsTheRecordsMadeOneByOne)
     }
 }
 
+// Strips kept aside between rows kept aside are made in the order they were
+// kept: each strip's rows after the rows kept before it, before those kept
+// after it, whether its pieces' cuts go to the head of the cut list or wait
+// for a number at its end.
+TEST_F(PlanListsTest, StripsAndRowsKeptAsideAreMadeInTheOrderKept)
+{
+    const auto strip = [](rStrisciaRinviata& t, int64_t x, int64_t code, bool column) {
+        t.piano = 1;
+        t.x = x;
+        t.y = 0;
+        t.idRigaArea = 7;
+        t.idMat = 1;
+        t.largArea = 400;
+        t.altzArea = 300;
+        t.larg = 60;
+        t.altz = 50;
+        t.idRigaPezzo = 3;
+        t.coppiaA = t.coppiaB = 0;
+        t.codice = code;
+        t.quanti = 3;
+        t.doppio = 2 * Kerf;
+        t.spessoreV = t.spessoreH = 2 * Kerf;
+        t.colonna = column;
+        t.verticalePrima = !column;
+        t.tagliaV = t.tagliaH = true;
+    };
+    for (const int64_t code : {int64_t(0), int64_t(-1)}) {
+        SCOPED_TRACE(code);
+        rListePiano aside, made;
+        const auto row = [code](rListePiano& l, bool keep, int64_t x) {
+            if (keep)
+                RinviaFila(l, 7, ChiaveTaglio, 2, 2 * Kerf, 80, 9, 1, 1, x, 0, 20, 0, 1, 0, 0, code,
+                           DirezioneTaglio::Verticale);
+            else
+                CreaNodiInFila(l.ListaTagli, ChiaveTaglio, 2, 2 * Kerf, 80, 9, 1, 1, x, 0, 20, 0, 1, 0, 0, code,
+                               DirezioneTaglio::Verticale);
+        };
+        row(aside, true, 1000);
+        strip(aside.FileRinviate.NuovaStriscia(), 0, code, false);
+        row(aside, true, 2000);
+        row(aside, true, 3000);
+        strip(aside.FileRinviate.NuovaStriscia(), 500, code, true);
+        row(made, false, 1000);
+        rStrisciaRinviata t;
+        strip(t, 0, code, false);
+        CreaStriscia(made, t);
+        row(made, false, 2000);
+        row(made, false, 3000);
+        strip(t, 500, code, true);
+        CreaStriscia(made, t);
+        CreaFileRinviate(aside);
+        EXPECT_TRUE(aside.FileRinviate.empty());
+        for (const int lista : {rListePiano::NumeroProdotti, rListePiano::NumeroTagli}) {
+            const auto records = [lista](const rListePiano& l) {
+                std::vector<std::tuple<int64_t, int64_t, int64_t, int64_t>> v;
+                for (const rNodoPiano& r : l.Lista(lista))
+                    v.emplace_back(r.X, r.Y, r.Larg, r.Altz);
+                return v;
+            };
+            EXPECT_EQ(records(aside), records(made));
+        }
+        EXPECT_EQ(made.ListaProdotti.Conta(), 6);
+        EXPECT_EQ(made.ListaTagli.Conta(), 6 + 2 * 2 + 2 * 2);
+    }
+}
+
 // A free area made from the record it is cut from is the record CreaNodo
 // makes of key kind 2 from the same values, in the same place, with the
 // same draws, whichever way the insertion finds its place; a copy of a
