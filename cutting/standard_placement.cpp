@@ -796,43 +796,47 @@ private:
             const uint64_t parola = st.perL[b] & st.perH[b] & st.perM[b] & vive[b] & perB[b];
             if (parola == 0)
                 continue;
-            // Below the best score by more than the float bound's error (a
-            // few parts in 2^24): no entry under it can reach the best score.
-            const __m256 sottoMigliore = _mm256_set1_ps(float(migliore) * (1.0f - 1.0f / 1048576.0f));
-            uint64_t bit[2] = {0, 0};
-#pragma GCC unroll 8
-            for (size_t g = 0; g < Blocco / 8; ++g) {
-                const size_t e = b * Blocco + g * 8;
-                const __m256i invL = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(inversiL + e));
-                const __m256i invH = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(inversiH + e));
-                const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(quantita + e));
-                const __m256i t = Quozienti(invL, misuraL), u = Quozienti(invH, misuraH);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(conteggiT + g * 8), t);
-                _mm256_store_si256(reinterpret_cast<__m256i*>(conteggiU + g * 8), u);
-                // The bound: the area times the most the entry can take.
-                const __m256 limite = _mm256_mul_ps(_mm256_loadu_ps(aree + e),
-                                                    _mm256_cvtepi32_ps(_mm256_min_epu32(q, _mm256_max_epu32(t, u))));
-                const __m256i puo = _mm256_castps_si256(_mm256_cmp_ps(limite, sottoMigliore, _CMP_GE_OQ));
-                // A count above 1 of an entry wanted more than once is drawn.
-                const __m256i molti = _mm256_cmpeq_epi32(_mm256_min_epu32(q, due), due);
-                const __m256i dt = _mm256_and_si256(_mm256_cmpgt_epi32(t, uno), molti);
-                const __m256i du = _mm256_and_si256(_mm256_cmpgt_epi32(u, uno), molti);
-                const __m256i tSegnato = _mm256_andnot_si256(puo, t);
-                const __m256i basso = _mm256_unpacklo_epi32(tSegnato, u), alto = _mm256_unpackhi_epi32(tSegnato, u);
-                _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16), _mm256_castsi256_si128(basso));
-                _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 4), _mm256_castsi256_si128(alto));
-                _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 8), _mm256_extracti128_si256(basso, 1));
-                _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 12), _mm256_extracti128_si256(alto, 1));
-                const unsigned presenti = unsigned(parola >> (g * 8)) & 0xFF;
-                const unsigned possono = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(puo))) & presenti;
-                const unsigned altri = presenti & ~possono;
-                const unsigned perT = (unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(dt))) & altri) | possono;
-                const unsigned perU = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(du))) & altri;
-                bit[g / 4] |= uint64_t(Sparsi[perT] | (Sparsi[perU] << 1)) << (g % 4 * 16);
-            }
+            // Each half of the word in turn, its first step made with the
+            // best score as the half before left it.
             for (size_t parte = 0; parte < 2; ++parte) {
+                if (uint32_t(parola >> (parte * 32)) == 0)
+                    continue;
+                // Below the best score by more than the float bound's error (a
+                // few parts in 2^24): no entry under it can reach the best score.
+                const __m256 sottoMigliore = _mm256_set1_ps(float(migliore) * (1.0f - 1.0f / 1048576.0f));
+                uint64_t bit = 0;
+#pragma GCC unroll 4
+                for (size_t g = parte * 4; g < parte * 4 + 4; ++g) {
+                    const size_t e = b * Blocco + g * 8;
+                    const __m256i invL = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(inversiL + e));
+                    const __m256i invH = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(inversiH + e));
+                    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(quantita + e));
+                    const __m256i t = Quozienti(invL, misuraL), u = Quozienti(invH, misuraH);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(conteggiT + g * 8), t);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(conteggiU + g * 8), u);
+                    // The bound: the area times the most the entry can take.
+                    const __m256 limite = _mm256_mul_ps(_mm256_loadu_ps(aree + e),
+                                                        _mm256_cvtepi32_ps(_mm256_min_epu32(q, _mm256_max_epu32(t, u))));
+                    const __m256i puo = _mm256_castps_si256(_mm256_cmp_ps(limite, sottoMigliore, _CMP_GE_OQ));
+                    // A count above 1 of an entry wanted more than once is drawn.
+                    const __m256i molti = _mm256_cmpeq_epi32(_mm256_min_epu32(q, due), due);
+                    const __m256i dt = _mm256_and_si256(_mm256_cmpgt_epi32(t, uno), molti);
+                    const __m256i du = _mm256_and_si256(_mm256_cmpgt_epi32(u, uno), molti);
+                    const __m256i tSegnato = _mm256_andnot_si256(puo, t);
+                    const __m256i basso = _mm256_unpacklo_epi32(tSegnato, u), alto = _mm256_unpackhi_epi32(tSegnato, u);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16), _mm256_castsi256_si128(basso));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 4), _mm256_castsi256_si128(alto));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 8), _mm256_extracti128_si256(basso, 1));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 12), _mm256_extracti128_si256(alto, 1));
+                    const unsigned presenti = unsigned(parola >> (g * 8)) & 0xFF;
+                    const unsigned possono = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(puo))) & presenti;
+                    const unsigned altri = presenti & ~possono;
+                    const unsigned perT = (unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(dt))) & altri) | possono;
+                    const unsigned perU = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(du))) & altri;
+                    bit |= uint64_t(Sparsi[perT] | (Sparsi[perU] << 1)) << (g % 4 * 16);
+                }
                 const uint32_t* const n = estratti + parte * 64;
-                for (uint64_t m = bit[parte]; m != 0; m &= m - 1) {
+                for (uint64_t m = bit; m != 0; m &= m - 1) {
                     const size_t j = size_t(std::countr_zero(m));
                     const uint64_t conteggio = n[j];
                     if (conteggio == 0) [[unlikely]] {
