@@ -543,11 +543,13 @@ private:
             return;
         }
         const bool misure = m_poche || !m_esatto;
-        if (corta && !misure && conteggiCasuali && OttoAllaVolta()) {
-            if (scelta.casuale)
-                ScorriOtto<true>(st, scelta, generatore);
-            else
-                ScorriOtto<false>(st, scelta, generatore);
+        if (corta && !misure && OttoAllaVolta()) {
+            switch (scelte) {
+            case 0: ScorriOtto<false, false>(st, scelta, generatore); break;
+            case 1: ScorriOtto<true, false>(st, scelta, generatore); break;
+            case 2: ScorriOtto<false, true>(st, scelta, generatore); break;
+            default: ScorriOtto<true, true>(st, scelta, generatore); break;
+            }
             return;
         }
         // One walk for each case, its tests made once here: the walk has no
@@ -729,17 +731,19 @@ private:
         generatore.Stato({s0, s1, s2, s3});
     }
 
-    // The walk of Scorri<Corta, false, SceltaCasuale, true, false> (random
-    // strip counts, short sides, exact sets, no counts kept), in two steps a
-    // word of the sets. First the counts and draws of its 64 entries, eight
-    // at a time with no branch, and which of them may reach the best score
-    // (a float bound a little above the exact one: a few more than may).
-    // Then the draws in order, a loop over the bits of a mask with two bits
-    // an entry (t, then u, when drawn), in which an entry that may reach the
-    // best score is drawn and scored as Scorri does. In Scorri every piece
-    // cost a few branches that the processor mispredicted often (wanted once
-    // or not, a count of 1 or not): here they are bits of the masks.
-    template <bool SceltaCasuale>
+    // The walk of Scorri<Corta, false, SceltaCasuale, ConteggiCasuali,
+    // false> (short sides, exact sets, no counts kept), in two steps for
+    // each half of a word of the sets. First the counts and draws of its 32
+    // entries, eight at a time with no branch, and which of them may reach
+    // the best score (a float bound a little above the exact one: a few more
+    // than may). Then the draws in order, a loop over the bits of a mask
+    // with two bits an entry (t, then u, when drawn), in which an entry that
+    // may reach the best score is drawn and scored as Scorri does; with
+    // counts as they fit, only those entries are looked at. In Scorri every
+    // piece cost a few branches that the processor mispredicted often
+    // (wanted once or not, a count of 1 or not, a bound below the best score
+    // or not): here they are bits of the masks.
+    template <bool SceltaCasuale, bool ConteggiCasuali>
     [[gnu::noinline]] BRALVO_OTTO void ScorriOtto(const rStriscia& st, rScelta& scelta, GeneratoreCasuale& generatore)
     {
         const int64_t usabileL = st.usabileL, usabileH = st.usabileH;
@@ -748,9 +752,9 @@ private:
         const auto conta = [&migliore](int64_t v) __attribute__((always_inline)) {
             return v > migliore || (!SceltaCasuale && v == migliore);
         };
-        const rFiltroMisure* const perLimite = &PerLimite(true);
+        const rFiltroMisure* const perLimite = &PerLimite(ConteggiCasuali);
         int64_t soglia = migliore;
-        const uint64_t* perB = soglia == 0 ? m_perLimiteZero[1] : perLimite->Entro(Negato(soglia));
+        const uint64_t* perB = soglia == 0 ? m_perLimiteZero[ConteggiCasuali] : perLimite->Entro(Negato(soglia));
         if (!perB)
             return;
         const GeneratoreCasuale::Parole stato = generatore.Stato();
@@ -831,8 +835,11 @@ private:
                     const unsigned presenti = unsigned(parola >> (g * 8)) & 0xFF;
                     const unsigned possono = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(puo))) & presenti;
                     const unsigned altri = presenti & ~possono;
-                    const unsigned perT = (unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(dt))) & altri) | possono;
-                    const unsigned perU = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(du))) & altri;
+                    // (With counts as they fit, only those that may reach it.)
+                    const unsigned perT = ConteggiCasuali
+                        ? (unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(dt))) & altri) | possono
+                        : possono;
+                    const unsigned perU = ConteggiCasuali ? unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(du))) & altri : 0;
                     bit |= uint64_t(Sparsi[perT] | (Sparsi[perU] << 1)) << (g % 4 * 16);
                 }
                 const uint32_t* const n = estratti + parte * 64;
@@ -853,8 +860,10 @@ private:
                                 confronta(i, rPunteggi{a, a, 1});
                             }
                         } else {
-                            tk = varia(tk);
-                            uk = varia(uk);
+                            if constexpr (ConteggiCasuali) {
+                                tk = varia(tk);
+                                uk = varia(uk);
+                            }
                             if (conta(limite)) {
                                 const rPunteggi sp = PunteggiContati(righe[i].area, q, tk, uk, priorita);
                                 if (conta(std::max(sp.riga, sp.colonna)))
