@@ -422,24 +422,7 @@ public:
         });
         m_registro.assign(n, {});
         m_vive.assign(ParoleBit(n), 0);
-        m_otto.inversoL.clear();
-        m_otto.inversoH.clear();
-        m_otto.quantita.clear();
-        m_otto.area.clear();
-        if (m_corti && OttoAllaVolta()) {
-            // The short rows by field, for the walk of eight at once.
-            const size_t righe = ParoleBit(n) * Blocco;
-            m_otto.inversoL.assign(righe, 0);
-            m_otto.inversoH.assign(righe, 0);
-            m_otto.quantita.assign(righe, 0);
-            m_otto.area.assign(righe, 0);
-            for (size_t i = 0; i < n; ++i) {
-                m_otto.inversoL[i] = m_corte[i].inversoL;
-                m_otto.inversoH[i] = m_corte[i].inversoH;
-                m_otto.quantita[i] = m_corte[i].quantita;
-                m_otto.area[i] = float(m_corte[i].limiteArea);
-            }
-        }
+        m_ottoFatto = false;
         for (size_t i = 0; i < n; ++i) {
             Limiti(i);
             if (m_calde[i].quantita > 0)
@@ -544,6 +527,8 @@ private:
         }
         const bool misure = m_poche || !m_esatto;
         if (corta && !misure && OttoAllaVolta()) {
+            if (!m_ottoFatto)
+                FaiOtto();
             switch (scelte) {
             case 0: ScorriOtto<false, false>(st, scelta, generatore); break;
             case 1: ScorriOtto<true, false>(st, scelta, generatore); break;
@@ -961,7 +946,7 @@ private:
         m_calde[i].quantita = quantita;
         if (m_corti) {
             m_corte[i].quantita = QuantitaCorta(quantita);
-            if (!m_otto.quantita.empty())
+            if (m_ottoFatto)
                 m_otto.quantita[i] = m_corte[i].quantita;
             m_corti = quantita <= int64_t(UINT32_MAX);
         }
@@ -1064,6 +1049,23 @@ private:
         std::vector<float> area;
     };
     rOtto m_otto;
+    bool m_ottoFatto = false; // made for this placement (when first walked)
+    void FaiOtto()
+    {
+        const size_t n = m_corte.size();
+        const size_t righe = ParoleBit(n) * Blocco;
+        m_otto.inversoL.assign(righe, 0);
+        m_otto.inversoH.assign(righe, 0);
+        m_otto.quantita.assign(righe, 0);
+        m_otto.area.assign(righe, 0);
+        for (size_t i = 0; i < n; ++i) {
+            m_otto.inversoL[i] = m_corte[i].inversoL;
+            m_otto.inversoH[i] = m_corte[i].inversoH;
+            m_otto.quantita[i] = m_corte[i].quantita;
+            m_otto.area[i] = float(m_corte[i].limiteArea);
+        }
+        m_ottoFatto = true;
+    }
     bool m_corti = false;               // every side short: m_corte may be used
     // The sides apart, for the walks that compare them: a few bytes a piece
     // where a row is a line and a half of the cache.
