@@ -15,7 +15,10 @@
 
 #include <QTime>
 
+#include <immintrin.h>
+
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <type_traits>
@@ -231,6 +234,37 @@ struct rScelta {
     }
 };
 
+// For the walk of eight pieces at once (AVX2, on the processors that have
+// it; the plain walk on the others).
+#define BRALVO_OTTO __attribute__((target("avx2,bmi,bmi2")))
+
+// Whether this processor runs that walk.
+bool OttoAllaVolta()
+{
+    static const bool si = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
+        && __builtin_cpu_supports("bmi2");
+    return si;
+}
+
+// The bits of a byte spread to the even bits of 16 (bit i to bit 2i).
+constexpr std::array<uint16_t, 256> Sparsi = [] {
+    std::array<uint16_t, 256> a{};
+    for (unsigned v = 0; v < 256; ++v)
+        for (unsigned i = 0; i < 8; ++i)
+            if ((v >> i) & 1)
+                a[v] = uint16_t(a[v] | (1u << (2 * i)));
+    return a;
+}();
+
+// The quotients of eight short sizes by eight sides, each given by its
+// 32-bit product (rDivisoreCorto): the high words of the products.
+[[gnu::always_inline]] BRALVO_OTTO inline __m256i Quozienti(__m256i inversi, __m256i misura)
+{
+    const __m256i pari = _mm256_srli_epi64(_mm256_mul_epu32(inversi, misura), 32);
+    const __m256i dispari = _mm256_mul_epu32(_mm256_srli_epi64(inversi, 32), misura);
+    return _mm256_blend_epi32(pari, dispari, 0xAA);
+}
+
 // What one Standard placement keeps from strip to strip, so that a strip
 // scores only the pieces that fit its record and may still win. The pieces to
 // produce get no new records during the placement, so their order is fixed: a
@@ -356,6 +390,7 @@ public:
         });
         m_registro.assign(n, {});
         m_vive.assign(ParoleBit(n), 0);
+        m_ottoFatto = false;
         for (size_t i = 0; i < n; ++i) {
             Limiti(i);
             if (m_calde[i].quantita > 0)
@@ -459,6 +494,17 @@ private:
             return;
         }
         const bool misure = m_poche || !m_esatto;
+        if (corta && !misure && OttoAllaVolta()) {
+            if (!m_ottoFatto)
+                FaiOtto();
+            switch (scelte) {
+            case 0: ScorriOtto<false, false>(st, scelta, generatore); break;
+            case 1: ScorriOtto<true, false>(st, scelta, generatore); break;
+            case 2: ScorriOtto<false, true>(st, scelta, generatore); break;
+            default: ScorriOtto<true, true>(st, scelta, generatore); break;
+            }
+            return;
+        }
         // One walk for each case, its tests made once here: the walk has no
         // register to spare for them.
         const size_t caso = size_t(misure) * 4 + scelte;
@@ -638,6 +684,157 @@ private:
         generatore.Stato({s0, s1, s2, s3});
     }
 
+    // The walk of Scorri<Corta, false, SceltaCasuale, ConteggiCasuali,
+    // false> (short sides, exact sets, no counts kept), in two steps for
+    // each half of a word of the sets. First the counts and draws of its 32
+    // entries, eight at a time with no branch, and which of them may reach
+    // the best score (a float bound a little above the exact one: a few more
+    // than may). Then the draws in order, a loop over the bits of a mask
+    // with two bits an entry (t, then u, when drawn), in which an entry that
+    // may reach the best score is drawn and scored as Scorri does; with
+    // counts as they fit, only those entries are looked at. In Scorri every
+    // piece cost a few branches that the processor mispredicted often
+    // (wanted once or not, a count of 1 or not, a bound below the best score
+    // or not): here they are bits of the masks.
+    template <bool SceltaCasuale, bool ConteggiCasuali>
+    [[gnu::noinline]] BRALVO_OTTO void ScorriOtto(const rStriscia& st, rScelta& scelta, GeneratoreCasuale& generatore)
+    {
+        const int64_t usabileL = st.usabileL, usabileH = st.usabileH;
+        const int64_t priorita = st.priorita;
+        int64_t migliore = scelta.migliore;
+        const auto conta = [&migliore](int64_t v) __attribute__((always_inline)) {
+            return v > migliore || (!SceltaCasuale && v == migliore);
+        };
+        const rFiltroMisure* const perLimite = &PerLimite(ConteggiCasuali);
+        int64_t soglia = migliore;
+        const uint64_t* perB = soglia == 0 ? m_perLimiteZero[ConteggiCasuali] : perLimite->Entro(Negato(soglia));
+        if (!perB)
+            return;
+        const GeneratoreCasuale::Parole stato = generatore.Stato();
+        uint64_t s0 = stato.s0, s1 = stato.s1, s2 = stato.s2, s3 = stato.s3;
+        const auto varia = [&](int64_t n) __attribute__((always_inline)) {
+            if (n <= 1)
+                return n;
+            return 1 + GeneratoreCasuale::InteroDa(GeneratoreCasuale::Passo(s0, s1, s2, s3), uint64_t(n), [&] {
+                       return GeneratoreCasuale::Passo(s0, s1, s2, s3);
+                   });
+        };
+        const auto confronta = [&](size_t i, const rPunteggi& sp) {
+            const rRiga& r = m_righe[i];
+            generatore.Stato({s0, s1, s2, s3});
+            scelta.ConfrontaFuori(generatore, r.nodo, sp, r.larg);
+            const GeneratoreCasuale::Parole dopo = generatore.Stato();
+            s0 = dopo.s0;
+            s1 = dopo.s1;
+            s2 = dopo.s2;
+            s3 = dopo.s3;
+            migliore = scelta.migliore;
+        };
+        const rRiga* const righe = m_righe.data();
+        const uint64_t* const vive = m_vive.data();
+        const size_t parole = m_vive.size();
+        const uint32_t* const inversiL = m_otto.inversoL.data();
+        const uint32_t* const inversiH = m_otto.inversoH.data();
+        const uint32_t* const quantita = m_otto.quantita.data();
+        const float* const aree = m_otto.area.data();
+        const __m256i misuraL = _mm256_set1_epi64x(usabileL), misuraH = _mm256_set1_epi64x(usabileH);
+        const __m256i uno = _mm256_set1_epi32(1), due = _mm256_set1_epi32(2);
+        // Of the word's entries: the count of each draw in turn (t, u; 0 for
+        // an entry that may reach the best score), and t and u of each.
+        alignas(32) uint32_t estratti[2 * Blocco];
+        alignas(32) uint32_t conteggiT[Blocco], conteggiU[Blocco];
+        for (size_t b = 0; b < parole; ++b) {
+            if (migliore != soglia) {
+                soglia = migliore;
+                perB = perLimite->EntroAlPiu(Negato(soglia), perB);
+                if (!perB)
+                    break;
+            }
+            const uint64_t parola = st.perL[b] & st.perH[b] & st.perM[b] & vive[b] & perB[b];
+            if (parola == 0)
+                continue;
+            // Each half of the word in turn, its first step made with the
+            // best score as the half before left it.
+            for (size_t parte = 0; parte < 2; ++parte) {
+                if (uint32_t(parola >> (parte * 32)) == 0)
+                    continue;
+                // Below the best score by more than the float bound's error (a
+                // few parts in 2^24): no entry under it can reach the best score.
+                const __m256 sottoMigliore = _mm256_set1_ps(float(migliore) * (1.0f - 1.0f / 1048576.0f));
+                uint64_t bit = 0;
+#pragma GCC unroll 4
+                for (size_t g = parte * 4; g < parte * 4 + 4; ++g) {
+                    const size_t e = b * Blocco + g * 8;
+                    const __m256i invL = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(inversiL + e));
+                    const __m256i invH = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(inversiH + e));
+                    const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(quantita + e));
+                    const __m256i t = Quozienti(invL, misuraL), u = Quozienti(invH, misuraH);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(conteggiT + g * 8), t);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(conteggiU + g * 8), u);
+                    // The bound: the area times the most the entry can take.
+                    const __m256 limite = _mm256_mul_ps(_mm256_loadu_ps(aree + e),
+                                                        _mm256_cvtepi32_ps(_mm256_min_epu32(q, _mm256_max_epu32(t, u))));
+                    const __m256i puo = _mm256_castps_si256(_mm256_cmp_ps(limite, sottoMigliore, _CMP_GE_OQ));
+                    // A count above 1 of an entry wanted more than once is drawn.
+                    const __m256i molti = _mm256_cmpeq_epi32(_mm256_min_epu32(q, due), due);
+                    const __m256i dt = _mm256_and_si256(_mm256_cmpgt_epi32(t, uno), molti);
+                    const __m256i du = _mm256_and_si256(_mm256_cmpgt_epi32(u, uno), molti);
+                    const __m256i tSegnato = _mm256_andnot_si256(puo, t);
+                    const __m256i basso = _mm256_unpacklo_epi32(tSegnato, u), alto = _mm256_unpackhi_epi32(tSegnato, u);
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16), _mm256_castsi256_si128(basso));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 4), _mm256_castsi256_si128(alto));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 8), _mm256_extracti128_si256(basso, 1));
+                    _mm_store_si128(reinterpret_cast<__m128i*>(estratti + g * 16 + 12), _mm256_extracti128_si256(alto, 1));
+                    const unsigned presenti = unsigned(parola >> (g * 8)) & 0xFF;
+                    const unsigned possono = unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(puo))) & presenti;
+                    const unsigned altri = presenti & ~possono;
+                    // (With counts as they fit, only those that may reach it.)
+                    const unsigned perT = ConteggiCasuali
+                        ? (unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(dt))) & altri) | possono
+                        : possono;
+                    const unsigned perU = ConteggiCasuali ? unsigned(_mm256_movemask_ps(_mm256_castsi256_ps(du))) & altri : 0;
+                    bit |= uint64_t(Sparsi[perT] | (Sparsi[perU] << 1)) << (g % 4 * 16);
+                }
+                const uint32_t* const n = estratti + parte * 64;
+                for (uint64_t m = bit; m != 0; m &= m - 1) {
+                    const size_t j = size_t(std::countr_zero(m));
+                    const uint64_t conteggio = n[j];
+                    if (conteggio == 0) [[unlikely]] {
+                        // An entry that may reach the best score: as Scorri
+                        // weighs it (its bound exact here).
+                        const size_t k = parte * 32 + j / 2;
+                        const size_t i = b * Blocco + k;
+                        const int64_t q = quantita[i];
+                        int64_t tk = conteggiT[k], uk = conteggiU[k];
+                        const int64_t limite = int64_t(m_corte[i].limiteArea) * std::min(q, std::max(tk, uk));
+                        if (q == 1) {
+                            if (conta(limite)) {
+                                const int64_t a = righe[i].area;
+                                confronta(i, rPunteggi{a, a, 1});
+                            }
+                        } else {
+                            if constexpr (ConteggiCasuali) {
+                                tk = varia(tk);
+                                uk = varia(uk);
+                            }
+                            if (conta(limite)) {
+                                const rPunteggi sp = PunteggiContati(righe[i].area, q, tk, uk, priorita);
+                                if (conta(std::max(sp.riga, sp.colonna)))
+                                    confronta(i, sp);
+                            }
+                        }
+                        continue;
+                    }
+                    // A draw only: its number matters, and the rare rejected
+                    // product, which takes further outputs.
+                    GeneratoreCasuale::InteroDa(GeneratoreCasuale::Passo(s0, s1, s2, s3), conteggio,
+                                                [&] { return GeneratoreCasuale::Passo(s0, s1, s2, s3); });
+                }
+            }
+        }
+        generatore.Stato({s0, s1, s2, s3});
+    }
+
 public:
 
     // The quantity of a record changed (a strip took pieces of it).
@@ -717,6 +914,8 @@ private:
         m_calde[i].quantita = quantita;
         if (m_corti) {
             m_corte[i].quantita = QuantitaCorta(quantita);
+            if (m_ottoFatto)
+                m_otto.quantita[i] = m_corte[i].quantita;
             m_corti = quantita <= int64_t(UINT32_MAX);
         }
     }
@@ -811,6 +1010,30 @@ private:
     std::vector<int64_t> m_limiteCasuale; // the same with random strip counts
     std::vector<rCalda> m_calde;        // the same, what the walk reads
     std::vector<rCorta> m_corte;        // and the same for short sides
+    // The same by field, for the walk of eight at once (zeros past the last
+    // entry, to the end of its word).
+    struct rOtto {
+        std::vector<uint32_t> inversoL, inversoH, quantita;
+        std::vector<float> area;
+    };
+    rOtto m_otto;
+    bool m_ottoFatto = false; // made for this placement (when first walked)
+    void FaiOtto()
+    {
+        const size_t n = m_corte.size();
+        const size_t righe = ParoleBit(n) * Blocco;
+        m_otto.inversoL.assign(righe, 0);
+        m_otto.inversoH.assign(righe, 0);
+        m_otto.quantita.assign(righe, 0);
+        m_otto.area.assign(righe, 0);
+        for (size_t i = 0; i < n; ++i) {
+            m_otto.inversoL[i] = m_corte[i].inversoL;
+            m_otto.inversoH[i] = m_corte[i].inversoH;
+            m_otto.quantita[i] = m_corte[i].quantita;
+            m_otto.area[i] = float(m_corte[i].limiteArea);
+        }
+        m_ottoFatto = true;
+    }
     bool m_corti = false;               // every side short: m_corte may be used
     // The sides apart, for the walks that compare them: a few bytes a piece
     // where a row is a line and a half of the cache.

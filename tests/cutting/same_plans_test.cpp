@@ -629,6 +629,64 @@ TEST_F(SamePlansTest, StandardPlacementKeepsTheScoresOfAPiecePassedByInTheLastSt
     }
 }
 
+// A drawn count whose product is rejected takes further outputs of the
+// generator. The rejection is rare (below one in 2^48 with these counts),
+// so the walks' faster paths, which draw most counts in a loop of their own,
+// would never meet it on seeded instances: here the generator is set so
+// that one output, at each of many places in the placement's draws, is 0,
+// which is rejected for every count that is not a power of 2. Each
+// placement must draw as the plain scoring of every piece does, with sides
+// for the shorter products and for the longer ones.
+TEST_F(SamePlansTest, StandardPlacementDrawsARejectedCountAsThePlainScoringDoes)
+{
+    // One step of the generator undone: its state before `dopo`.
+    const auto indietro = [](const GeneratoreCasuale::Parole& dopo) {
+        const uint64_t a = (dopo.s3 >> 45) | (dopo.s3 << 19); // s3 ^ s1
+        const uint64_t s0 = dopo.s0 ^ a;
+        const uint64_t y = (dopo.s1 ^ s0) ^ (dopo.s2 ^ s0);      // s1 ^ (s1 << 17)
+        const uint64_t s1 = y ^ (y << 17) ^ (y << 34) ^ (y << 51);
+        return GeneratoreCasuale::Parole{s0, s1, dopo.s1 ^ s0 ^ s1, a ^ s1};
+    };
+    struct Case {
+        int64_t scale;
+        bool randomChoice;
+    };
+    for (const Case c : {Case{1, false}, Case{1, true}, Case{100, false}, Case{100, true}}) {
+        for (int64_t place = 0; place < 1200; place += 20) {
+            PlanBuilder b(3);
+            b.stock(1, c.scale * 2800, c.scale * 2070, 20);
+            GeneratoreCasuale sizes(17);
+            for (int64_t row = 2; row < 102; ++row)
+                b.order(row, c.scale * Between(sizes, 20, 400), c.scale * Between(sizes, 20, 300), Between(sizes, 1, 4),
+                        sizes.Intero(2) == 0);
+            Parametri.TempoMassimo = 1440;
+            PreparaLimitiOttimizzazione(1);
+            ProssimoControllo = 1000000000;
+            InizioElaborazione = ValoreDataOra(Adesso());
+            FlagCasualiRun.ConteggiCasuali = true;
+            FlagCasualiRun.SceltaCasuale = c.randomChoice;
+            // The output at `place` made 0: its state's second word 0.
+            GeneratoreCasuale g(1000 + uint64_t(place));
+            for (int64_t i = 0; i < place; ++i)
+                g.Prossimo();
+            GeneratoreCasuale::Parole stato = g.Stato();
+            stato.s1 = 0;
+            for (int64_t i = 0; i < place; ++i)
+                stato = indietro(stato);
+            CasualeRun.Stato(stato);
+            GeneratoreCasuale check = CasualeRun;
+            for (int64_t i = 0; i < place; ++i)
+                check.Prossimo();
+            ASSERT_EQ(check.Prossimo(), 0u) << "place " << place;
+            ExpectStandardAsScoringEveryPiece("scale " + std::to_string(c.scale) + ", random choice "
+                                              + std::to_string(c.randomChoice) + ", output "
+                                              + std::to_string(place) + " zero");
+            if (HasFatalFailure())
+                return;
+        }
+    }
+}
+
 // ---- The solutions file in memory ----
 
 TEST_F(SamePlansTest, SolutionsKeptInMemoryAreTheFileAndReadBackAlike)
