@@ -34,6 +34,7 @@ bool StopOttimizzazione = false;
 rAvanzamentoRun AvanzamentoRun;
 
 bool RinviaPezziETagli = false;
+bool OttoAllaVoltaPermesso = true;
 
 namespace {
 
@@ -238,12 +239,12 @@ struct rScelta {
 // it; the plain walk on the others).
 #define BRALVO_OTTO __attribute__((target("avx2,bmi,bmi2")))
 
-// Whether this processor runs that walk.
+// Whether the walks take that way: this processor runs it, and it is allowed.
 bool OttoAllaVolta()
 {
     static const bool si = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi")
         && __builtin_cpu_supports("bmi2");
-    return si;
+    return si && OttoAllaVoltaPermesso;
 }
 
 // The bits of a byte spread to the even bits of 16 (bit i to bit 2i).

@@ -34,6 +34,10 @@ extern bool StopOttimizzazione;
 // placements makes them (CreaFileRinviate) only for a result it reads or
 // keeps.
 extern bool RinviaPezziETagli;
+// Whether the strip walk may weigh eight pieces at once on a processor that
+// can (AVX2). Off, every processor takes the plain walk: tests turn it off
+// to check the walk that processors without AVX2 run.
+extern bool OttoAllaVoltaPermesso;
 
 // What the progress line of a placement shows besides its own counters; the
 // run control keeps these current.

@@ -73,6 +73,7 @@ protected:
     {
         FlagCasualiRun = {};
         StopOttimizzazione = false;
+        OttoAllaVoltaPermesso = true;
         LiberaListePiano(true);
     }
     test::ProgramStateGuard guard;
@@ -530,15 +531,20 @@ void ExpectStandardAsScoringEveryPiece(const std::string& text)
     EXPECT_EQ(fastTrials, ProveCiclo) << text;
 }
 
+// Each instance with both walks of the short sides: eight pieces at once
+// (where the processor can) and the plain one of the other processors.
 TEST_F(SamePlansTest, StandardPlacementEndsAsScoringEveryPieceEndsIt)
 {
-    for (uint64_t seed = 1; seed <= 150; ++seed) {
-        GeneratoreCasuale kerf(seed);
-        PlanBuilder b(Between(kerf, 0, 6));
-        const std::string text = Build(b, seed);
-        ExpectStandardAsScoringEveryPiece(text);
-        if (HasFatalFailure())
-            return;
+    for (const bool otto : {true, false}) {
+        OttoAllaVoltaPermesso = otto;
+        for (uint64_t seed = 1; seed <= 150; ++seed) {
+            GeneratoreCasuale kerf(seed);
+            PlanBuilder b(Between(kerf, 0, 6));
+            const std::string text = Build(b, seed) + (otto ? "" : ", plain walk");
+            ExpectStandardAsScoringEveryPiece(text);
+            if (HasFatalFailure())
+                return;
+        }
     }
 }
 
@@ -650,8 +656,11 @@ TEST_F(SamePlansTest, StandardPlacementDrawsARejectedCountAsThePlainScoringDoes)
     struct Case {
         int64_t scale;
         bool randomChoice;
+        bool plainWalk; // the short sides' walk of processors without AVX2
     };
-    for (const Case c : {Case{1, false}, Case{1, true}, Case{100, false}, Case{100, true}}) {
+    for (const Case c : {Case{1, false, false}, Case{1, true, false}, Case{1, false, true}, Case{1, true, true},
+                         Case{100, false, false}, Case{100, true, false}}) {
+        OttoAllaVoltaPermesso = !c.plainWalk;
         for (int64_t place = 0; place < 1200; place += 20) {
             PlanBuilder b(3);
             b.stock(1, c.scale * 2800, c.scale * 2070, 20);
@@ -679,7 +688,8 @@ TEST_F(SamePlansTest, StandardPlacementDrawsARejectedCountAsThePlainScoringDoes)
                 check.Prossimo();
             ASSERT_EQ(check.Prossimo(), 0u) << "place " << place;
             ExpectStandardAsScoringEveryPiece("scale " + std::to_string(c.scale) + ", random choice "
-                                              + std::to_string(c.randomChoice) + ", output "
+                                              + std::to_string(c.randomChoice) + ", plain walk "
+                                              + std::to_string(c.plainWalk) + ", output "
                                               + std::to_string(place) + " zero");
             if (HasFatalFailure())
                 return;
