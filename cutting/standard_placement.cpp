@@ -711,6 +711,9 @@ private:
         const uint64_t* perB = soglia == 0 ? m_perLimiteZero[ConteggiCasuali] : perLimite->Entro(Negato(soglia));
         if (!perB)
             return;
+        // The generator's words and the two lambdas as in Scorri, written
+        // again: made functions shared by both walks, they cost the walks 6 %
+        // more instructions.
         const GeneratoreCasuale::Parole stato = generatore.Stato();
         uint64_t s0 = stato.s0, s1 = stato.s1, s2 = stato.s2, s3 = stato.s3;
         const auto varia = [&](int64_t n) __attribute__((always_inline)) {
