@@ -1052,21 +1052,24 @@ void rElencoFileRinviate::CresciStrisce()
     m_strisce.resize(m_strisce.size() < 64 ? 64 : 2 * m_strisce.size());
 }
 
+namespace {
+// The records of one row kept aside.
+void CreaFila(rListePiano& liste, const rFilaRinviata& f)
+{
+    CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano, f.x,
+                   f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
+}
+} // namespace
+
 void CreaFileRinviate(rListePiano& liste)
 {
-    liste.FileRinviate.PerOgniFila([&liste](const rFilaRinviata& f) {
-        CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano,
-                       f.x, f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
-    });
+    liste.FileRinviate.PerOgniFila([&liste](const rFilaRinviata& f) { CreaFila(liste, f); });
     liste.FileRinviate.clear();
 }
 
 void CreaStriscia(rListePiano& liste, const rStrisciaRinviata& striscia)
 {
-    striscia.Righe([&liste](const rFilaRinviata& f) {
-        CreaNodiInFila(liste.Lista(f.lista), f.tipoChiave, f.quanti, f.larg, f.altz, f.idRiga, f.quantita, f.piano,
-                       f.x, f.y, f.passoX, f.passoY, f.idMat, f.coppiaA, f.coppiaB, f.codice, f.direzione);
-    });
+    striscia.Righe([&liste](const rFilaRinviata& f) { CreaFila(liste, f); });
 }
 
 Nodo CopiaNodo(rListaPiano& lista, const rNodoPiano& nodo, int64_t tipoChiave)

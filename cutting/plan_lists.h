@@ -667,40 +667,6 @@ private:
     size_t m_contaStrisce = 0;
 };
 
-template <typename Funzione>
-void rStrisciaRinviata::Righe(Funzione&& f) const
-{
-    rFilaRinviata r;
-    const auto fila = [&](int lista, int64_t tipoChiave, int64_t n, int64_t l, int64_t a, int64_t idRiga, int64_t px,
-                          int64_t py, int64_t passoX, int64_t passoY, DirezioneTaglio direzione) {
-        r.Scrivi(lista, tipoChiave, n, l, a, idRiga, 1, piano, px, py, passoX, passoY, idMat, coppiaA, coppiaB, codice,
-                 direzione);
-        f(static_cast<const rFilaRinviata&>(r));
-    };
-    const int64_t sw = colonna ? larg : larg * quanti;
-    const int64_t sh = colonna ? altz * quanti : altz;
-    const int64_t passoX = colonna ? 0 : larg, passoY = colonna ? altz : 0;
-    constexpr int prodotti = 4, tagli = 7; // rListePiano::NumeroProdotti, NumeroTagli
-    fila(prodotti, ChiaveZero, quanti, larg, altz, idRigaPezzo, x, y, passoX, passoY, DirezioneTaglio::DaMisure);
-    if (quanti > 1) {
-        if (colonna)
-            fila(tagli, ChiaveTaglio, quanti - 1, larg, doppio, idRigaArea, x, y + passoY, 0, passoY,
-                 DirezioneTaglio::Orizzontale);
-        else
-            fila(tagli, ChiaveTaglio, quanti - 1, doppio, altz, idRigaArea, x + passoX, y, passoX, 0,
-                 DirezioneTaglio::Verticale);
-    }
-    // The full-length cut first.
-    const int64_t lungV = verticalePrima ? altzArea : sh;
-    const int64_t lungH = verticalePrima ? sw : largArea;
-    if (verticalePrima && tagliaV)
-        fila(tagli, ChiaveTaglio, 1, spessoreV, lungV, idRigaArea, x + sw, y, 0, 0, DirezioneTaglio::Verticale);
-    if (tagliaH)
-        fila(tagli, ChiaveTaglio, 1, lungH, spessoreH, idRigaArea, x, y + sh, 0, 0, DirezioneTaglio::Orizzontale);
-    if (!verticalePrima && tagliaV)
-        fila(tagli, ChiaveTaglio, 1, spessoreV, lungV, idRigaArea, x + sw, y, 0, 0, DirezioneTaglio::Verticale);
-}
-
 // The seven plan lists (in the fixed order of the solutions file), the name
 // table and the two description lists.
 struct rListePiano {
@@ -726,8 +692,40 @@ struct rListePiano {
     rListaPiano& Lista(int i);
     const rListaPiano& Lista(int i) const;
 };
-static_assert(rListePiano::NumeroProdotti == 4 && rListePiano::NumeroTagli == 7,
-              "the rows of a strip kept aside name these lists");
+
+template <typename Funzione>
+void rStrisciaRinviata::Righe(Funzione&& f) const
+{
+    rFilaRinviata r;
+    const auto fila = [&](int lista, int64_t tipoChiave, int64_t n, int64_t l, int64_t a, int64_t idRiga, int64_t px,
+                          int64_t py, int64_t passoX, int64_t passoY, DirezioneTaglio direzione) {
+        r.Scrivi(lista, tipoChiave, n, l, a, idRiga, 1, piano, px, py, passoX, passoY, idMat, coppiaA, coppiaB, codice,
+                 direzione);
+        f(static_cast<const rFilaRinviata&>(r));
+    };
+    const int64_t sw = colonna ? larg : larg * quanti;
+    const int64_t sh = colonna ? altz * quanti : altz;
+    const int64_t passoX = colonna ? 0 : larg, passoY = colonna ? altz : 0;
+    constexpr int prodotti = rListePiano::NumeroProdotti, tagli = rListePiano::NumeroTagli;
+    fila(prodotti, ChiaveZero, quanti, larg, altz, idRigaPezzo, x, y, passoX, passoY, DirezioneTaglio::DaMisure);
+    if (quanti > 1) {
+        if (colonna)
+            fila(tagli, ChiaveTaglio, quanti - 1, larg, doppio, idRigaArea, x, y + passoY, 0, passoY,
+                 DirezioneTaglio::Orizzontale);
+        else
+            fila(tagli, ChiaveTaglio, quanti - 1, doppio, altz, idRigaArea, x + passoX, y, passoX, 0,
+                 DirezioneTaglio::Verticale);
+    }
+    // The full-length cut first.
+    const int64_t lungV = verticalePrima ? altzArea : sh;
+    const int64_t lungH = verticalePrima ? sw : largArea;
+    if (verticalePrima && tagliaV)
+        fila(tagli, ChiaveTaglio, 1, spessoreV, lungV, idRigaArea, x + sw, y, 0, 0, DirezioneTaglio::Verticale);
+    if (tagliaH)
+        fila(tagli, ChiaveTaglio, 1, lungH, spessoreH, idRigaArea, x, y + sh, 0, 0, DirezioneTaglio::Orizzontale);
+    if (!verticalePrima && tagliaV)
+        fila(tagli, ChiaveTaglio, 1, spessoreV, lungV, idRigaArea, x + sw, y, 0, 0, DirezioneTaglio::Verticale);
+}
 
 // The program-wide plan lists.
 extern rListePiano ListePiano;

@@ -52,9 +52,9 @@ int64_t AreaComeInserita(const rNodoPiano& u)
 }
 
 // The rows of records of list `numero` kept aside by a placement
-// (RinviaFila, and the rows of the strips kept aside): f(plan, the areas of the row's records together), as the
-// records will be once made (every record of a row has the same sizes,
-// quantity and plan).
+// (RinviaFila, and the rows of the strips kept aside): f(plan, the areas of
+// the row's records together), as the records will be once made (every
+// record of a row has the same sizes, quantity and plan).
 template <typename Funzione>
 void PerFileRinviate(const rListePiano* liste, int numero, Funzione&& f)
 {
