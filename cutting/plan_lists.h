@@ -589,14 +589,16 @@ struct rFilaRinviata {
     }
 };
 
-// A strip of pieces kept aside whole (RinviaStriscia): `quanti` pieces of
-// one size in a row, or in a column, from the corner of the record it is
-// cut from, the cuts between them and the full-length cuts beside and below
-// it. What it stands for is the rows its placement would have kept aside one
-// after another, in that order (Righe): a strip is written as one record, a
-// third of the stores of its rows, and read as few times as its rows were.
+// A strip of pieces kept aside whole by the Standard placement: `quanti`
+// pieces of one size in a row, or in a column, from the corner of the
+// record it is cut from, the cuts between them and the full-length cuts
+// beside and below it. What it stands for is the rows its placement would
+// have kept aside one after another, in that order (Righe): a strip is
+// written as one record, a third of the stores of its rows, and read as few
+// times as its rows were.
 struct rStrisciaRinviata {
-    // Nothing set here: RinviaStriscia writes every field.
+    // Nothing set here: NuovaStriscia sets dopoFile, and the placement
+    // writes every other field.
     rStrisciaRinviata() {}
     size_t dopoFile;                         // the rows kept aside before it
     int64_t piano, x, y, idRigaArea, idMat;  // the record cut: plan, corner, row id, material
