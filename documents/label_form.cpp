@@ -3,11 +3,14 @@
 
 #include "documents/item_cells.h"
 #include "documents/label_data.h"
+#include "documents/starter_documents.h"
 
 #include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
 #include "foundation/grid_ops.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
+#include "foundation/paths.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
 #include "foundation/settings_lines.h"
@@ -26,6 +29,24 @@ QString AppuntiRigaEtichette;
 bool OrdineCrescenteEtichette = false;
 
 QString& UltimoFileEtichette() { return ModoBarre ? Ultimo.FileEtichetteBarre : Ultimo.FileEtichettePannelli; }
+
+QString FileEtichetteApertura()
+{
+    const auto esiste = [](const QString& nome) { return fileExists(findExistingPath(FileParametriEtichette(nome))); };
+    const QString ultimo = UltimoFileEtichette().trimmed();
+    if (!ultimo.isEmpty() && esiste(ultimo))
+        return ultimo;
+    const QString iniziale = NomeEtichetteIniziali();
+    if (!esiste(iniziale) && CreaCartella(CartellaArchivi())) {
+        // Written through the set the window loads it into next; a failure
+        // is reported by the save, and the window then says the file is
+        // missing.
+        ParametriEtichette = EtichetteIniziali(ModoBarre);
+        SalvaParametriEtichette(iniziale);
+        DefaultParametriEtichette();
+    }
+    return iniziale;
+}
 
 namespace {
 

@@ -3,6 +3,7 @@
 // name and a rendering that fails.
 #include "documents/document_data.h"
 #include "documents/print_template.h"
+#include "documents/starter_documents.h"
 #include "documents/template_editor_model.h"
 #include "documents/template_renderer.h"
 #include "documents/ui/document_preview_window.h"
@@ -350,9 +351,9 @@ TEST_F(QuotationPrint, TheStarterTemplatesOfTheExampleFolder)
         const QString nome = QStringLiteral("Mod_001.") + EstModelloStampa();
         const QString esempio = QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/") + nome;
         ASSERT_TRUE(LetturaModelloStampa(esempio));
-        EXPECT_TRUE(ModelloStampa == ModuloIniziale(barre));
+        EXPECT_TRUE(ModelloStampa == ModelloIniziale(barre));
         rEditorModello editor;
-        ModelloInEditor(ModuloIniziale(barre), editor);
+        ModelloInEditor(ModelloIniziale(barre), editor);
         const QString scritto = home.path() + nome;
         ASSERT_TRUE(SalvaModelloDaEditor(editor, scritto));
         QFile a(scritto), b(esempio);
