@@ -4,13 +4,13 @@
 #include "documents/item_cells.h"
 #include "documents/label_data.h"
 #include "documents/starter_documents.h"
+#include "documents/starter_files.h"
 
 #include "foundation/dialog_service.h"
 #include "foundation/file_system.h"
 #include "foundation/grid_ops.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
-#include "foundation/paths.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
 #include "foundation/settings_lines.h"
@@ -32,20 +32,13 @@ QString& UltimoFileEtichette() { return ModoBarre ? Ultimo.FileEtichetteBarre : 
 
 QString FileEtichetteApertura()
 {
-    const auto esiste = [](const QString& nome) { return fileExists(findExistingPath(FileParametriEtichette(nome))); };
     const QString ultimo = UltimoFileEtichette().trimmed();
-    if (!ultimo.isEmpty() && esiste(ultimo))
+    if (!ultimo.isEmpty() && fileExists(findExistingPath(FileParametriEtichette(ultimo))))
         return ultimo;
-    const QString iniziale = NomeEtichetteIniziali();
-    if (!esiste(iniziale) && CreaCartella(CartellaArchivi())) {
-        // Written through the set the window loads it into next; a failure
-        // is reported by the save, and the window then says the file is
-        // missing.
-        ParametriEtichette = EtichetteIniziali(ModoBarre);
-        SalvaParametriEtichette(iniziale);
-        DefaultParametriEtichette();
-    }
-    return iniziale;
+    // A failure to write is reported, and the window then says the file is
+    // missing.
+    ScriviEtichetteIniziali();
+    return NomeEtichetteIniziali();
 }
 
 namespace {

@@ -61,6 +61,7 @@ RecParDoc2 CampoModello(double lunghezza, double x, double y, int64_t punti, int
 } // namespace
 
 QString NomeEtichetteIniziali() { return QStringLiteral("Articoli"); }
+QString NomeModelloIniziale() { return QStringLiteral("Mod_001"); }
 
 // A4, in mm:
 //
@@ -80,7 +81,7 @@ QString NomeEtichetteIniziali() { return QStringLiteral("Articoli"); }
 rModelloStampa ModelloIniziale(bool barre)
 {
     rModelloStampa m;
-    m.Annotazione = QStringLiteral("Mod_001");
+    m.Annotazione = NomeModelloIniziale();
     m.LarghezzaFoglio = 210;
     m.AltezzaFoglio = 297;
     m.YInizioDettaglio = 92;

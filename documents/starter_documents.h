@@ -1,8 +1,8 @@
 // The starter documents the program ships, one of each per mode: the
 // quotation template "Mod_001" and the label set "Articoli". The example
 // program folder holds them byte for byte as written from here, and a
-// program folder without the label set (a new one, or an archive folder
-// moved elsewhere) gets it from here when the label window looks for it.
+// program folder without them (a new one, or an archive folder moved
+// elsewhere) gets them from here when it first needs them (starter_files.h).
 //
 // Their texts are Italian on disk. A file read that is a starter exactly,
 // untouched in every value, shows and prints its texts in the interface
@@ -22,6 +22,9 @@ namespace bralvo {
 // The name both modes give their starter label set; the label window falls
 // back to it.
 QString NomeEtichetteIniziali();
+// The name both modes give their starter quotation template; a quotation
+// without a template of its own prints through it.
+QString NomeModelloIniziale();
 
 // The starter quotation template of the mode (bars have no second size).
 rModelloStampa ModelloIniziale(bool barre);
