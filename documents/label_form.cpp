@@ -3,8 +3,11 @@
 
 #include "documents/item_cells.h"
 #include "documents/label_data.h"
+#include "documents/starter_documents.h"
+#include "documents/starter_files.h"
 
 #include "foundation/dialog_service.h"
+#include "foundation/file_system.h"
 #include "foundation/grid_ops.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
@@ -26,6 +29,17 @@ QString AppuntiRigaEtichette;
 bool OrdineCrescenteEtichette = false;
 
 QString& UltimoFileEtichette() { return ModoBarre ? Ultimo.FileEtichetteBarre : Ultimo.FileEtichettePannelli; }
+
+QString FileEtichetteApertura()
+{
+    const QString ultimo = UltimoFileEtichette().trimmed();
+    if (!ultimo.isEmpty() && fileExists(findExistingPath(FileParametriEtichette(ultimo))))
+        return ultimo;
+    // A failure to write is reported, and the window then says the file is
+    // missing.
+    ScriviEtichetteIniziali();
+    return NomeEtichetteIniziali();
+}
 
 namespace {
 

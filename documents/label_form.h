@@ -36,6 +36,12 @@ extern bool OrdineCrescenteEtichette;
 
 // The label file used last in the current mode, kept in the last-run state.
 QString& UltimoFileEtichette();
+// The label set the window opens on: the one used last in the mode while
+// its file is there, else the starter set. A program folder without the
+// starter (a new one, or an archive folder moved elsewhere) gets it written
+// into the archive folder first, from the program's own, so that the window
+// never opens on an empty set for want of a file.
+QString FileEtichetteApertura();
 
 // ---- The two item grids ----
 

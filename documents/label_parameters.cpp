@@ -1,6 +1,8 @@
 // The label parameter set and its file (see label_parameters.h).
 #include "documents/label_parameters.h"
 
+#include "documents/starter_documents.h"
+
 #include "foundation/folders.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
@@ -194,6 +196,9 @@ void LeggiParametriEtichette(const QString& nome)
         ParametriEtichette, [&](const auto& t, auto& record) { ReadSettingsTable(t, record, in); },
         [&](QString& s) { s = in.text(); });
     ErroreDatiNumerici(in.errorMark());
+    // The untouched starter speaks the interface language; the file stays
+    // as it is.
+    TraduciEtichetteIniziali(ParametriEtichette);
 }
 
 bool SalvaParametriEtichette(const QString& nome)

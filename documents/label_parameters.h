@@ -98,7 +98,9 @@ void DefaultParametriEtichette();
 // folder; the extension of the mode is set). A missing file gives "File
 // parametri <name> non trovato", a foreign first line "File parametri
 // errato" (both leave the defaults); unparsable numbers read as 0 and give
-// "Dati numerici errati" once. Lines missing at the end read as empty.
+// "Dati numerici errati" once. Lines missing at the end read as empty. The
+// starter set, read untouched, gets its texts in the interface language
+// (starter_documents.h).
 void LeggiParametriEtichette(const QString& nome);
 // Writes the set to the file of the name's base name in the archive folder,
 // replacing it in one step; a failure is reported with the path and leaves

@@ -150,4 +150,39 @@ QString ContaEtichette(const rOpzioniEtichette& o)
     return DFT(QStringLiteral("Etichette ")) + QString::number(etichette);
 }
 
+bool EtichettaConContenuto(const rParametriEtichette& p)
+{
+    const auto testo = [](const RecParEtc2& r) { return !r.DisParamOk && r.Lung1 >= 1 && r.y1 >= 1; };
+    const auto codice = [&p](const RecParEtc2& r) {
+        return !r.DisCodBarOk && r.hCodBar > 0 && (r.sCodBar > 0.01 || p.ModuloNominale > 0);
+    };
+    if (p.StampaCodiceBarre && p.CodiceAltezza > 0 && p.ModuloNominale > 0)
+        return true;
+    for (const RecImmagineEtichetta& im : p.ImmaginiEtichetta)
+        if (im.Inserire)
+            return true;
+    for (const RecParEtc2& r : p.CampiEtichetta)
+        if (testo(r) || codice(r))
+            return true;
+    for (int k = 0; k < NumeroCampiEtichetta; ++k) {
+        const RecParEtc2& r = p.CostantiEtichetta[size_t(k)];
+        if (r.Lung1 > 0 && !p.TestiCostanti[size_t(k)].trimmed().isEmpty() && (testo(r) || codice(r)))
+            return true;
+    }
+    return false;
+}
+
+bool EtichetteDaStampare(const rOpzioniEtichette& opzioni)
+{
+    if (NumeroEtichette(opzioni) <= 0) {
+        AvvisoTradotto(QStringLiteral("Nessuna etichetta da stampare"));
+        return false;
+    }
+    if (!EtichettaConContenuto(ParametriEtichette)) {
+        AvvisoTradotto(QStringLiteral("Nessun campo, costante, immagine o codice a barre da stampare sulle etichette"));
+        return false;
+    }
+    return true;
+}
+
 } // namespace bralvo

@@ -31,4 +31,14 @@ void StampaFogliEtichette(DisegnoEtichette& disegno, DocumentoStampa* documento,
 int64_t NumeroEtichette(const rOpzioniEtichette& opzioni);
 QString ContaEtichette(const rOpzioniEtichette& opzioni);
 
+// Whether a label of the set can show anything at all: the text or Code 128
+// of a field or a constant, a picture, the EAN. The values a row brings are
+// not looked at.
+bool EtichettaConContenuto(const rParametriEtichette& p);
+// Before a printer run: a run of no labels, or of labels that can show
+// nothing, would give blank sheets; the user is told which ("Nessuna
+// etichetta da stampare", or that the labels have nothing to print) and
+// false is returned, so that nothing is printed.
+bool EtichetteDaStampare(const rOpzioniEtichette& opzioni);
+
 } // namespace bralvo

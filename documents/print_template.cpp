@@ -2,6 +2,7 @@
 #include "documents/print_template.h"
 
 #include "documents/document_data.h"
+#include "documents/starter_documents.h"
 
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
@@ -340,6 +341,9 @@ bool LetturaModelloStampa(const QString& file)
     }
     ErroreDatiNumerici(in.errorMark());
     AggiornaTestoPrivacy(letto);
+    // The untouched starter speaks the interface language; the file stays
+    // as it is.
+    TraduciModelloIniziale(letto);
     ModelloStampa = std::move(letto);
     return true;
 }

@@ -132,7 +132,9 @@ void AzzeraModelloStampa();
 // be opened. A wrong first line or a block count beyond its array gives
 // "File parametri errato" and leaves the model reset; unparsable numbers read
 // as 0 and give "Dati numerici errati" once. A figure the file leaves out is
-// absent: type 0 and width 0, as the writer found it.
+// absent: type 0 and width 0, as the writer found it. The starter template,
+// read untouched, gets its texts in the interface language
+// (starter_documents.h).
 bool LetturaModelloStampa(const QString& file);
 // Writes the whole model, replacing the file in one step; a failure is
 // reported with the path and leaves an older file whole.

@@ -195,10 +195,8 @@ TFormStEtic::TFormStEtic(const StringGrid& tabella, bool stampa, QWidget* parent
             aggiornaStato();
     });
 
-    // The file of the mode, "Articoli" when it is gone.
-    QString file = UltimoFileEtichette().trimmed();
-    if (!QFileInfo::exists(FileArchivio(CambiaEstensione(file, EstEtichette()))))
-        file = QStringLiteral("Articoli");
+    // The file of the mode, the starter set when it is gone.
+    const QString file = FileEtichetteApertura();
     m_caricamento = true;
     Edit_File->setText(file);
     m_caricamento = false;
@@ -884,6 +882,10 @@ void TFormStEtic::Stampa()
 {
     RaccogliParametriFinestra(m_modificati);
     const rFinestraEtichette f = Finestra();
+    // Blank sheets are no print: the user is told why, and the window stays
+    // open to mend the set or the copies.
+    if (!EtichetteDaStampare(f.Opzioni))
+        return;
     AvviaStampaEtichette(false, f.Opzioni);
     StringGrid_Dati->viewport()->update();
     if (f.ChiudiDopoStampa)

@@ -2,6 +2,8 @@
 #include "materials/ui/quotation_print.h"
 
 #include "documents/document_data.h"
+#include "documents/starter_documents.h"
+#include "documents/starter_files.h"
 #include "documents/template_renderer.h"
 #include "documents/ui/document_preview_window.h"
 #include "documents/ui/template_editor_window.h"
@@ -102,7 +104,7 @@ namespace {
 
 QString NomeModello(const rModuloPreventivo& m)
 {
-    return m.Modulo.trimmed().isEmpty() ? QStringLiteral("Mod_001") : m.Modulo.trimmed();
+    return m.Modulo.trimmed().isEmpty() ? NomeModelloIniziale() : m.Modulo.trimmed();
 }
 
 } // namespace
@@ -142,6 +144,10 @@ bool StampaPreventivo(const rModuloPreventivo& m, bool anteprima, bool pdf)
     d.DataDocumento = double(m.Data);
     d.UnitaDocumento = m.UnitaComune;
     CopiaDettaglioDocumento(m.GrigliaPezzi);
+    // A program folder that never had the starter template (a new one, or
+    // a moved archive folder) gets it before the print goes through it.
+    if (NomeModello(m).compare(NomeModelloIniziale(), Qt::CaseInsensitive) == 0)
+        ScriviModelloIniziale();
     return StampaDocumento(NomeModello(m) + u'.' + EstModelloStampa(), anteprima, pdf, true);
 }
 

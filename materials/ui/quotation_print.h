@@ -28,7 +28,8 @@ void StampaTabellareMateriali(const rModuloPreventivo& m);
 
 // The template print: the header values and detail rows of the quotation,
 // the template named in the form with the extension of the mode ("Mod_001"
-// for a blank name). To the printer after the print dialog (cancelled:
+// for a blank name; the starter is written into the archive folder first
+// when it is missing there). To the printer after the print dialog (cancelled:
 // nothing is printed), to the preview bitmap with `anteprima`, or with `pdf`
 // to DocumentoCreato. True when the whole document was rendered.
 bool StampaPreventivo(const rModuloPreventivo& m, bool anteprima, bool pdf);

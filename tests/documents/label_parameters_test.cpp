@@ -6,10 +6,13 @@
 
 #include "documents/label_renderer.h"
 #include "documents/label_run.h"
+#include "documents/starter_documents.h"
 #include "scripted_dialogs.h"
 #include "tests/reports/recording_target.h"
 
 #include "foundation/number_format.h"
+#include "foundation/text_file.h"
+#include "foundation/translation.h"
 #include "seeded_values.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +21,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bralvo::test {
@@ -295,7 +299,7 @@ TEST(LabelFile, TheStarterFilesLoadWriteBackAndPlaceTheirFields)
             ScriptedDialogs silenzio;
             LeggiParametriEtichette(esempio);
         }
-        EXPECT_EQ(ParametriEtichette, LayoutIniziale(barre));
+        EXPECT_EQ(ParametriEtichette, EtichetteIniziali(barre));
         ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("Articoli")));
         EXPECT_EQ(BytesFile(h.archivio(nome)), BytesFile(esempio));
 
@@ -377,6 +381,26 @@ TEST(LabelFile, TheShippedSetsKeepEveryLabelFiveMillimetresInsideThePage)
                 }
             }
         }
+    }
+}
+
+// Every phrase the starter documents are translated by has its line in the
+// shipped dictionary, with a text in each translated language: without one,
+// a starter quotation or label would print an Italian word among German ones.
+TEST(StarterDocuments, EveryPhraseOfTheStartersIsInTheDictionaryInEveryLanguage)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    for (const QString& frase : TestiIniziali()) {
+        const QString chiave = ChiaveFrase(frase);
+        const auto riga = std::find_if(righe.begin(), righe.end(), [&](const QString& r) {
+            return ChiaveFrase(r.section(u'|', 0, 0)) == chiave;
+        });
+        ASSERT_NE(riga, righe.end()) << frase.toStdString();
+        const QStringList campi = riga->split(u'|');
+        for (int lingua = 1; lingua <= 4; ++lingua)
+            EXPECT_FALSE(campi.value(lingua).trimmed().isEmpty()) << frase.toStdString() << " in language " << lingua + 1;
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -253,6 +254,52 @@ TEST(LabelRun, AFailureWhilePrintingAbortsTheDocument)
     EXPECT_FALSE(StampaEtichetteSu(doc, o));
     EXPECT_EQ(doc.interruzioni, 1);
     EXPECT_EQ(doc.chiusure, 0);
+}
+
+// What makes a label show something, one item at a time on the defaults
+// (which show nothing), and the near misses that still show nothing: a
+// field too short or too high to print its text, a switched-off text or
+// barcode, a constant without a text, an EAN without height.
+TEST(LabelRun, ALabelShowsSomethingOnlyWithAnItemThatPrints)
+{
+    const struct {
+        const char* caso;
+        std::function<void(rParametriEtichette&)> imposta;
+        bool contenuto;
+    } casi[] = {
+        {"defaults", [](rParametriEtichette&) {}, false},
+        {"a field's text", [](rParametriEtichette& p) { p.CampiEtichetta[2].Lung1 = 30, p.CampiEtichetta[2].y1 = 5; }, true},
+        {"a field less than 1 mm wide",
+         [](rParametriEtichette& p) { p.CampiEtichetta[2].Lung1 = 0, p.CampiEtichetta[2].y1 = 5; }, false},
+        {"a field on the top edge", [](rParametriEtichette& p) { p.CampiEtichetta[2].Lung1 = 30; }, false},
+        {"a switched-off field",
+         [](rParametriEtichette& p) {
+             RecParEtc2& r = p.CampiEtichetta[2];
+             r.Lung1 = 30, r.y1 = 5, r.DisParamOk = true;
+         },
+         false},
+        {"a field's Code 128", [](rParametriEtichette& p) { p.CampiEtichetta[89].hCodBar = 9; }, true},
+        {"a switched-off Code 128",
+         [](rParametriEtichette& p) { p.CampiEtichetta[89].hCodBar = 9, p.CampiEtichetta[89].DisCodBarOk = true; },
+         false},
+        {"a constant with its text",
+         [](rParametriEtichette& p) {
+             p.CostantiEtichetta[0].Lung1 = 30, p.CostantiEtichetta[0].y1 = 5;
+             p.TestiCostanti[0] = QStringLiteral("Falegnameria Rossi");
+         },
+         true},
+        {"a constant without a text",
+         [](rParametriEtichette& p) { p.CostantiEtichetta[0].Lung1 = 30, p.CostantiEtichetta[0].y1 = 5; }, false},
+        {"a picture", [](rParametriEtichette& p) { p.ImmaginiEtichetta[3].Inserire = true; }, true},
+        {"the EAN", [](rParametriEtichette& p) { p.StampaCodiceBarre = true; }, true},
+        {"the EAN without height",
+         [](rParametriEtichette& p) { p.StampaCodiceBarre = true, p.CodiceAltezza = 0; }, false},
+    };
+    for (const auto& c : casi) {
+        rParametriEtichette p;
+        c.imposta(p);
+        EXPECT_EQ(EtichettaConContenuto(p), c.contenuto) << c.caso;
+    }
 }
 
 } // namespace

@@ -14,6 +14,8 @@
 #include "reports/print/ui/print_printer.h"
 #include "reports/ui/plan_preview_window.h"
 
+#include "foundation/translation.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -198,6 +200,65 @@ TEST_F(LabelOutput, TheExampleJobsLabelsOnTheShippedSetAllReadBack)
         EXPECT_EQ(letto.trimmed().toStdString(), (QStringLiteral("CODE-128:") + riferimenti[n]).toStdString())
             << "label " << n + 1;
     }
+}
+
+// The starter set in the language in use: the example folder's file, read
+// untouched, prints its pieces prefix in that language ("Stk. 2/4" in
+// German), and the file stays as it was; a set the user changed prints its
+// own words in every language.
+TEST_F(LabelOutput, TheStarterSetPrintsInTheLanguageInUseAUsersSetAsWritten)
+{
+    RICHIEDI("pdftotext");
+    h.home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
+                      BytesFile(QStringLiteral(BRALVO_EXAMPLES "/Altri/Dizionario.dat")));
+    const QString esempio = QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/Articoli.etc");
+    const QByteArray prima = BytesFile(esempio);
+    {
+        // The user's set: the starter with its material a point larger.
+        ScriptedDialogs silenzio;
+        LeggiParametriEtichette(esempio);
+        ParametriEtichette.CampiEtichetta[3].Size1 = 10;
+        ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("Mie")));
+    }
+    StringGrid t(7, 2);
+    const QStringList riga = {"1", "Anta", "MDF", "4", "500", "300", ""};
+    for (int c = 0; c < t.colCount(); ++c)
+        t.setCell(c, 1, riga[c]);
+    const struct {
+        int lingua;
+        const char* pezzi;
+    } casi[] = {{1, "Pz. 2/4"}, {2, "Pc. 2/4"}, {3, "Pz. 2/4"}, {4, "Pce. 2/4"}, {5, "Stk. 2/4"}};
+    for (const auto& c : casi) {
+        h.home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(c.lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        for (const QString& file : {esempio, QStringLiteral("Mie")}) {
+            SCOPED_TRACE(QString::number(c.lingua).toStdString() + " " + file.toStdString());
+            {
+                ScriptedDialogs silenzio;
+                LeggiParametriEtichette(file);
+            }
+            CaricaDatiEtichette(t);
+            const QString pdf = cartella.filePath(QStringLiteral("lingua.pdf"));
+            ChiediStampante = [&](QPrinter& stampante) {
+                stampante.setOutputFormat(QPrinter::PdfFormat);
+                stampante.setOutputFileName(pdf);
+                stampante.setPageSize(QPageSize(QPageSize::A4));
+                return true;
+            };
+            rOpzioniEtichette o;
+            o.CopiePerPezzi = true;
+            ASSERT_TRUE(AvviaStampaEtichette(false, o));
+            const QString testo = Testo(pdf);
+            const QString atteso = file == esempio ? QString::fromUtf8(c.pezzi) : QStringLiteral("Pz. 2/4");
+            EXPECT_TRUE(testo.contains(atteso)) << testo.toStdString();
+            if (file == esempio && !qEnvironmentVariable("BRALVO_SCREENSHOTS").isEmpty()) {
+                RICHIEDI("pdftoppm");
+                Pagina300(pdf, QStringLiteral("etichette_lingua_%1.png").arg(c.lingua));
+            }
+        }
+    }
+    EXPECT_EQ(BytesFile(esempio), prima);
 }
 
 TEST_F(LabelOutput, ACancelledPrintDialogPrintsNothing)

@@ -318,6 +318,77 @@ TEST(LabelWindow, PrintWritesAPdfAndClosesTheWindow)
     EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
+// A program folder that has never held a label set (a new one, or one
+// whose archive folder was moved elsewhere, leaving its sets behind): the
+// window opens on the starter set without a word, the set written into the
+// archive folder as the example folder ships it.
+TEST(LabelWindow, ANewProgramFolderOrAMovedArchiveOpensOnTheStarterSet)
+{
+    for (bool spostata : {false, true}) {
+        for (bool barre : {false, true}) {
+            SCOPED_TRACE(std::string(spostata ? "moved archive folder" : "new program folder") +
+                         (barre ? ", bars" : ", panels"));
+            LabelHome h;
+            ImpostaModoBarre(barre);
+            if (spostata)
+                Cartelle.Archivi = h.home.path() + QStringLiteral("Altrove/Archivio");
+            UltimoFileEtichette() = QStringLiteral("Mensole"); // left in the old folder
+            ScriptedDialogs d;
+            TFormStEtic w(Totali(), true);
+            EXPECT_EQ(w.Edit_File->text(), "Articoli");
+            EXPECT_EQ(w.grigliaCampi().cell(2, 3), "88");
+            EXPECT_EQ(w.Label_Stato->text(), "Pagine 1    (Etichette = 3  /  Etic. x pag.= 16)");
+            const QString nome = barre ? QStringLiteral("Articoli.etL") : QStringLiteral("Articoli.etc");
+            EXPECT_EQ(BytesFile(FileArchivi(nome)), BytesFile(QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/") + nome));
+            w.reject();
+            EXPECT_TRUE(d.allAnswered());
+        }
+    }
+}
+
+// A print with nothing to print says so, asks for no printer and leaves the
+// window open: labels that show nothing (the set a missing file leaves), and
+// a table with no rows.
+TEST(LabelWindow, APrintOfNothingSaysSoAndPrintsNoPage)
+{
+    StringGrid senzaRighe = Totali();
+    senzaRighe.setRowCount(1);
+    const struct {
+        const char* caso;
+        bool insiemeVuoto;
+        StringGrid tabella;
+        const char* avviso;
+    } casi[] = {
+        {"labels that show nothing", true, Totali(), "Nessun campo, costante, immagine o codice a barre"},
+        {"no rows", false, senzaRighe, "Nessuna etichetta da stampare"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Finestra f;
+        ImpostaModoBarre(false);
+        UltimoFileEtichette() = QStringLiteral("Articoli");
+        if (c.insiemeVuoto) {
+            DefaultParametriEtichette();
+            ASSERT_TRUE(SalvaParametriEtichette(QStringLiteral("Vuoto")));
+            UltimoFileEtichette() = QStringLiteral("Vuoto");
+        }
+        int stampanti = 0;
+        ChiediStampante = [&](QPrinter&) {
+            ++stampanti;
+            return false;
+        };
+        TFormStEtic w(c.tabella, true);
+        w.show();
+        ASSERT_TRUE(w.CheckBox_ChiudiDopo->isChecked());
+        f.d.expectNotice(QString::fromUtf8(c.avviso));
+        w.Stampa();
+        EXPECT_EQ(stampanti, 0);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(f.d.allAnswered());
+        w.reject();
+    }
+}
+
 TEST(LabelWindow, ConfigurationButtonsGoThroughTheNamedConfigurations)
 {
     Finestra f;

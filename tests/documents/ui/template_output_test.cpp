@@ -14,6 +14,7 @@
 
 #include "foundation/file_choice.h"
 #include "foundation/paths.h"
+#include "foundation/translation.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,6 +176,78 @@ TEST(TemplateOutput, APdfHoldsThePagesTextsAndBarcodesOfTheDocument)
     const QString letto3 = Esegui(QStringLiteral("zbarimg"), {QStringLiteral("-q"), png3}).value_or(QString());
     for (int r = 21; r <= 25; ++r)
         EXPECT_TRUE(letto3.contains(QStringLiteral("EAN-13:") + Articolo(r))) << r;
+}
+
+// The starter quotation in the language in use: the example folder's
+// "Mod_001" of each mode, read untouched, prints its heading and column
+// captions in that language beside the translated totals, and the file stays
+// as it was; a template the user changed (here only its note) prints its own
+// words in every language.
+TEST(TemplateOutput, TheStarterQuotationPrintsInTheLanguageInUseAUsersAsWritten)
+{
+    RICHIEDI("pdftotext");
+    TemplateHome h;
+    h.home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
+                      BytesFile(QStringLiteral(BRALVO_EXAMPLES "/Altri/Dizionario.dat")));
+    const struct {
+        int lingua;
+        const char* titolo;
+        std::vector<const char*> colonne;
+        const char* lunghezza;
+    } casi[] = {
+        {2, "QUOTATION", {"Item", "Reference", "Material", "No.", "Price", "Amount"}, "Len."},
+        {5, "ANGEBOT", {"Artikel", "Referenz", "Material", "Nr.", "Preis", "Betrag"}, "Lg."},
+    };
+    for (const bool barre : {false, true}) {
+        ImpostaModoBarre(barre);
+        NomiArticolo();
+        const QString esempio = QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/Mod_001.") + EstModelloStampa();
+        const QByteArray prima = BytesFile(esempio);
+        const QString mio = h.file(QStringLiteral("Mio.") + EstModelloStampa());
+        {
+            // Written in Italian, as the starter it comes from.
+            h.home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), "1\r\n");
+            LeggiLingua();
+            ScriptedDialogs silenzio;
+            ASSERT_TRUE(LetturaModelloStampa(esempio));
+            ModelloStampa.Annotazione = QStringLiteral("Il mio preventivo");
+            ASSERT_TRUE(SalvaModelloStampa(mio));
+        }
+        for (const auto& c : casi) {
+            h.home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(c.lingua) + "\r\n");
+            LeggiLingua();
+            DizionarioDaRicaricare = true;
+            for (const QString& file : {esempio, mio}) {
+                SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(barre).arg(c.lingua).arg(file).toStdString());
+                RigheDocumento(3);
+                DocumentoCreato = h.file(QStringLiteral("lingua.pdf"));
+                ScriptedDialogs silenzio;
+                ASSERT_TRUE(StampaDocumento(file, false, true, true));
+                const QString testo = Testo(DocumentoCreato);
+                if (file == mio) {
+                    EXPECT_TRUE(testo.contains(QStringLiteral("PREVENTIVO"))) << testo.toStdString();
+                    EXPECT_TRUE(testo.contains(QStringLiteral("Articolo"))) << testo.toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(testo.contains(QStringLiteral("PREVENTIVO"))) << testo.toStdString();
+                EXPECT_FALSE(testo.contains(QStringLiteral("Articolo"))) << testo.toStdString();
+                EXPECT_TRUE(testo.contains(QString::fromUtf8(c.titolo))) << testo.toStdString();
+                for (const char* colonna : c.colonne)
+                    EXPECT_TRUE(testo.contains(QString::fromUtf8(colonna))) << colonna << "\n" << testo.toStdString();
+                EXPECT_EQ(testo.contains(QString::fromUtf8(c.lunghezza)), barre) << testo.toStdString();
+                if (!qEnvironmentVariable("BRALVO_SCREENSHOTS").isEmpty() &&
+                    !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
+                    const QString base = h.file(QStringLiteral("lingua"));
+                    Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                        QStringLiteral("100"), QStringLiteral("-singlefile"),
+                                                        DocumentoCreato, base});
+                    Conserva(base + QStringLiteral(".png"),
+                             QStringLiteral("preventivo_iniziale_%1_%2.png").arg(barre ? "barre" : "pannelli").arg(c.lingua));
+                }
+            }
+        }
+        EXPECT_EQ(BytesFile(esempio), prima);
+    }
 }
 
 TEST(TemplateOutput, ThePrinterWritesTheSameDocumentThroughQPrinter)

@@ -43,7 +43,8 @@ TEST(LabelCommand, ProducedPiecesOpenTheLabelWindowOnTheTotals)
     const auto prima = StampaEtichette;
     InstallaFinestraEtichette(StampaEtichette);
     bool aperta = false;
-    d.expectError(QStringLiteral("non trovato")); // no label file in this program folder yet
+    // No label set in this program folder yet: the starter is written, and
+    // the window opens on it without an error.
     whenOpen<TFormStEtic>([&](TFormStEtic& w) {
         aperta = true;
         EXPECT_TRUE(w.BitBtn_Stampa->isVisible());

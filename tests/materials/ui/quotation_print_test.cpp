@@ -3,6 +3,7 @@
 // name and a rendering that fails.
 #include "documents/document_data.h"
 #include "documents/print_template.h"
+#include "documents/starter_documents.h"
 #include "documents/template_editor_model.h"
 #include "documents/template_renderer.h"
 #include "documents/ui/document_preview_window.h"
@@ -10,6 +11,7 @@
 #include "documents/ui/template_list_window.h"
 #include "foundation/file_choice.h"
 #include "foundation/job_header.h"
+#include "foundation/translation.h"
 #include "materials/ui/cost_window.h"
 #include "materials/ui/quotation_print.h"
 #include "reports/grid_printer.h"
@@ -135,6 +137,42 @@ TEST_F(QuotationPrint, TheQuotationAsAPdf)
     for (const char* atteso : {"Falegnameria Rossi", "Anta", "16,4538", "90,1673"})
         EXPECT_TRUE(testo.contains(atteso)) << atteso;
     EXPECT_FALSE(testo.contains("T O T A L E")) << testo.toStdString();
+}
+
+// A new program folder has no quotation template yet: the cost window's
+// "PDF" through the starter's name writes the starter into the archive
+// folder, as the example folder ships it, and prints with it; here in
+// German, its heading and captions in German beside the German totals.
+TEST_F(QuotationPrint, ANewProgramFolderPrintsThroughTheStarterTemplateInItsLanguage)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    home.writeBytes("Altri/Dizionario.dat", BytesFile(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat")));
+    home.writeBytes("Dati/Sys/Lingua.dat", "5\r\n");
+    LeggiLingua();
+    DizionarioDaRicaricare = true;
+    NomiArticolo();
+    PlanBuilder b(4);
+    pianoFissato(b);
+    rModuloPreventivo m = modulo();
+    sfrido(m, true, false, false);
+    m.Nome = "Falegnameria Rossi";
+    m.Modulo.clear();
+    calcola(m, b.lists());
+    const QString starter = FileArchivio("Mod_001.MsR");
+    ASSERT_FALSE(QFile::exists(starter));
+    const QString pdf = home.path() + "angebot.pdf";
+    dialogs.expectSaveFile(pdf);
+    dialogs.expectQuestion("", 2); // not viewed now
+    ASSERT_TRUE(StampaPreventivoPdf(m));
+    EXPECT_EQ(BytesFile(starter), BytesFile(QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/Mod_001.MsR")));
+    const QString testo = testoPdf(pdf);
+    for (const char* atteso : {"ANGEBOT", "Artikel", "Referenz", "Betrag", "Angebotssumme", "Falegnameria Rossi", "Anta"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(atteso))) << atteso << "\n" << testo.toStdString();
+    EXPECT_FALSE(testo.contains("PREVENTIVO")) << testo.toStdString();
+    const QString foto = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (!foto.isEmpty())
+        QProcess::execute("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", pdf, foto + "/preventivo_nuovo_de"});
 }
 
 TEST_F(QuotationPrint, AFailedRenderingLeavesTheOlderPdfAndOffersNothing)
@@ -350,9 +388,9 @@ TEST_F(QuotationPrint, TheStarterTemplatesOfTheExampleFolder)
         const QString nome = QStringLiteral("Mod_001.") + EstModelloStampa();
         const QString esempio = QStringLiteral(BRALVO_EXAMPLES "/Dati/Archivi/") + nome;
         ASSERT_TRUE(LetturaModelloStampa(esempio));
-        EXPECT_TRUE(ModelloStampa == ModuloIniziale(barre));
+        EXPECT_TRUE(ModelloStampa == ModelloIniziale(barre));
         rEditorModello editor;
-        ModelloInEditor(ModuloIniziale(barre), editor);
+        ModelloInEditor(ModelloIniziale(barre), editor);
         const QString scritto = home.path() + nome;
         ASSERT_TRUE(SalvaModelloDaEditor(editor, scritto));
         QFile a(scritto), b(esempio);
