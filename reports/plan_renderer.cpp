@@ -40,6 +40,15 @@ bool Pdf() { return TipoCorrente() == TipoDestinazione::Pdf; }
 // Start size of the texts inside pieces.
 int64_t DimensioneTesti() { return CarattereMisure() - (Pdf() ? 2 : 0); }
 
+// The cut lines lie on the edges of pieces, remnants and waste and are drawn
+// wider than their rectangle: texts keep this far (device units) inside the
+// edges, a few pixels on screen and half a millimetre on paper, so no digit
+// sits on a line.
+int64_t DistanzaDaiTagli()
+{
+    return TipoCorrente() == TipoDestinazione::Anteprima ? 3 : std::max<int64_t>(3, Vicino(MillimetroX * 0.5));
+}
+
 // Draws the records of the plan's cuts of one kind: inner cuts (shorter
 // than the stock both ways) or full-length cuts.
 void TagliPiano(const rNodoPiano& piano, bool interni, bool numeriColorati)
@@ -298,6 +307,18 @@ void TestiPezzo(const rNodoPiano& r, const QString& testo, bool pezzo, int64_t l
                               r.AltzNetta, x1, y1, x2, y2))
         return;
     CoordRettangolo(x1, y1, x2, y2);
+    // On paper the cut beside a narrow strip is drawn over its edge: the
+    // texts keep off it, and a strip without room for them inside that
+    // distance shows none.
+    if (SuCarta()) {
+        const int64_t g = DistanzaDaiTagli();
+        x1 += g;
+        y1 += g;
+        x2 -= g;
+        y2 -= g;
+        if (x2 <= x1 || y2 <= y1)
+            return;
+    }
     PennelloBianco();
     const QString etichetta = UnisciCon(extra, QStringLiteral("-"), riferimento);
     const QString misure = pezzo ? TestoDimensioniPezzo(riferimento, ruotato, int(Parametri.MisurePezzi),
@@ -331,10 +352,7 @@ bool MisureSuiLatiPezzo(const QString& etichetta, bool ruotato, int64_t larghezz
     const QString testoW = TestoMisuraNetta(etichetta, true, ruotato, modo, larghezzaNetta);
     const QString testoH = TestoMisuraNetta(etichetta, false, ruotato, modo, altezzaNetta);
     CoordRettangolo(x1, y1, x2, y2);
-    // The cut lines lie on the piece's edges and are drawn wider than their
-    // rectangle: the texts keep a few pixels (half a millimetre on paper)
-    // inside, so no digit sits on a line.
-    const int64_t g = TipoCorrente() == TipoDestinazione::Anteprima ? 3 : std::max<int64_t>(3, Vicino(MillimetroX * 0.5));
+    const int64_t g = DistanzaDaiTagli();
     const int64_t left = x1 + g, top = y1 + g, right = x2 - g, bottom = y2 - g;
     if (right <= left || bottom <= top)
         return false;

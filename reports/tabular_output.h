@@ -174,8 +174,10 @@ public:
         return scY == 0 ? 0 : t().AltezzaTesto(testo.isEmpty() ? Marcatura : testo) / scY;
     }
 
+    // A text wider than its cell shrinks, by default down to half the size
+    // it was given; `minimo` above 0 sets that floor instead.
     void ScriviCella(QString testo, int allineamento, QString nome, double x, double yc, double larghezza,
-                     int64_t stile, int64_t punti, int64_t colore)
+                     int64_t stile, int64_t punti, int64_t colore, int64_t minimo = 0)
     {
         if (Misura(codice) || testo.trimmed().isEmpty() || larghezza < 0.1 || yc < 0.1)
             return;
@@ -204,7 +206,8 @@ public:
         const int64_t sx = X(x), yC = Y(yc), w = Arrotonda(larghezza * scX), dx = sx + w;
         int64_t tw = d.LarghezzaTesto(testo);
         if (!s.TroncaDati && w < tw && cPunti > 0) {
-            const int64_t minimo = cPunti <= 3 ? 3 : std::clamp<int64_t>(Arrotonda(cPunti * 0.5), 3, cPunti);
+            if (minimo <= 0)
+                minimo = PuntiMinimi(cPunti);
             do {
                 cPunti -= 1;
                 InviaFont();
@@ -329,6 +332,16 @@ public:
     }
 
     std::vector<double> colpos;
+    // The sizes of the table's rows and headings, set by LarghezzeColonne,
+    // and the floors below which a single text that does not fit its cell is
+    // not shrunk.
+    int64_t puntiDati = 8, puntiTitoli = 8, minimoDati = 4, minimoTitoli = 4;
+
+    static int64_t PuntiMinimi(int64_t punti)
+    {
+        return punti <= 3 ? 3 : std::clamp<int64_t>(Arrotonda(punti * 0.5), 3, punti);
+    }
+
     QString TestoCella(const GrigliaStampa& g, int c, int riga, int maxCar) const
     {
         QString testo = g.Celle.cell(c, riga);
@@ -341,15 +354,23 @@ public:
     {
         const int n = g.Colonne;
         const double d = usW - 1 - 0.3;
+        const FontTabellare& fd = s.FontDati;
+        const int64_t base = fd.Punti <= 0 ? 8 : fd.Punti;
+        const auto titoli = [&](int64_t punti) { return lineeGriglia ? punti - 2 : punti; };
+        puntiDati = base;
+        puntiTitoli = titoli(base);
+        minimoDati = PuntiMinimi(puntiDati);
+        minimoTitoli = PuntiMinimi(puntiTitoli);
         std::vector<double> massimo(n, 6), somma(n, 0);
-        FontDi(s.FontDati);
-        if (s.SpaziaColonne) {
-            double tot = 0;
-            for (int i = 0; i < n; ++i)
-                tot += g.Celle.colWidth(i) + 1;
-            for (int i = 0; i < n; ++i)
-                massimo[i] = somma[i] = tot > 0 ? double(Arrotonda(g.Celle.colWidth(i) / tot * 1000)) : 0;
-        } else {
+        // A text needs its own width and the room the cell writer leaves
+        // around it in its column (0.9 mm and a unit for rounding), else the
+        // widest text of a column is shrunk by a point while the others keep
+        // the size.
+        const int64_t margine = std::max<int64_t>(3, int64_t(std::ceil(0.9 * scX)) + 1);
+        const auto misura = [&](int64_t punti) {
+            std::fill(massimo.begin(), massimo.end(), 6);
+            std::fill(somma.begin(), somma.end(), 0);
+            FontDi(fd, -1, punti);
             for (int64_t riga = 1; riga <= righeDati; ++riga)
                 for (int i = 0; i < n; ++i) {
                     const QString testo = g.Celle.cell(i, int(riga)).left(maxCar);
@@ -359,28 +380,53 @@ public:
                     } else if (w <= 5) {
                         somma[i] += 6;
                     } else {
-                        somma[i] += w + 3;
-                        massimo[i] = std::max<double>(massimo[i], w + 3);
+                        somma[i] += w + margine;
+                        massimo[i] = std::max<double>(massimo[i], w + margine);
                     }
                 }
             // The headings are measured in their own font too: a column of
             // one-digit values under "Numero" printed its heading shrunk
             // until it could not be read.
-            const FontTabellare& fd = s.FontDati;
-            FontDi(fd, fd.Stile % 2 == 0 ? fd.Stile + 1 : fd.Stile, lineeGriglia ? fd.Punti - 2 : fd.Punti);
+            FontDi(fd, fd.Stile % 2 == 0 ? fd.Stile + 1 : fd.Stile, titoli(punti));
             for (int i = 0; i < n; ++i) {
                 const QString titolo = g.Celle.cell(i, 0).left(maxCar);
                 if (!titolo.trimmed().isEmpty())
-                    massimo[i] = std::max<double>(massimo[i], t().LarghezzaTesto(titolo) + 3);
+                    massimo[i] = std::max<double>(massimo[i], t().LarghezzaTesto(titolo) + margine);
             }
-            FontDi(fd);
-        }
+            FontDi(fd, -1, punti);
+            double totale = 0;
+            for (double m : massimo)
+                totale += m;
+            return totale;
+        };
+        const bool media = s.MediaColonne && !s.SpaziaColonne;
         double totale = 0;
-        for (double m : massimo)
-            totale += m;
+        if (s.SpaziaColonne) {
+            FontDi(fd);
+            double tot = 0;
+            for (int i = 0; i < n; ++i)
+                tot += g.Celle.colWidth(i) + 1;
+            for (int i = 0; i < n; ++i)
+                massimo[i] = somma[i] = tot > 0 ? double(Arrotonda(g.Celle.colWidth(i) / tot * 1000)) : 0;
+            for (double m : massimo)
+                totale += m;
+        } else {
+            totale = misura(base);
+            // A table wider than the page is printed smaller as a whole, one
+            // size for every row and one for the headings, down to half the
+            // size; each column then holds its texts. Shrinking only the
+            // texts that overflow their narrowed columns printed rows and
+            // headings of a table in mixed sizes. With "Media colonne" the
+            // widths come from the averages instead, as chosen.
+            while (!media && totale / scX > d && puntiDati > minimoDati) {
+                const int64_t stima = int64_t(std::floor(double(puntiDati) * d * scX / totale));
+                puntiDati = std::clamp<int64_t>(stima, minimoDati, puntiDati - 1);
+                totale = misura(puntiDati);
+            }
+            puntiTitoli = titoli(puntiDati);
+        }
         colpos.assign(n + 1, 0);
         colpos[0] = 1;
-        const bool media = s.MediaColonne && !s.SpaziaColonne;
         if (totale <= 0) {
             // Columns of no width at all share the width equally.
             for (int i = 0; i + 1 < n; ++i)
@@ -469,17 +515,16 @@ public:
         for (int i = 1; i < n; ++i)
             Linea(colpos[i], y, colpos[i], a.fondo);
         const int64_t stileTitoli = fd.Stile % 2 == 0 ? fd.Stile + 1 : fd.Stile;
-        const int64_t puntiTitoli = lineeGriglia ? fd.Punti - 2 : fd.Punti;
         double yc = s1 * 0.5 + y;
         for (int i = 0; i < n; ++i)
             ScriviCella(TestoCella(g, i, 0, maxCar), g.Allineamento[i], fd.Nome, colpos[i] + 0.5, yc,
-                        colpos[i + 1] - colpos[i] - 0.9, stileTitoli, puntiTitoli, fd.Colore);
+                        colpos[i + 1] - colpos[i] - 0.9, stileTitoli, puntiTitoli, fd.Colore, minimoTitoli);
         const double passo = lh * il;
         for (int64_t riga = prima; riga <= a.ultima; ++riga) {
             yc += passo;
             for (int i = 0; i < n; ++i)
                 ScriviCella(TestoCella(g, i, int(riga), maxCar), g.Allineamento[i], fd.Nome, colpos[i] + 0.5, yc,
-                            colpos[i + 1] - colpos[i] - 0.9, fd.Stile, fd.Punti, fd.Colore);
+                            colpos[i + 1] - colpos[i] - 0.9, fd.Stile, puntiDati, fd.Colore, minimoDati);
             if (riga == r.RigaLinea || (s.StampaGriglia && riga != a.ultima))
                 Linea(colpos[0], yc + passo * 0.5, colpos[n], yc + passo * 0.5);
         }

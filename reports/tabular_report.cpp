@@ -188,7 +188,7 @@ EsitoTabellare DisegnaPagineTabellari(const ReportTabellare& r, const GrigliaSta
         if (HaSi(s.SpunteColonne) && g.Colonne > 0 && righe >= 1) {
             int64_t prima = 1;
             u.LarghezzeColonne(g, maxCar, righe);
-            u.FontDi(s.FontDati);
+            u.FontDi(s.FontDati, -1, u.puntiDati);
             const double lh = u.AltezzaTesto();
             bool trabocca = true;
             while (trabocca && prima <= righe) {

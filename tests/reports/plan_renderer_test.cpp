@@ -557,6 +557,96 @@ TEST(PlanRenderer, SizeTextsAreWholeInsideTheirPiecesAndOffTheCuts)
     }
 }
 
+// A narrow waste strip beside a piece, right of the cut that frees the
+// piece; the strip runs to the sheet's edge.
+//
+//   y
+//   800 +------------------------------------+
+//       |  R  remnant 1000 x 400             |
+//   400 +====================================+  full cut
+//       |  piece 7              |  S  strip  |
+//     0 +-----------------------+------------+
+//       0                   1000 - s       1000
+struct StripPlan {
+    explicit StripPlan(int64_t striscia)
+        : b(4)
+    {
+        ImpostaModoBarre(false);
+        b.stock(1, 1000, 800);
+        const int64_t x = 1000 - striscia;
+        b.order(7, x - 4, 396, 1);
+        piano = b.open(1);
+        b.place(piano, 7, 0, 0);
+        b.cutVertical(piano, x, 0, 396);
+        b.cutHorizontal(piano, 0, 400, 1000);
+        rListePiano& l = b.lists();
+        const int64_t mat = CercaIdNome(l.TabellaNomi, QStringLiteral("MDF"));
+        sfrido = CreaArea(l, true, 0, 0, mat, 0, x, piano, 1, 396, striscia);
+        CreaArea(l, false, 0, 0, mat, 400, 0, piano, 1, 404, 1004);
+        EXPECT_TRUE(CercaPanDisp(l, piano, stock));
+    }
+    PlanBuilder b;
+    int64_t piano = 0;
+    Nodo sfrido = NessunNodo;
+    Nodo stock = NessunNodo;
+};
+
+// On paper the size of a strip of waste goes inside the strip, turned or
+// smaller as it needs, and keeps off the cut beside it, which paper draws
+// wider than its rectangle; in a strip too narrow for it, it is left out.
+// The size of a 39 mm strip was drawn across the strip's edge.
+TEST(PlanRenderer, TheSizeOfANarrowStripStaysInsideTheStrip)
+{
+    struct Caso {
+        TipoDestinazione tipo;
+        int64_t w, h;
+        int64_t striscia;
+    };
+    // A4 PDF pages at the PDF factor's 96 dots an inch and a 600-dot printer page.
+    const Caso casi[] = {{Pdf, 793, 1122, 96}, {Pdf, 793, 1122, 46}, {Pdf, 793, 1122, 39},
+                         {Pdf, 793, 1122, 30}, {Pdf, 793, 1122, 12}, {Stampante, 4960, 7016, 39},
+                         {Stampante, 4960, 7016, 12}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message() << int(c.tipo) << ' ' << c.w << 'x' << c.h << " strip " << c.striscia);
+        DrawingScope s(c.tipo, c.w, c.h);
+        StripPlan f(c.striscia);
+        PianiPerFoglio = 0;
+        SoloPianoTaglio = true;
+        StampaPianoTaglio(QStringLiteral("1"), f.stock, false, c.w, c.h, c.tipo == Pdf, {}, 0);
+        const int64_t H = f.b.lists().ListaUtilizzati[f.stock].Altz;
+        int64_t x1 = 1000 - c.striscia, y1 = H, x2 = 1000, y2 = H - 396;
+        CoordRettangolo(x1, y1, x2, y2);
+        const QRect striscia{QPoint(int(x1), int(y1)), QPoint(int(x2), int(y2))};
+        const std::vector<QRect> tagli = TagliDisegnati(s.rec);
+        ASSERT_FALSE(tagli.empty()) << s.rec.elenco().toStdString();
+        const rNodoPiano& sfrido = f.b.lists().ListaSfridi[f.sfrido];
+        const QString misura = TestoDimensioni(sfrido.AltzNetta, sfrido.LargNetta);
+        int trovate = 0;
+        for (const Chiamata& k : s.rec.di(QStringLiteral("Testo"))) {
+            if (!k.testo.contains(misura))
+                continue;
+            ++trovate;
+            const int tw = int(k.testo.size() * k.font.Punti / 2), th = int(k.font.Punti);
+            const QRect box = k.font.Orientamento == 0 ? QRect(int(k.v[0]), int(k.v[1]), tw, th)
+                                                       : QRect(int(k.v[0]), int(k.v[1]) - tw, th, tw);
+            const std::string nome = k.testo.toStdString() + " at " + std::to_string(box.x()) + ','
+                                     + std::to_string(box.y()) + ' ' + std::to_string(box.width()) + 'x'
+                                     + std::to_string(box.height()) + " in strip " + std::to_string(striscia.x())
+                                     + ',' + std::to_string(striscia.y()) + ' ' + std::to_string(striscia.width())
+                                     + 'x' + std::to_string(striscia.height());
+            EXPECT_TRUE(striscia.contains(box)) << nome;
+            EXPECT_TRUE(k.ritaglio.contains(box)) << nome;
+            const int margine = std::max(1, int(double(c.w) / 210 * 0.4));
+            for (const QRect& t : tagli)
+                EXPECT_FALSE(box.adjusted(-margine, -margine, margine, margine).intersects(t))
+                    << nome << " on cut " << t.x() << ',' << t.y() << ' ' << t.width() << 'x' << t.height();
+        }
+        // A strip of a tenth of the sheet holds its size.
+        if (c.striscia >= 96)
+            EXPECT_EQ(trovate, 1) << s.rec.elenco().toStdString();
+    }
+}
+
 TEST(PlanRenderer, WithoutSideMeasuresAPieceShowsItsReferenceOverItsSizes)
 {
     DrawingScope s(Anteprima);

@@ -8,6 +8,8 @@
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,6 +231,72 @@ TEST(LayoutTabellare, HeadingsAreNeverNarrowerThanTheirColumn)
     // The heading keeps the size of the other headings, the data size here.
     EXPECT_EQ(titolo->font.Punti, 10);
     EXPECT_GE(titolo->ritaglio.width(), QStringLiteral("Numero").size() * 10 / 2);
+}
+
+// A summary of plans: rows of short and long measure lists under short and
+// long headings. Printed on one page, every row has one size and every
+// heading another, each text whole in its cell, though the table at the data
+// size is wider than the page and rows 2 and 3 hold shorter texts than rows
+// 1, 4 and 5; a table that fits keeps the data size.
+TEST(LayoutTabellare, RowsAndHeadingsPrintAtOneSizeEachWhateverTheTableWidth)
+{
+    struct Caso {
+        const char* nome;
+        int caratteri; // characters of each of the four long measure lists
+        bool griglia;  // grid lines: headings two points below the rows
+        bool ridotta;  // the table is printed below the data size
+    };
+    // A4 at ten units a millimetre: 1937 units of columns. A 16-point
+    // character is 8 units; the short columns take about 250 units.
+    const Caso casi[] = {{"wider than the page", 70, false, true},
+                         {"wider than the page, grid lines", 70, true, true},
+                         {"fits", 45, false, false}};
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ReportTabellare r;
+        const QStringList titoli = {QStringLiteral("N."),     QStringLiteral("Materiale"), QStringLiteral("Numero"),
+                                    QStringLiteral("Pezzi"),  QStringLiteral("Scarti"),    QStringLiteral("Resti"),
+                                    QStringLiteral("Riepilogo"), QStringLiteral("Pr")};
+        r.Griglia = StringGrid(int(titoli.size()), 7);
+        for (int i = 0; i < titoli.size(); ++i)
+            r.Griglia.setCell(i, 1, titoli[i]);
+        for (int k = 1; k <= 5; ++k) {
+            const bool lunga = k != 2 && k != 3;
+            r.Griglia.setCell(0, k + 1, QString::number(k));
+            r.Griglia.setCell(1, k + 1, lunga ? QStringLiteral("TRUCIOLARE") : QStringLiteral("MDF"));
+            r.Griglia.setCell(2, k + 1, QStringLiteral("1"));
+            for (int i = 3; i <= 6; ++i)
+                r.Griglia.setCell(i, k + 1, QString(lunga ? c.caratteri : 10, QChar(u'0' + i)));
+        }
+        r.UltimaRigaDati = 5;
+        r.S.SpunteColonne = QStringLiteral("SSSSSSSS");
+        r.S.Titolo = QStringLiteral("Riepilogo");
+        r.S.FontDati.Punti = 16;
+        r.S.StampaGriglia = c.griglia;
+        r.TreInsiemi = true;
+        r.Insieme3 = {0, 1, 2, 3, 4, 5, 6, 7};
+        DocumentoRegistrato d(TipoDestinazione::Stampante);
+        ASSERT_TRUE(Stampa(r, d).Riuscito);
+        ASSERT_EQ(d.pagine.size(), 1u);
+        QSet<int64_t> righe, intestazioni;
+        for (const Chiamata& t : Testi(d, 0)) {
+            if (t.testo.startsWith(QStringLiteral("R i e p")))
+                continue;
+            (titoli.contains(t.testo) ? intestazioni : righe).insert(t.font.Punti);
+            const int larghezza = int(t.testo.size() * t.font.Punti / 2);
+            EXPECT_GE(t.ritaglio.width(), larghezza) << t.testo.toStdString() << " cut at " << t.font.Punti;
+        }
+        ASSERT_EQ(righe.size(), 1) << d.pagine[0]->elenco().toStdString();
+        ASSERT_EQ(intestazioni.size(), 1) << d.pagine[0]->elenco().toStdString();
+        const int64_t punti = *righe.begin();
+        EXPECT_EQ(*intestazioni.begin(), c.griglia ? punti - 2 : punti);
+        if (c.ridotta) {
+            EXPECT_LT(punti, 16);
+            EXPECT_GE(punti, 8);
+        } else {
+            EXPECT_EQ(punti, 16);
+        }
+    }
 }
 
 TEST(LayoutTabellare, PagesRepeatTitleColumnsAndHeader)
