@@ -7,7 +7,10 @@
 # The walk is the program suite's ProgramWindows test (tests/program): the
 # example job optimised and walked in rectangular mode, then a bar job typed,
 # optimised and walked in linear mode, each window closed with Escape (then
-# closed outright if Escape left it open). The ProgramCommands walks come
+# closed outright if Escape left it open). Before it is closed, every box and
+# table of each window gets the keys a person presses out of habit: Ctrl+V
+# with nothing on the clipboard and with text, Ctrl+C, Ctrl+X, Ctrl+Z,
+# Ctrl+A, Delete and Insert. The ProgramCommands walks come
 # too: every command without a plan, at start-up, in linear mode, in English
 # and back. It runs from the fuzzers' build, as scripts/asan_start.sh builds
 # it. Leaks at the exit are not looked for.

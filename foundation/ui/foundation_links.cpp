@@ -7,6 +7,7 @@
 #include "foundation/ui/grid_view.h"
 #include "foundation/ui/login_window.h"
 #include "foundation/ui/named_config_window.h"
+#include "foundation/ui/paste_guard.h"
 #include "foundation/ui/rounding_window.h"
 #include "foundation/ui/wait_window.h"
 
@@ -19,6 +20,7 @@ void InstallaCollegamentiFondamenta()
     InstallaFinestreGriglia();
     InstallaFinestraLogin();
     InstallaServiziGriglia();
+    InstallaGuardiaIncolla();
     InstallaFinestraConfigurazioni();
     LeggiNumero = &LeggiNumeroFinestra;
 }

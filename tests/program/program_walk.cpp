@@ -7,17 +7,26 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/window_captions.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QSet>
+#include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -57,7 +66,7 @@ QStringList VociFuoriRegola(TForm1& f)
 int DialoghiRifiutati::question(const QString& title, const QString& text, bool, bool cancel)
 {
     mostrati << QStringLiteral("question: ") + title + u'|' + text;
-    return cancel ? 0 : 2;
+    return cancel && !scartaModifiche ? 0 : 2;
 }
 
 void DialoghiRifiutati::notice(const QString& title, const QString& text)
@@ -76,7 +85,7 @@ bool DialoghiRifiutati::confirm(const QString& text)
 int DialoghiRifiutati::confirmOkNoCancel(const QString& text)
 {
     mostrati << QStringLiteral("confirm3: ") + text;
-    return 0;
+    return scartaModifiche ? 2 : 0;
 }
 
 void DialoghiRifiutati::errorBox(const QString& text)
@@ -116,13 +125,96 @@ QString Descrizione(const QWidget* w)
     return QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(" \"") + w->windowTitle() + u'"';
 }
 
+// The boxes a person can type into and the tables of a window, in its own
+// area (not those of windows it holds): line boxes, text boxes, spin and
+// date boxes, editable combo boxes.
+QList<QPointer<QWidget>> CampiModificabili(QWidget& finestra)
+{
+    QList<QPointer<QWidget>> campi;
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (w->window() != &finestra || !w->isVisibleTo(&finestra) || !w->isEnabled())
+            continue;
+        bool modificabile = false;
+        if (const auto* riga = qobject_cast<QLineEdit*>(w)) {
+            // The line box of a spin or combo box gets its keys through it.
+            const QWidget* sopra = w->parentWidget();
+            modificabile = !riga->isReadOnly() && !qobject_cast<const QAbstractSpinBox*>(sopra)
+                        && !qobject_cast<const QComboBox*>(sopra);
+        } else if (const auto* testo = qobject_cast<QTextEdit*>(w)) {
+            modificabile = !testo->isReadOnly();
+        } else if (const auto* testo = qobject_cast<QPlainTextEdit*>(w)) {
+            modificabile = !testo->isReadOnly();
+        } else if (const auto* numero = qobject_cast<QAbstractSpinBox*>(w)) {
+            modificabile = !numero->isReadOnly();
+        } else if (const auto* scelta = qobject_cast<QComboBox*>(w)) {
+            modificabile = scelta->isEditable();
+        } else {
+            modificabile = qobject_cast<QTableView*>(w) != nullptr;
+        }
+        if (modificabile)
+            campi << w;
+    }
+    return campi;
+}
+
+// The keys a person presses out of habit in a box or a table, whatever the
+// window: paste with nothing on the clipboard and with a row of text, copy,
+// cut, undo, select all, Delete and Insert. Nothing on the clipboard is
+// data without a single format, as X hands it out while no program owns the
+// clipboard (a cleared clipboard of the test platform has no data at all,
+// which the text boxes pass over).
+enum class Appunti { Vuoti, ConTesto, ComeSono };
+struct TastoAbituale {
+    Qt::Key tasto;
+    Qt::KeyboardModifiers modificatori;
+    Appunti appunti;
+};
+const TastoAbituale kTastiAbituali[] = {
+    {Qt::Key_V, Qt::ControlModifier, Appunti::Vuoti},
+    {Qt::Key_V, Qt::ControlModifier, Appunti::ConTesto},
+    {Qt::Key_C, Qt::ControlModifier, Appunti::ComeSono},
+    {Qt::Key_X, Qt::ControlModifier, Appunti::ComeSono},
+    {Qt::Key_Z, Qt::ControlModifier, Appunti::ComeSono},
+    {Qt::Key_A, Qt::ControlModifier, Appunti::ComeSono},
+    {Qt::Key_Delete, Qt::NoModifier, Appunti::ComeSono},
+    {Qt::Key_Insert, Qt::NoModifier, Appunti::ComeSono},
+};
+
+// Sends the habit keys to every box and table of the window, each made the
+// focus first as a click makes it; a key that opens a window of its own
+// leaves it to be closed as any other. The window's data may change: the
+// walk cancels or closes it after.
+void TastiAbituali(QWidget& finestra)
+{
+    const QPointer<QWidget> f(&finestra);
+    for (const QPointer<QWidget>& campo : CampiModificabili(finestra)) {
+        for (const TastoAbituale& t : kTastiAbituali) {
+            if (!f || !f->isVisible() || !campo || !campo->isVisible() || !campo->isEnabled())
+                break;
+            if (t.appunti == Appunti::Vuoti)
+                QGuiApplication::clipboard()->setMimeData(new QMimeData);
+            else if (t.appunti == Appunti::ConTesto)
+                QGuiApplication::clipboard()->setText(QStringLiteral("Anta\t2\t715"));
+            campo->setFocus(Qt::MouseFocusReason);
+            // The key reaches the focused control (a cell's editor, say), as
+            // a person's key does.
+            QWidget* dove = QApplication::focusWidget();
+            if (!dove || (dove != campo && !campo->isAncestorOf(dove)))
+                dove = campo;
+            QTest::keyClick(dove, t.tasto, t.modificatori);
+        }
+    }
+}
+
 // Closes whatever a command leaves open in front of the main window: modal
-// windows, pop-up menus, and windows it opened beside it.
+// windows, pop-up menus, and windows it opened beside it. Every window gets
+// the habit keys in its boxes and tables first.
 class Chiudifinestre final : public QObject {
 public:
-    Chiudifinestre(TForm1& f, QStringList& aperte)
+    Chiudifinestre(TForm1& f, QStringList& aperte, DialoghiRifiutati& rifiuti)
         : m_f(f)
         , m_aperte(aperte)
+        , m_rifiuti(rifiuti)
     {
         m_timer.setInterval(30);
         connect(&m_timer, &QTimer::timeout, this, [this] { chiudi(); });
@@ -141,6 +233,26 @@ public:
         const QString descrizione = Descrizione(modale);
         if (!m_aperte.contains(m_comando + QStringLiteral(": ") + descrizione))
             m_aperte << m_comando + QStringLiteral(": ") + descrizione;
+        if (!m_conTasti.contains(modale)) {
+            // The keys go from an event of their own, not from this timer's:
+            // a window a key opens has its own loop, in which this timer
+            // must run to close it.
+            m_conTasti.insert(modale);
+            m_tastiInCorso.insert(modale);
+            connect(modale, &QObject::destroyed, this, [this, modale] {
+                m_conTasti.remove(modale);
+                m_tastiInCorso.remove(modale);
+                m_tentativi.remove(modale);
+            });
+            QTimer::singleShot(0, this, [this, modale, finestra = QPointer<QWidget>(modale)] {
+                if (finestra)
+                    TastiAbituali(*finestra);
+                m_tastiInCorso.remove(modale);
+            });
+            return;
+        }
+        if (m_tastiInCorso.contains(modale))
+            return;
         // A window that will not close (it asks, and the answer keeps it
         // open) is hidden, which ends its loop, after a few tries.
         const int tentativo = ++m_tentativi[modale];
@@ -150,31 +262,63 @@ public:
         } else if (tentativo == 1) {
             // Escape reaches the window's focused control, as a person's key.
             QWidget* fuoco = modale->focusWidget();
-            QTest::keyClick(fuoco && modale->isAncestorOf(fuoco) ? fuoco : modale, Qt::Key_Escape);
+            scartando([&] { QTest::keyClick(fuoco && modale->isAncestorOf(fuoco) ? fuoco : modale, Qt::Key_Escape); });
         } else if (auto* dialogo = qobject_cast<QDialog*>(modale)) {
-            dialogo->reject();
+            scartando([&] { dialogo->reject(); });
         } else {
-            modale->close();
+            scartando([&] { modale->close(); });
         }
     }
 
     // Windows left open beside the main window once the command returned.
     void chiudiAccanto()
     {
+        // The keys may open and close windows: each is looked at again
+        // before its turn.
+        QList<QPointer<QWidget>> accanto;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &m_f && w->isVisible() && !qobject_cast<QMenu*>(w)) {
-                m_aperte << m_comando + QStringLiteral(": ") + Descrizione(w) + QStringLiteral(" (beside)");
-                w->close();
-            }
+            accanto << w;
+        for (const QPointer<QWidget>& w : accanto) {
+            if (!w || w == &m_f || !w->isVisible() || qobject_cast<QMenu*>(w.data()))
+                continue;
+            m_aperte << m_comando + QStringLiteral(": ") + Descrizione(w) + QStringLiteral(" (beside)");
+            TastiAbituali(*w);
+            QApplication::processEvents();
+            if (w)
+                scartando([&] { w->close(); });
+        }
+    }
+
+    // A new command: the windows it opens, the ones that live on between
+    // commands too, are opened anew, to get their keys and be closed as a
+    // person closes them.
+    void nuovoComando(const QString& comando)
+    {
+        m_comando = comando;
+        m_conTasti.clear();
+        m_tentativi.clear();
     }
 
     QString m_comando;
 
 private:
+    // Closes the window as chiudere does, dropping what the habit keys
+    // changed in it: a question on the way that offers "Annulla" is
+    // answered "No".
+    void scartando(const std::function<void()>& chiudere)
+    {
+        m_rifiuti.scartaModifiche = true;
+        chiudere();
+        m_rifiuti.scartaModifiche = false;
+    }
+
     TForm1& m_f;
     QStringList& m_aperte;
+    DialoghiRifiutati& m_rifiuti;
     QTimer m_timer;
     QHash<QWidget*, int> m_tentativi;
+    QSet<QWidget*> m_conTasti;      // windows that had their habit keys
+    QSet<QWidget*> m_tastiInCorso;  // ... and those still getting them
 };
 
 // The commands the walk leaves to steps of their own.
@@ -192,7 +336,7 @@ EsitoGiro GiroDeiComandi(TForm1& f, const std::function<void()>& ripristina)
     DialogService* prima = &dialogs();
     DialoghiRifiutati rifiuti;
     setDialogService(&rifiuti);
-    Chiudifinestre chiudi(f, esito.finestre);
+    Chiudifinestre chiudi(f, esito.finestre, rifiuti);
     QSet<QString> fatti;
     // The automatic test replaces the whole job with one of its own: it
     // comes last, so every other command works on the job in hand.
@@ -220,7 +364,7 @@ EsitoGiro GiroDeiComandi(TForm1& f, const std::function<void()>& ripristina)
         if (!pronta(a))
             continue;
         fatti.insert(chiave);
-        chiudi.m_comando = QString::fromLatin1(v.Nome) + u'/' + chiave;
+        chiudi.nuovoComando(QString::fromLatin1(v.Nome) + u'/' + chiave);
         const qsizetype errori = rifiuti.errori.size();
         // What an earlier command copied (the totals table) is no input for
         // the paste commands of the tables.

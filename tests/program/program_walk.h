@@ -41,6 +41,10 @@ public:
 
     QStringList mostrati;
     QStringList errori;
+    // While set, a question that offers "Annulla" is answered "No" instead:
+    // a window closed after keys changed its data drops the changes rather
+    // than staying open to keep them.
+    bool scartaModifiche = false;
 };
 
 // What the walk found: each command with the error boxes it showed, the
@@ -55,8 +59,12 @@ struct EsitoGiro {
 // Triggers every visible and enabled item and button of the command table
 // once per command and tag, in table order, except those that end the
 // program or switch its mode (each has a step of its own). The dialog
-// service in use is replaced for the walk and put back after. A window left
-// open is sent Escape first, as a person closes it, then closed.
+// service in use is replaced for the walk and put back after. Every window
+// a command opens, in front of the main window or beside it, first gets the
+// keys a person presses out of habit in each of its boxes and tables (paste
+// with nothing on the clipboard and with text, copy, cut, undo, select all,
+// Delete, Insert); then, left open, it is sent Escape, as a person closes
+// it, then closed, what the keys changed in it dropped.
 // `ripristina`, when given, brings back the state the walk started in (a
 // plan, say) before a command that was there at the start and that an
 // earlier command has taken away (a new job clears the plan).
