@@ -16,7 +16,9 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace bralvo {
@@ -35,6 +37,49 @@ int64_t intero(const QString& testo)
 {
     const double v = TestoRealeMsg(testo, 0);
     return std::isfinite(v) && std::fabs(v) < 1e15 ? int64_t(std::nearbyint(v)) : 0;
+}
+
+// The bar number of a file of the series `serie` as this export names it
+// ("SERIE_7.CSV" gives 7), compared exactly; 0 for any other name.
+int numeroBarra(const QString& file, const QString& serie)
+{
+    const QString estensione = QStringLiteral(".CSV");
+    if (!file.startsWith(serie + u'_') || !file.endsWith(estensione))
+        return 0;
+    const QString numero = file.mid(serie.size() + 1, file.size() - serie.size() - 1 - estensione.size());
+    if (numero.isEmpty() || numero.startsWith(u'0')
+        || !std::all_of(numero.begin(), numero.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return 0;
+    bool ok = false;
+    const int n = numero.toInt(&ok);
+    return ok ? n : 0;
+}
+
+// A machine loads every file of a series: the bars an earlier, longer run
+// left beyond this run's last are removed, so the folder holds this run's
+// bars only. Files this run wrote stay, whatever series they look like.
+void RimuoviBarreVecchieXSmart(const QString& cartella, const QHash<QString, int>& barre,
+                               const QSet<QString>& scritti)
+{
+    const QString dove = findExistingPath(cartella.isEmpty() ? QStringLiteral(".") : cartella);
+    if (barre.isEmpty() || !folderExists(dove))
+        return;
+    const QStringList presenti = QDir(dove).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList rimasti;
+    for (const QString& file : presenti) {
+        if (scritti.contains(file))
+            continue;
+        for (auto it = barre.constBegin(); it != barre.constEnd(); ++it) {
+            if (numeroBarra(file, it.key()) <= it.value())
+                continue;
+            const QString percorso = QDir(dove).filePath(file);
+            if (!removeFile(percorso))
+                rimasti << QDir::toNativeSeparators(percorso);
+            break;
+        }
+    }
+    if (!rimasti.isEmpty())
+        MostraErroreTesto(QStringLiteral("Impossibile cancellare il file: "), rimasti.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -125,6 +170,7 @@ QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const 
 {
     QStringList nonScritti;
     QHash<QString, int> usati;
+    QSet<QString> nomiScritti;
     const int ultima = UltimaRigaXSmart(g);
     for (int r = 1; r <= ultima; ++r) {
         if (g.cell(colArticolo(), r).isEmpty())
@@ -134,15 +180,17 @@ QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const 
             continue;
         // Every bar of one stock row has that row's description: without the
         // number each bar would replace the file of the one before.
-        const int volte = ++usati[nome.toUpper()];
+        const int volte = ++usati[nome];
         if (volte > 1)
             nome += u'_' + QString::number(volte);
         const QString file = UnisciCartella(cartella, nome + QStringLiteral(".CSV"));
+        nomiScritti.insert(nome + QStringLiteral(".CSV"));
         if (!writeTextFile(file, RigheCsvXSmart(g, r, ultima, s)))
             nonScritti << file;
         else if (scritti)
             *scritti << file;
     }
+    RimuoviBarreVecchieXSmart(cartella, usati, nomiScritti);
     return nonScritti;
 }
 

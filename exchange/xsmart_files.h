@@ -42,7 +42,10 @@ QString NomeFileXSmart(const QString& descrizione);
 QStringList RigheCsvXSmart(StringGrid& g, int riga, int ultima, const rImpostazioniXSmart& s);
 // Writes one file per group (stock item) into the folder. A later group whose
 // name was already written gets "_" and its running number (2, 3, ...), so no
-// bar overwrites another. Returns the files that could not be written.
+// bar overwrites another. The numbered files of a series beyond this export's
+// last (left by an earlier, longer run) are removed, named exactly as the
+// export writes them; one that cannot be removed is reported. Returns the
+// files that could not be written.
 QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const rImpostazioniXSmart& s,
                                   QStringList* scritti = nullptr);
 // The export at once: copy, merge, write with the stored settings, report the

@@ -44,6 +44,18 @@ bool baseConEstensione(const QString& file, const QString& estensione, QString& 
 
 } // namespace
 
+QChar CarattereNonAmmessoNomeFile(const QString& nome)
+{
+    for (const QChar c : nome)
+        if (c != u'.' && SoloAmmessi(QString(c)).isEmpty())
+            return c;
+    // A dot at either end leaves no name before the extension, or an empty
+    // extension after which a default one would follow a second dot.
+    if (nome.startsWith(u'.') || nome.endsWith(u'.'))
+        return u'.';
+    return {};
+}
+
 // ---- State ----
 
 GestioneConfigurazioni::GestioneConfigurazioni(RichiestaConfigurazioni richiesta)
@@ -190,6 +202,21 @@ bool GestioneConfigurazioni::confermaNome(QString& percorso)
     if (m_nome.trimmed().isEmpty())
         return false;
     QString nome = m_nome;
+    if (m_richiesta.Memorizza && m_richiesta.Estensione.isEmpty()) {
+        // A save that takes any kind of file: the extension is part of the
+        // typed name. Cleaning would fold the name, its dots and any folder
+        // typed with it into another name ("../a/b.dat" into "Abdat."), so
+        // the name is taken as typed or refused with the character at fault.
+        nome = nome.trimmed();
+        const QChar errato = CarattereNonAmmessoNomeFile(nome);
+        if (!errato.isNull()) {
+            MostraErroreTesto(QStringLiteral("Carattere non ammesso: "), QString(errato));
+            return false;
+        }
+        m_nome = nome;
+        percorso = findExistingPath(UnisciCartella(m_cartella, nome));
+        return true;
+    }
     if (m_richiesta.Memorizza) {
         nome = InizialiMaiuscole(SoloAmmessi(nome).trimmed());
         m_nome = nome;

@@ -117,7 +117,10 @@ public:
     // ---- Result ----
     // The action: the path of the name in the name box (store mode: the
     // name cleaned to letters, digits, blanks, "-" and "_" and title-cased,
-    // and written back into the box). False for a blank name.
+    // and written back into the box). A save of any kind of file (no
+    // extension asked for) takes the typed name with its own extension as it
+    // is, or refuses it with "Carattere non ammesso" and the character
+    // (CarattereNonAmmessoNomeFile). False for a blank or refused name.
     bool confermaNome(QString& percorso);
     // The platform's open dialog over the folder (load mode): the chosen
     // path, "." + extension added when it has none. False when cancelled.
@@ -133,6 +136,11 @@ private:
     QString m_nome;
     int m_caratteri = CaratteriConfigurazioniPredefiniti;
 };
+
+// The first character that keeps a name typed for a save of any kind of file
+// from being a plain file name of this folder: anything but letters, digits,
+// blanks, "-", "_" and ".", or a "." at either end. Null when there is none.
+QChar CarattereNonAmmessoNomeFile(const QString& nome);
 
 // The path of an entry of a folder: folder + name + "." + extension, the
 // existing file matched regardless of case.

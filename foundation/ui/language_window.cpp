@@ -307,6 +307,11 @@ void TFormInterprete::showEvent(QShowEvent* event)
         ApplicaGeometria(this, pos);
         m_posForm.GeometriaApplicata = pos;
         m_posForm.FattoriScala = ScalaConFattori(this);
+        // The language page has nothing to gain from another size. A window
+        // that can be resized gets the window manager's resize strip across
+        // its bottom, right under the page's edge; one of fixed size does not.
+        if (!m_personalizza)
+            setFixedSize(size());
     }
     ApplicaColoreFinestra(this);
     QDialog::showEvent(event);

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace bralvo {
 
 TFormPassWord::TFormPassWord(const QString& nome, bool amministratore, QWidget* parent)
@@ -59,6 +61,15 @@ TFormPassWord::TFormPassWord(const QString& nome, bool amministratore, QWidget* 
         Edit_Password->setFocus();
     ApplicaColoreFinestra(this);
     resize(420, sizeHint().height());
+}
+
+void TFormPassWord::showEvent(QShowEvent* event)
+{
+    // Sized to its laid-out contents and kept so: a window that can be
+    // resized gets the window manager's resize strip across its bottom, under
+    // the buttons; one of fixed size does not.
+    setFixedSize(std::max(width(), sizeHint().width()), sizeHint().height());
+    QDialog::showEvent(event);
 }
 
 QString TFormPassWord::nome() const { return Edit_Nome->text(); }

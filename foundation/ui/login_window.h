@@ -16,6 +16,9 @@ public:
     QString nome() const;
     QString password() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QString m_proposto;
     QLineEdit* Edit_Nome = nullptr;

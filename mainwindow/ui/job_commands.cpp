@@ -29,6 +29,7 @@
 #include "foundation/working_mode.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 namespace bralvo {
@@ -51,6 +52,10 @@ void AggiornaNomiLavoro(TForm1& f)
     DidascalieGruppiRisultati(f);
     if (f.VistaDati)
         f.VistaDati->Aggiorna();
+    // The plan page's header names the job too: a new name shows there at
+    // once, not only when another plan is stepped to.
+    if (f.VistaRis && f.VistaRis->Label_nf_Ord)
+        f.VistaRis->Label_nf_Ord->setText(f.Tabelle.Ord.NomeFile);
 }
 
 bool CaricaPianoDiTaglio(TForm1& f, const QString& file)

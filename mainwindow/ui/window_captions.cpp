@@ -293,6 +293,12 @@ void AbilitaComandiRisultati(TForm1& f, bool soluzione)
 {
     rStatoInterfaccia s = StatoInterfaccia(f);
     s.Soluzione = soluzione;
+    // A run gives its commands back before it enables its results, and is
+    // over only after its exports: from then on a command that both a run
+    // stops and the results enable (the tool bar's "Salva") follows the
+    // results, as its twins in the menu do. "Stop" is offered exactly while
+    // the run holds the commands.
+    s.InCorso = s.InCorso && (!f.StopOttimizzazione1 || f.StopOttimizzazione1->isEnabled());
     const bool risultati = RisultatiPresenti(s);
     f.MostraScheda(2, risultati);
     f.MostraScheda(3, risultati);

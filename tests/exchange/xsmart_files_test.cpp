@@ -118,6 +118,59 @@ TEST_F(XSmartFiles, BarsOfOneStockRowGetNumberedFilesAndEmptyNamesWriteNothing)
     EXPECT_EQ(QDir(job.folder()).entryList(QDir::Files).size(), 3);
 }
 
+// A machine loads a whole series: after a run of one bar the bars 2 to 4 of
+// an earlier run must be gone, while files that are not this export's own
+// names (another case, a leading zero, another series, another extension)
+// stay.
+TEST_F(XSmartFiles, AShorterRunLeavesOnlyItsOwnBarsOfEachSeries)
+{
+    const StringGrid lunga = totals({
+        {"AL", "1", "1200", "1", "Barra Alu 60"},
+        {"AL", "1", "800", "2", "Barra Alu 60"},
+        {"AL", "1", "700", "3", "Barra Alu 60"},
+        {"AL", "1", "600", "4", "Barra Alu 60"},
+        {"AL", "1", "500", "5", "Corta"},
+        {"AL", "1", "400", "6", "Corta"},
+    });
+    ASSERT_EQ(exportAll(CopiaRigheXSmart(lunga), plain).size(), 6);
+    const QStringList altri{QStringLiteral("barra alu 60_3.csv"), QStringLiteral("BARRA ALU 60_03.CSV"),
+                            QStringLiteral("BARRA ALU 60_X.CSV"), QStringLiteral("BARRA ALU 60_4.CSV.BAK"),
+                            QStringLiteral("ALTRA_9.CSV")};
+    for (const QString& nome : altri) {
+        QFile f(QDir(job.folder()).filePath(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+
+    const StringGrid corta = totals({
+        {"AL", "1", "1500", "1", "Barra Alu 60"},
+        {"AL", "1", "300", "2", "Corta"},
+        {"AL", "1", "200", "3", "Corta"},
+    });
+    EXPECT_EQ(exportAll(CopiaRigheXSmart(corta), plain),
+              QStringList({QStringLiteral("BARRA ALU 60.CSV"), QStringLiteral("CORTA.CSV"),
+                           QStringLiteral("CORTA_2.CSV")}));
+    QStringList attesi = altri;
+    attesi << QStringLiteral("BARRA ALU 60.CSV") << QStringLiteral("CORTA.CSV") << QStringLiteral("CORTA_2.CSV");
+    attesi.sort();
+    QStringList presenti = QDir(job.folder()).entryList(QDir::Files);
+    presenti.sort();
+    EXPECT_EQ(presenti, attesi);
+    EXPECT_EQ(file(QStringLiteral("BARRA ALU 60.CSV")), QByteArray("1500.00;1;\r\n"));
+}
+
+// A description that reads like another series' numbered bar: the file this
+// run wrote is never taken for a stale bar of the other series.
+TEST_F(XSmartFiles, AFileThisRunWroteIsNeverRemovedAsAnotherSeriesBar)
+{
+    const StringGrid g = totals({
+        {"AL", "1", "1200", "1", "Barra"},
+        {"AL", "1", "800", "2", "Barra_2"},
+    });
+    EXPECT_EQ(exportAll(CopiaRigheXSmart(g), plain),
+              QStringList({QStringLiteral("BARRA.CSV"), QStringLiteral("BARRA_2.CSV")}));
+    EXPECT_EQ(file(QStringLiteral("BARRA_2.CSV")), QByteArray("800.00;1;\r\n"));
+}
+
 TEST_F(XSmartFiles, ANonNumberIsReportedAndWrittenAsZero)
 {
     StringGrid g = CopiaRigheXSmart(totals({{"AL", "tre", "1200", "1", "B"}}));

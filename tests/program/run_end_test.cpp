@@ -15,12 +15,14 @@
 #include "mainwindow/ui/table_view.h"
 #include "reports/ui/plan_view_widget.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,51 @@ TEST(ProgramRunEnd, TheMessageOfUnproducedPiecesStandsOverTheNewPlansDrawing)
         EXPECT_NE(d.percentuale, percentualePrima);
         test::saveScreenshot(f, "program_run_end_unproduced");
         finestra = nullptr;
+        d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
+    });
+}
+
+// Right after a run, in either mode, the tool bar's "Salva" can save the
+// result as the menu's "Salva" and F2 can: both enabled, the button not grey.
+TEST(ProgramRunEnd, AfterARunTheToolBarsSaveIsEnabledAsTheMenusInBothModes)
+{
+    ProgrammaDiProva p(true);
+    for (const QString& nome : QDir(p.percorso(QStringLiteral("Esempio"))).entryList(QDir::Files))
+        QFile::copy(p.percorso(QStringLiteral("Esempio/") + nome), p.percorso(QStringLiteral("Dati/") + nome));
+    TForm1* finestra = nullptr;
+    DialoghiFineRun d(finestra);
+    d.expectLanguage(1).expectMode(PaginaRettangolare, true);
+    p.Avvia({QStringLiteral("AUTOIMPORT")}, [&](TForm1& f) {
+        f.resize(1100, 800);
+        const auto ottimizzaEControlla = [&f](const char* modo) {
+            SCOPED_TRACE(modo);
+            Parametri.TipoOttimizzazione = 0;
+            Parametri.ParametriSemplici = false;
+            Parametri.FissareMassimoProve = true;
+            Parametri.NumeroMassimoProve = 30;
+            test::toolButton(f, "ToolButton20_Otz")->click();
+            test::LasciaScorrere(200);
+            ASSERT_EQ(f.SchedaCorrente(), 2) << "the Tagli page shows the result";
+            QToolButton* pulsante = test::toolButton(f, "ToolButton47");
+            ASSERT_NE(pulsante, nullptr);
+            EXPECT_TRUE(f.Salva2->isEnabled());
+            EXPECT_TRUE(pulsante->isEnabled()) << "the tool bar's Salva is grey";
+            EXPECT_TRUE(pulsante->defaultAction() && pulsante->defaultAction()->isEnabled());
+        };
+        ottimizzaEControlla("rectangular");
+
+        d.expectMode(PaginaLineare, true);
+        d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
+        test::child<QAction>(f, "OttLineareRettangolare1")->trigger();
+        test::LasciaScorrere();
+        ASSERT_TRUE(ModoBarre);
+        QApplication::setActiveWindow(&f);
+        test::LasciaScorrere();
+        ScriviRiga(f.VistaDati->StringGrid_pan, 1, {"Barra abete", "abete", "5", "6000"});
+        ScriviRiga(f.VistaDati->StringGrid_ord, 1, {"Montante", "abete", "4", "2400"});
+        ScriviRiga(f.VistaDati->StringGrid_ord, 2, {"Traverso", "abete", "6", "900"});
+        ASSERT_EQ(f.StringGrid_ord.cell(3, 2), QStringLiteral("6"));
+        ottimizzaEControlla("linear");
         d.expectQuestion(QStringLiteral("Vuoi salvare le modifiche"), 2);
     });
 }

@@ -12,6 +12,7 @@
 #include "foundation/translation.h"
 #include "foundation/ui/job_header_dialog.h"
 #include "foundation/ui/language_window.h"
+#include "foundation/ui/login_window.h"
 #include "foundation/ui/mode_chooser.h"
 #include "foundation/ui/qt_dialog_service.h"
 #include "foundation/ui/value_table_window.h"
@@ -433,6 +434,48 @@ TEST_F(LanguageWindow, OpensOnTheCurrentLanguageCaptionedInIt)
         EXPECT_EQ(form.windowTitle(), c.title);
         EXPECT_EQ(form.size(), QSize(798, 528));
     }
+}
+
+// The visible controls of a shown window that do not lie whole inside it.
+QStringList ControlliTagliati(QWidget& finestra)
+{
+    QStringList tagliati;
+    for (QWidget* w : finestra.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&finestra) || w->objectName().isEmpty())
+            continue;
+        const QRect dove(w->mapTo(&finestra, QPoint(0, 0)), w->size());
+        if (!finestra.rect().contains(dove))
+            tagliati << w->objectName();
+    }
+    return tagliati;
+}
+
+// The language page and the login dialog keep the size their contents need:
+// a window that can be resized gets the window manager's resize strip across
+// its bottom, under the page's edge and the buttons.
+TEST_F(LanguageWindow, TheLanguagePageAndTheLoginDialogAreWholeAndOfFixedSize)
+{
+    TFormInterprete lingua;
+    TFormPassWord login(QStringLiteral("BIANCHI"), false);
+    for (QDialog* finestra : std::initializer_list<QDialog*>{&lingua, &login}) {
+        SCOPED_TRACE(finestra->objectName().toStdString());
+        finestra->show();
+        QApplication::processEvents();
+        EXPECT_EQ(finestra->minimumSize(), finestra->maximumSize()) << "the window can be resized";
+        EXPECT_EQ(finestra->size(), finestra->minimumSize());
+        EXPECT_GE(finestra->height(), finestra->sizeHint().height());
+        EXPECT_TRUE(ControlliTagliati(*finestra).isEmpty()) << ControlliTagliati(*finestra).join(u' ').toStdString();
+        finestra->close();
+    }
+    EXPECT_EQ(lingua.size(), QSize(TFormInterprete::kWidth, TFormInterprete::kHeight));
+    EXPECT_EQ(login.width(), 420);
+
+    // Personalising stays a window the user sizes.
+    TFormInterprete personalizza(true);
+    personalizza.show();
+    QApplication::processEvents();
+    EXPECT_NE(personalizza.minimumSize(), personalizza.maximumSize());
+    personalizza.close();
 }
 
 TEST_F(LanguageWindow, CheckingALanguageCaptionsThePageInIt)

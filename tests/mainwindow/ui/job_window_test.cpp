@@ -225,6 +225,26 @@ TEST_F(JobWindowWithPlan, BrowseSaveNewReopenFromRecentAndUltimoAtTheNextStart)
     EXPECT_TRUE(d.allAnswered());
 }
 
+// The header beside the plan's percentages names the job as the title does,
+// from the moment of "Salva con Nome", with no other plan stepped to.
+TEST_F(JobWindowWithPlan, SaveAsNamesTheJobAboveThePlanAtOnce)
+{
+    const QLabel* nome = f->VistaRis->Label_nf_Ord;
+    ASSERT_EQ(f->SchedaCorrente(), 2);
+    for (const char* file : {"Dati/Archivi/Cucina.pdt", "Dati/Archivi/Bagno Verdi.pdt"}) {
+        SCOPED_TRACE(file);
+        const QString percorso = p.percorso(QString::fromUtf8(file));
+        d.expectSaveFile(percorso);
+        f->SalvaconNome1->trigger();
+        ASSERT_TRUE(fileExists(percorso));
+        const QString base = QFileInfo(percorso).completeBaseName();
+        EXPECT_TRUE(f->windowTitle().contains(base));
+        EXPECT_EQ(nome->text(), f->Tabelle.Ord.NomeFile);
+        EXPECT_TRUE(nome->text().startsWith(QStringLiteral("Piano di Taglio: "))) << nome->text().toStdString();
+        EXPECT_TRUE(nome->text().contains(base)) << nome->text().toStdString();
+    }
+}
+
 // The status bar's percentage is the shown plan's: once the plan is gone,
 // after "Nuovo" or a switch of mode, the bar no longer shows it.
 TEST_F(JobWindowWithPlan, ThePlansPercentageLeavesTheStatusBarWithThePlan)

@@ -5,6 +5,7 @@
 #include "reports/ui/text_report_window.h"
 
 #include "foundation/file_system.h"
+#include "foundation/named_config.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
@@ -20,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPageSize>
@@ -157,6 +159,53 @@ TEST_F(TextReportWindow, SaveWritesRtfOrPlainTextAndSiSavesBeforeClosing)
     dialoghi.expectSaveFile(txt);
     ASSERT_TRUE(form.SalvaConNome());
     EXPECT_EQ(home.readBytes(QStringLiteral("Dati/report.txt")), QByteArray(" Prova \xe8\r\n |a|b|\r\n"));
+}
+
+// With the platform dialogs off, the program's own chooser takes the name:
+// a name typed with its own extension is kept, ".rtf" added only when it has
+// none; a folder or a stray dot is refused with the character at fault, and
+// nothing is written under a name the user never typed.
+TEST_F(TextReportWindow, SaveAsWithTheOwnChooserKeepsTheTypedNameOrRefusesIt)
+{
+    form.Riempi({{QStringLiteral(" Prova")}, {}, false}, 9);
+    const QString cartella = CartellaODati(Cartelle.Pdf);
+    ASSERT_TRUE(QDir().mkpath(cartella));
+    DirLavoro.DialoghiSistema = false;
+    QString digitato;
+    ImpostaFinestraConfigurazioni([&digitato](GestioneConfigurazioni& s) {
+        s.impostaNome(digitato);
+        return EsitoConfigurazioni::Azione;
+    });
+    struct Caso {
+        const char* digitato;
+        const char* scritto; // nullptr: refused
+        const char* errore;
+    };
+    const Caso casi[] = {
+        {"Rapporto", "Rapporto.rtf", nullptr},
+        {" conto finale.txt ", "conto finale.txt", nullptr},
+        {"../Archivi/BrvPkey.dat", nullptr, "Carattere non ammesso: /"},
+        {"Conto.", nullptr, "Carattere non ammesso: ."},
+        {"Rapporto?.rtf", nullptr, "Carattere non ammesso: ?"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        digitato = QString::fromUtf8(c.digitato);
+        const QString prima = form.percorso();
+        const QStringList presenti = QDir(cartella).entryList(QDir::Files);
+        if (c.errore) {
+            dialoghi.expectError(QString::fromUtf8(c.errore));
+            EXPECT_FALSE(form.SalvaConNome());
+            EXPECT_EQ(form.percorso(), prima);
+            EXPECT_EQ(QDir(cartella).entryList(QDir::Files), presenti) << "nothing written";
+        } else {
+            EXPECT_TRUE(form.SalvaConNome());
+            const QString atteso = QDir(cartella).filePath(QString::fromUtf8(c.scritto));
+            EXPECT_EQ(QDir::cleanPath(form.percorso()), QDir::cleanPath(atteso));
+            EXPECT_TRUE(fileExists(atteso));
+        }
+    }
+    ImpostaFinestraConfigurazioni({});
 }
 
 TEST_F(TextReportWindow, ThePreviewCountsThePagesAndOffersThemAll)
