@@ -60,7 +60,9 @@ public:
     QSize AreaDisegno(double zoom) const;
 
     // Draws plan number `piano` with the renderer into the plan bitmap at
-    // AreaDisegno(ZoomDisegno) and shows it. False, and the picture shown
+    // AreaDisegno(ZoomDisegno), in the screen's pixels (the area times the
+    // box's device pixel ratio, the bitmap then carrying that ratio), and
+    // shows it. False, and the picture shown
     // left as it was, when there is no such plan, the area is under 30 by 10
     // pixels or the renderer made no picture (a bitmap too large for memory
     // is refused by the drawing layer with its message).
