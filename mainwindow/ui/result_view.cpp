@@ -302,13 +302,15 @@ QButtonGroup* creaSchedaTagli(TForm1& f, VistaRisultati* v)
     divisore->addWidget(pannello);
     lt->addWidget(divisore, 1);
     // The plan's caption and its area line side by side, one line of the
-    // page's height for the drawing to keep.
+    // page's height for the drawing to keep. A narrow window cuts the area
+    // line at the right rather than growing past the screen.
     auto* stato = new QHBoxLayout;
     stato->setSpacing(24);
     for (size_t i = 0; i < v->StatusBar2.size(); ++i) {
         v->StatusBar2[i] = new QLabel(tagli);
         stato->addWidget(v->StatusBar2[i], int(i));
     }
+    v->StatusBar2[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lt->addLayout(stato);
     return tipiTagli;
 }
