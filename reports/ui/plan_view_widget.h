@@ -1,6 +1,7 @@
 // A scroll box that shows one rendered cutting plan: the drawing of the
 // main window's "Tagli" page and of the plan preview. It asks the plan
-// renderer for the plan at the size of its own area times the zoom, shows
+// renderer for the plan at the size of its own area times the zoom, in the
+// screen's own pixels (so a scaled screen gets a sharp picture), shows
 // the picture a quarter of the free space in from the top and left (or at
 // the corner when it does not fit), and tells its owner about clicks, pointer
 // moves and changes of its size. The picture is painted straight from the
