@@ -208,7 +208,8 @@ double DiagonaleDisegno(const TForm1& f)
 {
     if (!f.VistaPiano)
         return 0;
-    const QSize s = f.VistaPiano->ScrollBox_Tg->Immagine().size();
+    // In the view's units, whatever the screen's pixels per unit.
+    const QSizeF s = f.VistaPiano->ScrollBox_Tg->Immagine().deviceIndependentSize();
     return std::sqrt(double(s.width()) * s.width() + double(s.height()) * s.height());
 }
 

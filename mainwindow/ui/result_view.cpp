@@ -73,18 +73,64 @@ QCheckBox* casella(QWidget* padre, const char* n, const char* testo)
     return nome(new QCheckBox(tra(testo), padre), n);
 }
 
-std::array<QRadioButton*, 6> gruppoTipi(QGroupBox* gruppo, QButtonGroup*& pulsanti)
+// The six result types in a grid of `righe` rows, filled column by column.
+std::array<QRadioButton*, 6> gruppoTipi(QGroupBox* gruppo, QButtonGroup*& pulsanti, int righe)
 {
     std::array<QRadioButton*, 6> voci{};
-    auto* l = new QVBoxLayout(gruppo);
+    auto* l = new QGridLayout(gruppo);
     pulsanti = new QButtonGroup(gruppo);
     for (int i = 0; i < NumeroTipiRisultato; ++i) {
         voci[size_t(i)] = new QRadioButton(DFT(DidascaliaTipo(i)), gruppo);
         pulsanti->addButton(voci[size_t(i)], i);
-        l->addWidget(voci[size_t(i)]);
+        l->addWidget(voci[size_t(i)], i % righe, i / righe);
     }
     return voci;
 }
+
+// The option boxes of the Tagli page stand this many to a column: three fit
+// the plan table's panel at its least height, so every choice shows whole
+// beside the table instead of scrolling out of sight.
+constexpr int kRigheOpzioniTagli = 3;
+
+// Boxes added to a group's grid after `dopo` items, column by column.
+void inColonne(QGroupBox* gruppo, std::initializer_list<QWidget*> caselle, int dopo)
+{
+    auto* l = static_cast<QGridLayout*>(gruppo->layout());
+    l->setContentsMargins(6, 2, 6, 2);
+    l->setVerticalSpacing(2);
+    l->setHorizontalSpacing(12);
+    int i = dopo;
+    for (QWidget* w : caselle) {
+        l->addWidget(w, i % kRigheOpzioniTagli, i / kRigheOpzioniTagli);
+        ++i;
+    }
+}
+
+// The scroll box of the option boxes beside the plan table: it asks for the
+// whole of its boxes, so a window with room shows them all without scrolling,
+// yet it lets a narrow window have it narrower.
+class ScorrimentoOpzioni final : public QScrollArea {
+public:
+    explicit ScorrimentoOpzioni(QWidget* padre)
+        : QScrollArea(padre)
+    {
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+    }
+
+    QSize sizeHint() const override { return widget() ? widget()->sizeHint() : QScrollArea::sizeHint(); }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    // Captions in another language change the boxes' widths: the panel
+    // lays itself out again for them.
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == widget() && evento->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::eventFilter(oggetto, evento);
+    }
+};
 
 // A click on the position label asks for a position.
 class ClicPosizione final : public QObject {
@@ -165,27 +211,33 @@ QButtonGroup* creaSchedaTagli(TForm1& f, VistaRisultati* v)
     // The plan position stands between the backward and forward buttons.
     v->Label3 = etichetta(tagli, "Label3", QStringLiteral("0/0"));
     v->ToolBar4->insertWidget(v->ToolButton_Succ->defaultAction(), v->Label3);
-    auto* spazio = new QWidget(v->ToolBar4);
-    spazio->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    v->ToolBar4->addWidget(spazio);
-    v->Label_nf_Ord = etichetta(tagli, "Label_nf_Ord");
-    // The plan's name keeps apart from the percentages that follow it.
-    v->Label_nf_Ord->setContentsMargins(0, 0, 16, 0);
-    v->ToolBar4->addWidget(v->Label_nf_Ord);
-    // The percentages of the plans, each after its caption.
-    v->Label18tb = etichetta(tagli, "Label18tb");
-    v->Label15b = etichetta(tagli, "Label15b");
-    v->Label18b = etichetta(tagli, "Label18b");
-    v->Label12b = etichetta(tagli, "Label12b");
+    lt->addWidget(v->ToolBar4);
+    // The plan's name and the percentages of the plans on a strip of their
+    // own: in the tool bar a narrow window sent them to its overflow menu.
+    auto* striscia = nome(new QWidget(tagli), "Panel19");
+    auto* ls = new QHBoxLayout(striscia);
+    ls->setContentsMargins(4, 0, 4, 0);
+    ls->setSpacing(0);
+    // A long name is cut at the right rather than widening the window.
+    v->Label_nf_Ord = etichetta(striscia, "Label_nf_Ord");
+    v->Label_nf_Ord->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    ls->addWidget(v->Label_nf_Ord, 1);
+    // The percentages, each after its caption and apart from the next.
+    v->Label18tb = etichetta(striscia, "Label18tb");
+    v->Label15b = etichetta(striscia, "Label15b");
+    v->Label18b = etichetta(striscia, "Label18b");
+    v->Label12b = etichetta(striscia, "Label12b");
     const std::pair<const char*, QLabel*> percentuali[] = {
         {"Tagli ", v->Label18tb}, {"Resti ", v->Label15b}, {"Sfrido ", v->Label18b}, {"Totale ", v->Label12b}};
     const char* nomiPercentuali[] = {"Label30", "Label31", "Label32", "Label33"};
     int p = 0;
     for (const auto& [didascalia, valore] : percentuali) {
-        v->ToolBar4->addWidget(etichetta(tagli, nomiPercentuali[p++], tra(didascalia)));
-        v->ToolBar4->addWidget(valore);
+        ls->addSpacing(16);
+        ls->addWidget(etichetta(striscia, nomiPercentuali[p++], tra(didascalia)));
+        ls->addSpacing(4);
+        ls->addWidget(valore);
     }
-    lt->addWidget(v->ToolBar4);
+    lt->addWidget(striscia);
     auto* divisore = nome(new QSplitter(Qt::Vertical, tagli), "Splitter2");
     v->Image1 = etichetta(divisore, "Image1");
     v->Image1->setAlignment(Qt::AlignCenter);
@@ -210,25 +262,27 @@ QButtonGroup* creaSchedaTagli(TForm1& f, VistaRisultati* v)
     v->ToolButton33->defaultAction()->setToolTip(tra("Consente la stampa dei dati visualizzati in tabella"));
     lg->addWidget(comandiTabella, 0, Qt::AlignTop);
     lg->addWidget(v->StringGrid_TgRis, 1);
+    // The table scrolls its columns: it takes the room the option boxes
+    // leave, not the other way round.
+    gruppoTabella->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lp->addWidget(gruppoTabella, 1);
-    // The option boxes scroll rather than make the window taller.
-    auto* scorriOpzioni = nome(new QScrollArea(pannello), "Panel9");
-    scorriOpzioni->setWidgetResizable(true);
-    // Their full height must not push the plan drawing above into a strip.
-    scorriOpzioni->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    // The option boxes beside the table, in columns as high as the panel
+    // allows at its least height. They scroll only in a window too narrow
+    // for them, rather than making the window wider.
+    auto* scorriOpzioni = nome(new ScorrimentoOpzioni(pannello), "Panel9");
     auto* contenitore = new QWidget(scorriOpzioni);
-    auto* opzioni = new QVBoxLayout(contenitore);
+    auto* opzioni = new QHBoxLayout(contenitore);
+    opzioni->setContentsMargins(0, 0, 0, 0);
     v->GroupBox7 = nome(new QGroupBox(tra(" Visualizza in tabella i dati del "), contenitore), "GroupBox7");
     QButtonGroup* tipiTagli = nullptr;
-    v->RadioGroup1 = gruppoTipi(v->GroupBox7, tipiTagli);
+    v->RadioGroup1 = gruppoTipi(v->GroupBox7, tipiTagli, kRigheOpzioniTagli);
     v->CheckBox_VisSing = casella(v->GroupBox7, "CheckBox_VisSing", "Pannello");
     v->CheckBox_VisPdT = casella(v->GroupBox7, "CheckBox_VisPdT", "Piano di Taglio");
     v->CheckBox1_TgRis = casella(v->GroupBox7, "CheckBox1_TgRis", "Raggruppa");
-    for (QWidget* w : {v->CheckBox_VisSing, v->CheckBox_VisPdT, v->CheckBox1_TgRis})
-        v->GroupBox7->layout()->addWidget(w);
-    opzioni->addWidget(v->GroupBox7);
+    inColonne(v->GroupBox7, {v->CheckBox_VisSing, v->CheckBox_VisPdT, v->CheckBox1_TgRis}, NumeroTipiRisultato);
+    opzioni->addWidget(v->GroupBox7, 0, Qt::AlignTop);
     auto* disegna = nome(new QGroupBox(tra("Disegna"), contenitore), "GroupBox1");
-    auto* ld = new QVBoxLayout(disegna);
+    new QGridLayout(disegna);
     v->CheckBox_VisPez = casella(disegna, "CheckBox_VisPez", "Pezzi");
     v->CheckBox_VisTgl = casella(disegna, "CheckBox_VisTgl", "Tagli");
     v->CheckBox_VisScr = casella(disegna, "CheckBox_VisScr", "Scritte");
@@ -239,18 +293,25 @@ QButtonGroup* creaSchedaTagli(TForm1& f, VistaRisultati* v)
     v->CheckBox_NumVisTgl = casella(disegna, "CheckBox_NumVisTgl", "N.");
     v->CheckBox_NumVisTgl->setChecked(true);
     v->CheckBox_NumVisTgl->setToolTip(tra("Per visualizzare la numerazione progressiva dei Tagli"));
-    for (QWidget* w : {v->CheckBox_VisPez, v->CheckBox_VisTgl, v->CheckBox_VisScr, v->CheckBox_VisRes,
-                       v->CheckBox_VisCol, v->CheckBox_VisFto, v->CheckBox_NumVisTgl})
-        ld->addWidget(w);
-    opzioni->addWidget(disegna);
+    inColonne(disegna, {v->CheckBox_VisPez, v->CheckBox_VisTgl, v->CheckBox_VisScr, v->CheckBox_VisRes,
+                        v->CheckBox_VisCol, v->CheckBox_VisFto, v->CheckBox_NumVisTgl}, 0);
+    opzioni->addWidget(disegna, 0, Qt::AlignTop);
+    opzioni->addStretch(1);
     scorriOpzioni->setWidget(contenitore);
     lp->addWidget(scorriOpzioni);
     divisore->addWidget(pannello);
     lt->addWidget(divisore, 1);
+    // The plan's caption and its area line side by side, one line of the
+    // page's height for the drawing to keep. A narrow window cuts the area
+    // line at the right rather than growing past the screen.
+    auto* stato = new QHBoxLayout;
+    stato->setSpacing(24);
     for (size_t i = 0; i < v->StatusBar2.size(); ++i) {
         v->StatusBar2[i] = new QLabel(tagli);
-        lt->addWidget(v->StatusBar2[i]);
+        stato->addWidget(v->StatusBar2[i], int(i));
     }
+    v->StatusBar2[1]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lt->addLayout(stato);
     return tipiTagli;
 }
 
@@ -305,7 +366,7 @@ QButtonGroup* creaSchedaTotali(TForm1& f, VistaRisultati* v)
     ls->addWidget(riepilogo);
     auto* tipi = nome(new QGroupBox(tra(" Tipologia da visualizzare in tabella "), sinistra), "RadioGroup2");
     QButtonGroup* tipiTotali = nullptr;
-    v->RadioGroup2 = gruppoTipi(tipi, tipiTotali);
+    v->RadioGroup2 = gruppoTipi(tipi, tipiTotali, NumeroTipiRisultato);
     ls->addWidget(tipi);
     v->CheckBox1_Raggr = casella(sinistra, "CheckBox1_Raggr", "Raggruppa");
     v->CheckBox_RgxPan = casella(sinistra, "CheckBox_RgxPan", "x Pannello");

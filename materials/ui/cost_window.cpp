@@ -766,39 +766,48 @@ QWidget* TFormPrezzo::schedaStampa()
     auto* w = new QWidget(this);
     auto* l = new QGridLayout(w);
     auto* modulo = new QGroupBox(Tr(" Modulo di Stampa "), w);
-    auto* lm = new QHBoxLayout(modulo);
+    // The template's name with its two buttons, and the outputs on a row of
+    // their own: on one row the longer translations ran past the tab's edge.
+    auto* lm = new QVBoxLayout(modulo);
+    auto* rigaNome = new QHBoxLayout;
+    auto* rigaUscite = new QHBoxLayout;
+    lm->addLayout(rigaNome);
+    lm->addLayout(rigaUscite);
     Edit12 = Edit(modulo, 160);
-    lm->addWidget(Edit12);
+    rigaNome->addWidget(Edit12, 1);
     auto* sfoglia = Pulsante("Sfoglia ...", "Consente di scegliere un diverso modulo di stampa", modulo);
     sfoglia->setObjectName(QStringLiteral("Button_Sfoglia"));
-    lm->addWidget(sfoglia);
+    rigaNome->addWidget(sfoglia);
     connect(sfoglia, &QToolButton::clicked, this, &TFormPrezzo::SfogliaModello);
     auto* modifica = Pulsante("Modifica", "Consente di modificare il modulo di stampa", modulo);
     modifica->setObjectName(QStringLiteral("Button_ModificaModulo"));
-    lm->addWidget(modifica);
+    rigaNome->addWidget(modifica);
     connect(modifica, &QToolButton::clicked, this, &TFormPrezzo::ModificaModello);
     auto* anteprima = Pulsante("Anteprima", "Effettua l'anteprima di stampa del documento", modulo);
-    lm->addWidget(anteprima);
+    rigaUscite->addWidget(anteprima);
     connect(anteprima, &QToolButton::clicked, this, &TFormPrezzo::Anteprima);
     auto* stampa = Pulsante("Stampa", "Stampa il preventivo utilizzando il modulo specificato", modulo);
-    lm->addWidget(stampa);
+    rigaUscite->addWidget(stampa);
     connect(stampa, &QToolButton::clicked, this, &TFormPrezzo::Stampa);
     auto* pdf = Pulsante("-> PDF", "Crea il preventivo in PDF", modulo);
-    lm->addWidget(pdf);
+    rigaUscite->addWidget(pdf);
     connect(pdf, &QToolButton::clicked, this, &TFormPrezzo::StampaPdf);
     auto* salvaStampa = Pulsante("Salva Parametri di Stampa", "Consente di salvare i parametri relativi alla stampa", modulo);
-    lm->addWidget(salvaStampa);
+    rigaUscite->addWidget(salvaStampa);
+    rigaUscite->addStretch();
     connect(salvaStampa, &QToolButton::clicked, this, &TFormPrezzo::SalvaStampa);
     const std::pair<QWidget*, int> aiuti[] = {{modulo, 52},   {Edit12, 52},   {sfoglia, 41},     {modifica, 42},
                                               {anteprima, 37}, {stampa, 36},   {pdf, 40},         {salvaStampa, 47}};
     for (const auto& [c, numero] : aiuti)
         aiuto(c, numero);
     l->addWidget(modulo, 0, 0, 1, 2);
+    // The edits widen with the tab; their least widths leave room for the
+    // longer captions beside them.
     auto* cliente = new QGroupBox(Tr(" Dati Cliente "), w);
     auto* lc = new QGridLayout(cliente);
-    Edit_ClNom = Edit(cliente, 220);
-    Edit_ClInd = Edit(cliente, 220);
-    Edit_ClCit = Edit(cliente, 220);
+    Edit_ClNom = Edit(cliente, 140);
+    Edit_ClInd = Edit(cliente, 140);
+    Edit_ClCit = Edit(cliente, 140);
     lc->addWidget(new QLabel(Tr("Nome"), cliente), 0, 0);
     lc->addWidget(Edit_ClNom, 0, 1);
     lc->addWidget(new QLabel(Tr("Indirizzo"), cliente), 1, 0);
@@ -808,10 +817,10 @@ QWidget* TFormPrezzo::schedaStampa()
     l->addWidget(cliente, 1, 0);
     auto* altri = new QGroupBox(Tr(" Altri Dati "), w);
     auto* la = new QGridLayout(altri);
-    Edit_Ann1 = Edit(altri, 220);
-    Edit_Ann2 = Edit(altri, 220);
-    Edit_Ann3 = Edit(altri, 220);
-    Edit_Rif = Edit(altri, 160);
+    Edit_Ann1 = Edit(altri, 140);
+    Edit_Ann2 = Edit(altri, 140);
+    Edit_Ann3 = Edit(altri, 140);
+    Edit_Rif = Edit(altri, 140);
     Edit_Data = Edit(altri, 100);
     la->addWidget(new QLabel(Tr("Annotazioni"), altri), 0, 0);
     la->addWidget(Edit_Ann1, 0, 1);

@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace bralvo {
 
@@ -28,7 +29,8 @@ void ImmaginePiano::ImpostaImmagine(const QImage& immagine)
 {
     m_pagine.clear();
     m_immagine = immagine;
-    resize(immagine.isNull() ? QSize(0, 0) : immagine.size());
+    // A picture made for a scaled screen has more pixels than it covers.
+    resize(immagine.isNull() ? QSize(0, 0) : immagine.deviceIndependentSize().toSize());
     update();
 }
 
@@ -71,7 +73,10 @@ void ImmaginePiano::paintEvent(QPaintEvent* evento)
         return;
     }
     // Only the part on screen: a zoomed plan may be far larger than the view.
-    p.drawImage(zona.topLeft(), m_immagine, zona);
+    // The picture's pixels are the screen's, one to one.
+    const double r = m_immagine.devicePixelRatio();
+    p.drawImage(QRectF(zona), m_immagine,
+                QRectF(zona.x() * r, zona.y() * r, zona.width() * r, zona.height() * r));
 }
 
 void ImmaginePiano::mouseReleaseEvent(QMouseEvent* evento)
@@ -117,10 +122,17 @@ bool PlanViewWidget::DisegnaPiano(const QString& didascalia, int64_t piano, cons
     // hold another window's picture, so nothing new is shown.
     if (area.width() < 30 || area.height() < 10)
         return false;
+    // The plan is drawn in the screen's own pixels, as at 100 %: on a scaled
+    // screen a picture of the view's units came out small for its texts
+    // (names shrank past reading) and, stretched, blurred its hatching into
+    // a cross-hatch.
+    const double pixel = devicePixelRatioF();
     const qint64 prima = BitmapPiano.cacheKey();
-    StampaPianoTaglio(didascalia, record, true, area.width(), area.height(), false, opzioni, 0);
+    StampaPianoTaglio(didascalia, record, true, std::llround(area.width() * pixel),
+                      std::llround(area.height() * pixel), false, opzioni, 0);
     if (BitmapPiano.isNull() || BitmapPiano.cacheKey() == prima)
         return false;
+    BitmapPiano.setDevicePixelRatio(pixel);
     MostraImmagine(BitmapPiano);
     return true;
 }

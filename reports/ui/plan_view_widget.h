@@ -1,6 +1,7 @@
 // A scroll box that shows one rendered cutting plan: the drawing of the
 // main window's "Tagli" page and of the plan preview. It asks the plan
-// renderer for the plan at the size of its own area times the zoom, shows
+// renderer for the plan at the size of its own area times the zoom, in the
+// screen's own pixels (so a scaled screen gets a sharp picture), shows
 // the picture a quarter of the free space in from the top and left (or at
 // the corner when it does not fit), and tells its owner about clicks, pointer
 // moves and changes of its size. The picture is painted straight from the
@@ -60,7 +61,9 @@ public:
     QSize AreaDisegno(double zoom) const;
 
     // Draws plan number `piano` with the renderer into the plan bitmap at
-    // AreaDisegno(ZoomDisegno) and shows it. False, and the picture shown
+    // AreaDisegno(ZoomDisegno), in the screen's pixels (the area times the
+    // box's device pixel ratio, the bitmap then carrying that ratio), and
+    // shows it. False, and the picture shown
     // left as it was, when there is no such plan, the area is under 30 by 10
     // pixels or the renderer made no picture (a bitmap too large for memory
     // is refused by the drawing layer with its message).

@@ -996,12 +996,13 @@ TEST(WindowsAtAnyScale, FirstRunWindowsRunWindowAndPlanPageShowEveryControlWhole
         Guarda(f, QStringLiteral("plan_page"), false);
         // The plan's name and the percentages after it stand apart.
         QLabel* nome = f.VistaRis->Label_nf_Ord;
-        QLabel* tagli = f.VistaRis->ToolBar4->findChild<QLabel*>(QStringLiteral("Label30"));
+        QWidget* striscia = nome->parentWidget();
+        QLabel* tagli = striscia->findChild<QLabel*>(QStringLiteral("Label30"));
         ASSERT_NE(tagli, nullptr);
-        ASSERT_TRUE(tagli->isVisibleTo(f.VistaRis->ToolBar4)) << "the percentages fit at this width";
-        const int testoFinisce = nome->mapTo(f.VistaRis->ToolBar4, QPoint(0, 0)).x() + nome->contentsMargins().left()
+        ASSERT_TRUE(tagli->isVisibleTo(striscia)) << "the percentages fit at this width";
+        const int testoFinisce = nome->mapTo(striscia, QPoint(0, 0)).x() + nome->contentsMargins().left()
             + nome->fontMetrics().horizontalAdvance(nome->text());
-        EXPECT_GE(tagli->mapTo(f.VistaRis->ToolBar4, QPoint(0, 0)).x() - testoFinisce, 8)
+        EXPECT_GE(tagli->mapTo(striscia, QPoint(0, 0)).x() - testoFinisce, 8)
             << "the name runs into \"Tagli\"";
         NonSalvare(d);
     });

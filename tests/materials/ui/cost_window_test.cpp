@@ -4,6 +4,7 @@
 // discount edits, "Salva" in each mode and the deletion of a material's
 // parameters.
 #include "foundation/access_control.h"
+#include "foundation/folders.h"
 #include "foundation/grid_file.h"
 #include "foundation/grid_ops.h"
 #include "foundation/paths.h"
@@ -28,6 +29,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -561,6 +564,55 @@ TEST_F(CostWindow, TheMaterialsTabShowsItsCellsWhole)
     for (int c = 0; c < g.colCount(); ++c)
         for (int r : {0, 1})
             EXPECT_GE(g.colWidth(c), MisuraTestoGriglia(g, g.cell(c, r))) << g.cell(c, r).toStdString();
+}
+
+// The print tab is as wide as its page in every language at the window's
+// own size: the tab does not scroll sideways, each control lies between the
+// view's left and right edges and each caption is as wide as its text
+// ("Druckeinstellungen speichern" and the German "Weitere Daten" edits once
+// ran past the right edge). A low window scrolls the tab up and down.
+TEST_F(CostWindow, ThePrintTabFitsItsPageInEveryLanguage)
+{
+    QFile::copy(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat"), home.path() + "Dati/Dizionario.dat");
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    for (const int lingua : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE(lingua);
+        QFile::remove(FileSys(QStringLiteral("Lingua.dat")));
+        QFile::remove(FileDati(QStringLiteral("Lingua.dat")));
+        dialogs.expectLanguage(lingua);
+        CaricaDizionario();
+        NomiArticolo();
+        ASSERT_EQ(LinguaCorrente, lingua);
+        PlanBuilder b(4);
+        pianoFissato(b);
+        TFormPrezzo f(b.lists(), [] { return rTotaliOrdinePreventivo{0, 0, 1.2}; }, "Cucina.Rs3");
+        f.show();
+        QTest::qWait(10);
+        f.Schede->setCurrentIndex(f.Schede->count() - 1);
+        QTest::qWait(10);
+        auto* scheda = qobject_cast<QScrollArea*>(f.Schede->currentWidget());
+        ASSERT_NE(scheda, nullptr);
+        EXPECT_EQ(scheda->horizontalScrollBar()->maximum(), 0) << "the tab scrolls sideways";
+        QWidget* vista = scheda->viewport();
+        QStringList fuori;
+        for (QWidget* w : scheda->widget()->findChildren<QWidget*>()) {
+            if (!w->isVisibleTo(scheda->widget()) || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const QString nome = qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                : qobject_cast<QGroupBox*>(w)                        ? qobject_cast<QGroupBox*>(w)->title()
+                : qobject_cast<QLabel*>(w)                           ? qobject_cast<QLabel*>(w)->text()
+                                                                     : QString::fromLatin1(w->metaObject()->className());
+            const int x = w->mapTo(vista, QPoint(0, 0)).x();
+            if (x < 0 || x + w->width() > vista->width())
+                fuori << nome + QStringLiteral(" past the tab's edge");
+            if ((qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) && w->width() < w->sizeHint().width())
+                fuori << nome + QStringLiteral(" narrower than its text");
+        }
+        EXPECT_TRUE(fuori.isEmpty()) << fuori.join(QStringLiteral(", ")).toStdString();
+        if (!cartella.isEmpty())
+            f.grab().save(cartella + QStringLiteral("/costi_stampa_%1.png").arg(lingua));
+    }
+    LinguaCorrente = -1;
 }
 
 // Every tab of both modes, in Italian and in English, saved where
