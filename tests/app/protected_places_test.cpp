@@ -27,6 +27,7 @@
 #include "materials/cost_files.h"
 #include "materials/cost_parameters.h"
 #include "reports/plan_catalogue.h"
+#include "reports/print/ui/print_printer.h"
 #include "reports/print_document.h"
 #include "reports/tabular_config.h"
 #include "reports/tabular_settings.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace bralvo {
 namespace {
@@ -173,6 +175,13 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
              EXPECT_FALSE(ChiediStampa(stampante));
              EXPECT_TRUE(stampante.outputFileName().isEmpty());
              ChiediStampante = nullptr;
+         }},
+        {"print to a file by a dialog of its own, as the labels' (DocumentoStampante)",
+         [](const QString& f) {
+             QPrinter stampante;
+             stampante.setOutputFileName(f);
+             DocumentoStampante documento(stampante);
+             EXPECT_THROW(documento.Apri(QStringLiteral("Stampa Etichetta")), std::runtime_error);
          }},
     };
     // The users file by the name the user typed, another case of it, and
