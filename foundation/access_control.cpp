@@ -31,6 +31,17 @@ FinestraLoginFn FinestraLogin;
 
 namespace {
 
+// The administrator's name as the last login gave it with the
+// administrator's password; empty when that login was another user's. The
+// files kept for the administrator are his only while the last user is that
+// login: a translation of "Amministratore" that the dictionary learns later
+// in the run makes no other user the administrator.
+QString g_amministratoreVerificato;
+
+} // namespace
+
+namespace {
+
 constexpr char kChiave[] = "8203617495082";
 constexpr int kLunghezzaChiave = int(sizeof kChiave - 1);
 const QString kSi = QStringLiteral("Si Bool");
@@ -353,6 +364,7 @@ bool Finestra(QString& nome, QString& password, bool amministratore)
 
 bool LoginUtente(bool dopoOttimizzazione)
 {
+    g_amministratoreVerificato.clear();
     LeggiFileUtenti();
     if (!ControlloAccessiAttivo() && !dopoOttimizzazione)
         return true;
@@ -370,6 +382,8 @@ bool LoginUtente(bool dopoOttimizzazione)
             return false;
         if (VerificaUtente(nome, password, true)) {
             Ultimo.UltimoUtente = nome;
+            if (EAmministratore(nome))
+                g_amministratoreVerificato = nome;
             ScriviLogAccessi((dopoOttimizzazione ? QStringLiteral("Pausa: ") : QStringLiteral("Inizio: ")) + nome);
             return true;
         }
@@ -609,7 +623,8 @@ bool FileAccessiRiservato(const QString& percorso)
 {
     if (!ControlloAccessiAttivo())
         return false;
-    if (EAmministratore(Ultimo.UltimoUtente) && !TabellaUtenti.FileDanneggiato)
+    if (!TabellaUtenti.FileDanneggiato && !g_amministratoreVerificato.isEmpty()
+        && Pulito(Ultimo.UltimoUtente) == g_amministratoreVerificato)
         return false;
     return EFileAccessi(percorso);
 }

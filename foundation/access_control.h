@@ -192,8 +192,8 @@ void ScriviLogAccessi(const QString& testo);
 // the same folder, a link to either file. A name not there yet counts too.
 bool EFileAccessi(const QString& percorso);
 // Whether the current user may not change those files: the access control
-// is on and the user logged in is not the administrator (nobody is, while
-// the users file is damaged). The file functions of the foundation refuse
+// is on and the last login (LoginUtente) was not the administrator's with
+// his password (nobody's is, while the users file is damaged). The file functions of the foundation refuse
 // every write, copy, rename and removal of such a file (isProtectedFile).
 bool FileAccessiRiservato(const QString& percorso);
 // The refusal: "File riservato all'Amministratore: " and the file, through

@@ -242,6 +242,7 @@ TEST(EarlierVersions, TheUsersFileAndTheAccessLogStayTheAdministrators)
     }
     TabellaUtenti = {};
     TabellaUtenti.Utenti[0].Utente = QStringLiteral("MARIO");
+    TabellaUtenti.Utenti[0].Password = QStringLiteral("M");
     TabellaUtenti.PasswordAmministratore = QStringLiteral("CAMBIATA");
     TabellaUtenti.ControlloAttivo = true;
     const auto leggi = [](const QString& p) {
@@ -264,7 +265,6 @@ TEST(EarlierVersions, TheUsersFileAndTheAccessLogStayTheAdministrators)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.caso);
-        Ultimo.UltimoUtente = QString::fromLatin1(c.utente);
         Ultimo.ControlloAccessi = c.controllo;
         TabellaUtenti.ControlloAttivo = c.controllo;
         {
@@ -272,6 +272,18 @@ TEST(EarlierVersions, TheUsersFileAndTheAccessLogStayTheAdministrators)
             QFile::remove(log);
             QFile::remove(FileArchivi(QStringLiteral("Param.dat")));
             ASSERT_TRUE(SalvaFileUtenti());
+        }
+        // logged in as the program's start asks it
+        const QString utente = QString::fromLatin1(c.utente);
+        FinestraLogin = [&utente](QString& nome, QString& password, bool) {
+            nome = utente;
+            password = utente == QLatin1String("MARIO") ? QStringLiteral("M") : QStringLiteral("CAMBIATA");
+            return true;
+        };
+        ASSERT_TRUE(LoginUtente(false));
+        FinestraLogin = {};
+        {
+            const ProtectedFileWrite preparazione;
             ASSERT_TRUE(writeTextFile(log, {QStringLiteral("Inizio: AMMINISTRATORE")}));
         }
         const QByteArray utenti = leggi(FileUtenti());

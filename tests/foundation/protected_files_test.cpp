@@ -11,6 +11,7 @@
 #include "foundation/settings_lines.h"
 #include "foundation/settings_startup.h"
 #include "foundation/text_file.h"
+#include "foundation/translation.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "scripted_dialogs.h"
@@ -53,6 +54,18 @@ protected:
         utenti = Bytes(FileUtenti());
     }
     ~ProtectedFiles() override { FinestraLogin = {}; }
+
+    // A login as the program's start asks it.
+    static void Login(const QString& nome, const QString& password)
+    {
+        FinestraLogin = [nome, password](QString& n, QString& p, bool) {
+            n = nome;
+            p = password;
+            return true;
+        };
+        ASSERT_TRUE(LoginUtente(false));
+        ASSERT_EQ(Ultimo.UltimoUtente, nome);
+    }
 
     static QByteArray Bytes(const QString& percorso)
     {
@@ -183,15 +196,32 @@ TEST_F(ProtectedFiles, TheirOwnWritesTheAdministratorAndNoControl)
     EXPECT_TRUE(Bytes(FileLogAccessi()).endsWith(" - Pausa: MARIO\r\n"));
     EXPECT_TRUE(SalvaFileUtenti());
 
-    Ultimo.UltimoUtente = QStringLiteral("AMMINISTRATORE");
+    Login(QStringLiteral("AMMINISTRATORE"), QStringLiteral("CAMBIATA"));
     EXPECT_FALSE(isProtectedFile(FileUtenti()));
-    Ultimo.UltimoUtente = QStringLiteral("MARIO");
+    EXPECT_TRUE(writeTextFile(FileLogAccessi(), {"x"}));
+    Login(QStringLiteral("MARIO"), QStringLiteral("M"));
     EXPECT_TRUE(isProtectedFile(FileUtenti()));
     TabellaUtenti.ControlloAttivo = false;
     EXPECT_TRUE(isProtectedFile(FileUtenti())) << "the copy of the flag keeps the control on";
     Ultimo.ControlloAccessi = false;
     EXPECT_FALSE(isProtectedFile(FileUtenti()));
     EXPECT_TRUE(writeTextFile(FileLogAccessi(), {"x"}));
+}
+
+// A name is the administrator's, for these files, by the login that gave
+// his password: a translation of "Amministratore" learnt later in the run
+// (a dictionary written over by an export, then read again at a change of
+// language) makes no other user the administrator.
+TEST_F(ProtectedFiles, ALaterTranslationMakesNoUserTheAdministrator)
+{
+    Login(QStringLiteral("MARIO"), QStringLiteral("M"));
+    home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
+                    "Amministratore|Administrator|Administrador|Administrateur|Administrator|MARIO|\r\n");
+    DizionarioDaRicaricare = true;
+    ASSERT_TRUE(EAmministratore(QStringLiteral("MARIO")));
+    dialoghi.expectError(QStringLiteral("File riservato all'Amministratore: "));
+    EXPECT_FALSE(writeTextFile(FileUtenti(), {"MARIO|LLLL"}));
+    EXPECT_EQ(Bytes(FileUtenti()), utenti);
 }
 
 // A users file that is there but cannot be read whole is no missing file:
