@@ -395,7 +395,7 @@ bool EsportaDxf(const QString& titolo, const rNodoPiano& utilizzato)
     if (Parametri.DimensioneCaratteri < 3)
         Parametri.DimensioneCaratteri = 6;
     const QString cartella = EspandiPercorso(Cartelle.Dxf);
-    if (!folderExists(cartella) && !QDir().mkpath(cartella)) {
+    if (!folderExists(cartella) && (refuseProtectedFile(cartella) || !QDir().mkpath(cartella))) {
         ConteggioDxf.CartellaMancante = true;
         return false;
     }

@@ -1,7 +1,9 @@
 // Copies of data of earlier versions, by extension, with their log.
 #include "exchange/earlier_versions.h"
 
+#include "foundation/access_control.h"
 #include "foundation/file_system.h"
+#include "foundation/messages.h"
 #include "foundation/settings_startup.h"
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
@@ -45,7 +47,7 @@ public:
     // One file from `da` to `a`; logged as `nome` when `registra`.
     bool file(const QString& da, const QString& a, const QString& nome, bool registra)
     {
-        if (!CopiaFile(da, a))
+        if (!fileExists(da) || !accessiSostituibili(a, nome) || !CopiaFile(da, a))
             return false;
         m_esito.copiati << a;
         if (registra)
@@ -60,6 +62,22 @@ public:
     }
 
 private:
+    // While the access control is on, the users file and the access log of
+    // an earlier version would replace the rights the administrator set:
+    // only the administrator replaces them, once asked; for anyone else they
+    // are left out, and the log says so.
+    bool accessiSostituibili(const QString& a, const QString& nome)
+    {
+        if (!ControlloAccessiAttivo() || !EFileAccessi(a))
+            return true;
+        if (!FileAccessiRiservato(a)
+            && ChiediTesto(QStringLiteral("Confermi la sostituzione del file riservato all'Amministratore: "), nome))
+            return true;
+        m_esito.log << DFT(QStringLiteral("Non importato, riservato all'Amministratore: ")) + nome;
+        m_esito.esclusi << a;
+        return false;
+    }
+
     rEsitoVersionePrecedente& m_esito;
     int m_numero = 0;
 };

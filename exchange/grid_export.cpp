@@ -63,7 +63,7 @@ bool cartellaPronta(const QString& cartella, bool segnala)
     const QString percorso = EspandiPercorso(cartella);
     if (segnala)
         return CreaCartella(percorso);
-    return folderExists(percorso) || QDir().mkpath(percorso);
+    return folderExists(percorso) || (!refuseProtectedFile(percorso) && QDir().mkpath(percorso));
 }
 
 } // namespace
@@ -286,6 +286,14 @@ bool ScriviEsportazione(const StringGrid& copia, const rSceltaEsportazione& s, b
     if (segnala && !scritto)
         MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), percorso);
     return scritto;
+}
+
+bool ConfermaFileEsportazione(const rSceltaEsportazione& s)
+{
+    const QString percorso = findExistingPath(PercorsoEsportazione(s));
+    if (percorso.isEmpty())
+        return false;
+    return !refuseProtectedFile(percorso) && ConfermaSovrascrittura(percorso);
 }
 
 bool EsportaGrigliaSubito(const StringGrid& sorgente, int colonne, int ultimaRiga, int primaRiga,

@@ -96,6 +96,13 @@ void MemorizzaSceltaEsportazione(const rSceltaEsportazione& s);
 // True when the file was written.
 bool ScriviEsportazione(const StringGrid& copia, const rSceltaEsportazione& s, bool segnala);
 
+// Before the window's export writes: false, after the refusal, for a file
+// kept for the administrator (the users file, the access log), and false
+// when the file exists and the user does not confirm writing over it ("Confermi
+// riscrittura"). The at-once export after a run replaces its files without a
+// question, as it always has.
+bool ConfermaFileEsportazione(const rSceltaEsportazione& s);
+
 // The at-once export with the stored choices: no window, no notice, the
 // choices not stored. An error is not shown: the caller reports the files
 // that failed. True when the file was written.

@@ -15,16 +15,30 @@
 #include "foundation/wait.h"
 #include "foundation/working_mode.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace bralvo {
 
 rTabellaUtenti TabellaUtenti;
 int UtenteCorrente = 0;
 FinestraLoginFn FinestraLogin;
+
+namespace {
+
+// The administrator's name as the last login gave it with the
+// administrator's password; empty when that login was another user's. The
+// files kept for the administrator are his only while the last user is that
+// login: a translation of "Amministratore" that the dictionary learns later
+// in the run makes no other user the administrator.
+QString g_amministratoreVerificato;
+
+} // namespace
 
 namespace {
 
@@ -178,6 +192,7 @@ bool PortaFileUtenti(const QString& da, const QString& a)
 
 void LasciaFileUtenti(const QString& da, const QString& a)
 {
+    const ProtectedFileWrite propria;
     for (const QString& nome : {kFileUtenti, kFileLog}) {
         const QString vecchio = FileIn(da, nome);
         if (CopiaUguale(vecchio, FileIn(a, nome)))
@@ -188,10 +203,18 @@ void LasciaFileUtenti(const QString& da, const QString& a)
 void LeggiFileUtenti()
 {
     TabellaUtenti = {};
+    const QString file = findExistingPath(FileUtenti());
+    if (namesDrive(FileUtenti()) || !QFileInfo::exists(file))
+        return;
     bool ok = false;
     const QList<QByteArray> righe = RigheFileUtenti(ok);
-    if (!ok)
+    if (!ok || righe.size() < kRigheFile) {
+        // Read as a missing file, its blank lines would leave the
+        // administrator's password blank and the control off.
+        TabellaUtenti.FileDanneggiato = true;
+        TabellaUtenti.PasswordAmministratore.clear();
         return;
+    }
     const auto riga = [&righe](int n) { return decodeWindows1252(MascheraRigaUtenti(righe.value(n - 1))); };
     for (int u = 0; u < kNumeroUtenti; ++u) {
         rUtente& x = TabellaUtenti.Utenti[size_t(u)];
@@ -204,6 +227,12 @@ void LeggiFileUtenti()
     TabellaUtenti.PasswordAmministratore = riga(501);
     TabellaUtenti.ControlloAttivo = riga(502) == kSi;
     TabellaUtenti.AccessoFineOttimizzazione = int(TestoInt64(riga(503)));
+}
+
+void SegnalaFileUtentiDanneggiato()
+{
+    MostraErrore3(QStringLiteral("File degli utenti illeggibile o incompleto: "), findExistingPath(FileUtenti()),
+                  QStringLiteral(" - Nessun accesso è possibile finché l'Amministratore non lo ripristina"));
 }
 
 bool SalvaFileUtenti()
@@ -228,6 +257,7 @@ bool SalvaFileUtenti()
     // The scrambled bytes go to the file as they are: read as text, a byte
     // that is no character of the code page would be lost.
     if (!namesDrive(FileUtenti())) {
+        const ProtectedFileWrite propria;
         AtomicFileGroup file;
         if (file.add(FileUtenti(), dati) && file.commit())
             return true;
@@ -270,6 +300,8 @@ QString NomeUtenteNumero(int numero)
 
 int CodiceVerificaUtente(const QString& nome, const QString& password)
 {
+    if (TabellaUtenti.FileDanneggiato)
+        return 4;
     const QString n = Pulito(nome), p = Pulito(password);
     if (n.isEmpty())
         return 1;
@@ -300,7 +332,9 @@ bool VerificaUtente(const QString& nome, const QString& password, bool messaggi)
         }
         return true;
     }
-    if (messaggi) {
+    if (messaggi && codice == 4) {
+        SegnalaFileUtentiDanneggiato();
+    } else if (messaggi) {
         static const char* const kMessaggi[] = {"", "Nome inesistente", "Password non corretta",
                                                 "Utente non autorizzato"};
         MostraErrore(DFT(QString::fromUtf8(kMessaggi[codice])));
@@ -308,7 +342,10 @@ bool VerificaUtente(const QString& nome, const QString& password, bool messaggi)
     return false;
 }
 
-bool ControlloAccessiAttivo() { return TabellaUtenti.ControlloAttivo || Ultimo.ControlloAccessi; }
+bool ControlloAccessiAttivo()
+{
+    return TabellaUtenti.ControlloAttivo || Ultimo.ControlloAccessi || TabellaUtenti.FileDanneggiato;
+}
 
 namespace {
 
@@ -327,10 +364,17 @@ bool Finestra(QString& nome, QString& password, bool amministratore)
 
 bool LoginUtente(bool dopoOttimizzazione)
 {
+    g_amministratoreVerificato.clear();
     LeggiFileUtenti();
     if (!ControlloAccessiAttivo() && !dopoOttimizzazione)
         return true;
     ChiudiAttesa();
+    if (TabellaUtenti.FileDanneggiato) {
+        // No name and no password can pass: asking for them would only
+        // hide why.
+        SegnalaFileUtentiDanneggiato();
+        return false;
+    }
     QString nome = Ultimo.UltimoUtente;
     for (int tentativo = 0; tentativo < kTentativi; ++tentativo) {
         QString password;
@@ -338,6 +382,8 @@ bool LoginUtente(bool dopoOttimizzazione)
             return false;
         if (VerificaUtente(nome, password, true)) {
             Ultimo.UltimoUtente = nome;
+            if (EAmministratore(nome))
+                g_amministratoreVerificato = nome;
             ScriviLogAccessi((dopoOttimizzazione ? QStringLiteral("Pausa: ") : QStringLiteral("Inizio: ")) + nome);
             return true;
         }
@@ -350,6 +396,10 @@ bool ConfermaPassword()
 {
     if (!ControlloAccessiAttivo())
         return true;
+    if (TabellaUtenti.FileDanneggiato) {
+        SegnalaFileUtentiDanneggiato();
+        return false;
+    }
     while (true) {
         QString nome = Ultimo.UltimoUtente, password;
         if (!Finestra(nome, password, EAmministratore(nome)))
@@ -364,6 +414,11 @@ bool ConfermaPassword()
 
 bool LoginAmministratore()
 {
+    if (TabellaUtenti.FileDanneggiato) {
+        // The administrator's password is in the file that cannot be read.
+        SegnalaFileUtentiDanneggiato();
+        return false;
+    }
     const int utente = UtenteCorrente;
     const QString nomeCorrente = NomeUtenteCorrente;
     QString nome = QStringLiteral("AMMINISTRATORE"), password;
@@ -378,7 +433,7 @@ bool LoginAmministratore()
 
 bool AccessoModulo(int modulo, bool modifica, bool mostraRifiuto)
 {
-    if (!ControlloAccessiAttivo() || EAmministratore(Ultimo.UltimoUtente))
+    if (!ControlloAccessiAttivo() || (EAmministratore(Ultimo.UltimoUtente) && !TabellaUtenti.FileDanneggiato))
         return true;
     const QChar lettera =
         modulo >= 1 && modulo <= 4 ? AccessiUtente(Ultimo.UltimoUtente).at(modulo - 1) : QChar(u' ');
@@ -519,7 +574,72 @@ void ScriviLogAccessi(const QString& testo)
 {
     const QString riga =
         DataTesto(GiornoOggi, MeseOggi, AnnoOggi) + u' ' + TestoOra(Adesso().time()) + QStringLiteral(" - ") + testo;
+    const ProtectedFileWrite propria;
     appendTextLine(findExistingPath(FileLogAccessi()), riga);
 }
+
+namespace {
+
+// Whether two paths lead to the same file on disk: through a link of
+// either kind too.
+bool StessoFileSuDisco(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// A folder as the file system knows it, or cleaned when it is not there.
+QString CartellaReale(const QString& cartella)
+{
+    const QFileInfo f(cartella);
+    return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
+}
+
+} // namespace
+
+bool EFileAccessi(const QString& percorso)
+{
+    if (percorso.trimmed().isEmpty() || namesDrive(percorso))
+        return false;
+    const QFileInfo file(findExistingPath(percorso));
+    for (const QString& riservato : {FileUtenti(), FileLogAccessi()}) {
+        if (namesDrive(riservato))
+            continue;
+        const QFileInfo r(findExistingPath(riservato));
+        if (StessoFileSuDisco(file.absoluteFilePath(), r.absoluteFilePath()))
+            return true;
+        // Its name in any case in the archive folder: the program finds the
+        // users file whatever the case of its name, so such a file would be
+        // read in its place.
+        if (file.fileName().compare(r.fileName(), Qt::CaseInsensitive) == 0
+            && CartellaReale(file.absolutePath()) == CartellaReale(r.absolutePath()))
+            return true;
+    }
+    return false;
+}
+
+bool FileAccessiRiservato(const QString& percorso)
+{
+    if (!ControlloAccessiAttivo())
+        return false;
+    if (!TabellaUtenti.FileDanneggiato && !g_amministratoreVerificato.isEmpty()
+        && Pulito(Ultimo.UltimoUtente) == g_amministratoreVerificato)
+        return false;
+    return EFileAccessi(percorso);
+}
+
+void SegnalaFileAccessiRiservato(const QString& percorso)
+{
+    MostraErroreTesto(QStringLiteral("File riservato all'Amministratore: "), findExistingPath(percorso));
+}
+
+namespace {
+
+// Every file function of the foundation asks before it changes a file.
+[[maybe_unused]] const bool kRegolaInstallata =
+    (setProtectedFileRule(&FileAccessiRiservato, &SegnalaFileAccessiRiservato), true);
+
+} // namespace
 
 } // namespace bralvo

@@ -33,6 +33,11 @@ struct rTabellaUtenti {
     // " A fine ottimizzazione chiedere l'accesso con password ": 0 "no",
     // 1 "si sempre", 2 "a scelta"; read by the run end and the kind dialog.
     int AccessoFineOttimizzazione = 0;
+    // The users file is there but could not be read whole (it cannot be
+    // opened, or holds fewer than its lines): nobody's rights are known, so
+    // the control counts as on and no account opens, the administrator's
+    // included, until the file is mended.
+    bool FileDanneggiato = false;
     bool operator==(const rTabellaUtenti&) const = default;
 };
 
@@ -80,8 +85,13 @@ bool PortaFileUtenti(const QString& da, const QString& a);
 // users file and the access log that `a` holds the same, so no stale copy
 // is left for a later change to trip on.
 void LasciaFileUtenti(const QString& da, const QString& a);
-// The defaults, then the users file when it opens.
+// The defaults, then the users file when it opens. A file that is there but
+// cannot be opened, or holds fewer than its 503 lines, is no missing file:
+// the table is marked damaged (rTabellaUtenti::FileDanneggiato) and the file
+// stays as it is.
 void LeggiFileUtenti();
+// The refusal of a damaged users file, through the error box.
+void SegnalaFileUtentiDanneggiato();
 // Writes the 503 scrambled lines atomically, characters below code 32
 // dropped so every line reads back as written (the window refuses them, and
 // any character outside the code page, as they are typed). False, after the error box,
@@ -99,7 +109,8 @@ QString AccessiUtente(const QString& nome);
 QString NomeUtenteNumero(int numero);
 
 // Codes of VerificaUtente: 0 passed, 1 "Nome inesistente", 2 "Password non
-// corretta", 3 "Utente non autorizzato".
+// corretta", 3 "Utente non autorizzato", 4 the users file is damaged (no
+// name and no password passes).
 int CodiceVerificaUtente(const QString& nome, const QString& password);
 // Checks a login; true when it passes, and sets the current user number.
 bool VerificaUtente(const QString& nome, const QString& password, bool messaggi);
@@ -174,5 +185,19 @@ std::vector<int> LarghezzeTabellaModuli(int larghezza);
 
 // Appends "date time - text" to the access log; silent when it cannot.
 void ScriviLogAccessi(const QString& testo);
+
+// ---- The users file and the access log kept for the administrator ----
+// Whether `percorso` is the users file or the access log of the archive
+// folder, however it is spelled: another case of the name, another path to
+// the same folder, a link to either file. A name not there yet counts too.
+bool EFileAccessi(const QString& percorso);
+// Whether the current user may not change those files: the access control
+// is on and the last login (LoginUtente) was not the administrator's with
+// his password (nobody's is, while the users file is damaged). The file functions of the foundation refuse
+// every write, copy, rename and removal of such a file (isProtectedFile).
+bool FileAccessiRiservato(const QString& percorso);
+// The refusal: "File riservato all'Amministratore: " and the file, through
+// the error box.
+void SegnalaFileAccessiRiservato(const QString& percorso);
 
 } // namespace bralvo

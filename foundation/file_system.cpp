@@ -93,7 +93,40 @@ bool removeFile(const QString& path)
     const QString real = findExistingPath(path);
     if (namesDrive(real) || !QFileInfo::exists(real))
         return true;
+    if (refuseProtectedFile(real))
+        return false;
     return QFile::remove(real);
 }
+
+namespace {
+
+bool (*g_kept)(const QString&) = nullptr;
+void (*g_refused)(const QString&) = nullptr;
+thread_local int t_ownWrites = 0;
+
+} // namespace
+
+void setProtectedFileRule(bool (*kept)(const QString&), void (*refused)(const QString&))
+{
+    g_kept = kept;
+    g_refused = refused;
+}
+
+bool isProtectedFile(const QString& path)
+{
+    return t_ownWrites == 0 && g_kept && !path.trimmed().isEmpty() && !namesDrive(path) && g_kept(path);
+}
+
+bool refuseProtectedFile(const QString& path)
+{
+    if (!isProtectedFile(path))
+        return false;
+    if (g_refused)
+        g_refused(path);
+    return true;
+}
+
+ProtectedFileWrite::ProtectedFileWrite() { ++t_ownWrites; }
+ProtectedFileWrite::~ProtectedFileWrite() { --t_ownWrites; }
 
 } // namespace bralvo

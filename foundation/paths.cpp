@@ -199,6 +199,10 @@ bool CreaCartella(const QString& cartella)
     if (vuoto(cartella))
         return false;
     const QString percorso = ancorato(cartella);
+    // A folder in the place of a file kept for the administrator would stop
+    // that file from being read or written.
+    if (!folderExists(percorso) && refuseProtectedFile(percorso))
+        return false;
     // A drive names no folder here, so none can be made: left to mkpath, it
     // would become a folder "D:" in the current directory.
     if (folderExists(percorso) || (!namesDrive(percorso) && QDir().mkpath(percorsoDaCreare(percorso))))

@@ -89,7 +89,7 @@ bool CopiaFile(const QString& sorgente, const QString& destinazione)
     const QString a = percorsoFile(destinazione);
     // Copying a file onto itself would at best do nothing; compared by real
     // path, so another spelling of the same file is caught too.
-    if (!fileExists(da) || sameFile(da, a))
+    if (!fileExists(da) || sameFile(da, a) || refuseProtectedFile(a))
         return false;
     QFile in(da);
     if (!in.open(QIODevice::ReadOnly)) {
@@ -115,6 +115,8 @@ bool CopiaFile(const QString& sorgente, const QString& destinazione)
 void CreaFileVuoto(const QString& nome)
 {
     const QString percorso = percorsoFile(nome);
+    if (refuseProtectedFile(percorso))
+        return;
     QFile f(percorso);
     if (!namesDrive(percorso) && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.close();

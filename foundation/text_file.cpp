@@ -55,15 +55,25 @@ bool processGone(qint64 pid)
 // + count + "~". A process killed in the instant between naming its files and
 // renaming them leaves one behind; the next save of the file removes those
 // of processes that are gone.
+//
+// The file's name is compared as a name, never used as a pattern: a name
+// holding "*", "?" or "[" would otherwise take the temporaries of other
+// files (a killed save's, which its journal still needs) or miss its own.
 void removeStale(const QFileInfo& target)
 {
     const QString prefix = u'.' + target.fileName() + u'.';
     const QDir folder(target.absolutePath());
-    for (const QString& name : folder.entryList({prefix + QStringLiteral("*~")}, QDir::Files | QDir::Hidden)) {
-        const QString tail = name.mid(prefix.size());
-        bool ok = false;
-        const qint64 pid = tail.left(tail.indexOf(u'-')).toLongLong(&ok);
-        if (ok && processGone(pid))
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!name.startsWith(prefix) || !name.endsWith(u'~'))
+            continue;
+        // what follows the prefix is "pid-count~", the two numbers in digits
+        const QStringView tail = QStringView(name).mid(prefix.size(), name.size() - prefix.size() - 1);
+        const qsizetype dash = tail.indexOf(u'-');
+        const auto digits = [](QStringView t) {
+            return !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        };
+        if (dash > 0 && digits(tail.left(dash)) && digits(tail.mid(dash + 1))
+            && processGone(tail.left(dash).toLongLong()))
             QFile::remove(folder.filePath(name));
     }
 }
@@ -354,6 +364,8 @@ bool AtomicFileGroup::add(const QString& path, const QByteArray& data)
         discard();
         return false;
     };
+    if (refuseProtectedFile(path))
+        return fail();
     removeStale(info);
     // Unnamed while it is written: a process killed now leaves nothing behind.
     p->fd = ::open(p->folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
@@ -400,6 +412,8 @@ bool AtomicFileGroup::writeJournal()
             return false;
         data += p->temp.mid(p->temp.lastIndexOf('/') + 1) + '\n' + p->target.mid(p->target.lastIndexOf('/') + 1) + '\n';
     }
+    if (refuseProtectedFile(m_journal))
+        return false;
     const QByteArray target = QFile::encodeName(info.absoluteFilePath());
     // Named as the temporaries of any file, so a stale one goes the same way.
     const QByteArray temp =
@@ -503,6 +517,10 @@ bool recoverFileGroup(const QString& journal)
         ok = bareName(temp) && bareName(target) && temp.startsWith(prefix) && temp.endsWith('~');
         renames.append({folder + '/' + temp, folder + '/' + target});
     }
+    // A journal that would rename over a file kept for the administrator is
+    // no journal of a save the program made.
+    for (qsizetype i = 0; ok && i < renames.size(); ++i)
+        ok = !refuseProtectedFile(QFile::decodeName(renames[i].second));
     if (!ok || pid <= 0)
         return QFile::remove(f.fileName());
     if (!processGone(pid))
@@ -524,6 +542,8 @@ bool appendTextLine(const QString& path, const QString& line)
     if (namesDrive(path))
         return false;
     const QString real = findExistingPath(path);
+    if (refuseProtectedFile(real))
+        return false;
     QFile f(real);
     if (f.exists()) {
         if (!f.open(QIODevice::WriteOnly | QIODevice::Append))

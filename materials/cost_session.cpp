@@ -2,6 +2,7 @@
 #include "materials/cost_session.h"
 
 #include "cutting/plan_lists.h"
+#include "foundation/file_system.h"
 #include "foundation/job_header.h"
 #include "foundation/messages.h"
 #include "foundation/paths.h"
@@ -83,7 +84,7 @@ bool CancellaParametriMateriale(const rSessioneCosti& s)
         || !ChiediTesto(QStringLiteral("Confermi la cancellazione dei parametri del materiale"),
                         QStringLiteral(" \"") + nome + u'"'))
         return false;
-    QFile::remove(NomeFileParametriMateriale(s.Chiave));
+    removeFile(NomeFileParametriMateriale(s.Chiave));
     return true;
 }
 

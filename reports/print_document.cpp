@@ -1,6 +1,8 @@
 // The PDF file as a print document (see print_document.h).
 #include "reports/print_document.h"
 
+#include "foundation/file_system.h"
+
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -85,6 +87,12 @@ bool DocumentoPdf::Salva()
 {
     if (!m_chiuso || !m_salvataggio)
         return false;
+    if (refuseProtectedFile(m_file)) {
+        m_salvataggio->cancelWriting();
+        m_salvataggio.reset();
+        m_chiuso = false;
+        return false;
+    }
     // The commit replaces an older file in one step.
     const bool salvato = m_salvataggio->commit();
     m_salvataggio.reset();

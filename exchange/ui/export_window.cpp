@@ -319,6 +319,10 @@ rSceltaEsportazione TFormExpTot::Scelta() const
 
 void TFormExpTot::esporta()
 {
+    // A refused name or a "No" to writing over a file keeps the window open
+    // for another name.
+    if (!ConfermaFileEsportazione(Scelta()))
+        return;
     m_scritto = ScriviEsportazione(m_copia, Scelta(), true);
     if (m_scritto)
         Messaggio(QStringLiteral("Esportazione dati terminata"));

@@ -266,8 +266,12 @@ void TFormDatiPassword::costruisciVari()
     Button_Cancella->hide();
     connect(CheckBox_CancellaLog, &QCheckBox::toggled, Button_Cancella, &QWidget::setVisible);
     connect(Button_Cancella, &QPushButton::clicked, this, [] {
-        if (Chiedi(QStringLiteral("Confermi cancellazione archivio Accessi")))
+        // The window opens only to the administrator's login, whoever is
+        // the user of the run.
+        if (Chiedi(QStringLiteral("Confermi cancellazione archivio Accessi"))) {
+            const ProtectedFileWrite amministratore;
             removeFile(findExistingPath(FileLogAccessi()));
+        }
     });
 
     auto* destra = new QVBoxLayout;

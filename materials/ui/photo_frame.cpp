@@ -161,6 +161,8 @@ bool TFrameVsFt::SalvaFoto(const QString& file) const
     if (!FotoCaricata())
         return false;
     const QString percorso = findExistingPath(file);
+    if (refuseProtectedFile(percorso))
+        return false;
     const QString cartella = QFileInfo(percorso).absolutePath();
     if (!folderExists(cartella))
         CreaCartella(cartella);

@@ -3,7 +3,15 @@
 #include "exchange/earlier_versions.h"
 
 #include "file_lines.h"
+#include "program_state.h"
 #include "scripted_dialogs.h"
+#include "temp_home.h"
+
+#include "foundation/access_control.h"
+#include "foundation/paths.h"
+#include "foundation/file_system.h"
+#include "foundation/settings_files.h"
+#include "foundation/text_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,4 +221,94 @@ TEST(EarlierVersions, FailedCopyIsReportedAndTheRunGoesOn)
     const auto esito = ImportaVersionePrecedenteDati(imp);
     EXPECT_TRUE(QFile::exists(a.radice("Archivi/barre.lnl")));
     EXPECT_TRUE(QFile::exists(a.radice("Archivi/Etichetta.ETC")));
+}
+
+// While the access control is on, the users file and the access log of the
+// earlier version ("Altri" copies every ".Dat" file) would replace the rights
+// the administrator set: another user's run leaves them out and says so;
+// the administrator's replaces them only once confirmed; without the control
+// they are copied as every other file.
+TEST(EarlierVersions, TheUsersFileAndTheAccessLogStayTheAdministrators)
+{
+    ProgramStateGuard stato;
+    TempHome home;
+    QDir().mkpath(CartellaArchivi());
+    const QString sorgente = home.path() + QStringLiteral("Bralvo3/Archivi/");
+    QDir().mkpath(sorgente);
+    for (const char* nome : {"BrvPkey.dat", "BRVLOG.DAT", "Param.dat"}) {
+        QFile f(sorgente + QString::fromLatin1(nome));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("di MARIO\r\n");
+    }
+    TabellaUtenti = {};
+    TabellaUtenti.Utenti[0].Utente = QStringLiteral("MARIO");
+    TabellaUtenti.Utenti[0].Password = QStringLiteral("M");
+    TabellaUtenti.PasswordAmministratore = QStringLiteral("CAMBIATA");
+    TabellaUtenti.ControlloAttivo = true;
+    const auto leggi = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString log = FileArchivi(QStringLiteral("BrvLog.dat"));
+
+    const struct {
+        const char* caso;
+        const char* utente;
+        bool controllo;
+        int domande; // -1: none asked; else the answer to each
+        bool sostituiti;
+    } casi[] = {
+        {"another user", "MARIO", true, -1, false},
+        {"the administrator says no", "AMMINISTRATORE", true, 2, false},
+        {"the administrator confirms", "AMMINISTRATORE", true, 1, true},
+        {"no access control", "MARIO", false, -1, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        Ultimo.ControlloAccessi = c.controllo;
+        TabellaUtenti.ControlloAttivo = c.controllo;
+        {
+            const ProtectedFileWrite preparazione;
+            QFile::remove(log);
+            QFile::remove(FileArchivi(QStringLiteral("Param.dat")));
+            ASSERT_TRUE(SalvaFileUtenti());
+        }
+        // logged in as the program's start asks it
+        const QString utente = QString::fromLatin1(c.utente);
+        FinestraLogin = [&utente](QString& nome, QString& password, bool) {
+            nome = utente;
+            password = utente == QLatin1String("MARIO") ? QStringLiteral("M") : QStringLiteral("CAMBIATA");
+            return true;
+        };
+        ASSERT_TRUE(LoginUtente(false));
+        FinestraLogin = {};
+        {
+            const ProtectedFileWrite preparazione;
+            ASSERT_TRUE(writeTextFile(log, {QStringLiteral("Inizio: AMMINISTRATORE")}));
+        }
+        const QByteArray utenti = leggi(FileUtenti());
+        ScriptedDialogs dialogs;
+        if (c.domande >= 0)
+            dialogs.expectQuestion(QStringLiteral("BRVLOG.DAT"), c.domande).expectQuestion(QStringLiteral("BrvPkey.dat"), c.domande);
+        rImportazioneVersione imp;
+        imp.sorgente = sorgente;
+        imp.destinazione = CartellaArchivi();
+        imp.cartellaDati = home.path() + QStringLiteral("Dati");
+        imp.altri = {AltriDatiVersione::Altri};
+        const auto esito = ImportaVersionePrecedenteDati(imp);
+        EXPECT_TRUE(dialogs.allAnswered());
+        EXPECT_EQ(leggi(FileArchivi(QStringLiteral("Param.dat"))), QByteArray("di MARIO\r\n"));
+        if (c.sostituiti) {
+            EXPECT_EQ(leggi(FileUtenti()), QByteArray("di MARIO\r\n"));
+            EXPECT_EQ(leggi(log), QByteArray("di MARIO\r\n"));
+            EXPECT_TRUE(esito.esclusi.isEmpty());
+        } else {
+            EXPECT_EQ(leggi(FileUtenti()), utenti);
+            EXPECT_EQ(leggi(log), QByteArray("Inizio: AMMINISTRATORE\r\n"));
+            EXPECT_EQ(esito.log.filter(QStringLiteral("Non importato, riservato all'Amministratore: ")),
+                      (QStringList{"Non importato, riservato all'Amministratore: BRVLOG.DAT",
+                                   "Non importato, riservato all'Amministratore: BrvPkey.dat"}));
+            EXPECT_EQ(esito.log.filter(QStringLiteral(" - ")), QStringList{"1 - Param.dat"});
+        }
+    }
 }

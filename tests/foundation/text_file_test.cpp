@@ -276,3 +276,50 @@ TEST(AtomicFileGroup, AJournalThatIsNotAWrittenOneRenamesNothing)
     EXPECT_FALSE(QFile::exists(dir + QString::fromLatin1(temp)));
     EXPECT_FALSE(QFile::exists(dir + ".job.group"));
 }
+
+// A name is a name, never a pattern: the leftovers of a killed save are
+// taken by the file's exact name, so a name holding "*", "?" or "[" neither
+// takes another file's temporaries (a killed job save still needs its own to
+// be finished) nor misses its own.
+TEST(AtomicFileGroup, StaleTemporariesAreFoundByTheFilesExactName)
+{
+    test::TempHome home(false);
+    const QString dir = home.path();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QString gone = QString::number(qint64(child));
+    const auto temp = [&gone](const QString& name, int n) { return u'.' + name + u'.' + gone + u'-' + QString::number(n) + u'~'; };
+
+    // A job save killed between its renames: the plan file is new, the
+    // other two wait under their temporary names, the journal names them.
+    home.writeBytes("xjob.pdt", "new pdt\r\n");
+    home.writeBytes("xjob.pdp", "old pdp\r\n");
+    home.writeBytes("xjob.pdo", "old pdo\r\n");
+    home.writeBytes(temp("xjob.pdp", 1), "new pdp\r\n");
+    home.writeBytes(temp("xjob.pdo", 2), "new pdo\r\n");
+    home.writeBytes(".xjob.pdt.group", (gone + u'\n' + temp("xjob.pdt", 0) + "\nxjob.pdt\n" + temp("xjob.pdp", 1)
+                                        + "\nxjob.pdp\n" + temp("xjob.pdo", 2) + "\nxjob.pdo\n")
+                                           .toLatin1());
+    // Leftovers of names that hold pattern characters.
+    home.writeBytes(temp("l[1].etc", 0), "own\r\n");
+    home.writeBytes(temp("ab.dat", 0), "other\r\n");
+    home.writeBytes(".a?.dat." + gone + "-x~", "not a temporary\r\n");
+
+    // Opening plans named "x*" and "a?" and a label set "l[1]".
+    for (const char* name : {"x*.pdt", "x*.pdp", "x*.pdo", "a?.dat", "l[1].etc"}) {
+        recoverFileGroup(dir + u'.' + QString::fromLatin1(name) + QStringLiteral(".group"));
+        removeStaleTemporaries(dir + QString::fromLatin1(name));
+    }
+    EXPECT_FALSE(QFile::exists(dir + temp("l[1].etc", 0))) << "its own leftover is removed";
+    EXPECT_TRUE(QFile::exists(dir + temp("ab.dat", 0)));
+    EXPECT_TRUE(QFile::exists(dir + ".a?.dat." + gone + "-x~"));
+
+    // The killed save is finished whole at the job's own opening.
+    EXPECT_TRUE(recoverFileGroup(dir + ".xjob.pdt.group"));
+    EXPECT_EQ(home.readBytes("xjob.pdt"), QByteArray("new pdt\r\n"));
+    EXPECT_EQ(home.readBytes("xjob.pdp"), QByteArray("new pdp\r\n"));
+    EXPECT_EQ(home.readBytes("xjob.pdo"), QByteArray("new pdo\r\n"));
+}

@@ -1,6 +1,7 @@
 // The printer side of the print run (see print_printer.h).
 #include "reports/print/ui/print_printer.h"
 
+#include "foundation/file_system.h"
 #include "foundation/links_registry.h"
 #include "foundation/working_mode.h"
 
@@ -44,6 +45,9 @@ void DocumentoStampante::ImpostaOrizzontale(bool orizzontale)
 void DocumentoStampante::Apri(const QString& titolo)
 {
     Interrompi();
+    // A print to a file writes the file the print dialog named.
+    if (refuseProtectedFile(m_stampante.outputFileName()))
+        throw std::runtime_error("the print file is kept for the administrator");
     m_stampante.setDocName(titolo);
     m_painter = std::make_unique<QPainter>();
     if (!m_painter->begin(&m_stampante))

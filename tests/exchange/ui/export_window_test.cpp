@@ -6,12 +6,14 @@
 #include "exchange/ui/export_window.h"
 
 #include "plan_builder.h"
+#include "program_state.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 #include "widget_helpers.h"
 
 #include "mainwindow/ui/result_tables.h"
 
+#include "foundation/access_control.h"
 #include "foundation/folders.h"
 #include "foundation/grid_ops.h"
 #include "foundation/paths.h"
@@ -19,6 +21,7 @@
 #include "foundation/working_mode.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -107,6 +110,53 @@ TEST_F(ExportWindowTest, ExportPressedWritesTheChosenColumnsInTheChosenOrder)
                                        false, true));
     EXPECT_EQ(leggi(file(QStringLiteral("Pezzi Prodotti.txt"))), finestra);
     EXPECT_EQ(Ultimo.EsportaCampiPannelli, prima.EsportaCampiPannelli);
+}
+
+// A user the access control keeps from the users file cannot export over
+// it, nor over the access log; any existing file is written over only once
+// the user confirms, and a refusal or a "No" keeps the window open for
+// another name.
+TEST_F(ExportWindowTest, ExportNeverWritesOverTheUsersFileAndAsksBeforeWritingOverAFile)
+{
+    const test::ProgramStateGuard stato; // the users table goes back as it was
+    totali.TipoGriglia = rRisultati::TipoGrigliaTotali;
+    const int ultima = UltimaRigaUsata(totali, 3);
+    QDir().mkpath(CartellaArchivi());
+    TabellaUtenti = {};
+    TabellaUtenti.Utenti[0].Utente = QStringLiteral("MARIO");
+    TabellaUtenti.PasswordAmministratore = QStringLiteral("CAMBIATA");
+    TabellaUtenti.ControlloAttivo = true;
+    Ultimo.ControlloAccessi = true;
+    Ultimo.UltimoUtente = QStringLiteral("MARIO");
+    ASSERT_TRUE(SalvaFileUtenti());
+    ScriviLogAccessi(QStringLiteral("Inizio: MARIO"));
+    const QByteArray utenti = leggi(FileUtenti()), log = leggi(FileLogAccessi());
+    home.writeBytes(QStringLiteral("Dati/Archivi/Export/Pezzi.txt"), "prima\r\n");
+
+    whenOpen<TFormExpTot>([&](TFormExpTot& w) {
+        w.Edit_Cartella->setText(QStringLiteral(".Archivi"));
+        for (const char* nome : {"BrvPkey.dat", "brvlog.DAT"}) {
+            w.Edit_NomeFile->setText(QString::fromLatin1(nome));
+            d.expectError(QStringLiteral("File riservato all'Amministratore: "));
+            w.Button_Esporta->click();
+            EXPECT_TRUE(w.isVisible()) << nome;
+        }
+        w.Edit_Cartella->setText(QStringLiteral(".Archivi\\Export"));
+        w.Edit_NomeFile->setText(QStringLiteral("Pezzi.txt"));
+        d.expectQuestion(QStringLiteral("Confermi riscrittura"), 2);
+        w.Button_Esporta->click();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(leggi(file(QStringLiteral("Pezzi.txt"))), QByteArray("prima\r\n"));
+        d.expectQuestion(QStringLiteral("Confermi riscrittura"), 1);
+        d.expectMessage(QStringLiteral("Esportazione dati terminata"));
+        w.Button_Esporta->click();
+    });
+    EXPECT_TRUE(EsportaGrigliaFinestra(totali, totali.colCount(), ultima, 0, QStringLiteral("Pezzi Prodotti"), false,
+                                       false, true));
+    EXPECT_EQ(leggi(FileUtenti()), utenti);
+    EXPECT_EQ(leggi(FileLogAccessi()), log);
+    EXPECT_NE(leggi(file(QStringLiteral("Pezzi.txt"))), QByteArray("prima\r\n"));
+    EXPECT_TRUE(d.allAnswered());
 }
 
 TEST_F(ExportWindowTest, CopySaveAndCloseDoWhatTheySay)
