@@ -945,8 +945,8 @@ TEST_F(Dictionary, AbbreviationsKeepTheirDotAndNoCaptionEndsInTwo)
             EXPECT_FALSE(senzaPuntini.contains(QLatin1String(".."))) << "two dots, " << traccia;
             const UltimaParola u = UltimaParolaDi(mostrata);
             const bool punto = u.seguito.startsWith(u'.');
-            const bool frase = mostrata.trimmed().contains(u' ');
-            if (frase && corta.contains(u.parola)) {
+            const bool piuParole = mostrata.trimmed().contains(u' ');
+            if (piuParole && corta.contains(u.parola)) {
                 EXPECT_TRUE(punto) << "cut off, " << traccia;
             }
             if (p.fine.startsWith(u'.') && corteItaliane.contains(UltimaParolaDi(p.nucleo).parola) && punto) {
