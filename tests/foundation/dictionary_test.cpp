@@ -1104,6 +1104,7 @@ TEST_F(Dictionary, WordsOfThePlacesAReaderTrippedOn)
         {"Max Larghezza", {"Max Width", "Ancho máx.", "Largeur max.", "Max. Breite"}},
         {"Margine Dx", {"Right Margin", "Margen der.", "Marge droite", "Rand rechts"}},
         {"Col.Linee", {"Line Col.", "Col. líneas", "Coul. lignes", "Linienfarbe"}},
+        {"Colonna N.", {"Column No.", "Columna núm.", "Colonne num.", "Spalte Nr."}},
         {"Commessa di lavorazione", {"Job", "Pedido de trabajo", "Commande de travail", "Arbeitsauftrag"}},
         {"Commesse di lavorazione...", {"Jobs...", "Pedidos de trabajo...", "Commandes de travail...", "Arbeitsaufträge..."}},
     });
