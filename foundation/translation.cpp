@@ -79,6 +79,7 @@ struct Tabelle {
         const int i = perItaliano.value(frase, -1);
         return i >= 0 ? i : perChiave.value(ChiaveFrase(frase), -1);
     }
+    int cercaEsatta(const QString& frase) const { return perItaliano.value(frase, -1); }
 };
 
 Tabelle g_tabelle;
@@ -316,6 +317,19 @@ QString traduci(const QString& frase, const QString& senso)
         if (risultato.isEmpty())
             registraMancante(voce);
     }
+    QString fine = parti.fine;
+    if (risultato.isEmpty() && fine.startsWith(u'.')) {
+        // An Italian abbreviation whose dot the caller writes ("Trova succ.",
+        // "Cod.") may have a line holding the dot: its translations end as
+        // their language writes them, a full word without the dot ("Find
+        // next"), a short form with its own ("Cód."). Without such a line the
+        // dot stays the caller's, after whatever the core's line gives.
+        const int i = g_tabelle.cercaEsatta(parti.nucleo + u'.');
+        if (i >= 0 && !g_tabelle.lingua[size_t(i)].isEmpty()) {
+            risultato = g_tabelle.lingua[size_t(i)];
+            fine.remove(0, 1);
+        }
+    }
     if (risultato.isEmpty()) {
         const int i = g_tabelle.cerca(parti.nucleo);
         if (i >= 0)
@@ -333,7 +347,7 @@ QString traduci(const QString& frase, const QString& senso)
         if (risultato != parti.nucleo)
             registraTradotto(risultato);
     }
-    return parti.inizio + risultato + parti.fine;
+    return parti.inizio + risultato + fine;
 }
 
 } // namespace

@@ -21,7 +21,10 @@ namespace bralvo {
 // Most phrases the dictionary holds; later lines of the file are ignored.
 constexpr int CapienzaDizionario = 4200;
 
-// Translation.
+// Translation. The phrase's leading and trailing non-letters stay around the
+// translated core, except the dot of an Italian abbreviation ("Trova succ.")
+// when the dictionary has a line for the abbreviation with its dot: that
+// line's text replaces both, so each language ends the caption as it writes it.
 QString DFT(const QString& frase);
 // The phrase and its fields in every language of its dictionary line, the
 // custom one included, each once and none empty; the phrase alone when the

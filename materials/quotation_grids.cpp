@@ -82,8 +82,8 @@ void ImpostaGrigliePreventivo(rModuloPreventivo& m, int pezzi, int pannelliUsati
                                    DFT("Riferimento"),
                                    DFT("Materiale"),
                                    ModoBarre                    ? TitoloDimensione1()
-                                   : DirLavoro.ColonneInvertite ? QStringLiteral("H x L")
-                                                                : QStringLiteral("L x H"),
+                                   : DirLavoro.ColonneInvertite ? DFT(QStringLiteral("H x L"))
+                                                                : DFT(QStringLiteral("L x H")),
                                    DFT("Prezzo a " + unita),
                                    DFT("UM 2"),
                                    DFT("Prezzo 2"),

@@ -7,6 +7,7 @@
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
+#include "foundation/translation.h"
 #include "foundation/wait.h"
 #include "foundation/working_mode.h"
 #include "reports/grid_printer.h"
@@ -176,7 +177,7 @@ ModelloTabellare ApriModelloTabellare(const StringGrid& sorgente, const Argoment
 
     for (int c = 0; c < colonneSorgente; ++c) {
         const QString titolo = sorgente.rowCount() > 0 ? sorgente.cell(c, 0).trimmed() : QString();
-        m.VociColonne << (titolo.isEmpty() ? QStringLiteral("Colonna ") + QString::number(c + 1) : titolo);
+        m.VociColonne << (titolo.isEmpty() ? DFT(QStringLiteral("Colonna ")) + QString::number(c + 1) : titolo);
     }
     r.CodiciTotali = CodiciDaTesto(s.CodiciArrotondamento, colonneSorgente);
 

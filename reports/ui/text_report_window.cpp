@@ -60,9 +60,12 @@ QString FiltroTesti()
 
 QString CartellaTesti() { return CartellaODati(Cartelle.Pdf); }
 
-QPushButton* Pulsante(const char* nome, const char* testo, QWidget* genitore)
+// A button captioned by a phrase, in one of its meanings when the phrase has
+// several ("Imposta": a quotation's tax, here the printer's set-up).
+QPushButton* Pulsante(const char* nome, const char* testo, QWidget* genitore, const char* senso = nullptr)
 {
-    auto* b = new QPushButton(DFT(QString::fromUtf8(testo)), genitore);
+    const QString frase = QString::fromUtf8(testo);
+    auto* b = new QPushButton(senso ? DFTSenso(frase, QString::fromUtf8(senso)) : DFT(frase), genitore);
     b->setObjectName(QString::fromLatin1(nome));
     b->setAutoDefault(false);
     return b;
@@ -468,7 +471,7 @@ TFormAnteprimaSt3::TFormAnteprimaSt3(const QString& file, QWidget* parent)
     Label_Pagine = new QLabel(anteprima);
     Label_Pagine->setObjectName(QStringLiteral("Label_Pagine"));
     auto* stampa = Pulsante("Button_Stampa", "Stampa", anteprima);
-    auto* imposta = Pulsante("Button_Imposta", "Imposta", anteprima);
+    auto* imposta = Pulsante("Button_Imposta", "Imposta", anteprima, "stampante");
     auto* esci = Pulsante("Button_Esci", "Esci", anteprima);
 
     auto* comandi = new QHBoxLayout;

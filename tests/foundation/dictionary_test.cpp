@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -577,8 +579,11 @@ TEST_F(Dictionary, TheShippedDictionary)
 
 // A caption keeps its own trailing punctuation around the translated core,
 // so a translation that ends in punctuation of its own shows it twice or
-// where the Italian has none ("Nr..", "pág..= 24"); and a Spanish question
-// opened with "¿" closes with "?" in the same field, since no caller adds it.
+// where the Italian has none ("Nr::", "pág,,= 24"); the dots, which an
+// abbreviation keeps, are checked against their callers below. A question
+// closes with "?" in every language, and a Spanish one opened with "¿"
+// closes in the same field, since no caller adds it. A line whose Italian
+// holds the abbreviation's dot ends as its language writes ("Unit:").
 // The quote that closes a name at the end of a caption is the caller's too
 // (the line of 'Ordina la colonna "Differenza"' holds 'Ordina la colonna
 // "Differenza'), as is a closing bracket: a translation holds each quote mark
@@ -590,30 +595,36 @@ TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
     bool letto = false;
     const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
     ASSERT_TRUE(letto);
-    const QString punteggiatura = QStringLiteral(".:;,!?");
+    const QString punteggiatura = QStringLiteral(":;,!?");
     const QString segni = QStringLiteral("\"“”()");
     static const QRegularExpression rigaSenso(QStringLiteral("^\\S+ \\([^()]+\\)$"));
     for (const QString& r : righe) {
         const QString italiano = CampoN(r, 0).trimmed();
         const QString nucleo = SeparaContorno(italiano).nucleo;
         const bool senso = rigaSenso.match(italiano).hasMatch();
+        const bool domanda = CampoN(r, 2).contains(u'¿');
+        const bool puntoProprio = italiano.endsWith(u'.');
         for (int lingua = 1; lingua <= 4; ++lingua) {
             const QString t = CampoN(r, lingua).trimmed();
             if (t.isEmpty())
                 continue;
             const QChar ultimo = t.back();
-            const bool chiudeDomanda = ultimo == u'?' && t.contains(u'¿');
-            if (punteggiatura.contains(ultimo) && !chiudeDomanda)
+            const bool chiudeDomanda = ultimo == u'?' && domanda;
+            if (punteggiatura.contains(ultimo) && !chiudeDomanda && !puntoProprio) {
                 EXPECT_TRUE(italiano.endsWith(ultimo))
                     << "language " << lingua + 1 << " ends in '" << QString(ultimo).toStdString()
                     << "' the Italian lacks: " << r.toStdString();
+            }
             for (const QChar segno : senso ? QString() : segni)
                 EXPECT_EQ(t.count(segno), nucleo.count(segno))
                     << "language " << lingua + 1 << " holds '" << QString(segno).toStdString()
                     << "' apart from the Italian: " << r.toStdString();
-            EXPECT_EQ(t.count(u'¿'), t.count(u'?')) << "an unclosed question: " << r.toStdString();
-            if (t.contains(u'¿'))
+            if (lingua == 2) {
+                EXPECT_EQ(t.count(u'¿'), t.count(u'?')) << "an unclosed question: " << r.toStdString();
+            }
+            if (t.contains(u'¿')) {
                 EXPECT_GT(t.lastIndexOf(u'?'), t.lastIndexOf(u'¿')) << r.toStdString();
+            }
         }
     }
 
@@ -627,7 +638,7 @@ TEST_F(Dictionary, TranslationsCarryNoPunctuationTheCallerAdds)
         {3, "Etic. x pag.= ", "Etiq. por pág.= "},
         {2, "Etic. x pag.= ", "Labels per pg.= "},
         {3, "Pag.", "Pág."},
-        {5, "Col.Sfondo.", "Hintergrundfarbe."},
+        {5, "Col.Sfondo.", "Hintergrundfarbe"},
         {2, "Col.Sfondo.", "Backgr. Col."},
         {3, "Confermi uscita", "¿Confirma salir?"},
         {3, "N.Iniz.", "N.º ini."},
@@ -779,4 +790,333 @@ TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
          {"Save colour picture (32 bit)", "Guardar imagen en color (32 bits)",
           "Enregistrer l'image en couleur (32 bits)", "Farbbild speichern (32 Bit)"}},
     });
+}
+
+namespace {
+
+// The string literals of a source text, comments and character literals
+// skipped, escapes read.
+void LetteraliDelTesto(const QString& testo, QStringList& letterali)
+{
+    const qsizetype n = testo.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = testo[i];
+        const QChar dopo = i + 1 < n ? testo[i + 1] : QChar();
+        if (c == u'/' && dopo == u'/') {
+            i = testo.indexOf(u'\n', i);
+            if (i < 0)
+                return;
+        } else if (c == u'/' && dopo == u'*') {
+            i = testo.indexOf(QStringLiteral("*/"), i + 2);
+            if (i < 0)
+                return;
+            ++i;
+        } else if (c == u'\'') {
+            const qsizetype fine = i + (dopo == u'\\' ? 3 : 2);
+            if (fine < n && testo[fine] == u'\'')
+                i = fine;
+        } else if (c == u'"' && i > 0 && testo[i - 1] == u'R') {
+            i = testo.indexOf(QStringLiteral(")\""), i);
+            if (i < 0)
+                return;
+            ++i;
+        } else if (c == u'"') {
+            QString s;
+            for (++i; i < n && testo[i] != u'"' && testo[i] != u'\n'; ++i) {
+                if (testo[i] == u'\\' && i + 1 < n) {
+                    const QChar e = testo[++i];
+                    s += e == u'n' ? QChar(u'\n') : e == u't' ? QChar(u'\t') : e;
+                } else {
+                    s += testo[i];
+                }
+            }
+            letterali << s;
+        }
+    }
+}
+
+// The program's own sources, tests, benchmarks and build folders left out.
+QStringList SorgentiDelProgramma()
+{
+    const QString radice = QDir(QStringLiteral(BRALVO_SOURCE_DIR)).absolutePath() + u'/';
+    QStringList file;
+    QDirIterator it(radice, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString f = it.next();
+        const QString primo = f.mid(radice.size()).section(u'/', 0, 0);
+        if (primo != QLatin1String("tests") && primo != QLatin1String("bench") && !primo.startsWith(u'.')
+            && !primo.startsWith(QLatin1String("build")))
+            file << f;
+    }
+    return file;
+}
+
+QString LeggiSorgente(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Every text the program's sources write, each once: what the callers hand
+// the translation, with the punctuation they put around each phrase.
+QStringList LetteraliDelProgramma()
+{
+    QStringList letterali;
+    for (const QString& f : SorgentiDelProgramma())
+        LetteraliDelTesto(LeggiSorgente(f), letterali);
+    letterali.removeDuplicates();
+    return letterali;
+}
+
+// The last word of a text shown, and what follows it.
+struct UltimaParola {
+    QString parola;
+    QString seguito;
+};
+UltimaParola UltimaParolaDi(const QString& testo)
+{
+    qsizetype fine = testo.size();
+    while (fine > 0 && !testo[fine - 1].isLetter())
+        --fine;
+    qsizetype inizio = fine;
+    while (inizio > 0 && testo[inizio - 1].isLetter())
+        --inizio;
+    return {testo.mid(inizio, fine - inizio), testo.mid(fine)};
+}
+
+} // namespace
+
+// A word shortened keeps its dot: where the caller writes the dot after the
+// phrase ("Cod.", "N."), the line holds none, and where the caller writes
+// nothing ("Vis. tutti" shown as "Alle anz.") the line holds it; no caption
+// ends in two dots. And where the caller's dot is the Italian abbreviation's
+// ("Trova succ."), a language that writes the word whole shows no dot after
+// it ("Find next", not "Find next."): such a phrase has a line of its own
+// that holds the dot. Every text of the program's sources is looked at as
+// each language shows it.
+TEST_F(Dictionary, AbbreviationsKeepTheirDotAndNoCaptionEndsInTwo)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    scriviDizionario(righe);
+    QSet<QString> chiavi;
+    for (const QString& r : righe)
+        chiavi.insert(ChiaveFrase(CampoN(r, 0)));
+    const QStringList letterali = LetteraliDelProgramma();
+    ASSERT_GT(letterali.size(), 1000) << "the sources were not read";
+
+    // The short forms each language ends a phrase of several words with,
+    // which take a dot. A short form alone ("max" beside a number box, "Len"
+    // in "Bar-Len") is a label written as the Italian writes its own.
+    const QSet<QString> corte[4] = {
+        {"Col", "Opt", "char", "Int", "pos", "conf", "configur"},
+        {"Cant", "der", "izq", "máx", "mín", "tab", "sig", "car", "ent", "pos", "conf", "configur", "Cód", "ini", "Pág"},
+        {"max", "min", "tab", "init", "suiv", "car", "ent", "pos", "conf", "config"},
+        {"einf", "anz", "Arb", "Fert", "Mat", "MwSt", "bearb", "Startnr", "Konf", "Konfig", "Ganzz"},
+    };
+    // Short forms a caption may end with either way, as the Italian does.
+    const QSet<QString> libere[4] = {
+        {"No", "no", "Pg", "Op", "Pos", "Pr", "Iter", "horiz", "vert", "Len"},
+        {"Núm", "núm", "Op", "Pos", "Pr", "Iter", "horiz", "vert", "Larg"},
+        {"Num", "num", "Op", "Pos", "Pr", "Itér", "horiz", "vert", "Long"},
+        {"Nr", "Op", "Pos", "Pr", "Iter", "waagr", "senkr"},
+    };
+    // Italian words the callers shorten with a dot.
+    const QSet<QString> corteItaliane{"N",    "n",    "Cod",  "succ", "Lungh", "car",        "Int",  "pos",
+                                      "conf", "Min",  "min",  "Iniz", "Pag",   "configuraz", "Iter", "Op",
+                                      "Pos",  "Posiz", "Pr",  "oriz", "vert"};
+    int guardati = 0;
+    for (int lingua = 2; lingua <= 5; ++lingua) {
+        usaLingua(lingua);
+        const QSet<QString>& corta = corte[lingua - 2];
+        const QSet<QString>& libera = libere[lingua - 2];
+        for (const QString& frase : letterali) {
+            const ContornoFrase p = SeparaContorno(frase);
+            if (p.nucleo.isEmpty() || !chiavi.contains(ChiaveFrase(p.nucleo)) || frase.contains(QLatin1String("..")))
+                continue;
+            ++guardati;
+            const QString mostrata = DFT(frase);
+            const std::string traccia =
+                "language " + std::to_string(lingua) + ": \"" + frase.toStdString() + "\" shows \"" + mostrata.toStdString() + '"';
+            QString senzaPuntini = mostrata;
+            senzaPuntini.remove(QStringLiteral("..."));
+            EXPECT_FALSE(senzaPuntini.contains(QLatin1String(".."))) << "two dots, " << traccia;
+            const UltimaParola u = UltimaParolaDi(mostrata);
+            const bool punto = u.seguito.startsWith(u'.');
+            const bool piuParole = mostrata.trimmed().contains(u' ');
+            if (piuParole && corta.contains(u.parola)) {
+                EXPECT_TRUE(punto) << "cut off, " << traccia;
+            }
+            if (p.fine.startsWith(u'.') && corteItaliane.contains(UltimaParolaDi(p.nucleo).parola) && punto) {
+                EXPECT_TRUE(u.parola.size() == 1 || corta.contains(u.parola) || libera.contains(u.parola))
+                    << "a whole word with the Italian abbreviation's dot, " << traccia;
+            }
+        }
+    }
+    EXPECT_GT(guardati, 4 * 500);
+}
+
+// An Italian abbreviation whose dot the caller writes finds the line that
+// holds the dot: its translation stands for the dot too. Italian, a line
+// without a text in the language and a caller without the dot are as before.
+TEST_F(Dictionary, TheItalianAbbreviationsDotBelongsToItsLine)
+{
+    scriviDizionario({RigaDizionario({"Trova succ", "find nxt"}), RigaDizionario({"Trova succ.", "Find next", "Buscar sig."}),
+                      RigaDizionario({"Cod.", "Code", ""}), RigaDizionario({"N", "No"})});
+    struct Case {
+        int lingua;
+        bool manutenzione;
+        QString frase, attesa;
+    };
+    const Case cases[] = {
+        {2, false, "Trova succ.", "Find next"},
+        {2, false, "&Trova succ. ", "Find next "},
+        {2, false, "Trova succ", "Find nxt"},
+        {2, false, "Trova succ:", "Find nxt:"},
+        {3, false, "Trova succ.", "Buscar sig."},
+        {3, false, "Trova succ", "Trova succ"}, // the line without the dot has no Spanish
+        {2, false, "Cod.", "Code"},
+        {3, false, "Cod.", "Cod."},             // no Spanish: the Italian with its dot
+        {2, false, "Cod", "Code"},              // found through the key
+        {2, false, "N.", "No."},                // no line with the dot: the caller's dot
+        {1, false, "Trova succ.", "Trova succ."},
+        {1, true, "Trova succ.", "Trova succ."},
+        {1, true, "Cod.", "Cod."},
+    };
+    for (const Case& c : cases) {
+        usaLingua(c.lingua);
+        ModoManutenzione = c.manutenzione;
+        EXPECT_EQ(DFT(c.frase), c.attesa) << c.lingua << ": " << c.frase.toStdString();
+    }
+}
+
+namespace {
+
+// The texts the sources hand a question whole: Chiedi, ConfermaDlg, SiNo,
+// the job files' question and the plain confirmation, with a phrase of their
+// own for argument.
+QStringList DomandeDelProgramma()
+{
+    static const QString letterale = QStringLiteral("QStringLiteral\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)");
+    static const QRegularExpression chiamata(QStringLiteral("\\b(?:Chiedi|ConfermaDlg|SiNo|domanda|confirm)\\(\\s*(?:DFT\\(\\s*")
+                                             + letterale + QStringLiteral("\\s*\\)|") + letterale
+                                             + QStringLiteral(")\\s*\\)"));
+    QStringList domande;
+    for (const QString& f : SorgentiDelProgramma())
+        for (const auto& m : chiamata.globalMatch(LeggiSorgente(f)))
+            domande << m.captured(1) + m.captured(2);
+    domande.removeDuplicates();
+    return domande;
+}
+
+} // namespace
+
+// A question reads as a question in every language: each one the program
+// asks ends with "?", the questions the sources hand the dialogs whole, the
+// closing phrases of composed questions, and every line whose Spanish asks.
+// A translation worded as a question closes with its mark too, so the
+// phrases a question is composed after (a name, a count follows) are worded
+// as requests.
+TEST_F(Dictionary, QuestionsEndWithTheirMarkInEveryLanguage)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    const QRegularExpression chiede[4] = {
+        QRegularExpression(QStringLiteral("^(Do you|Shall I|Are you|May I|Can I|Would you|Should I) |, (may|shall|can) I ")),
+        QRegularExpression(QStringLiteral("¿")),
+        QRegularExpression(QStringLiteral("\\w-(vous|je|il|on)\\b")),
+        QRegularExpression(QStringLiteral("^(Möchten|Soll|Darf|Wollen|Sind|Kann) |, (darf|soll|kann) ich ")),
+    };
+    for (const QString& r : righe) {
+        const bool domanda = CampoN(r, 2).contains(u'¿');
+        for (int lingua = 1; lingua <= 4; ++lingua) {
+            const QString t = CampoN(r, lingua).trimmed();
+            if (domanda || chiede[lingua - 1].match(t).hasMatch()) {
+                EXPECT_TRUE(t.endsWith(u'?')) << "language " << lingua + 1 << ": " << r.toStdString();
+            }
+        }
+    }
+
+    const QStringList intere = DomandeDelProgramma();
+    EXPECT_GE(intere.size(), 10) << "the questions of the sources were not found";
+    const QStringList composte{
+        " a disposizione non sono sufficienti per evadere la commessa. Continuo",
+        " con quantità nulla. Continuo",
+        " Continuo",
+        " Confermi uscita",
+        ", confermi",
+        ". Lo visualizzo",
+        "Carico tutti i Pannelli nella Tabella dei Materiali",
+        "Carico tutti i Profili nella Tabella dei Materiali",
+        "Sei sicuro di voler riportare solo i Resti nella tabella dei Pannelli",
+        "Sei sicuro di voler riportare solo i Resti nella tabella dei Profili",
+        "Vuoi salvare le modifiche fatte alla tabella dei Pannelli",
+        "Vuoi salvare le modifiche fatte alla tabella dei Profili",
+    };
+    scriviDizionario(righe);
+    for (int lingua = 2; lingua <= 5; ++lingua) {
+        usaLingua(lingua);
+        for (const QString& d : intere + composte)
+            EXPECT_TRUE(DFT(d).endsWith(u'?')) << lingua << ": " << d.toStdString() << " shows " << DFT(d).toStdString();
+    }
+}
+
+// The job is one thing with one name in English: "job", in the menus, the
+// questions and the file chooser alike, never "order".
+TEST_F(Dictionary, OneWordForTheJobInEnglish)
+{
+    bool letto = false;
+    const QStringList righe = readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto);
+    ASSERT_TRUE(letto);
+    int commesse = 0;
+    for (const QString& r : righe) {
+        if (!CampoN(r, 0).contains(QLatin1String("commess"), Qt::CaseInsensitive))
+            continue;
+        ++commesse;
+        const QString inglese = CampoN(r, 1);
+        EXPECT_TRUE(inglese.contains(QLatin1String("job"), Qt::CaseInsensitive)) << r.toStdString();
+        EXPECT_FALSE(inglese.contains(QLatin1String("order"), Qt::CaseInsensitive)) << r.toStdString();
+    }
+    EXPECT_GT(commesse, 20);
+}
+
+// Words a native reader met cut or foreign in the places named: the
+// status bar's unit, the printer set-up beside the tax of the same Italian
+// word, the sizes and code of the cost window's materials, the find command,
+// the question after a file made, the job in the menus.
+TEST_F(Dictionary, WordsOfThePlacesAReaderTrippedOn)
+{
+    controllaNelDizionarioDistribuito({
+        {" U.M. ", {" Unit: ", " U.M. ", " Unité\u00a0: ", " Einheit: "}},
+        {"UM", {"UM", "UM", "UM", "ME"}},
+        {"Imposta", {"Tax", "Impuesto", "Taxe", "Steuer"}},
+        {"L x H", {"W x H", "A x A", "L x H", "B x H"}},
+        {"H x L", {"H x W", "A x A", "H x L", "H x B"}},
+        {"LxH U", {"LxW U", "LxA U", "LxH U", "BxH E"}},
+        {"Cod.", {"Code", "Cód.", "Code", "Code"}},
+        {"Trova succ.", {"Find next", "Buscar sig.", "Rech. suiv.", "Weitersuchen"}},
+        {"Lungh.", {"Len.", "Larg.", "Long.", "Länge"}},
+        {"Vis. tutti", {"Show all", "Ver todos", "Voir tous", "Alle anz."}},
+        {"Prezzo U", {"Unit Pr.", "Precio U", "Prix U", "Preis E"}},
+        {"Max Larghezza", {"Max Width", "Ancho máx.", "Largeur max.", "Max. Breite"}},
+        {"Margine Dx", {"Right Margin", "Margen der.", "Marge droite", "Rand rechts"}},
+        {"Col.Linee", {"Line Col.", "Col. líneas", "Coul. lignes", "Linienfarbe"}},
+        {"Colonna N.", {"Column No.", "Columna núm.", "Colonne num.", "Spalte Nr."}},
+        {"Commessa di lavorazione", {"Job", "Pedido de trabajo", "Commande de travail", "Arbeitsauftrag"}},
+        {"Commesse di lavorazione...", {"Jobs...", "Pedidos de trabajo...", "Commandes de travail...", "Arbeitsaufträge..."}},
+    });
+    bool letto = false;
+    scriviDizionario(readTextLines(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"), &letto));
+    ASSERT_TRUE(letto);
+    const QString creato[4] = {"File x.pdf created. Shall I show it?", "Archivo x.pdf creado. ¿Lo muestro?",
+                               "Fichier x.pdf créé. Dois-je l'afficher\u00a0?", "Datei x.pdf erstellt. Soll ich sie anzeigen?"};
+    for (int lingua = 2; lingua <= 5; ++lingua) {
+        usaLingua(lingua);
+        EXPECT_EQ(DFT("File ") + "x.pdf" + DFT(" creato") + DFT(". Lo visualizzo"), creato[lingua - 2]);
+        EXPECT_EQ(DFTSenso("Imposta", "stampante"),
+                  (QStringList{"Setup", "Configurar", "Configurer", "Einrichten"}.at(lingua - 2)));
+    }
 }

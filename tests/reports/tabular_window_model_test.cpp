@@ -6,8 +6,10 @@
 #include "reports/tabular_window_model.h"
 
 #include "foundation/folders.h"
+#include "foundation/qt_translations.h"
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
+#include "foundation/translation.h"
 #include "foundation/working_mode.h"
 #include "reports/tabular_config.h"
 #include "temp_home.h"
@@ -53,6 +55,7 @@ struct StatoPulito {
     ImpostazioniTabellare prima = PaginaStampaTabellare;
     bool tabellare = ModoTabellare;
     std::array<QString, RigheDatiUtente> dati = DatiUtente;
+    int lingua = LinguaCorrente;
     StatoPulito()
     {
         PaginaStampaTabellare = {};
@@ -63,6 +66,8 @@ struct StatoPulito {
         PaginaStampaTabellare = prima;
         ModoTabellare = tabellare;
         DatiUtente = dati;
+        LinguaCorrente = lingua;
+        DizionarioDaRicaricare = true;
     }
 };
 
@@ -89,6 +94,23 @@ TEST(ModelloTabellare, OpeningBuildsTheWorkingGrid)
     StringGrid senzaTitolo = TreOrdini();
     senzaTitolo.setCell(3, 0, QStringLiteral("  "));
     EXPECT_EQ(ApriModelloTabellare(senzaTitolo, a).VociColonne[3], QStringLiteral("Colonna 4"));
+}
+
+// A column without a title is offered by its number in the language in force.
+TEST(ModelloTabellare, AnUntitledColumnIsNamedInTheLanguageInForce)
+{
+    TempHome home;
+    StatoPulito stato;
+    home.writeBytes(QStringLiteral("Altri/Dizionario.dat"), "Colonna|Column|Columna|Colonne|Spalte||\r\n");
+    home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), "5\r\n");
+    LeggiLingua();
+    DizionarioDaRicaricare = true;
+    ArgomentiTabellare a;
+    a.NomeConfig = QStringLiteral("Ds_04");
+    StringGrid senzaTitolo = TreOrdini();
+    senzaTitolo.setCell(3, 0, QString());
+    EXPECT_EQ(ApriModelloTabellare(senzaTitolo, a).VociColonne[3], QStringLiteral("Spalte 4"));
+    InstallaTraduzioniQt(-1);
 }
 
 TEST(ModelloTabellare, ModesConfigurationAndNotesFiles)

@@ -11,6 +11,7 @@
 #include "foundation/settings_files.h"
 #include "foundation/translation.h"
 #include "materials/cost_files.h"
+#include "materials/quotation_grids.h"
 #include "materials/ui/cost_window.h"
 #include "tests/materials/cost_fixture.h"
 
@@ -613,6 +614,44 @@ TEST_F(CostWindow, ThePrintTabFitsItsPageInEveryLanguage)
             f.grab().save(cartella + QStringLiteral("/costi_stampa_%1.png").arg(lingua));
     }
     LinguaCorrente = -1;
+}
+
+// The materials tab's headings in the language in force: the code as the
+// language writes it, not with the Italian abbreviation's dot after a whole
+// word ("Code."), and the sizes as the language names width and height; the
+// tax keeps its word beside the printer set-up that the same Italian word
+// names elsewhere.
+TEST_F(CostWindow, TheMaterialsHeadingsAndTheTaxInEachLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat"), home.path() + "Dati/Dizionario.dat"));
+    struct Caso {
+        int lingua;
+        QString codice, misure, invertite, imposta;
+    };
+    const Caso casi[] = {
+        {1, "Cod.", "L x H", "H x L", "Imposta"},
+        {2, "Code", "W x H", "H x W", "Tax"},
+        {3, "Cód.", "A x A", "A x A", "Impuesto"},
+        {4, "Code", "L x H", "H x L", "Taxe"},
+        {5, "Code", "B x H", "H x B", "Steuer"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(c.lingua) + "\r\n");
+        CaricaDizionario();
+        rModuloPreventivo m;
+        DirLavoro.ColonneInvertite = false;
+        ImpostaGrigliePreventivo(m, 0, 0);
+        EXPECT_EQ(m.GrigliaMateriali.cell(0, 0), c.codice);
+        EXPECT_EQ(m.GrigliaMateriali.cell(3, 0), c.misure);
+        DirLavoro.ColonneInvertite = true;
+        ImpostaGrigliePreventivo(m, 0, 0);
+        EXPECT_EQ(m.GrigliaMateriali.cell(3, 0), c.invertite);
+        PlanBuilder b(4);
+        pianoFissato(b);
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        EXPECT_EQ(f.Label_Tax->text(), c.imposta);
+    }
 }
 
 // Every tab of both modes, in Italian and in English, saved where

@@ -8,7 +8,9 @@
 #include "foundation/named_config.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
+#include "foundation/qt_translations.h"
 #include "foundation/settings_files.h"
+#include "foundation/translation.h"
 #include "foundation/working_mode.h"
 #include "pdf_tools.h"
 #include "program_state.h"
@@ -22,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPageSize>
@@ -251,6 +254,32 @@ TEST_F(TextReportWindow, ThePreviewCountsThePagesAndOffersThemAll)
     EXPECT_EQ(da, 1);
     EXPECT_EQ(a, 3);
     EXPECT_TRUE(fileExists(FileDati(QStringLiteral("Anteprima.rtf"))));
+}
+
+// The preview's button that sets the printer up says so in every language,
+// not "Tax", the quotation's meaning of the same Italian word.
+TEST_F(TextReportWindow, ThePrinterButtonSaysSetUpInEveryLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            FileAltri(QStringLiteral("Dizionario.dat"))));
+    form.Riempi({{QStringLiteral(" riga")}, {}, false}, 9);
+    const std::pair<int, const char*> casi[] = {
+        {1, "Imposta"}, {2, "Setup"}, {3, "Configurar"}, {4, "Configurer"}, {5, "Einrichten"},
+    };
+    for (const auto& [lingua, testo] : casi) {
+        SCOPED_TRACE(lingua);
+        home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        QString mostrato;
+        whenOpen<TFormAnteprimaSt3>([&](TFormAnteprimaSt3& p) {
+            mostrato = child<QPushButton>(p, "Button_Imposta")->text();
+            click(p, "Button_Esci");
+        });
+        form.Anteprima();
+        EXPECT_EQ(mostrato, QString::fromUtf8(testo));
+    }
+    InstallaTraduzioniQt(-1);
 }
 
 TEST_F(TextReportWindow, PrintedPagesAreThePreviewedOnesWithTheTableAsLaidOut)

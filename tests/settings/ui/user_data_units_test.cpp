@@ -123,7 +123,7 @@ TEST_F(SmallSets, CentimetresAtOneDecimalHoldForThisPlanTheFileAndTheNextStart)
     EXPECT_EQ(Parametri.Spessore, 50);
     EXPECT_EQ(TestoLunghezza(Parametri.Spessore), "5");
     // The status bar in the language in force, its unit caption too.
-    EXPECT_EQ(f->StatusBar1[0]->text(), " UM. cm");
+    EXPECT_EQ(f->StatusBar1[0]->text(), " Unit: cm");
 
     // The file: the two unit lines, every length ten times its number, the
     // rest as it was.
@@ -145,7 +145,7 @@ TEST_F(SmallSets, CentimetresAtOneDecimalHoldForThisPlanTheFileAndTheNextStart)
     EXPECT_EQ(Parametri.CodiceUnitaMisura, 1);
     EXPECT_EQ(PrecisioneMisure, 1);
     EXPECT_EQ(Parametri.Spessore, 50);
-    EXPECT_EQ(f->StatusBar1[0]->text(), " UM. cm");
+    EXPECT_EQ(f->StatusBar1[0]->text(), " Unit: cm");
     test::ProgramStart::Chiudi(*f);
 }
 
