@@ -37,6 +37,8 @@ namespace {
 // login: a translation of "Amministratore" that the dictionary learns later
 // in the run makes no other user the administrator.
 QString g_amministratoreVerificato;
+// The name the last login verified, whoever's it was.
+QString g_utenteVerificato;
 
 } // namespace
 
@@ -365,6 +367,7 @@ bool Finestra(QString& nome, QString& password, bool amministratore)
 bool LoginUtente(bool dopoOttimizzazione)
 {
     g_amministratoreVerificato.clear();
+    g_utenteVerificato.clear();
     LeggiFileUtenti();
     if (!ControlloAccessiAttivo() && !dopoOttimizzazione)
         return true;
@@ -382,6 +385,7 @@ bool LoginUtente(bool dopoOttimizzazione)
             return false;
         if (VerificaUtente(nome, password, true)) {
             Ultimo.UltimoUtente = nome;
+            g_utenteVerificato = nome;
             if (EAmministratore(nome))
                 g_amministratoreVerificato = nome;
             ScriviLogAccessi((dopoOttimizzazione ? QStringLiteral("Pausa: ") : QStringLiteral("Inizio: ")) + nome);
@@ -431,9 +435,25 @@ bool LoginAmministratore()
     return riuscito;
 }
 
+namespace {
+
+// Whether the last user is the administrator. A name this run's login
+// verified stays what it was then: a translation of "Amministratore" that
+// the dictionary learns later in the run (a user may write the dictionary)
+// makes no user the administrator.
+bool UltimoEAmministratore()
+{
+    const QString nome = Pulito(Ultimo.UltimoUtente);
+    if (!g_utenteVerificato.isEmpty() && nome == g_utenteVerificato)
+        return nome == g_amministratoreVerificato;
+    return EAmministratore(nome);
+}
+
+} // namespace
+
 bool AccessoModulo(int modulo, bool modifica, bool mostraRifiuto)
 {
-    if (!ControlloAccessiAttivo() || (EAmministratore(Ultimo.UltimoUtente) && !TabellaUtenti.FileDanneggiato))
+    if (!ControlloAccessiAttivo() || (UltimoEAmministratore() && !TabellaUtenti.FileDanneggiato))
         return true;
     const QChar lettera =
         modulo >= 1 && modulo <= 4 ? AccessiUtente(Ultimo.UltimoUtente).at(modulo - 1) : QChar(u' ');

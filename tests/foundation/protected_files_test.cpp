@@ -208,10 +208,10 @@ TEST_F(ProtectedFiles, TheirOwnWritesTheAdministratorAndNoControl)
     EXPECT_TRUE(writeTextFile(FileLogAccessi(), {"x"}));
 }
 
-// A name is the administrator's, for these files, by the login that gave
-// his password: a translation of "Amministratore" learnt later in the run
-// (a dictionary written over by an export, then read again at a change of
-// language) makes no other user the administrator.
+// A name is the administrator's, for these files and for the modules, by
+// the login that gave his password: a translation of "Amministratore" learnt
+// later in the run (a dictionary written over by an export, then read again
+// at a change of language) makes no other user the administrator.
 TEST_F(ProtectedFiles, ALaterTranslationMakesNoUserTheAdministrator)
 {
     Login(QStringLiteral("MARIO"), QStringLiteral("M"));
@@ -222,6 +222,9 @@ TEST_F(ProtectedFiles, ALaterTranslationMakesNoUserTheAdministrator)
     dialoghi.expectError(QStringLiteral("File riservato all'Amministratore: "));
     EXPECT_FALSE(writeTextFile(FileUtenti(), {"MARIO|LLLL"}));
     EXPECT_EQ(Bytes(FileUtenti()), utenti);
+    // nor does it open him the modules he is refused
+    dialoghi.expectMessage(QStringLiteral("Parametri del Programma"));
+    EXPECT_FALSE(AccessoModulo(ModuloParametriProgramma));
 }
 
 // A users file that is there but cannot be read whole is no missing file:
