@@ -12,8 +12,9 @@
 # --quick takes the first two instances of each class and the 400-piece jobs
 # (the test suite runs it); without it every instance and every job (the
 # benchmark). DIR holds Class_01.2bp .. Class_06.2bp; by default the shared
-# bench folder beside the main repository. Exits 77 (skipped) when the
-# classes are not there.
+# bench folder beside the main repository. Where the classes are not there
+# (a clone on its own) their comparison is skipped, and says so; the big jobs
+# are generated here and are compared everywhere.
 #
 # With --app and --home (and without --quick) also the shop's big batch
 # through the whole program (big_batch_side_by_side.sh: 3,200 pieces of 300
@@ -38,20 +39,23 @@ if [[ -z "$data" ]]; then
   main="$(dirname "$(git -C "$here" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || echo "$here/../.git")")"
   data="$main/../shared/bench/2d-bin-packing"
 fi
-if [[ ! -f "$data/Class_01.2bp" ]]; then
-  echo "no bin-packing classes in $data: skipped"
-  exit 77
-fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 failed=0
+classes=1
+if [[ ! -f "$data/Class_01.2bp" ]]; then
+  classes=0
+  echo "skipped: the bin-packing classes (kinds 0 to 4), since $data holds no Class_01.2bp; the big jobs below need none"
+fi
 
 # The columns that must not change: class n instance bins bound trials digest.
 columns() { awk '/^total/ {print $1,$2,$3,$4,$5,$6,$7,$8; next} {print $1,$2,$3,$4,$5,$7,$8}'; }
 
 limit=()
 ((quick)) && limit=(--limit 2)
-for kind in 0 1 2 3 4; do
+kinds=(0 1 2 3 4)
+((classes)) || kinds=()
+for kind in "${kinds[@]}"; do
   "$bin" --kind "$kind" --seed 1 --trials 100 --digest "${limit[@]}" "$data"/Class_0[1-6].2bp 2>"$work/err" \
     | columns >"$work/kind$kind.txt" || { cat "$work/err" >&2; failed=1; }
   expected="$here/reference/kind$kind.txt"

@@ -427,3 +427,18 @@ TEST_F(MessagesTest, ALogThatCannotBeAppendedToIsLeftWhole)
     }
     EXPECT_EQ(home.readBytes("Dati/ErrorNumGlobal.tmp"), QByteArray("riga 1\r\n"));
 }
+
+// Every test starts with an error box that has shown nothing yet (the test
+// mains see to it): the same error, shown by two tests a moment apart, shows
+// in each, whichever runs first.
+class EachTestStartsAfresh : public ::testing::TestWithParam<int> {};
+
+TEST_P(EachTestStartsAfresh, TheErrorATestBeforeShowedShowsAgain)
+{
+    test::TempHome home; // the error log goes into the test's own folder
+    test::ScriptedDialogs script;
+    script.expectError("ERRORE: Disco pieno");
+    MostraErrore("Disco pieno");
+    EXPECT_EQ(script.beeps(), 1);
+}
+INSTANTIATE_TEST_SUITE_P(TwoInARow, EachTestStartsAfresh, ::testing::Range(0, 2));

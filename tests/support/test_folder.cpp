@@ -1,6 +1,8 @@
 // A program folder of its own for every test (see test_folder.h).
 #include "test_folder.h"
 
+#include "foundation/messages.h"
+
 #include <QByteArray>
 #include <QTemporaryDir>
 
@@ -20,6 +22,7 @@ public:
         m_cartella = std::make_unique<QTemporaryDir>();
         if (m_cartella->isValid())
             qputenv("BRALVO_HOME", m_cartella->path().toLocal8Bit());
+        resetLastError();
     }
     void OnTestEnd(const ::testing::TestInfo&) override
     {
