@@ -4,6 +4,7 @@
 // refused with a word, and both files stay as they were.
 #include "program_state.h"
 #include "qstring_printer.h"
+#include "restricted_user.h"
 #include "temp_home.h"
 
 #include "documents/label_form.h"
@@ -70,16 +71,7 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
 {
     test::ProgramStateGuard stato;
     test::TempHome home;
-    QDir().mkpath(CartellaArchivi());
-    TabellaUtenti = {};
-    TabellaUtenti.Utenti[0].Utente = QStringLiteral("MARIO");
-    TabellaUtenti.Utenti[0].Password = QStringLiteral("M");
-    TabellaUtenti.Utenti[0].Accessi = QStringLiteral("LBLL");
-    TabellaUtenti.PasswordAmministratore = QStringLiteral("CAMBIATA");
-    TabellaUtenti.ControlloAttivo = true;
-    Ultimo.ControlloAccessi = true;
-    Ultimo.UltimoUtente = QStringLiteral("MARIO");
-    ASSERT_TRUE(SalvaFileUtenti());
+    ASSERT_TRUE(test::AccessoControllatoConMario(QStringLiteral("LBLL")));
     ScriviLogAccessi(QStringLiteral("Inizio: MARIO"));
     const QByteArray utenti = Bytes(FileUtenti()), log = Bytes(FileLogAccessi());
     const QString sorgente = home.path() + QStringLiteral("Dati/di mario.dat");

@@ -14,6 +14,7 @@
 #include "foundation/translation.h"
 #include "program_state.h"
 #include "qstring_printer.h"
+#include "restricted_user.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
@@ -39,17 +40,7 @@ class ProtectedFiles : public ::testing::Test {
 protected:
     ProtectedFiles()
     {
-        QDir().mkpath(CartellaArchivi());
-        TabellaUtenti = {};
-        rUtente& mario = TabellaUtenti.Utenti[0];
-        mario.Utente = QStringLiteral("MARIO");
-        mario.Password = QStringLiteral("M");
-        mario.Accessi = QStringLiteral("LBBB");
-        TabellaUtenti.PasswordAmministratore = QStringLiteral("CAMBIATA");
-        TabellaUtenti.ControlloAttivo = true;
-        Ultimo.ControlloAccessi = true;
-        Ultimo.UltimoUtente = QStringLiteral("MARIO");
-        EXPECT_TRUE(SalvaFileUtenti());
+        EXPECT_TRUE(test::AccessoControllatoConMario(QStringLiteral("LBBB")));
         home.writeBytes(QStringLiteral("Dati/Archivi/BrvLog.dat"), kLog);
         utenti = Bytes(FileUtenti());
     }

@@ -96,14 +96,6 @@ void PrimoAvvio(ScriptedDialogs& d, int pagina = PaginaRettangolare)
     d.expectLanguage(1).expectMode(pagina, true);
 }
 
-// The example job where the program looks for it at an "AUTOIMPORT" start,
-// as scripts/run.sh puts it.
-void EsempioDaImportare(const ProgrammaDiProva& p)
-{
-    for (const QString& nome : QDir(p.percorso(QStringLiteral("Esempio"))).entryList(QDir::Files))
-        QFile::copy(p.percorso(QStringLiteral("Esempio/") + nome), p.percorso(QStringLiteral("Dati/") + nome));
-}
-
 // The files below the folder whose names match, sorted.
 QStringList FileSotto(const QString& cartella, const QString& modello)
 {

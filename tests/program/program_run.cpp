@@ -154,6 +154,12 @@ void ProgrammaDiProva::attiva(TForm1& f)
     LasciaScorrere(100);
 }
 
+void EsempioDaImportare(const ProgrammaDiProva& p)
+{
+    for (const QString& nome : QDir(p.percorso(QStringLiteral("Esempio"))).entryList(QDir::Files))
+        QFile::copy(p.percorso(QStringLiteral("Esempio/") + nome), p.percorso(QStringLiteral("Dati/") + nome));
+}
+
 void LasciaScorrere(int millisecondi)
 {
     QElapsedTimer t;

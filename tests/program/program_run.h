@@ -60,4 +60,8 @@ private:
 // redraws).
 void LasciaScorrere(int millisecondi = 50);
 
+// The example job where the program looks for it at an "AUTOIMPORT" start,
+// as scripts/run.sh puts it.
+void EsempioDaImportare(const ProgrammaDiProva& p);
+
 } // namespace bralvo::test

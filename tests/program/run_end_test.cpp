@@ -87,8 +87,7 @@ void ScriviRiga(GridView* vista, int riga, const QStringList& celle)
 TEST(ProgramRunEnd, TheMessageOfUnproducedPiecesStandsOverTheNewPlansDrawing)
 {
     ProgrammaDiProva p(true);
-    for (const QString& nome : QDir(p.percorso(QStringLiteral("Esempio"))).entryList(QDir::Files))
-        QFile::copy(p.percorso(QStringLiteral("Esempio/") + nome), p.percorso(QStringLiteral("Dati/") + nome));
+    EsempioDaImportare(p);
     TForm1* finestra = nullptr;
     DialoghiFineRun d(finestra);
     d.expectLanguage(1).expectMode(PaginaRettangolare, true);
@@ -142,8 +141,7 @@ TEST(ProgramRunEnd, TheMessageOfUnproducedPiecesStandsOverTheNewPlansDrawing)
 TEST(ProgramRunEnd, AfterARunTheToolBarsSaveIsEnabledAsTheMenusInBothModes)
 {
     ProgrammaDiProva p(true);
-    for (const QString& nome : QDir(p.percorso(QStringLiteral("Esempio"))).entryList(QDir::Files))
-        QFile::copy(p.percorso(QStringLiteral("Esempio/") + nome), p.percorso(QStringLiteral("Dati/") + nome));
+    EsempioDaImportare(p);
     TForm1* finestra = nullptr;
     DialoghiFineRun d(finestra);
     d.expectLanguage(1).expectMode(PaginaRettangolare, true);

@@ -7,6 +7,7 @@
 
 #include "plan_builder.h"
 #include "program_state.h"
+#include "restricted_user.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 #include "widget_helpers.h"
@@ -121,14 +122,7 @@ TEST_F(ExportWindowTest, ExportNeverWritesOverTheUsersFileAndAsksBeforeWritingOv
     const test::ProgramStateGuard stato; // the users table goes back as it was
     totali.TipoGriglia = rRisultati::TipoGrigliaTotali;
     const int ultima = UltimaRigaUsata(totali, 3);
-    QDir().mkpath(CartellaArchivi());
-    TabellaUtenti = {};
-    TabellaUtenti.Utenti[0].Utente = QStringLiteral("MARIO");
-    TabellaUtenti.PasswordAmministratore = QStringLiteral("CAMBIATA");
-    TabellaUtenti.ControlloAttivo = true;
-    Ultimo.ControlloAccessi = true;
-    Ultimo.UltimoUtente = QStringLiteral("MARIO");
-    ASSERT_TRUE(SalvaFileUtenti());
+    ASSERT_TRUE(test::AccessoControllatoConMario(QStringLiteral("LBLL")));
     ScriviLogAccessi(QStringLiteral("Inizio: MARIO"));
     const QByteArray utenti = leggi(FileUtenti()), log = leggi(FileLogAccessi());
     home.writeBytes(QStringLiteral("Dati/Archivi/Export/Pezzi.txt"), "prima\r\n");
