@@ -1,7 +1,6 @@
 // The label parameter set and its file (see label_parameters.h).
 #include "documents/label_parameters.h"
 
-#include "documents/starter_documents.h"
 
 #include "foundation/folders.h"
 #include "foundation/messages.h"

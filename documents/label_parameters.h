@@ -102,6 +102,11 @@ void DefaultParametriEtichette();
 // starter set, read untouched, gets its texts in the interface language
 // (starter_documents.h).
 void LeggiParametriEtichette(const QString& nome);
+// When the set is the starter label set of either mode exactly, its texts
+// are put in the interface language; true then. Anything else is left as it
+// is; false. Defined with the starters (starter_documents.cpp), which this
+// reader must not include: they are built of this file's records.
+bool TraduciEtichetteIniziali(rParametriEtichette& parametri);
 // Writes the set to the file of the name's base name in the archive folder,
 // replacing it in one step; a failure is reported with the path and leaves
 // an older file whole.

@@ -2,7 +2,6 @@
 #include "documents/print_template.h"
 
 #include "documents/document_data.h"
-#include "documents/starter_documents.h"
 
 #include "foundation/messages.h"
 #include "foundation/number_format.h"

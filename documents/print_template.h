@@ -136,6 +136,12 @@ void AzzeraModelloStampa();
 // read untouched, gets its texts in the interface language
 // (starter_documents.h).
 bool LetturaModelloStampa(const QString& file);
+// When the model is the starter template of either mode exactly, its texts
+// are put in the interface language (the heading in capitals, as the starter
+// writes it); true then. Anything else is left as it is; false. Defined with
+// the starters (starter_documents.cpp), which this reader must not include:
+// they are built of this file's records.
+bool TraduciModelloIniziale(rModelloStampa& modello);
 // Writes the whole model, replacing the file in one step; a failure is
 // reported with the path and leaves an older file whole.
 bool SalvaModelloStampa(const QString& file);

@@ -36,10 +36,8 @@ rParametriEtichette EtichetteIniziali(bool barre);
 // line, "Lung (abbreviazione)") and the pieces prefix.
 QStringList TestiIniziali();
 
-// When the model or set is a starter of either mode exactly, its texts are
-// put in the interface language (the heading in capitals, as the starter
-// writes it); true then. Anything else is left as it is; false.
-bool TraduciModelloIniziale(rModelloStampa& modello);
-bool TraduciEtichetteIniziali(rParametriEtichette& parametri);
+// The readers put an untouched starter's texts in the interface language
+// through TraduciModelloIniziale (print_template.h) and
+// TraduciEtichetteIniziali (label_parameters.h), defined in this unit.
 
 } // namespace bralvo
