@@ -61,6 +61,13 @@ QString Pulito(const QString& testo)
     return testo.mid(da, a - da).toUpper();
 }
 
+// Whether the last user is the administrator by this run's login with his
+// password.
+bool AmministratoreVerificato()
+{
+    return !g_amministratoreVerificato.isEmpty() && Pulito(Ultimo.UltimoUtente) == g_amministratoreVerificato;
+}
+
 // The number (0 based) of the first user of that name, or -1. A name stored
 // in lower case, by an older program or typed into the file, matches as the
 // login compares it: trimmed and upper-cased.
@@ -445,7 +452,7 @@ bool UltimoEAmministratore()
 {
     const QString nome = Pulito(Ultimo.UltimoUtente);
     if (!g_utenteVerificato.isEmpty() && nome == g_utenteVerificato)
-        return nome == g_amministratoreVerificato;
+        return AmministratoreVerificato();
     return EAmministratore(nome);
 }
 
@@ -643,8 +650,7 @@ bool FileAccessiRiservato(const QString& percorso)
 {
     if (!ControlloAccessiAttivo())
         return false;
-    if (!TabellaUtenti.FileDanneggiato && !g_amministratoreVerificato.isEmpty()
-        && Pulito(Ultimo.UltimoUtente) == g_amministratoreVerificato)
+    if (!TabellaUtenti.FileDanneggiato && AmministratoreVerificato())
         return false;
     return EFileAccessi(percorso);
 }

@@ -127,6 +127,22 @@ QSet<QString> Testi(const DestinazioneRegistrata& rec)
     return t;
 }
 
+// The box a recorded text takes: the recording target's measure is half the
+// point size a character wide and the point size high; turned texts run up
+// from the origin.
+QRect RiquadroTesto(const Chiamata& k)
+{
+    const int tw = int(k.testo.size() * k.font.Punti / 2), th = int(k.font.Punti);
+    return k.font.Orientamento == 0 ? QRect(int(k.v[0]), int(k.v[1]), tw, th)
+                                    : QRect(int(k.v[0]), int(k.v[1]) - tw, th, tw);
+}
+
+std::string Descrivi(const QRect& r)
+{
+    return std::to_string(r.x()) + ',' + std::to_string(r.y()) + ' ' + std::to_string(r.width()) + 'x'
+           + std::to_string(r.height());
+}
+
 // ---- Guard ----
 
 TEST(PlanRenderer, AnAreaBelowThirtyByTenDrawsNothingAndLeavesTheListsAsTheyWere)
@@ -536,14 +552,8 @@ TEST(PlanRenderer, SizeTextsAreWholeInsideTheirPiecesAndOffTheCuts)
             if (!misure.contains(k.testo))
                 continue;
             ++trovate;
-            // The recording target's measure: half the point size a character
-            // wide, the point size high; turned texts run up from the origin.
-            const int tw = int(k.testo.size() * k.font.Punti / 2), th = int(k.font.Punti);
-            const QRect box = k.font.Orientamento == 0 ? QRect(int(k.v[0]), int(k.v[1]), tw, th)
-                                                       : QRect(int(k.v[0]), int(k.v[1]) - tw, th, tw);
-            const std::string nome = k.testo.toStdString() + " at " + std::to_string(box.x()) + ','
-                                     + std::to_string(box.y()) + ' ' + std::to_string(box.width()) + 'x'
-                                     + std::to_string(box.height());
+            const QRect box = RiquadroTesto(k);
+            const std::string nome = k.testo.toStdString() + " at " + Descrivi(box);
             EXPECT_TRUE(k.ritaglio.contains(box)) << nome << " clipped by " << k.ritaglio.x() << ','
                                                   << k.ritaglio.y() << ' ' << k.ritaglio.width() << 'x'
                                                   << k.ritaglio.height();
@@ -626,14 +636,8 @@ TEST(PlanRenderer, TheSizeOfANarrowStripStaysInsideTheStrip)
             if (!k.testo.contains(misura))
                 continue;
             ++trovate;
-            const int tw = int(k.testo.size() * k.font.Punti / 2), th = int(k.font.Punti);
-            const QRect box = k.font.Orientamento == 0 ? QRect(int(k.v[0]), int(k.v[1]), tw, th)
-                                                       : QRect(int(k.v[0]), int(k.v[1]) - tw, th, tw);
-            const std::string nome = k.testo.toStdString() + " at " + std::to_string(box.x()) + ','
-                                     + std::to_string(box.y()) + ' ' + std::to_string(box.width()) + 'x'
-                                     + std::to_string(box.height()) + " in strip " + std::to_string(striscia.x())
-                                     + ',' + std::to_string(striscia.y()) + ' ' + std::to_string(striscia.width())
-                                     + 'x' + std::to_string(striscia.height());
+            const QRect box = RiquadroTesto(k);
+            const std::string nome = k.testo.toStdString() + " at " + Descrivi(box) + " in strip " + Descrivi(striscia);
             EXPECT_TRUE(striscia.contains(box)) << nome;
             EXPECT_TRUE(k.ritaglio.contains(box)) << nome;
             const int margine = std::max(1, int(double(c.w) / 210 * 0.4));
