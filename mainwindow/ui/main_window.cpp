@@ -5,11 +5,12 @@
 // construction and events set going lives in window_life.cpp.
 #include "mainwindow/ui/main_window.h"
 
+#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/shell_rules.h"
-#include "mainwindow/ui/command_pictures.h"
 
 #include "foundation/access_control.h"
+#include "foundation/ui/pictures.h"
 
 #include <QAction>
 #include <QMenu>
@@ -74,7 +75,7 @@ QAction* TForm1::creaVoce(QWidget* contenitore, const rVoceComando& v)
 {
     auto* a = new QAction(QString::fromUtf8(v.Didascalia), contenitore);
     proprieta(a, v);
-    a->setIcon(FiguraComponente(a->objectName()));
+    a->setIcon(Figura(FiguraComponente(a->objectName())));
     if (*v.Tasto && v.Dove == rVoceComando::Luogo::MenuPrincipale) {
         a->setShortcut(QKeySequence(QString::fromLatin1(v.Tasto), QKeySequence::PortableText));
         a->setShortcutContext(Qt::WindowShortcut);
@@ -133,7 +134,7 @@ void TForm1::creaBarra(QToolBar* barra, rVoceComando::Luogo dove)
             // A drop-down button opens its pop-up menu under it.
             a = new QAction(QString::fromUtf8(v.Didascalia), barra);
             proprieta(a, v);
-            a->setIcon(FiguraComponente(a->objectName()));
+            a->setIcon(Figura(FiguraComponente(a->objectName())));
             a->setProperty(ProprietaComando, QString());
             a->setMenu(findChild<QMenu*>(QString::fromLatin1(v.Comando)));
             barra->addAction(a);

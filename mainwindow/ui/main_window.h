@@ -10,7 +10,7 @@
 #include "foundation/string_grid.h"
 #include "foundation/ui/window_placement.h"
 #include "mainwindow/command_table.h"
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/tables.h"
 
 #include <QMainWindow>
 #include <QStringList>

@@ -5,8 +5,8 @@
 #include "mainwindow/ui/plan_output_commands.h"
 
 #include "mainwindow/plan_navigation.h"
+#include "mainwindow/result_tables.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/result_tables.h"
 
 #include "reports/print/print_run.h"
 #include "reports/print/ui/print_printer.h"

@@ -2,11 +2,11 @@
 #include "mainwindow/ui/plan_view_glue.h"
 
 #include "mainwindow/plan_navigation.h"
+#include "mainwindow/result_tables.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_output_commands.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/tables.h"
 
 #include "reports/print/print_run.h"
 #include "reports/ui/plan_preview_window.h"

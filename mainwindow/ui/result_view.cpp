@@ -1,8 +1,8 @@
 // The widgets of the Tagli and Totali pages and their binding to the result
 // logic.
+#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/shell_rules.h"
-#include "mainwindow/ui/command_pictures.h"
 #include "mainwindow/ui/result_view.h"
 
 #include "cutting/plan_queries.h"
@@ -18,12 +18,12 @@
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
 #include "mainwindow/composed_captions.h"
+#include "mainwindow/job_files.h"
 #include "mainwindow/plan_navigation.h"
-#include "mainwindow/ui/job_files.h"
+#include "mainwindow/result_tables.h"
+#include "mainwindow/table_columns.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_output_commands.h"
-#include "mainwindow/ui/result_tables.h"
-#include "mainwindow/ui/table_columns.h"
 #include "materials/materials_services.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 // The main window's life: creation, first showing, activation, close, the
 // window's geometry, the parameters dialog, and the language and mode commands.
+#include "mainwindow/table_commands.h"
 #include "mainwindow/ui/startup.h"
 #include "mainwindow/ui/table_command_window.h"
-#include "mainwindow/ui/table_commands.h"
 
 #include "cutting/plan_queries.h"
 #include "cutting/standard_placement.h"
@@ -34,17 +34,17 @@
 
 #include "foundation/ui/text_viewers.h"
 #include "foundation/ui/window_placement.h"
+#include "mainwindow/job_files.h"
 #include "mainwindow/plan_navigation.h"
+#include "mainwindow/result_tables.h"
 #include "mainwindow/shell_rules.h"
-#include "mainwindow/ui/job_files.h"
+#include "mainwindow/table_columns.h"
+#include "mainwindow/table_events.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_view_glue.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/table_columns.h"
-#include "mainwindow/ui/table_events.h"
 #include "mainwindow/ui/table_view.h"
-#include "mainwindow/ui/tables.h"
 #include "materials/ui/photo_frame.h"
 
 #include <QAction>

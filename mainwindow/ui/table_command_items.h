@@ -4,7 +4,7 @@
 // their title bars. The window applies the result by component name.
 #pragma once
 
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/tables.h"
 
 #include <QHash>
 #include <QString>

@@ -9,15 +9,15 @@
 #include "foundation/text_utils.h"
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
+#include "mainwindow/result_tables.h"
+#include "mainwindow/table_commands.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/run_glue.h"
-#include "mainwindow/ui/table_commands.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/table_window.h"
-#include "mainwindow/ui/tables.h"
 
 #include <QCheckBox>
 

@@ -3,16 +3,17 @@
 #include "mainwindow/table_keys.h"
 #include "mainwindow/ui/table_view.h"
 
+#include "cutting/ui/edge_banding_window.h"
 #include "foundation/settings_files.h"
 #include "foundation/translation.h"
 #include "foundation/ui/grid_view.h"
 #include "foundation/working_mode.h"
-#include "mainwindow/ui/table_columns.h"
+#include "mainwindow/table_columns.h"
 #include "materials/ui/photo_frame.h"
 
 #include "foundation/ui/text_viewers.h"
-#include "mainwindow/ui/table_commands.h"
-#include "mainwindow/ui/table_events.h"
+#include "mainwindow/table_commands.h"
+#include "mainwindow/table_events.h"
 #include "materials/materials_table.h"
 
 #include <QAbstractItemDelegate>
@@ -113,10 +114,15 @@ VistaTabelleDati::VistaTabelleDati(rTabelleDati& tabelle, QWidget* parent) : QWi
     // Moving the splitter between the tables gives them other room.
     connect(Splitter1, &QSplitter::splitterMoved, this, [this] { LarghezzeTutteGriglie(m_tabelle); });
     m_tabelle.Avvisa = [this] { Aggiorna(); };
+    m_tabelle.CodiceRiferimento = CodiceRiferimentoRiga;
     Aggiorna();
 }
 
-VistaTabelleDati::~VistaTabelleDati() { m_tabelle.Avvisa = nullptr; }
+VistaTabelleDati::~VistaTabelleDati()
+{
+    m_tabelle.Avvisa = nullptr;
+    m_tabelle.CodiceRiferimento = nullptr;
+}
 
 void VistaTabelleDati::creaLato(bool commessa)
 {

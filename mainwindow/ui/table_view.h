@@ -6,7 +6,7 @@
 // loss of focus reach the rules of mainwindow/tables.h.
 #pragma once
 
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/tables.h"
 
 #include <QString>
 #include <QWidget>

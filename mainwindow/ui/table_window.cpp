@@ -1,11 +1,11 @@
 // The main window's side of its stock and order tables (see table_window.h).
 #include "mainwindow/ui/table_window.h"
 
+#include "mainwindow/table_columns.h"
+#include "mainwindow/table_commands.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/table_columns.h"
-#include "mainwindow/ui/table_commands.h"
 #include "mainwindow/ui/table_view.h"
-#include "mainwindow/ui/tables.h"
 
 #include "foundation/grid_ops.h"
 #include "foundation/settings_files.h"

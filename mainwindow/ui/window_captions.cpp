@@ -2,18 +2,18 @@
 // window_captions.h).
 #include "mainwindow/ui/window_captions.h"
 
+#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/composed_captions.h"
+#include "mainwindow/job_files.h"
+#include "mainwindow/result_tables.h"
 #include "mainwindow/shell_actions.h"
 #include "mainwindow/shell_rules.h"
-#include "mainwindow/ui/command_pictures.h"
-#include "mainwindow/ui/job_files.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/table_window.h"
-#include "mainwindow/ui/tables.h"
 #include "materials/ui/photo_frame.h"
 
 #include "cutting/plan_queries.h"

@@ -14,9 +14,10 @@
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
+#include "mainwindow/job_files.h"
 #include "mainwindow/shell_actions.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/job_commands.h"
-#include "mainwindow/ui/job_files.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_output_commands.h"
 #include "mainwindow/ui/result_commands.h"
@@ -26,7 +27,6 @@
 #include "mainwindow/ui/table_command_window.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/table_window.h"
-#include "mainwindow/ui/tables.h"
 
 #include <tuple>
 
@@ -50,7 +50,7 @@
 #include "foundation/number_format.h"
 #include "foundation/settings_files.h"
 #include "foundation/ui/text_viewers.h"
-#include "mainwindow/ui/table_columns.h"
+#include "mainwindow/table_columns.h"
 
 namespace bralvo {
 

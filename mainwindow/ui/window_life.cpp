@@ -6,15 +6,15 @@
 // the controls through main_window.h.
 #include "mainwindow/ui/main_window.h"
 
+#include "mainwindow/command_pictures.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/plan_navigation.h"
-#include "mainwindow/ui/command_pictures.h"
+#include "mainwindow/result_tables.h"
+#include "mainwindow/table_columns.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/plan_view_glue.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/table_columns.h"
 #include "mainwindow/ui/table_command_items.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/window_captions.h"
@@ -24,6 +24,7 @@
 #include "foundation/program_parameters.h"
 #include "foundation/translation.h"
 #include "foundation/ui/grid_view.h"
+#include "foundation/ui/pictures.h"
 #include "foundation/working_mode.h"
 #include "reports/print/ui/print_printer.h"
 
@@ -226,7 +227,7 @@ void TForm1::creaPagine()
         auto* p = new QWidget(PageControl1);
         p->setObjectName(QString::fromLatin1(nome));
         p->setProperty(ProprietaDidascalia, QString::fromUtf8(didascalia));
-        PageControl1->addTab(p, FiguraComponente(p->objectName()), QString::fromUtf8(didascalia));
+        PageControl1->addTab(p, Figura(FiguraComponente(p->objectName())), QString::fromUtf8(didascalia));
         return p;
     };
     TabSheet1_Dat = pagina("TabSheet1_Dat", "Dati");

@@ -9,9 +9,9 @@
 #include "foundation/translation.h"
 #include "foundation/ui/grid_view.h"
 #include "foundation/working_mode.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/mainwindow_links.h"
-#include "mainwindow/ui/tables.h"
 
 #include <QApplication>
 #include <QDir>

@@ -11,10 +11,10 @@
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
 #include "foundation/translation.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/mainwindow_links.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/tables.h"
 #include "program_state.h"
 #include "temp_home.h"
 

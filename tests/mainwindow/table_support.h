@@ -16,8 +16,8 @@
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
-#include "mainwindow/ui/table_columns.h"
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/table_columns.h"
+#include "mainwindow/tables.h"
 
 #include <QStringList>
 

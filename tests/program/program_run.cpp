@@ -8,9 +8,9 @@
 #include "foundation/links_registry.h"
 #include "foundation/translation.h"
 #include "initial_state.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
-#include "mainwindow/ui/tables.h"
 #include "settings/ui/about_box.h"
 
 #include <QApplication>

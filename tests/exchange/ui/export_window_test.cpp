@@ -12,7 +12,7 @@
 #include "temp_home.h"
 #include "widget_helpers.h"
 
-#include "mainwindow/ui/result_tables.h"
+#include "mainwindow/result_tables.h"
 
 #include "foundation/access_control.h"
 #include "foundation/folders.h"

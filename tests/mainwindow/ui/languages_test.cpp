@@ -27,8 +27,8 @@
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/tables.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -23,10 +23,10 @@
 
 #include "foundation/ui/grid_view.h"
 #include "mainwindow/plan_navigation.h"
+#include "mainwindow/result_tables.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_output_commands.h"
 #include "mainwindow/ui/plan_view_glue.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/startup.h"
 #include "mainwindow/ui/window_captions.h"

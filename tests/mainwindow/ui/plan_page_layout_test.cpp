@@ -17,10 +17,10 @@
 
 #include "plan_builder.h"
 
+#include "mainwindow/result_tables.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_view_glue.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/startup.h"
 #include "reports/ui/plan_view_widget.h"

@@ -23,8 +23,8 @@
 #include "plan_builder.h"
 #include "recording_wait_window.h"
 
+#include "mainwindow/job_files.h"
 #include "mainwindow/plan_navigation.h"
-#include "mainwindow/ui/job_files.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/plan_output_commands.h"
 #include "mainwindow/ui/result_view.h"
@@ -41,9 +41,9 @@
 #include "foundation/text_file.h"
 #include "foundation/wait.h"
 #include "foundation/working_mode.h"
+#include "mainwindow/table_columns.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/job_commands.h"
-#include "mainwindow/ui/table_columns.h"
-#include "mainwindow/ui/tables.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -19,10 +19,10 @@
 #include "links/subsystem_links.h"
 #include "mainwindow/command_table.h"
 #include "mainwindow/plan_navigation.h"
+#include "mainwindow/result_tables.h"
+#include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/result_tables.h"
 #include "mainwindow/ui/result_view.h"
-#include "mainwindow/ui/tables.h"
 #include "mainwindow/ui/window_captions.h"
 
 #include "foundation/grid_ops.h"

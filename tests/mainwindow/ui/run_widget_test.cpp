@@ -19,7 +19,7 @@
 #include "foundation/text_file.h"
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
-#include "mainwindow/ui/result_tables.h"
+#include "mainwindow/result_tables.h"
 #include "mainwindow/ui/result_view.h"
 #include "mainwindow/ui/run_glue.h"
 #include "mainwindow/ui/startup.h"

@@ -9,8 +9,8 @@
 #include "foundation/program_parameters.h"
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
+#include "mainwindow/result_tables.h"
 #include "mainwindow/ui/main_window.h"
-#include "mainwindow/ui/result_tables.h"
 #include "reports/ui/plan_summary_window.h"
 
 #include <QApplication>

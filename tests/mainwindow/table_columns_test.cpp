@@ -8,7 +8,7 @@
 #include "foundation/grid_ops.h"
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
-#include "mainwindow/ui/table_columns.h"
+#include "mainwindow/table_columns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // What the stock and order tables do on the events of their grids (see
 // table_events.h).
-#include "mainwindow/ui/table_events.h"
+#include "mainwindow/table_events.h"
 
-#include "mainwindow/ui/table_columns.h"
+#include "mainwindow/table_columns.h"
 
 namespace bralvo {
 

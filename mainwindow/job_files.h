@@ -13,7 +13,7 @@
 #pragma once
 
 #include "foundation/string_grid.h"
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/tables.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // column (table_columns.h), so that neither of those needs the other.
 #pragma once
 
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/tables.h"
 
 namespace bralvo {
 

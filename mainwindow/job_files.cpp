@@ -1,6 +1,6 @@
 // Opening, saving and naming the job files.
-#include "mainwindow/ui/job_files.h"
-#include "mainwindow/ui/table_commands.h"
+#include "mainwindow/job_files.h"
+#include "mainwindow/table_commands.h"
 
 #include "cutting/solutions_file.h"
 #include "foundation/dates.h"
@@ -20,8 +20,8 @@
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
 #include "mainwindow/plan_navigation.h"
-#include "mainwindow/ui/result_tables.h"
-#include "mainwindow/ui/table_columns.h"
+#include "mainwindow/result_tables.h"
+#include "mainwindow/table_columns.h"
 
 #include <QFileInfo>
 

@@ -5,13 +5,13 @@
 // place however each bar is built.
 #pragma once
 
-#include <QIcon>
 #include <QString>
 
 namespace bralvo {
 
-// The picture of a component; a null icon for a component without one.
-QIcon FiguraComponente(const QString& nome);
+// The name of a component's picture in the program's picture set
+// (foundation/ui/pictures.h); empty for a component without one.
+QString FiguraComponente(const QString& nome);
 // The picture of the language item for an interface language (1 Italian,
 // 2 English, 3 Spanish, 4 French, 5 German; the custom language and any
 // other number show the globe, Italian aside).

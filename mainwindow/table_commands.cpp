@@ -1,8 +1,7 @@
 // Commands that fill or mark the stock and order tables from elsewhere.
-#include "mainwindow/ui/table_commands.h"
+#include "mainwindow/table_commands.h"
 
 #include "cutting/run_random.h"
-#include "cutting/ui/edge_banding_window.h"
 #include "foundation/grid_ops.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
@@ -190,7 +189,7 @@ void SceltaMaterialeCommessa(rTabelleDati& t, int comando)
     // With reference codes off the reference column is one of the columns
     // that choose the material.
     if (comando == 0 && g.col() == 1 && Parametri.GestioneBordatura) {
-        if (CodiceRiferimentoRiga(g, riga)) {
+        if (t.CodiceRiferimento && t.CodiceRiferimento(g, riga)) {
             AggiornaTotaliCommessa(t);
             CommessaModificata = true;
         }

@@ -7,8 +7,8 @@
 // the materials services, so every rule is tested without a window.
 #pragma once
 
-#include "mainwindow/ui/result_tables.h"
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/result_tables.h"
+#include "mainwindow/tables.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 // The rules of the stock and order tables: modified flags, cell check,
 // totals, summary, activation, merge, rotation, deletion, command captions
 // and enabling.
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/tables.h"
 
 #include "foundation/grid_ops.h"
 #include "foundation/messages.h"

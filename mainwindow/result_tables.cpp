@@ -1,5 +1,5 @@
 // Result tables, summary labels and the texts taken from them.
-#include "mainwindow/ui/result_tables.h"
+#include "mainwindow/result_tables.h"
 
 #include "cutting/plan_queries.h"
 #include "cutting/reference_codes.h"
@@ -12,8 +12,8 @@
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
-#include "mainwindow/ui/table_columns.h"
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/table_columns.h"
+#include "mainwindow/tables.h"
 
 #include <algorithm>
 #include <cmath>

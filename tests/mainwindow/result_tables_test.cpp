@@ -8,7 +8,7 @@
 #include "foundation/grid_ops.h"
 #include "foundation/job_header.h"
 #include "foundation/text_utils.h"
-#include "mainwindow/ui/result_tables.h"
+#include "mainwindow/result_tables.h"
 
 #include <gtest/gtest.h>
 

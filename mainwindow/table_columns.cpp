@@ -1,6 +1,6 @@
 // Columns, titles, widths, column help, colours and alignment of the tables
 // of the main window.
-#include "mainwindow/ui/table_columns.h"
+#include "mainwindow/table_columns.h"
 
 #include "foundation/file_system.h"
 #include "foundation/grid_file.h"

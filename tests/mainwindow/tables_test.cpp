@@ -17,9 +17,9 @@
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
 #include "links/subsystem_links.h"
-#include "mainwindow/ui/table_columns.h"
-#include "mainwindow/ui/table_events.h"
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/table_columns.h"
+#include "mainwindow/table_events.h"
+#include "mainwindow/tables.h"
 
 #include <QDir>
 

@@ -1,15 +1,15 @@
 // The commands that fill the stock and order tables from elsewhere, on plain
-// grids: the material choice with a stand-in materials window, results
-// brought back (margins as lengths, every row, inactive rows, unproduced
-// pieces at their entered sizes), the search of available stock, stock rows
-// into the materials table with their messages, the automatic colours and
-// the random test pieces.
+// grids: the material choice with a stand-in materials window (and a
+// stand-in code window for the reference), results brought back (margins as
+// lengths, every row, inactive rows, unproduced pieces at their entered
+// sizes), the search of available stock, stock rows into the materials table
+// with their messages, the automatic colours and the random test pieces.
 #include "tests/mainwindow/results_fixture.h"
 
 #include "foundation/random_generator.h"
 #include "foundation/text_file.h"
 #include "foundation/translation.h"
-#include "mainwindow/ui/table_commands.h"
+#include "mainwindow/table_commands.h"
 #include "materials/materials_table.h"
 #include "materials_file.h"
 
@@ -225,6 +225,48 @@ TEST_F(ComandiTabelle, DoubleClickDecidesPerColumn)
     }
     ord.setCurrent(2, 0);
     EXPECT_FALSE(DoppioClicTabella(t, true)) << "the header row";
+}
+
+// With reference codes on, a double click on the order's reference asks the
+// code window (a stand-in here) for that row and never the materials window;
+// only a confirmed code refreshes the totals and marks the order modified.
+TEST_F(ComandiTabelle, DoubleClickOnTheReferenceAsksForItsCode)
+{
+    struct Caso {
+        const char* nome;
+        bool finestra; // a code window installed
+        bool conferma; // the user confirms it
+    };
+    const Caso casi[] = {
+        {"confirmed", true, true},
+        {"cancelled", true, false},
+        {"no_code_window", false, false},
+    };
+    Parametri.GestioneBordatura = true;
+    Finestra({{"B", "bi", "", "", "", "", "", "", ""}});
+    for (const Caso& c : casi) {
+        Riga(ord, 1, {"rif", "A", "3", "100", "100"});
+        Riga(ord, 2, {"rif2", "A", "1", "100", "100"});
+        ord.setCurrent(1, 2);
+        CommessaModificata = false;
+        TotaliCommessa = {};
+        aperture.clear();
+        std::vector<int> righe;
+        t.CodiceRiferimento = nullptr;
+        if (c.finestra)
+            t.CodiceRiferimento = [&righe, &c](StringGrid& g, int riga) {
+                righe.push_back(riga);
+                if (c.conferma)
+                    g.setCell(1, riga, QStringLiteral("rif2-X"));
+                return c.conferma;
+            };
+        EXPECT_TRUE(DoppioClicTabella(t, true)) << c.nome << ": no cell editor opens";
+        EXPECT_EQ(righe, c.finestra ? std::vector<int>{2} : std::vector<int>{}) << c.nome;
+        EXPECT_TRUE(aperture.isEmpty()) << c.nome;
+        EXPECT_EQ(ord.cell(2, 2), QStringLiteral("A")) << c.nome;
+        EXPECT_EQ(CommessaModificata, c.conferma) << c.nome;
+        EXPECT_EQ(TotaliCommessa.Pezzi, c.conferma ? 4 : 0) << c.nome;
+    }
 }
 
 // "<" typed as the reference in maintenance mode asks for a random piece; a

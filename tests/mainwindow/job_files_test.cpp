@@ -13,9 +13,9 @@
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 #include "foundation/working_mode.h"
+#include "mainwindow/job_files.h"
 #include "mainwindow/plan_navigation.h"
-#include "mainwindow/ui/job_files.h"
-#include "mainwindow/ui/result_tables.h"
+#include "mainwindow/result_tables.h"
 #include "materials/materials_table.h"
 
 #include <QDir>

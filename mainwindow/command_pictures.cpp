@@ -1,7 +1,5 @@
 // The component → picture table of the main window's tool buttons.
-#include "mainwindow/ui/command_pictures.h"
-
-#include "foundation/ui/pictures.h"
+#include "mainwindow/command_pictures.h"
 
 #include <QHash>
 
@@ -70,11 +68,7 @@ const QHash<QString, QString>& Tabella()
 
 } // namespace
 
-QIcon FiguraComponente(const QString& nome)
-{
-    const auto i = Tabella().constFind(nome);
-    return i == Tabella().cend() ? QIcon() : Figura(*i);
-}
+QString FiguraComponente(const QString& nome) { return Tabella().value(nome); }
 
 QString FiguraLingua(int lingua)
 {

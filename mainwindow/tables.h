@@ -114,6 +114,11 @@ struct rTabelleDati {
     // Told after anything shown beside the cells changed, so the window
     // shows it; may be empty.
     std::function<void()> Avvisa;
+    // The window that picks the code of order row `riga` (the banded sides,
+    // or the 45-degree ends in linear mode) and writes it into the row's
+    // reference; true when the user confirmed. Set by the window that shows
+    // the tables; while empty a double click on the reference changes nothing.
+    std::function<bool(StringGrid& commessa, int riga)> CodiceRiferimento;
 
     StringGrid* Griglia(TabellaDati tabella) const;
     rStatoTabella& Stato(bool commessa) { return commessa ? Ord : Pan; }

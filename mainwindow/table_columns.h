@@ -8,7 +8,7 @@
 #pragma once
 
 #include "foundation/grid_ops.h"
-#include "mainwindow/ui/tables.h"
+#include "mainwindow/tables.h"
 
 #include <QString>
 
