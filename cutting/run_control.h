@@ -10,7 +10,7 @@
 // program around it (the two input tables, the access check, the commands to
 // lock and unlock, the result display, the after-run services of other
 // subsystems) comes through AmbienteOttimizzazione; the main window supplies
-// one (mainwindow/run_glue.h), tests and the benchmark supply their own. The
+// one (mainwindow/ui/run_glue.h), tests and the benchmark supply their own. The
 // wait window and the message pump are those of wait.h: the placements let
 // pending messages through at their checkpoints, which is how "Stop" and the
 // close of the window reach a running optimisation.

@@ -4,7 +4,7 @@
 // user left, the totals line and the order summary, switching rows on and
 // off, merging equal rows, rotating and deleting rows, and the captions and
 // enabling of the table commands. The windows only show what is
-// kept here (mainwindow/table_view.h), so every rule is tested without them.
+// kept here (mainwindow/ui/table_view.h), so every rule is tested without them.
 #pragma once
 
 #include "cutting/reference_codes.h" // BordaturaAttiva, LunghezzaBordatura

@@ -1,6 +1,6 @@
 // The program's main window: its menus, the tool bar with the mode letter,
 // the four pages and the status bar, and the window events that run the
-// program's start-up, activation and close (mainwindow/startup.h). Controls
+// program's start-up, activation and close (mainwindow/ui/startup.h). Controls
 // carry the names the rest of the program knows them by, so the commands and
 // the settings can address them. Every unit of the window includes this
 // header; the construction and the events are defined in window_life.cpp,

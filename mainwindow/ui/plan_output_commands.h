@@ -3,7 +3,7 @@
 // plans of the material chosen there), the DXF files, and the pop-up menus
 // of the two result tables, which offer them beside the commands of the
 // tables. The runs themselves belong to the
-// print run (reports/print_run.h and reports/print_printer.h); the commands
+// print run (reports/print/print_run.h and reports/print/ui/print_printer.h); the commands
 // hand them what the window shows.
 #pragma once
 

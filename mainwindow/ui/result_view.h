@@ -2,7 +2,7 @@
 // its position label, the plan table with its selectors, the drawing option
 // boxes, the totals table with its type, material, grouping and stock
 // choices, the summary labels and the list of improving optimisations. The
-// widgets (mainwindow/result_pages.h) show what rRisultati
+// widgets (mainwindow/ui/result_pages.h) show what rRisultati
 // (mainwindow/result_tables.h) and the plan position hold; the functions
 // below hand the user's choices to the logic and show its result, caption
 // the frames of both result tables, keep the drawing boxes in the settings,

@@ -42,7 +42,7 @@ public:
     void CopiaStorico() override;
     void RiportaRimanenze() override;
     void FineRun() override;
-    void CreaPdf() override; // the automatic PDF (reports/print_run.h)
+    void CreaPdf() override; // the automatic PDF (reports/print/print_run.h)
     void AggiungiPannelliAiMateriali() override;
     void ColoriMateriali() override;
     void AbilitaComandiTest(bool attivi) override;
