@@ -1,5 +1,5 @@
 // The Code 128 and EAN encoders and their drawing (see barcodes.h).
-#include "documents/barcodes.h"
+#include "reports/barcodes.h"
 
 #include <QPoint>
 
