@@ -150,14 +150,6 @@ QString PosizioniEAN(const QString& testo)
     return t.left(n).leftJustified(n, u' ');
 }
 
-QChar CifraControlloEAN(const QString& cifre)
-{
-    int somma = 0;
-    for (qsizetype k = 0; k < cifre.size(); ++k)
-        somma += Cifra(cifre[cifre.size() - 1 - k]) * (k % 2 == 0 ? 3 : 1);
-    return QChar(u'0' + (10 - somma % 10) % 10);
-}
-
 QString ModuliEAN(const QString& testo)
 {
     const QString p = PosizioniEAN(testo);

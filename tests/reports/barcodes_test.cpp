@@ -4,6 +4,8 @@
 
 #include "tests/reports/recording_target.h"
 
+#include "foundation/working_mode.h"
+
 #include <QDir>
 #include <QImage>
 #include <QPainter>
