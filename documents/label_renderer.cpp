@@ -1,9 +1,10 @@
 // The label renderer (see label_renderer.h).
 #include "documents/label_renderer.h"
 
-#include "documents/barcodes.h"
 #include "documents/label_data.h"
 #include "documents/label_parameters.h"
+
+#include "reports/barcodes.h"
 
 #include "cutting/reference_codes.h"
 #include "materials/item_photos.h"

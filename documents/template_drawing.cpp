@@ -1,9 +1,9 @@
 // The drawing elements of a template page (see template_drawing.h).
 #include "documents/template_drawing.h"
 
-#include "documents/barcodes.h"
 #include "documents/document_data.h"
 
+#include "reports/barcodes.h"
 #include "reports/print_document.h"
 
 #include "foundation/dates.h"

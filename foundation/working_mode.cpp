@@ -725,6 +725,16 @@ QString TestoLimiteIterazioni()
 
 // ---- EAN ----
 
+QChar CifraControlloEAN(const QString& cifre)
+{
+    int somma = 0;
+    for (qsizetype k = 0; k < cifre.size(); ++k) {
+        const QChar c = cifre[cifre.size() - 1 - k];
+        somma += (c.isDigit() ? c.digitValue() : 0) * (k % 2 == 0 ? 3 : 1);
+    }
+    return QChar(u'0' + (10 - somma % 10) % 10);
+}
+
 int CifraEan(QChar carattere) { return carattere.unicode() - 48; }
 
 bool ControlloEan(double numero)
@@ -734,14 +744,7 @@ bool ControlloEan(double numero)
     const QString cifre = QString::number(int64_t(std::llround(numero)));
     if (cifre.size() != 8 && cifre.size() != 13)
         return false;
-    // Weights 3 and 1 alternate from the digit next to the check digit.
-    int somma = 0;
-    int peso = 3;
-    for (qsizetype i = cifre.size() - 2; i >= 0; --i) {
-        somma += CifraEan(cifre[i]) * peso;
-        peso = 4 - peso;
-    }
-    return (10 - somma % 10) % 10 == CifraEan(cifre.back());
+    return CifraControlloEAN(cifre.chopped(1)) == cifre.back();
 }
 
 void AvanzaEan(double& numero)

@@ -251,6 +251,11 @@ QString TestoLimiteIterazioni();
 
 // ---- EAN check digit ----
 
+// The check digit of the data digits of an EAN (7 for EAN-8, 12 for
+// EAN-13): weights 3 and 1 alternating from the rightmost digit; a character
+// that is not a digit counts as 0. The numbered codes of the tables
+// (ControlloEan) and the EAN-8 completed on labels share it.
+QChar CifraControlloEAN(const QString& cifre);
 int CifraEan(QChar carattere);
 bool ControlloEan(double numero);
 void AvanzaEan(double& numero);

@@ -1,10 +1,9 @@
 // The pages of printed and PDF plans (see plan_pages.h).
 #include "reports/print/plan_pages.h"
 
+#include "reports/barcodes.h"
 #include "reports/plan_primitives.h"
 #include "reports/plan_renderer.h"
-
-#include "documents/barcodes.h"
 
 #include "cutting/plan_queries.h"
 #include "cutting/reference_codes.h"

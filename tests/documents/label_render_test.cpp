@@ -5,7 +5,7 @@
 // sheet values that would divide by zero.
 #include "label_fixture.h"
 
-#include "documents/barcodes.h"
+#include "reports/barcodes.h"
 
 #include "documents/label_renderer.h"
 #include "documents/label_run.h"

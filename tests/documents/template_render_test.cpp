@@ -12,7 +12,7 @@
 #include "recording_documents.h"
 #include "scripted_dialogs.h"
 
-#include "documents/barcodes.h"
+#include "reports/barcodes.h"
 
 #include "foundation/dates.h"
 #include "foundation/paths.h"

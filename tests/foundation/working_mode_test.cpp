@@ -991,6 +991,23 @@ TEST_F(WorkingMode, EanCheckDigit)
         EXPECT_EQ(ControlloEan(c.numero), c.valido) << std::fixed << c.numero;
 }
 
+TEST_F(WorkingMode, EanCheckDigitOfTheDataDigits)
+{
+    struct Caso {
+        const char* cifre;
+        char controllo;
+    };
+    const std::vector<Caso> casi = {
+        {"400638133393", '1'}, {"590123412345", '7'}, {"9638507", '4'}, {"1234567", '0'},
+        // Eleven digits (a UPC-A's data) weigh the same way from the right.
+        {"03600029145", '2'},
+        // A character that is not a digit weighs as a 0.
+        {"963 507", '2'}, {"12a4567", '9'}, {"", '0'},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(CifraControlloEAN(QString::fromLatin1(c.cifre)), QChar(c.controllo)) << c.cifre;
+}
+
 TEST_F(WorkingMode, NextEan)
 {
     struct Caso {

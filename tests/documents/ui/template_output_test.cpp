@@ -15,6 +15,7 @@
 #include "foundation/file_choice.h"
 #include "foundation/paths.h"
 #include "foundation/translation.h"
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,16 +30,13 @@
 namespace bralvo::test {
 namespace {
 
-// The EAN-13 of twelve digits with its check digit.
-QString ConCifraDiControllo(const QString& dodici)
+// The EAN-13 of a row: twelve data digits and their check digit (the reader
+// rejects a symbol whose check digit is wrong).
+QString Articolo(int riga)
 {
-    int somma = 0;
-    for (int i = 0; i < 12; ++i)
-        somma += (dodici[i].digitValue()) * (i % 2 == 0 ? 1 : 3);
-    return dodici + QString::number((10 - somma % 10) % 10);
+    const QString dodici = QStringLiteral("8001234%1").arg(riga, 5, 10, QLatin1Char('0'));
+    return dodici + CifraControlloEAN(dodici);
 }
-
-QString Articolo(int riga) { return ConCifraDiControllo(QStringLiteral("8001234%1").arg(riga, 5, 10, QLatin1Char('0'))); }
 
 // The quotation template laid out for reading back: the EANs right of the
 // amounts with room around them, the reference's Code 128 alone at the top

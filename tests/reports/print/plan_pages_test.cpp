@@ -4,7 +4,7 @@
 // barcode line, and a run that fails part-way.
 #include "tests/reports/print_fixture.h"
 
-#include "documents/barcodes.h"
+#include "reports/barcodes.h"
 #include "scripted_dialogs.h"
 
 #include "foundation/dates.h"

@@ -1,8 +1,10 @@
 // The barcode encoders: module strings of Code 128 and EAN, the bars and
 // digits they draw, and real symbols read back by a barcode reader.
-#include "documents/barcodes.h"
+#include "reports/barcodes.h"
 
 #include "tests/reports/recording_target.h"
+
+#include "foundation/working_mode.h"
 
 #include <QDir>
 #include <QImage>

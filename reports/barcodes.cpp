@@ -1,5 +1,5 @@
 // The Code 128 and EAN encoders and their drawing (see barcodes.h).
-#include "documents/barcodes.h"
+#include "reports/barcodes.h"
 
 #include <QPoint>
 
@@ -148,14 +148,6 @@ QString PosizioniEAN(const QString& testo)
     const QString t = testo.size() == 12 ? QStringLiteral("0") + testo : testo;
     const int n = ean13 ? 13 : 8;
     return t.left(n).leftJustified(n, u' ');
-}
-
-QChar CifraControlloEAN(const QString& cifre)
-{
-    int somma = 0;
-    for (qsizetype k = 0; k < cifre.size(); ++k)
-        somma += Cifra(cifre[cifre.size() - 1 - k]) * (k % 2 == 0 ? 3 : 1);
-    return QChar(u'0' + (10 - somma % 10) % 10);
 }
 
 QString ModuliEAN(const QString& testo)

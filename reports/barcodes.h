@@ -32,12 +32,10 @@ QString ModuliCode128(const QString& testo);
 bool TestoEANValido(const QString& testo);
 // The positions of the symbol: 13 (more than 8 characters; 12 get a leading
 // "0") or 8, a missing position as a blank, characters beyond ignored. The
-// last position is taken as given: no check digit is computed. Empty when
-// the text is not valid.
+// last position is taken as given: no check digit is computed (a caller
+// that needs one has CifraControlloEAN, foundation/working_mode.h). Empty
+// when the text is not valid.
 QString PosizioniEAN(const QString& testo);
-// The check digit of the data digits of an EAN (7 for EAN-8, 12 for
-// EAN-13): weights 3 and 1 alternating from the rightmost digit.
-QChar CifraControlloEAN(const QString& cifre);
 // The module string (95 modules for EAN-13, 67 for EAN-8); blanks encode as
 // 0. Empty when the text is not valid.
 QString ModuliEAN(const QString& testo);
