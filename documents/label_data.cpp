@@ -5,7 +5,6 @@
 #include "foundation/number_format.h"
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
-#include "materials/materials_table.h"
 
 #include <cmath>
 #include <vector>

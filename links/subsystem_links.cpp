@@ -1,43 +1,30 @@
 // The hooks to other subsystems (see subsystem_links.h). Those the program
-// can answer by itself start with that answer; the others stay empty until
-// the program installs them. Each enters the list of the program's hooks
-// right after its definition (links_registry.h).
+// can answer with the foundation alone start with that answer; the others
+// stay empty until the program installs them. Each enters the list of the
+// program's hooks right after its definition (links_registry.h).
 #include "links/subsystem_links.h"
 
 #include "foundation/links_registry.h"
 #include "foundation/paths.h"
-#include "materials/materials_table.h"
 
 namespace bralvo {
 
 // ---- The materials table ----
 
-std::function<QString(const QString&)> RotazioneMateriale = [](const QString& materiale) {
-    return TabellaMateriali.RotazioneMateriale(materiale);
-};
+std::function<QString(const QString&)> RotazioneMateriale;
 BRALVO_ELENCA_COLLEGAMENTO(RotazioneMateriale);
-std::function<QString(const QString&)> ColoreMateriale = [](const QString& materiale) {
-    return TabellaMateriali.ColoreMateriale(materiale);
-};
+std::function<QString(const QString&)> ColoreMateriale;
 BRALVO_ELENCA_COLLEGAMENTO(ColoreMateriale);
-std::function<QString(const QString&)> UnitaFattoreMateriale = [](const QString& materiale) {
-    return TabellaMateriali.UnitaFattoreMateriale(materiale);
-};
+std::function<QString(const QString&)> UnitaFattoreMateriale;
 BRALVO_ELENCA_COLLEGAMENTO(UnitaFattoreMateriale);
+std::function<QString(const QString&)> DescrizioneMateriale;
+BRALVO_ELENCA_COLLEGAMENTO(DescrizioneMateriale);
 
 // The same name the photo commands store a photo under.
 std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {
     return FileImmagini(SoloAmmessi(codice) + QStringLiteral(".jpg"));
 };
 BRALVO_ELENCA_COLLEGAMENTO(FileFotoArticolo);
-
-void CaricaTabellaMateriali()
-{
-    // Loaded as a lookup loads it, so the used rows counted are this file's,
-    // not those of the table of the other mode.
-    TabellaMateriali.Caricata = false;
-    TabellaMateriali.PreparaTabellaMateriali();
-}
 
 std::function<bool(const QString&, bool, bool)> ApriTabellaMateriali;
 BRALVO_ELENCA_COLLEGAMENTO(ApriTabellaMateriali);

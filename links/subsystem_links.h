@@ -2,10 +2,11 @@
 // other's windows and services: labels, plan summary and catalogue, grid
 // export, machine exports, text import, parameters, about box,
 // working folders, earlier versions, information documents, materials table
-// and costs, and what the tables ask the materials table about a material;
-// the other way, the order totals the main window offers. This library
-// sits below every window library, so a subsystem that answers a hook needs
-// no window library above its own. Each subsystem's
+// and costs, and what the tables and the labels ask the materials table
+// about a material; the other way, the order totals the main window offers.
+// This library sits just above the foundation and below every subsystem, so
+// a subsystem that answers a hook needs no library above its own, and the
+// types the hooks carry live here or in the foundation. Each subsystem's
 // window library installs the hooks it answers (its *_links.h installer),
 // all of them at start-up (app/links.h), before any window is created;
 // tests seed them. While a window's hook is empty the commands that open it
@@ -13,7 +14,7 @@
 #pragma once
 
 #include "foundation/string_grid.h"
-#include "materials/cost_engine.h"
+#include "links/order_totals.h"
 
 #include <QString>
 
@@ -24,9 +25,12 @@ namespace bralvo {
 
 // ---- The materials table ----
 
-// What the tables ask the materials table about a material code. They answer
-// from the program's materials table (materials_table.h); they are hooks so a
-// test may seed them.
+// What the tables and the labels ask the materials table about a material
+// code. The materials table answers them (InstallaRisposteMateriali,
+// materials/materials_table.h), installed at start-up with the other hooks;
+// a test installs those answers or seeds its own. The tables ask the first
+// three without looking whether they are set: they are set before any table
+// is filled.
 // The rotation flag of the material ("S" or "N"; empty in linear mode).
 extern std::function<QString(const QString& materiale)> RotazioneMateriale;
 // The RGB value, as decimal text, of the material's colour or grain mark
@@ -35,11 +39,12 @@ extern std::function<QString(const QString& materiale)> ColoreMateriale;
 // The material's second unit followed by "|", then its conversion factor
 // (the form SommaPesoVolume reads); empty for a material not in the table.
 extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
+// The material's description, for the labels; empty for a material not in
+// the table. Empty hook: no description.
+extern std::function<QString(const QString& materiale)> DescrizioneMateriale;
 // The full path of the material's photo: the code reduced to blanks, "-",
 // "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.
 extern std::function<QString(const QString& codice)> FileFotoArticolo;
-// Loads the materials table of the mode (after a change of mode or folders).
-void CaricaTabellaMateriali();
 // The materials window with a caption, for maintenance (`gestione`) and
 // with every column and "OK tutti" offered (`tutti`); true when the user
 // confirmed, with the chosen rows in TabellaMateriali.MaterialeSelezionato.

@@ -3,6 +3,7 @@
 // back as the program formats them.
 #pragma once
 
+#include "links/order_totals.h"
 #include "materials/cost_parameters.h"
 
 #include <cstdint>
@@ -11,14 +12,6 @@
 namespace bralvo {
 
 struct rListePiano;
-
-// The order table's totals the caller hands in after a calculation: weight,
-// volume and area in square metres (in metres in linear mode).
-struct rTotaliOrdinePreventivo {
-    double Peso = 0;
-    double Volume = 0;
-    double Area = 0;
-};
 
 // Code of percentages (waste, markups, VAT, discount).
 inline constexpr int CodicePercentuali = 14;

@@ -19,6 +19,7 @@
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "materials/materials_services.h"
 
 #include <algorithm>
@@ -667,6 +668,24 @@ void InstallaServiziMateriali()
     RimanenzeInTabella = [](const StringGrid& rimanenze, int64_t m1a, int64_t m1b, int64_t m2a, int64_t m2b) {
         TabellaMateriali.RimanenzeInTabella(rimanenze, m1a, m1b, m2a, m2b);
     };
+}
+
+void InstallaRisposteMateriali()
+{
+    RotazioneMateriale = [](const QString& materiale) { return TabellaMateriali.RotazioneMateriale(materiale); };
+    ColoreMateriale = [](const QString& materiale) { return TabellaMateriali.ColoreMateriale(materiale); };
+    UnitaFattoreMateriale = [](const QString& materiale) {
+        return TabellaMateriali.UnitaFattoreMateriale(materiale);
+    };
+    DescrizioneMateriale = [](const QString& materiale) { return TabellaMateriali.DescrizioneMateriale(materiale); };
+}
+
+void CaricaTabellaMateriali()
+{
+    // Loaded as a lookup loads it, so the used rows counted are this file's,
+    // not those of the table of the other mode.
+    TabellaMateriali.Caricata = false;
+    TabellaMateriali.PreparaTabellaMateriali();
 }
 
 } // namespace bralvo

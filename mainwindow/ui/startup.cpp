@@ -31,6 +31,7 @@
 #include "mainwindow/ui/run_glue.h"
 #include "mainwindow/ui/table_window.h"
 #include "mainwindow/ui/window_captions.h"
+#include "materials/materials_table.h"
 
 #include "foundation/ui/text_viewers.h"
 #include "foundation/ui/window_placement.h"

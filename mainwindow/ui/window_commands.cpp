@@ -27,6 +27,7 @@
 #include "mainwindow/ui/table_command_window.h"
 #include "mainwindow/ui/table_view.h"
 #include "mainwindow/ui/table_window.h"
+#include "materials/materials_table.h"
 
 #include <tuple>
 

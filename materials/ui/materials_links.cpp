@@ -14,6 +14,7 @@ void InstallaCollegamentiMateriali()
 {
     InstallaServiziFoto(FileFotoArticolo);
     InstallaServiziMateriali();
+    InstallaRisposteMateriali();
     InstallaFinestraMateriali(ApriTabellaMateriali);
     InstallaFinestraCosti(ApriAnalisiCosti, ListePiano, [] {
         return TotaliOrdinePreventivo ? TotaliOrdinePreventivo() : rTotaliOrdinePreventivo{};

@@ -16,7 +16,7 @@
 #include "foundation/number_format.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
-#include "materials/item_photos.h"
+#include "links/subsystem_links.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +162,9 @@ TEST(LabelRender, ComputedFieldsInBothModes)
     DatiEtichette.Tabella.setColCount(24);
     for (int c = 14; c <= 21; ++c)
         DatiEtichette.Tabella.setCell(c, 1, QStringLiteral("colonna %1").arg(c));
+    // The description is the materials table's, asked for the row's material.
+    const auto descrizionePrima = DescrizioneMateriale;
+    DescrizioneMateriale = [](const QString& m) { return m == "MDF" ? QStringLiteral(" Truciolare ") : QString(); };
     struct Caso {
         int campo;
         const char* pannelli;
@@ -171,6 +174,7 @@ TEST(LabelRender, ComputedFieldsInBothModes)
         {15, "500 x 300", "colonna 14"}, {16, "490", "490"},        {17, "296", "colonna 16"},
         {18, "490 x 296", "colonna 17"}, {20, "490", "490"},        {21, "296", "colonna 20"},
         {22, "490 x 296", "colonna 21"}, {3, "A-1", "A-1"},         {4, "MDF", "MDF"}, {5, "10", "10"},
+        {19, "Truciolare", "Truciolare"},
     };
     for (bool barre : {false, true}) {
         ImpostaModoBarre(barre);
@@ -182,6 +186,7 @@ TEST(LabelRender, ComputedFieldsInBothModes)
             EXPECT_EQ(p.disegno.ValoreCampo(c.campo), QString::fromUtf8(barre ? c.barre : c.pannelli))
                 << c.campo << (barre ? " bars" : " panels");
     }
+    DescrizioneMateriale = descrizionePrima;
 }
 
 TEST(LabelRender, FieldFiveCountsTheCopyAndTagsAreReplaced)

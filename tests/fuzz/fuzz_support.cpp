@@ -12,6 +12,7 @@
 #include "mainwindow/tables.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/mainwindow_links.h"
+#include "materials/materials_table.h"
 
 #include <QApplication>
 #include <QDir>
@@ -124,7 +125,10 @@ TForm1& Finestra()
         UltimoPredefinito();
         Ultimo.VersioneAggiornamenti = DataProgramma();
         SalvaUltimo();
+        // The main window's links and the materials table's answers its
+        // tables ask, as the program's start-up installs them.
         InstallaCollegamentiFinestraPrincipale();
+        InstallaRisposteMateriali();
         auto f = std::make_unique<TForm1>(QStringList());
         f->show();
         QCoreApplication::processEvents();

@@ -15,6 +15,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/mainwindow_links.h"
 #include "mainwindow/ui/startup.h"
+#include "materials/materials_table.h"
 #include "program_state.h"
 #include "temp_home.h"
 
@@ -93,11 +94,13 @@ public:
     }
 
     // Creates and shows the main window and lets the pending events run; what
-    // the main window offers the other subsystems is installed first, as the
-    // program's start-up installs it before any window.
+    // the main window offers the other subsystems, and the materials table's
+    // answers its tables ask, are installed first, as the program's start-up
+    // installs them before any window.
     static std::unique_ptr<TForm1> Avvia(const QStringList& argomenti = {})
     {
         InstallaCollegamentiFinestraPrincipale();
+        InstallaRisposteMateriali();
         auto f = std::make_unique<TForm1>(argomenti);
         f->show();
         QCoreApplication::processEvents();

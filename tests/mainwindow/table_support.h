@@ -1,7 +1,8 @@
 // A small world for the table tests: the program state saved and restored, a
 // temporary program folder, scripted dialogs, a stock grid and an order grid
-// laid out for the mode, the material services restored after each test, and
-// helpers to fill and read rows.
+// laid out for the mode, the materials table's answers installed as the
+// program's start-up installs them and the material services restored after
+// each test, and helpers to fill and read rows.
 #pragma once
 
 #include "program_state.h"
@@ -18,6 +19,7 @@
 #include "links/subsystem_links.h"
 #include "mainwindow/table_columns.h"
 #include "mainwindow/tables.h"
+#include "materials/materials_table.h"
 
 #include <QStringList>
 
@@ -101,6 +103,7 @@ protected:
         ord.TipoGriglia = StringGrid::TipoCommessa;
         t.Pannelli = &pan;
         t.Commessa = &ord;
+        InstallaRisposteMateriali();
         Modo(false);
     }
     ~TabelleDiProva() override
