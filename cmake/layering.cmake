@@ -8,13 +8,20 @@
 # The libraries, their folders, sources and links are read from the targets
 # themselves, so a new library or link needs no list kept here.
 #
+# The subsystems' folders, too, run one way: no two folders may reach each
+# other through the libraries' links (a window library of one folder linking
+# the headless library of another that links back would let the includes run
+# up and down between them).
+#
 # Two ways in:
 # - bralvo_check_layering(), at the end of the top-level CMakeLists.txt:
 #   reads the targets, writes what the check needs to know into the build
-#   folder, checks (configure fails on a bad include), and adds the target
-#   bralvo_layering that checks again whenever a checked file changes.
+#   folder, checks (configure fails on a bad include or a loop of folders),
+#   and adds the target bralvo_layering that checks the includes again
+#   whenever a checked file changes.
 # - cmake -DBRALVO_LAYERING_MAP=<file> -DBRALVO_LAYERING_STAMP=<file>
-#   -P layering.cmake: the check of that target.
+#   -P layering.cmake: the check of that target (the map's includes and
+#   folders; tests/cmake runs it on a map with a link or include added).
 
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.25)
@@ -60,6 +67,58 @@ function(_bralvo_check_includes root)
       "A library includes a header of a library it does not link, directly or through its links:\n"
       "${errors}"
       "Move the code to the layer it belongs to, or link the library (target_link_libraries) if the layers allow it.")
+  endif()
+endfunction()
+
+# The subsystems' folders (each library counts in the first folder of its
+# path: reports/print/ui is reports) must not reach each other both ways
+# through the libraries' links: with the include check above, that keeps every
+# include between folders running one way. Each link that closes a loop is
+# reported; then FATAL_ERROR. Reads _layer_libs, _layer_folder_<lib> and
+# _layer_links_<lib> (the libraries each links directly).
+function(_bralvo_check_folders)
+  set(folders "")
+  foreach(lib IN LISTS _layer_libs)
+    list(APPEND folders ${_layer_folder_${lib}})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  # Which folders each folder's libraries link directly.
+  foreach(lib IN LISTS _layer_libs)
+    set(from ${_layer_folder_${lib}})
+    foreach(l IN LISTS _layer_links_${lib})
+      set(to ${_layer_folder_${l}})
+      if(NOT to STREQUAL from)
+        list(APPEND next_${from} ${to})
+      endif()
+    endforeach()
+  endforeach()
+  # What each folder reaches.
+  foreach(f IN LISTS folders)
+    set(reach_${f} "")
+    set(todo ${next_${f}})
+    while(todo)
+      list(POP_FRONT todo g)
+      if(NOT g IN_LIST reach_${f})
+        list(APPEND reach_${f} ${g})
+        list(APPEND todo ${next_${g}})
+      endif()
+    endwhile()
+  endforeach()
+  set(errors "")
+  foreach(lib IN LISTS _layer_libs)
+    set(from ${_layer_folder_${lib}})
+    foreach(l IN LISTS _layer_links_${lib})
+      set(to ${_layer_folder_${l}})
+      if(NOT to STREQUAL from AND from IN_LIST reach_${to})
+        string(APPEND errors "  ${lib} links ${l}: ${from}/ reaches ${to}/, and ${to}/ reaches ${from}/\n")
+      endif()
+    endforeach()
+  endforeach()
+  if(NOT errors STREQUAL "")
+    message(FATAL_ERROR
+      "Two folders reach each other through the libraries' links:\n"
+      "${errors}"
+      "Move the code both need to the lower folder, or carry the call through a hook of links/.")
   endif()
 endfunction()
 
@@ -149,12 +208,29 @@ function(bralvo_check_layering)
     string(APPEND map "set(_layer_files_${lib} \"${files_${lib}}\")\n")
     string(APPEND map "set(_layer_reach_${lib} \"${reach}\")\n")
   endforeach()
+  # Each library's folder and the libraries it links directly.
+  foreach(lib IN LISTS libs)
+    get_target_property(dir ${lib} SOURCE_DIR)
+    file(RELATIVE_PATH rel "${root}" "${dir}")
+    string(REGEX REPLACE "/.*" "" folder "${rel}")
+    get_target_property(direct ${lib} LINK_LIBRARIES)
+    get_target_property(interface ${lib} INTERFACE_LINK_LIBRARIES)
+    set(linked "")
+    foreach(l IN LISTS direct interface)
+      if(l IN_LIST libs AND NOT l STREQUAL lib)
+        list(APPEND linked ${l})
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES linked)
+    string(APPEND map "set(_layer_folder_${lib} ${folder})\nset(_layer_links_${lib} \"${linked}\")\n")
+  endforeach()
   string(PREPEND map "set(_layer_libs \"${libs}\")\nset(_layer_root \"${root}\")\n")
 
   set(map_file "${PROJECT_BINARY_DIR}/layering_map.cmake")
   file(CONFIGURE OUTPUT "${map_file}" CONTENT "${map}" @ONLY)
   include("${map_file}")
   _bralvo_check_includes("${root}")
+  _bralvo_check_folders()
 
   # Checked again by the build whenever one of the checked files changes.
   set(checked "")
@@ -175,5 +251,6 @@ endfunction()
 if(CMAKE_SCRIPT_MODE_FILE AND DEFINED BRALVO_LAYERING_MAP)
   include("${BRALVO_LAYERING_MAP}")
   _bralvo_check_includes("${_layer_root}")
+  _bralvo_check_folders()
   file(TOUCH "${BRALVO_LAYERING_STAMP}")
 endif()
