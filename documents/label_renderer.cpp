@@ -6,6 +6,7 @@
 
 #include "reports/barcodes.h"
 
+#include "cutting/availability.h"
 #include "cutting/reference_codes.h"
 #include "links/subsystem_links.h"
 
@@ -241,7 +242,7 @@ QString DisegnoEtichette::ValoreCampo(int n) const
         case 16: return Riduci(Cella(5), CorrezioneLarghezza(Cella(2)));
         case 17: return Riduci(Cella(6), CorrezioneAltezza(Cella(2)));
         case 18: return ValoreCampo(16) + QStringLiteral(" x ") + ValoreCampo(17);
-        case 19: return DescrizioneMateriale ? DescrizioneMateriale(Cella(3)).trimmed() : QString();
+        case 19: return DescrizioneMaterialeTabella ? DescrizioneMaterialeTabella(Cella(3)).trimmed() : QString();
         case 20: return Riduci(Cella(5), 2 * Parametri.MargineLarghezzaPezzi);
         case 21: return Riduci(Cella(6), 2 * Parametri.MargineAltezzaPezzi);
         case 22: return ValoreCampo(20) + QStringLiteral(" x ") + ValoreCampo(21);

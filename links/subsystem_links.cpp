@@ -17,8 +17,6 @@ std::function<QString(const QString&)> ColoreMateriale;
 BRALVO_ELENCA_COLLEGAMENTO(ColoreMateriale);
 std::function<QString(const QString&)> UnitaFattoreMateriale;
 BRALVO_ELENCA_COLLEGAMENTO(UnitaFattoreMateriale);
-std::function<QString(const QString&)> DescrizioneMateriale;
-BRALVO_ELENCA_COLLEGAMENTO(DescrizioneMateriale);
 
 // The same name the photo commands store a photo under.
 std::function<QString(const QString&)> FileFotoArticolo = [](const QString& codice) {

@@ -25,12 +25,12 @@ namespace bralvo {
 
 // ---- The materials table ----
 
-// What the tables and the labels ask the materials table about a material
-// code. The materials table answers them (InstallaRisposteMateriali,
-// materials/materials_table.h), installed at start-up with the other hooks;
-// a test installs those answers or seeds its own. The tables ask the first
-// three without looking whether they are set: they are set before any table
-// is filled.
+// What the tables ask the materials table about a material code, and where
+// the labels find its photo. The materials table answers the first three
+// (InstallaRisposteMateriali, materials/materials_table.h), installed at
+// start-up with the other hooks; a test installs those answers or seeds its
+// own. The tables ask them without looking whether they are set: they are
+// set before any table is filled.
 // The rotation flag of the material ("S" or "N"; empty in linear mode).
 extern std::function<QString(const QString& materiale)> RotazioneMateriale;
 // The RGB value, as decimal text, of the material's colour or grain mark
@@ -39,9 +39,6 @@ extern std::function<QString(const QString& materiale)> ColoreMateriale;
 // The material's second unit followed by "|", then its conversion factor
 // (the form SommaPesoVolume reads); empty for a material not in the table.
 extern std::function<QString(const QString& materiale)> UnitaFattoreMateriale;
-// The material's description, for the labels; empty for a material not in
-// the table. Empty hook: no description.
-extern std::function<QString(const QString& materiale)> DescrizioneMateriale;
 // The full path of the material's photo: the code reduced to blanks, "-",
 // "_", digits and the letters A-Z and a-z, ".jpg", in the photo folder.
 extern std::function<QString(const QString& codice)> FileFotoArticolo;

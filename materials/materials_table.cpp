@@ -677,7 +677,6 @@ void InstallaRisposteMateriali()
     UnitaFattoreMateriale = [](const QString& materiale) {
         return TabellaMateriali.UnitaFattoreMateriale(materiale);
     };
-    DescrizioneMateriale = [](const QString& materiale) { return TabellaMateriali.DescrizioneMateriale(materiale); };
 }
 
 void CaricaTabellaMateriali()

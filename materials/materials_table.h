@@ -212,10 +212,10 @@ int64_t CodiceColoreVena(const QString& marca);
 // remnants. Called at start-up and by tests.
 void InstallaServiziMateriali();
 
-// Installs what the main window's tables and the labels ask of the table
-// about a material (rotation, colour, second unit and factor, description;
-// links/subsystem_links.h), each answered by the lookup of that name above.
-// Called at start-up and by the tests that fill tables or labels.
+// Installs what the main window's tables ask of the table about a material
+// (rotation, colour, second unit and factor; links/subsystem_links.h), each
+// answered by the lookup of that name above. Called at start-up and by the
+// tests that fill tables.
 void InstallaRisposteMateriali();
 
 // Loads the materials table of the mode afresh (after a change of mode or

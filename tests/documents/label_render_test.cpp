@@ -13,6 +13,7 @@
 #include "scripted_dialogs.h"
 #include "tests/reports/recording_target.h"
 
+#include "cutting/availability.h"
 #include "foundation/number_format.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
@@ -163,8 +164,8 @@ TEST(LabelRender, ComputedFieldsInBothModes)
     for (int c = 14; c <= 21; ++c)
         DatiEtichette.Tabella.setCell(c, 1, QStringLiteral("colonna %1").arg(c));
     // The description is the materials table's, asked for the row's material.
-    const auto descrizionePrima = DescrizioneMateriale;
-    DescrizioneMateriale = [](const QString& m) { return m == "MDF" ? QStringLiteral(" Truciolare ") : QString(); };
+    const auto descrizionePrima = DescrizioneMaterialeTabella;
+    DescrizioneMaterialeTabella = [](const QString& m) { return m == "MDF" ? QStringLiteral(" Truciolare ") : QString(); };
     struct Caso {
         int campo;
         const char* pannelli;
@@ -186,7 +187,7 @@ TEST(LabelRender, ComputedFieldsInBothModes)
             EXPECT_EQ(p.disegno.ValoreCampo(c.campo), QString::fromUtf8(barre ? c.barre : c.pannelli))
                 << c.campo << (barre ? " bars" : " panels");
     }
-    DescrizioneMateriale = descrizionePrima;
+    DescrizioneMaterialeTabella = descrizionePrima;
 }
 
 TEST(LabelRender, FieldFiveCountsTheCopyAndTagsAreReplaced)

@@ -66,7 +66,7 @@ protected:
         LimitiRestoMateriale = {};
         DescrizioneMaterialeTabella = {};
         RimanenzeInTabella = {};
-        RotazioneMateriale = ColoreMateriale = UnitaFattoreMateriale = DescrizioneMateriale = {};
+        RotazioneMateriale = ColoreMateriale = UnitaFattoreMateriale = {};
     }
 
     // The materials file of the rectangular mode, 15 cells a row.
@@ -97,7 +97,6 @@ TEST_F(MaterialsProgram, TheMainWindowsQuestionsReachTheTable)
     EXPECT_EQ(ColoreMateriale("MDF"), TestoColore(5));
     EXPECT_EQ(ColoreMateriale("VETRO"), TestoColore(16));
     EXPECT_EQ(UnitaFattoreMateriale("MDF"), "KG|10");
-    EXPECT_EQ(DescrizioneMateriale("VETRO"), "Vetro");
 
     // Two panels of 2 m x 1 m at 10 kg a square metre.
     StringGrid pannelli(ColonneGriglie.NumColPan, 3);
