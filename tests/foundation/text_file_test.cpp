@@ -295,14 +295,16 @@ TEST(AtomicFileGroup, StaleTemporariesAreFoundByTheFilesExactName)
 
     // A job save killed between its renames: the plan file is new, the
     // other two wait under their temporary names, the journal names them.
-    home.writeBytes("xjob.pdt", "new pdt\r\n");
-    home.writeBytes("xjob.pdp", "old pdp\r\n");
-    home.writeBytes("xjob.pdo", "old pdo\r\n");
-    home.writeBytes(temp("xjob.pdp", 1), "new pdp\r\n");
-    home.writeBytes(temp("xjob.pdo", 2), "new pdo\r\n");
-    home.writeBytes(".xjob.pdt.group", (gone + u'\n' + temp("xjob.pdt", 0) + "\nxjob.pdt\n" + temp("xjob.pdp", 1)
-                                        + "\nxjob.pdp\n" + temp("xjob.pdo", 2) + "\nxjob.pdo\n")
-                                           .toLatin1());
+    // The job's name is one the pattern "x*" matches, of the same length, so
+    // a pattern would take its temporaries as its own.
+    home.writeBytes("xj.pdt", "new pdt\r\n");
+    home.writeBytes("xj.pdp", "old pdp\r\n");
+    home.writeBytes("xj.pdo", "old pdo\r\n");
+    home.writeBytes(temp("xj.pdp", 1), "new pdp\r\n");
+    home.writeBytes(temp("xj.pdo", 2), "new pdo\r\n");
+    home.writeBytes(".xj.pdt.group", (gone + u'\n' + temp("xj.pdt", 0) + "\nxj.pdt\n" + temp("xj.pdp", 1)
+                                      + "\nxj.pdp\n" + temp("xj.pdo", 2) + "\nxj.pdo\n")
+                                         .toLatin1());
     // Leftovers of names that hold pattern characters.
     home.writeBytes(temp("l[1].etc", 0), "own\r\n");
     home.writeBytes(temp("ab.dat", 0), "other\r\n");
@@ -315,11 +317,12 @@ TEST(AtomicFileGroup, StaleTemporariesAreFoundByTheFilesExactName)
     }
     EXPECT_FALSE(QFile::exists(dir + temp("l[1].etc", 0))) << "its own leftover is removed";
     EXPECT_TRUE(QFile::exists(dir + temp("ab.dat", 0)));
+    EXPECT_TRUE(QFile::exists(dir + temp("xj.pdp", 1))) << "the job's leftovers wait for its own opening";
     EXPECT_TRUE(QFile::exists(dir + ".a?.dat." + gone + "-x~"));
 
     // The killed save is finished whole at the job's own opening.
-    EXPECT_TRUE(recoverFileGroup(dir + ".xjob.pdt.group"));
-    EXPECT_EQ(home.readBytes("xjob.pdt"), QByteArray("new pdt\r\n"));
-    EXPECT_EQ(home.readBytes("xjob.pdp"), QByteArray("new pdp\r\n"));
-    EXPECT_EQ(home.readBytes("xjob.pdo"), QByteArray("new pdo\r\n"));
+    EXPECT_TRUE(recoverFileGroup(dir + ".xj.pdt.group"));
+    EXPECT_EQ(home.readBytes("xj.pdt"), QByteArray("new pdt\r\n"));
+    EXPECT_EQ(home.readBytes("xj.pdp"), QByteArray("new pdp\r\n"));
+    EXPECT_EQ(home.readBytes("xj.pdo"), QByteArray("new pdo\r\n"));
 }
