@@ -15,6 +15,7 @@
 #include "foundation/working_mode.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 
@@ -55,31 +56,89 @@ int numeroBarra(const QString& file, const QString& serie)
     return ok ? n : 0;
 }
 
-// A machine loads every file of a series: the bars an earlier, longer run
-// left beyond this run's last are removed, so the folder holds this run's
-// bars only. Files this run wrote stay, whatever series they look like.
-void RimuoviBarreVecchieXSmart(const QString& cartella, const QHash<QString, int>& barre,
-                               const QSet<QString>& scritti)
+// The folder as the file system spells it; "." when none is given.
+QString cartellaReale(const QString& cartella)
 {
-    const QString dove = findExistingPath(cartella.isEmpty() ? QStringLiteral(".") : cartella);
+    return findExistingPath(cartella.isEmpty() ? QStringLiteral(".") : cartella);
+}
+
+// The journal of a series being replaced, beside its files.
+QString giornale(const QString& dove) { return QDir(dove).filePath(QStringLiteral(".xsmart.group")); }
+
+// Names are told apart as the machine's side may compare them: without case.
+QString chiave(const QString& nome) { return nome.toCaseFolded(); }
+
+// One bar of the export: the row its group starts at, the series (the name
+// its stock description gives) and the name of its own file.
+struct BarraXSmart {
+    int riga;
+    QString serie;
+    QString nome;
+};
+
+// The bars in the order they are written. A bar takes its series' name when
+// it is the first of the series; a later one takes the series' name with "_"
+// and the first running number (2, 3, ...) that no bar of this export has and
+// no series of this export is named: a description that reads like a
+// numbered bar ("Barra_2") keeps its own name, and no bar writes over another.
+QList<BarraXSmart> barreXSmart(const StringGrid& g, int ultima)
+{
+    QList<BarraXSmart> barre;
+    QSet<QString> articoli, serie;
+    // The groups as the writing meets them: a row whose stock item was
+    // written before is empty by then; one whose description gives no name
+    // writes nothing and leaves its stock item to a later row.
+    for (int r = 1; r <= ultima; ++r) {
+        const QString articolo = g.cell(colArticolo(), r);
+        if (articolo.isEmpty() || articoli.contains(articolo))
+            continue;
+        const QString nome = NomeFileXSmart(g.cell(colDescrizione(), r));
+        if (nome.isEmpty())
+            continue;
+        articoli.insert(articolo);
+        serie.insert(chiave(nome));
+        barre.append({r, nome, nome});
+    }
+    QSet<QString> dati;
+    QHash<QString, int> prossimo;
+    for (BarraXSmart& b : barre) {
+        if (dati.contains(chiave(b.serie))) {
+            int& n = prossimo[chiave(b.serie)];
+            for (n = std::max(n, 2);; ++n) {
+                b.nome = b.serie + u'_' + QString::number(n);
+                if (!serie.contains(chiave(b.nome)) && !dati.contains(chiave(b.nome)))
+                    break;
+            }
+        }
+        dati.insert(chiave(b.nome));
+    }
+    return barre;
+}
+
+// The files an earlier export left of the series this one writes: the
+// numbered bars of each series ("SERIE_7.CSV", named exactly as this export
+// names them) that this export does not write. A machine loads every file of
+// a series, so they go with the new series; files of any other name stay.
+QStringList barreVecchieXSmart(const QString& dove, const QList<BarraXSmart>& barre)
+{
+    QStringList vecchie;
     if (barre.isEmpty() || !folderExists(dove))
-        return;
-    const QStringList presenti = QDir(dove).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    QStringList rimasti;
-    for (const QString& file : presenti) {
+        return vecchie;
+    QSet<QString> serie, scritti;
+    for (const BarraXSmart& b : barre) {
+        serie.insert(b.serie);
+        scritti.insert(b.nome + QStringLiteral(".CSV"));
+    }
+    for (const QString& file : QDir(dove).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         if (scritti.contains(file))
             continue;
-        for (auto it = barre.constBegin(); it != barre.constEnd(); ++it) {
-            if (numeroBarra(file, it.key()) <= it.value())
-                continue;
-            const QString percorso = QDir(dove).filePath(file);
-            if (!removeFile(percorso))
-                rimasti << QDir::toNativeSeparators(percorso);
-            break;
-        }
+        for (const QString& s : serie)
+            if (numeroBarra(file, s) >= 2) {
+                vecchie << QDir(dove).filePath(file);
+                break;
+            }
     }
-    if (!rimasti.isEmpty())
-        MostraErroreTesto(QStringLiteral("Impossibile cancellare il file: "), rimasti.join(QStringLiteral(", ")));
+    return vecchie;
 }
 
 } // namespace
@@ -165,33 +224,53 @@ QStringList RigheCsvXSmart(StringGrid& g, int riga, int ultima, const rImpostazi
     return righe;
 }
 
+void RiprendiEsportazioneXSmart(const QString& cartella)
+{
+    const QString dove = cartellaReale(cartella);
+    if (!folderExists(dove))
+        return;
+    recoverFileGroup(giornale(dove));
+    // What an export killed before its journal prepared: hidden temporaries
+    // named after the bars (".BARRA.CSV.<process>-<n>~").
+    for (const QString& nome : QDir(dove).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const qsizetype fine = nome.lastIndexOf(QStringLiteral(".CSV."));
+        if (nome.startsWith(u'.') && nome.endsWith(u'~') && fine > 1)
+            removeStaleTemporaries(QDir(dove).filePath(nome.mid(1, fine + 3)));
+    }
+}
+
 QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const rImpostazioniXSmart& s,
                                   QStringList* scritti)
 {
-    QStringList nonScritti;
-    QHash<QString, int> usati;
-    QSet<QString> nomiScritti;
+    RiprendiEsportazioneXSmart(cartella);
+    const QString dove = cartellaReale(cartella);
     const int ultima = UltimaRigaXSmart(g);
-    for (int r = 1; r <= ultima; ++r) {
-        if (g.cell(colArticolo(), r).isEmpty())
-            continue;
-        QString nome = NomeFileXSmart(g.cell(colDescrizione(), r));
-        if (nome.isEmpty())
-            continue;
-        // Every bar of one stock row has that row's description: without the
-        // number each bar would replace the file of the one before.
-        const int volte = ++usati[nome];
-        if (volte > 1)
-            nome += u'_' + QString::number(volte);
-        const QString file = UnisciCartella(cartella, nome + QStringLiteral(".CSV"));
-        nomiScritti.insert(nome + QStringLiteral(".CSV"));
-        if (!writeTextFile(file, RigheCsvXSmart(g, r, ultima, s)))
-            nonScritti << file;
-        else if (scritti)
-            *scritti << file;
+    const QList<BarraXSmart> barre = barreXSmart(g, ultima);
+    const QStringList vecchie = barreVecchieXSmart(dove, barre);
+    QStringList file;
+    {
+        // The bars are one series: the files replace the earlier ones
+        // together, and the earlier series' extra bars go with them.
+        AtomicFileGroup insieme;
+        insieme.setJournal(giornale(dove));
+        for (const BarraXSmart& b : barre) {
+            file << UnisciCartella(cartella, b.nome + QStringLiteral(".CSV"));
+            writeTextFile(file.back(), RigheCsvXSmart(g, b.riga, ultima, s));
+        }
+        for (const QString& v : vecchie)
+            insieme.remove(v);
+        if (!insieme.commit() && !insieme.replaced())
+            return file;
     }
-    RimuoviBarreVecchieXSmart(cartella, usati, nomiScritti);
-    return nonScritti;
+    QStringList rimasti;
+    for (const QString& v : vecchie)
+        if (QFileInfo(v).exists() || QFileInfo(v).isSymLink())
+            rimasti << QDir::toNativeSeparators(v);
+    if (!rimasti.isEmpty())
+        MostraErroreTesto(QStringLiteral("Impossibile cancellare il file: "), rimasti.join(QStringLiteral(", ")));
+    if (scritti)
+        *scritti << file;
+    return {};
 }
 
 QString RigaStatoCsvXSmart(int scritti, const QString& cartella)

@@ -40,14 +40,22 @@ QString NomeFileXSmart(const QString& descrizione);
 // stock-item cells are emptied. A length or quantity that is no number is
 // reported and written as 0.
 QStringList RigheCsvXSmart(StringGrid& g, int riga, int ultima, const rImpostazioniXSmart& s);
-// Writes one file per group (stock item) into the folder. A later group whose
-// name was already written gets "_" and its running number (2, 3, ...), so no
-// bar overwrites another. The numbered files of a series beyond this export's
-// last (left by an earlier, longer run) are removed, named exactly as the
-// export writes them; one that cannot be removed is reported. Returns the
-// files that could not be written.
+// Writes one file per group (stock item, a bar) into the folder, every bar
+// under a name no other bar of the export has: a later bar of a stock
+// description already written gets "_" and a running number (2, 3, ...) that
+// is neither another bar's name nor another description's. The files are
+// one series, replaced as a set: a process killed during the export leaves
+// the earlier files or the new ones (the next export finishes a set killed
+// between its renames), and when one file cannot be written none is
+// replaced. The numbered bars of each series that an earlier, longer run
+// left (named exactly as the export writes them) go with the set; one that
+// cannot be removed is reported. Returns the files that were not written.
 QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const rImpostazioniXSmart& s,
                                   QStringList* scritti = nullptr);
+// Finishes an export into the folder that a killed process left half done,
+// and removes what one killed before its renames prepared; the export calls
+// it first.
+void RiprendiEsportazioneXSmart(const QString& cartella);
 // The export at once: copy, merge, write with the stored settings, report the
 // files not written. No window, no closing notice, nothing stored: the line
 // returned, for the status bar, says how many files went to which folder.

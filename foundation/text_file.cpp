@@ -108,6 +108,18 @@ bool bareName(const QByteArray& name)
     return !name.isEmpty() && !name.contains('/') && name != "." && name != "..";
 }
 
+// Removes a file (or a link) that a set drops; true when it is gone. A
+// folder of that name is no file of a set and stays.
+bool removeSetFile(const QByteArray& path)
+{
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0)
+        return errno == ENOENT;
+    if (S_ISDIR(st.st_mode))
+        return false;
+    return ::unlink(path.constData()) == 0 || errno == ENOENT;
+}
+
 } // namespace
 
 void (*FileGroupStepHook)(int step) = nullptr;
@@ -313,6 +325,7 @@ struct AtomicFileGroup::Prepared {
     QByteArray folder;
     QByteArray temp;    // the temporary name once it has one
     int fd = -1;        // open while unnamed
+    bool removal = false; // the target goes, nothing replaces it
     ~Prepared()
     {
         if (fd >= 0)
@@ -350,6 +363,14 @@ AtomicFileGroup::~AtomicFileGroup()
 
 void AtomicFileGroup::discard() { m_files.clear(); }
 
+bool AtomicFileGroup::fail(const QString& path)
+{
+    m_failed = true;
+    m_failedPath = path;
+    discard();
+    return false;
+}
+
 bool AtomicFileGroup::add(const QString& path, const QByteArray& data)
 {
     if (m_failed)
@@ -358,12 +379,7 @@ bool AtomicFileGroup::add(const QString& path, const QByteArray& data)
     const QFileInfo info(findExistingPath(path));
     p->target = QFile::encodeName(info.absoluteFilePath());
     p->folder = QFile::encodeName(info.absolutePath());
-    auto fail = [&] {
-        m_failed = true;
-        m_failedPath = path;
-        discard();
-        return false;
-    };
+    const auto fail = [&] { return this->fail(path); };
     if (refuseProtectedFile(path))
         return fail();
     removeStale(info);
@@ -390,10 +406,27 @@ bool AtomicFileGroup::add(const QString& path, const QByteArray& data)
     return true;
 }
 
+bool AtomicFileGroup::remove(const QString& path)
+{
+    if (m_failed)
+        return false;
+    if (namesDrive(path) || refuseProtectedFile(path))
+        return fail(path);
+    auto p = std::make_unique<Prepared>();
+    const QFileInfo info(findExistingPath(path));
+    p->target = QFile::encodeName(info.absoluteFilePath());
+    p->folder = QFile::encodeName(info.absolutePath());
+    p->removal = true;
+    std::erase_if(m_files, [&](const auto& q) { return q->target == p->target; });
+    m_files.push_back(std::move(p));
+    return true;
+}
+
 void AtomicFileGroup::setJournal(const QString& path) { m_journal = path; }
 
 // The journal: the process id, then the temporary and the target name of
-// each file, one a line, as bare names in the journal's folder. It is itself
+// each file, one a line, as bare names in the journal's folder; a file to
+// remove has an empty line for its temporary. It is itself
 // written under a temporary name and renamed, so it is there whole or not at
 // all.
 bool AtomicFileGroup::writeJournal()
@@ -410,7 +443,8 @@ bool AtomicFileGroup::writeJournal()
     for (const auto& p : m_files) {
         if (!sameFolder(p->folder))
             return false;
-        data += p->temp.mid(p->temp.lastIndexOf('/') + 1) + '\n' + p->target.mid(p->target.lastIndexOf('/') + 1) + '\n';
+        const QByteArray temp = p->removal ? QByteArray() : p->temp.mid(p->temp.lastIndexOf('/') + 1);
+        data += temp + '\n' + p->target.mid(p->target.lastIndexOf('/') + 1) + '\n';
     }
     if (refuseProtectedFile(m_journal))
         return false;
@@ -452,7 +486,7 @@ bool AtomicFileGroup::commit()
     // Every file gets its name before the first rename, so a failure here
     // still leaves all the targets as they were.
     for (auto& p : m_files) {
-        if (!p->temp.isEmpty())
+        if (p->removal || !p->temp.isEmpty())
             continue;
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(p->fd);
         const bool named = p->name([&self](const QByteArray& candidate) {
@@ -476,13 +510,27 @@ bool AtomicFileGroup::commit()
         journalWritten = true;
         step(1);
     }
-    int renamed = 0;
+    int done = 0;
     for (auto& p : m_files) {
+        if (p->removal)
+            continue;
         if (::rename(p->temp.constData(), p->target.constData()) != 0)
             return fail(*p);
         p->temp.clear();
         if (journalWritten)
-            step(1 + ++renamed);
+            step(1 + ++done);
+    }
+    m_replaced = true;
+    // The removals last: a file of the set is never missing before its
+    // replacement is there.
+    QString notRemoved;
+    for (auto& p : m_files) {
+        if (!p->removal)
+            continue;
+        if (!removeSetFile(p->target) && notRemoved.isEmpty())
+            notRemoved = QFile::decodeName(p->target);
+        if (journalWritten)
+            step(1 + ++done);
     }
     // The new names reach the disk too.
     for (const QByteArray& f : folders)
@@ -490,6 +538,11 @@ bool AtomicFileGroup::commit()
     if (journalWritten)
         QFile::remove(m_journal);
     discard();
+    if (!notRemoved.isEmpty()) {
+        m_failed = true;
+        m_failedPath = notRemoved;
+        return false;
+    }
     return true;
 }
 
@@ -514,8 +567,9 @@ bool recoverFileGroup(const QString& journal)
         const QByteArray& temp = lines[i];
         const QByteArray& target = lines[i + 1];
         const QByteArray prefix = '.' + target + '.' + QByteArray::number(pid) + '-';
-        ok = bareName(temp) && bareName(target) && temp.startsWith(prefix) && temp.endsWith('~');
-        renames.append({folder + '/' + temp, folder + '/' + target});
+        // an empty temporary: the target is removed
+        ok = bareName(target) && (temp.isEmpty() || (bareName(temp) && temp.startsWith(prefix) && temp.endsWith('~')));
+        renames.append({temp.isEmpty() ? QByteArray() : folder + '/' + temp, folder + '/' + target});
     }
     // A journal that would rename over a file kept for the administrator is
     // no journal of a save the program made.
@@ -528,9 +582,17 @@ bool recoverFileGroup(const QString& journal)
     for (const auto& [temp, target] : renames) {
         struct stat st {};
         // Gone: renamed before the process was stopped.
-        if (::lstat(temp.constData(), &st) != 0)
+        if (temp.isEmpty() || ::lstat(temp.constData(), &st) != 0)
             continue;
         if (!S_ISREG(st.st_mode) || ::rename(temp.constData(), target.constData()) != 0)
+            return false;
+    }
+    // The removals after every rename, as the commit makes them.
+    for (const auto& [temp, target] : renames) {
+        struct stat st {};
+        if (!temp.isEmpty() || (::lstat(target.constData(), &st) == 0 && S_ISDIR(st.st_mode)))
+            continue;
+        if (!removeSetFile(target))
             return false;
     }
     syncFolder(folder);

@@ -144,44 +144,57 @@ public:
     // Prepares one file (what writeTextFile does inside the group); a later
     // preparation of the same path replaces the earlier one.
     bool add(const QString& path, const QByteArray& data);
+    // Removes the file as part of the set, once every prepared file has
+    // replaced its target: a set that replaces a longer one thus leaves none
+    // of the longer one's extra files beside it, and with a journal a kill
+    // after the first rename still ends in the whole new set. A later add()
+    // of the same path replaces the removal, and the other way round.
+    bool remove(const QString& path);
     // A journal for commit(), beside the files: once every file has its
     // temporary name, the journal (the process and the temporary and target
-    // names) is written, then the renames run, then it is removed. A process
-    // killed between the renames thus leaves a journal that names a complete
-    // set, and recoverFileGroup finishes it. The files must lie in the
-    // journal's folder.
+    // names, and the files to remove) is written, then the renames and the
+    // removals run, then it is removed. A process killed between them thus
+    // leaves a journal that names a complete set, and recoverFileGroup
+    // finishes it. The files must lie in the journal's folder.
     void setJournal(const QString& path);
-    // Replaces the targets; false when a file could not be prepared or named
-    // (then no target was touched) or a rename failed (then the files renamed
-    // before it are new, the others old). `failedPath` names the file.
+    // Replaces the targets and makes the removals; false when a file could
+    // not be prepared or named (then no target was touched), a rename failed
+    // (then the files renamed before it are new, the others old) or a
+    // removal failed (then every target is new; the other removals were
+    // tried). `failedPath` names the first file that failed, `replaced()`
+    // says whether every target was replaced.
     bool commit();
     bool failed() const { return m_failed; }
+    bool replaced() const { return m_replaced; }
     const QString& failedPath() const { return m_failedPath; }
 
 private:
     struct Prepared;
     void discard();
     bool writeJournal();
+    bool fail(const QString& path);
     std::vector<std::unique_ptr<Prepared>> m_files;
     QString m_journal;
     AtomicFileGroup* m_outer = nullptr;
     bool m_failed = false;
+    bool m_replaced = false;
     QString m_failedPath;
 };
 
 // Finishes a replacement that a killed process left half done: when the
 // journal is there and its process is gone, the temporaries it names that
 // are still there are renamed over their targets (the others were renamed
-// already), and the journal is removed. A journal that does not read as one
-// is removed. True when nothing is left to finish; false while its process
-// still runs or when a rename failed (the journal then stays for the next
-// try).
+// already), the files it names for removal are removed, and the journal is
+// removed. A journal that does not read as one is removed. True when nothing
+// is left to finish; false while its process still runs or when a rename or
+// a removal failed (the journal then stays for the next try).
 bool recoverFileGroup(const QString& journal);
 
 // Called by AtomicFileGroup::commit() at each step of a replacement: 0 once
 // every file has its temporary name; with a journal, 1 once it is written
-// and 1 + n after the n-th rename. Tests stop a child process there to leave the
-// files as a save killed at that moment leaves them; null otherwise.
+// and 1 + n after the n-th rename or removal (the removals come after every
+// rename). Tests stop a child process there to leave the files as a save
+// killed at that moment leaves them; null otherwise.
 extern void (*FileGroupStepHook)(int step);
 
 // Collects lines and writes them with writeTextFile.

@@ -1,16 +1,21 @@
 // The automatic machine's ".CSV" files: equal rows merged, one file per bar
-// named after its stock description, the speeds line, and bars of one stock
-// row kept apart.
+// named after its stock description, the speeds line, bars of one stock row
+// kept apart, and a run's bars replaced as one series.
 #include "exchange/xsmart_files.h"
 #include "foundation/settings_files.h"
 #include "foundation/string_grid.h"
+#include "foundation/text_file.h"
 #include "machine_fixture.h"
 #include "scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace bralvo::test {
 namespace {
@@ -169,6 +174,167 @@ TEST_F(XSmartFiles, AFileThisRunWroteIsNeverRemovedAsAnotherSeriesBar)
     EXPECT_EQ(exportAll(CopiaRigheXSmart(g), plain),
               QStringList({QStringLiteral("BARRA.CSV"), QStringLiteral("BARRA_2.CSV")}));
     EXPECT_EQ(file(QStringLiteral("BARRA_2.CSV")), QByteArray("800.00;1;\r\n"));
+}
+
+// A description that reads like a numbered bar of another description
+// keeps its own name; the other description's later bars take numbers no
+// bar of the run has, so every bar has a file of its own and the list of
+// written files names each once.
+TEST_F(XSmartFiles, EveryBarOfARunHasAFileNoOtherBarHas)
+{
+    struct Case {
+        const char* what;
+        std::initializer_list<Piece> pieces;
+        QStringList names; // in the order of the bars
+    };
+    const Case cases[] = {
+        {"a second bar of Barra beside Barra_2",
+         {{"AL", "1", "1200", "1", "Barra"}, {"AL", "1", "900", "2", "Barra"}, {"AL", "1", "800", "3", "Barra_2"}},
+         {"BARRA.CSV", "BARRA_3.CSV", "BARRA_2.CSV"}},
+        {"Barra_2 first",
+         {{"AL", "1", "800", "1", "Barra_2"}, {"AL", "1", "1200", "2", "Barra"}, {"AL", "1", "900", "3", "Barra"}},
+         {"BARRA_2.CSV", "BARRA.CSV", "BARRA_3.CSV"}},
+        {"two bars of each",
+         {{"AL", "1", "1200", "1", "Barra"},
+          {"AL", "1", "800", "2", "barra_2"},
+          {"AL", "1", "900", "3", "Barra"},
+          {"AL", "1", "700", "4", "Barra_2"},
+          {"AL", "1", "600", "5", "Barra"},
+          {"AL", "1", "500", "6", "Barra_3"}},
+         {"BARRA.CSV", "BARRA_2.CSV", "BARRA_4.CSV", "BARRA_2_2.CSV", "BARRA_5.CSV", "BARRA_3.CSV"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(job.folder()).removeRecursively();
+        QDir().mkpath(job.folder());
+        const StringGrid g = totals(c.pieces);
+        EXPECT_EQ(exportAll(CopiaRigheXSmart(g), plain), c.names);
+        QStringList present = QDir(job.folder()).entryList(QDir::Files);
+        EXPECT_EQ(present.size(), c.names.size()) << present.join(u' ').toStdString();
+        // each bar's piece in its own file
+        int bar = 0;
+        for (const Piece& p : c.pieces)
+            EXPECT_EQ(file(c.names.value(bar++)), QByteArray(p.length) + ".00;1;\r\n");
+    }
+}
+
+// A run's bars are one series: an export killed at any step leaves each
+// file whole, and once the next export has begun (it finishes or drops what
+// the killed one left) the folder holds the earlier run's series or the new
+// one, never bars of both. The new run has fewer bars of "Barra": the
+// earlier run's third and fourth do not stay beside it. Files of a series
+// this export does not write stay as they are.
+TEST_F(XSmartFiles, AnExportKilledAtAnyStepLeavesOneWholeSeries)
+{
+    const StringGrid earlier = totals({
+        {"AL", "1", "1000", "1", "Barra"},
+        {"AL", "1", "1100", "2", "Barra"},
+        {"AL", "1", "1300", "3", "Barra"},
+        {"AL", "1", "1400", "4", "Barra"},
+    });
+    const StringGrid later = totals({
+        {"AL", "1", "1200", "1", "Barra"},
+        {"AL", "1", "900", "2", "Barra"},
+        {"AL", "1", "800", "3", "Corta"},
+    });
+    using Series = QMap<QString, QByteArray>; // every file of the folder, hidden ones too
+    const auto folder = [this] {
+        Series s;
+        const QDir dir(job.folder());
+        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            s[name] = file(name);
+        return s;
+    };
+    const auto exportRun = [this](const StringGrid& g) {
+        StringGrid m = CopiaRigheXSmart(g);
+        UnisciRigheXSmart(m);
+        return EsportaTuttiCsvXSmart(m, job.folder(), plain).isEmpty();
+    };
+    const QStringList others{QStringLiteral("ALTRA.CSV"), QStringLiteral("ALTRA_2.CSV")};
+    for (const QString& name : others)
+        job.home.writeBytes(QStringLiteral("Export/") + name, "500.00;1;\r\n");
+
+    ASSERT_TRUE(exportRun(earlier));
+    const Series oldSeries = folder();
+    ASSERT_TRUE(exportRun(later));
+    const Series newSeries = folder();
+    ASSERT_EQ(oldSeries.size(), 6);
+    ASSERT_EQ(newSeries.size(), 5);
+    const auto restore = [&] {
+        QDir(job.folder()).removeRecursively();
+        for (auto it = oldSeries.cbegin(); it != oldSeries.cend(); ++it)
+            job.home.writeBytes(QStringLiteral("Export/") + it.key(), it.value());
+    };
+
+    // The child stops at the n-th step of the replacement, for n = 1, 2, ...
+    // until the export runs to its end without reaching the step.
+    int stops = 0, leftOld = 0, leftNew = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(testing::Message() << "stopped at step " << n);
+        ASSERT_LT(n, 50);
+        restore();
+        ASSERT_EQ(folder(), oldSeries);
+
+        static int stop, reached;
+        stop = n;
+        reached = 0;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileGroupStepHook = [](int) {
+                if (++reached == stop)
+                    ::_exit(0);
+            };
+            exportRun(later);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) != 0)
+            break;
+        ++stops;
+
+        // Every bar file left is whole: the old one or the new one of its name.
+        const Series left = folder();
+        for (auto it = left.cbegin(); it != left.cend(); ++it) {
+            if (it.key().startsWith(u'.'))
+                continue;
+            EXPECT_TRUE(it.value() == oldSeries.value(it.key()) || it.value() == newSeries.value(it.key()))
+                << it.key().toStdString();
+        }
+
+        RiprendiEsportazioneXSmart(job.folder());
+        const Series after = folder();
+        EXPECT_TRUE(after == oldSeries || after == newSeries) << QStringList(after.keys()).join(u' ').toStdString();
+        leftOld += after == oldSeries;
+        leftNew += after == newSeries;
+    }
+    EXPECT_GT(leftOld, 0) << "a kill before the set is decided keeps the earlier series";
+    EXPECT_GT(leftNew, 0) << "a kill once it is decided ends in the new series";
+    EXPECT_EQ(leftOld + leftNew, stops);
+}
+
+// One bar that cannot be written (a folder holds its name) leaves the whole
+// earlier series in place, and every file of the set is reported.
+TEST_F(XSmartFiles, ABarThatCannotBeWrittenLeavesTheEarlierSeriesWhole)
+{
+    const StringGrid earlier = totals({{"AL", "1", "1000", "1", "Barra"}, {"AL", "1", "1100", "2", "Barra"}});
+    exportAll(CopiaRigheXSmart(earlier), plain);
+    QDir(job.folder()).mkdir(QStringLiteral("BARRA_3.CSV"));
+
+    StringGrid later = totals({{"AL", "1", "1200", "1", "Barra"},
+                               {"AL", "1", "900", "2", "Barra"},
+                               {"AL", "1", "800", "3", "Barra_2"}});
+    UnisciRigheXSmart(later);
+    QStringList written;
+    const QStringList notWritten = EsportaTuttiCsvXSmart(later, job.folder(), plain, &written);
+    EXPECT_EQ(notWritten.size(), 3);
+    EXPECT_TRUE(written.isEmpty());
+    EXPECT_EQ(file(QStringLiteral("BARRA.CSV")), QByteArray("1000.00;1;\r\n"));
+    EXPECT_EQ(file(QStringLiteral("BARRA_2.CSV")), QByteArray("1100.00;1;\r\n"));
+    EXPECT_EQ(QDir(job.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("BARRA.CSV"), QStringLiteral("BARRA_2.CSV"), QStringLiteral("BARRA_3.CSV")}));
 }
 
 TEST_F(XSmartFiles, ANonNumberIsReportedAndWrittenAsZero)

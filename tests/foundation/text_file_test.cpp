@@ -221,6 +221,64 @@ TEST(AtomicFileGroup, ReplacesAllOrNone)
     EXPECT_EQ(entries(), expected);
 }
 
+// A file the set drops (a longer set's extra file) goes only once every
+// new file is in place, and as part of the set: the journal names it, so a
+// kill between the renames and the removal still ends in the whole new set.
+// A folder of the name is no file of the set and stays; the commit says so.
+TEST(AtomicFileGroup, AFileTheSetDropsGoesAfterItsReplacements)
+{
+    test::TempHome home(false);
+    const QString dir = home.path();
+    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    auto entries = [&] {
+        QStringList e = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QString& b : before)
+            e.removeOne(b);
+        return e;
+    };
+    home.writeBytes("a.dat", "old a\r\n");
+    home.writeBytes("b.dat", "old b\r\n");
+    QDir(dir).mkdir("c.dat");
+
+    // The steps of the commit, and whether b.dat was still there at each.
+    static QString folder;
+    static QStringList steps;
+    folder = dir;
+    steps.clear();
+    FileGroupStepHook = [](int step) {
+        steps << QString::number(step) + (QFile::exists(folder + "b.dat") ? " b" : " -");
+    };
+    {
+        AtomicFileGroup group;
+        group.setJournal(dir + ".set.group");
+        EXPECT_TRUE(writeTextFile(dir + "a.dat", {"new a"}));
+        EXPECT_TRUE(group.remove(dir + "b.dat"));
+        EXPECT_TRUE(group.remove(dir + "c.dat"));
+        EXPECT_TRUE(group.remove(dir + "d.dat"));
+        EXPECT_FALSE(group.commit());
+        EXPECT_TRUE(group.replaced());
+        EXPECT_EQ(group.failedPath(), dir + "c.dat");
+    }
+    FileGroupStepHook = nullptr;
+    EXPECT_EQ(steps, QStringList({"0 b", "1 b", "2 b", "3 -", "4 -", "5 -"}));
+    EXPECT_EQ(home.readBytes("a.dat"), QByteArray("new a\r\n"));
+    EXPECT_EQ(entries(), QStringList({"a.dat", "c.dat"}));
+
+    // A set killed after its rename: its journal removes the dropped file.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    const QByteArray gone = QByteArray::number(qint64(child));
+    home.writeBytes("b.dat", "old b\r\n");
+    home.writeBytes(".a.dat." + QString::fromLatin1(gone) + "-1~", "newer a\r\n");
+    home.writeBytes(".set.group", gone + "\n.a.dat." + gone + "-1~\na.dat\n\nb.dat\n\nc.dat\n");
+    EXPECT_TRUE(recoverFileGroup(dir + ".set.group"));
+    EXPECT_EQ(home.readBytes("a.dat"), QByteArray("newer a\r\n"));
+    EXPECT_EQ(entries(), QStringList({"a.dat", "c.dat"}));
+}
+
 // A journal is trusted only as its writer writes it: one that does not read
 // as a set of this folder's temporaries and their targets (names with a
 // folder part, a temporary not named after its target and process, a short
@@ -295,14 +353,16 @@ TEST(AtomicFileGroup, StaleTemporariesAreFoundByTheFilesExactName)
 
     // A job save killed between its renames: the plan file is new, the
     // other two wait under their temporary names, the journal names them.
-    home.writeBytes("xjob.pdt", "new pdt\r\n");
-    home.writeBytes("xjob.pdp", "old pdp\r\n");
-    home.writeBytes("xjob.pdo", "old pdo\r\n");
-    home.writeBytes(temp("xjob.pdp", 1), "new pdp\r\n");
-    home.writeBytes(temp("xjob.pdo", 2), "new pdo\r\n");
-    home.writeBytes(".xjob.pdt.group", (gone + u'\n' + temp("xjob.pdt", 0) + "\nxjob.pdt\n" + temp("xjob.pdp", 1)
-                                        + "\nxjob.pdp\n" + temp("xjob.pdo", 2) + "\nxjob.pdo\n")
-                                           .toLatin1());
+    // The job's name is one the pattern "x*" matches, of the same length, so
+    // a pattern would take its temporaries as its own.
+    home.writeBytes("xj.pdt", "new pdt\r\n");
+    home.writeBytes("xj.pdp", "old pdp\r\n");
+    home.writeBytes("xj.pdo", "old pdo\r\n");
+    home.writeBytes(temp("xj.pdp", 1), "new pdp\r\n");
+    home.writeBytes(temp("xj.pdo", 2), "new pdo\r\n");
+    home.writeBytes(".xj.pdt.group", (gone + u'\n' + temp("xj.pdt", 0) + "\nxj.pdt\n" + temp("xj.pdp", 1)
+                                      + "\nxj.pdp\n" + temp("xj.pdo", 2) + "\nxj.pdo\n")
+                                         .toLatin1());
     // Leftovers of names that hold pattern characters.
     home.writeBytes(temp("l[1].etc", 0), "own\r\n");
     home.writeBytes(temp("ab.dat", 0), "other\r\n");
@@ -315,11 +375,12 @@ TEST(AtomicFileGroup, StaleTemporariesAreFoundByTheFilesExactName)
     }
     EXPECT_FALSE(QFile::exists(dir + temp("l[1].etc", 0))) << "its own leftover is removed";
     EXPECT_TRUE(QFile::exists(dir + temp("ab.dat", 0)));
+    EXPECT_TRUE(QFile::exists(dir + temp("xj.pdp", 1))) << "the job's leftovers wait for its own opening";
     EXPECT_TRUE(QFile::exists(dir + ".a?.dat." + gone + "-x~"));
 
     // The killed save is finished whole at the job's own opening.
-    EXPECT_TRUE(recoverFileGroup(dir + ".xjob.pdt.group"));
-    EXPECT_EQ(home.readBytes("xjob.pdt"), QByteArray("new pdt\r\n"));
-    EXPECT_EQ(home.readBytes("xjob.pdp"), QByteArray("new pdp\r\n"));
-    EXPECT_EQ(home.readBytes("xjob.pdo"), QByteArray("new pdo\r\n"));
+    EXPECT_TRUE(recoverFileGroup(dir + ".xj.pdt.group"));
+    EXPECT_EQ(home.readBytes("xj.pdt"), QByteArray("new pdt\r\n"));
+    EXPECT_EQ(home.readBytes("xj.pdp"), QByteArray("new pdp\r\n"));
+    EXPECT_EQ(home.readBytes("xj.pdo"), QByteArray("new pdo\r\n"));
 }
