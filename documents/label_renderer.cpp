@@ -432,7 +432,7 @@ void DisegnoEtichette::Immagine(int i)
     QString nome;
     if (i <= 3) {
         if (im.DaFoto && foto)
-            nome = FileFotoArticolo(Cella(3));
+            nome = ChiamaCollegamento(FileFotoArticolo, Cella(3));
         if (im.DaBordatura && Parametri.GestioneBordatura && !Cella(2).isEmpty())
             nome = FileBordoEtichetta(Cella(2));
         if (im.DaNote && !Cella(DatiEtichette.ColonnaNote).isEmpty())
@@ -442,7 +442,7 @@ void DisegnoEtichette::Immagine(int i)
     } else {
         nome = Cella(DatiEtichette.colonnaImmagine4());
         if (nome.isEmpty() && foto)
-            nome = FileFotoArticolo(Cella(3));
+            nome = ChiamaCollegamento(FileFotoArticolo, Cella(3));
         if (nome.isEmpty())
             nome = im.NomeFile;
     }

@@ -400,15 +400,23 @@ QString rImportazione::ConvertiValoreCampo(int riga, const QString& valore)
         return valore;
     QString v = testoNumero(valore, P.Migliaia, P.SoloNumeri);
     const RuoloCampo ruolo = Campi[size_t(riga)].Ruolo;
-    if (std::abs(m_fattore) > 0.00005 && (ruolo == RuoloCampo::Misura1 || ruolo == RuoloCampo::Misura2)) {
+    if (ruolo != RuoloCampo::Misura1 && ruolo != RuoloCampo::Misura2)
+        return v;
+    if (std::abs(m_fattore) > 0.00005) {
         bool errore = false;
         const double x = TestoReale(v, errore, kCodiceLettura);
         if (errore) {
             ErroreNumerico = true;
             return v;
         }
-        v = FormattaNumero(FormatoLunghezze, true, x * m_fattore);
+        return FormattaNumero(FormatoLunghezze, true, x * m_fattore);
     }
+    // A size lands in the table as a typed one does once its cell is left,
+    // so both read alike in one column. One that is no number stays as read:
+    // the totals report it, and a file of many rows raises no box per cell.
+    double x = 0;
+    if (TestoNumero(v, x, FormatoLunghezze))
+        v = FormattaNumero(FormatoLunghezze, true, x);
     return v;
 }
 

@@ -13,11 +13,20 @@
 // stands) or fills as it works, which tests replace, enters a second list by
 // its name, so every hook declared is in one list or the other:
 //     BRALVO_ELENCA_SOSTITUIBILE(OrologioDiProva);
+//
+// A caller that does not look first whether a hook is set (as a command
+// offered only while its window's hook is set does) calls it through
+// ChiamaCollegamento:
+//     g.setCell(c, r, ChiamaCollegamento(RotazioneMateriale, materiale));
+// A hook nobody installed then gives the neutral answer of its kind and the
+// program goes on as after an answer that says "none"; it never ends there.
 #pragma once
 
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace bralvo {
 
@@ -54,6 +63,21 @@ bool RegistraSostituibile(const char* nome);
 
 #define BRALVO_ELENCA_SOSTITUIBILE(hook)                                                                               \
     [[maybe_unused]] const bool hook##_elencato = ((void)&hook, ::bralvo::detail::RegistraSostituibile(#hook))
+
+// Calls `hook` with `argomenti`. A hook nobody installed does nothing and
+// answers the empty value of its result: false, 0, an empty text, list or
+// grid, a value of defaults. Each hook's comment says what that empty answer
+// means to its callers (for a material: one that is not in the table).
+template <typename Risultato, typename... Parametri, typename... Argomenti>
+Risultato ChiamaCollegamento(const std::function<Risultato(Parametri...)>& hook, Argomenti&&... argomenti)
+{
+    static_assert(!std::is_reference_v<Risultato>,
+                  "a hook that answers a reference has no empty answer: its caller looks whether it is set");
+    if (hook)
+        return hook(std::forward<Argomenti>(argomenti)...);
+    if constexpr (!std::is_void_v<Risultato>)
+        return Risultato{};
+}
 
 // The names of the hooks not set, in the order the hooks were entered.
 QStringList CollegamentiVuoti();

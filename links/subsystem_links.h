@@ -13,6 +13,7 @@
 // are hidden and the start-up skips it.
 #pragma once
 
+#include "foundation/links_registry.h"
 #include "foundation/string_grid.h"
 #include "links/order_totals.h"
 
@@ -29,8 +30,9 @@ namespace bralvo {
 // the labels find its photo. The materials table answers the first three
 // (InstallaRisposteMateriali, materials/materials_table.h), installed at
 // start-up with the other hooks; a test installs those answers or seeds its
-// own. The tables ask them without looking whether they are set: they are
-// set before any table is filled.
+// own. Asked through ChiamaCollegamento (links_registry.h), as every hook is
+// asked where nothing looks whether it is set: until they are installed each
+// material reads as one not in the table.
 // The rotation flag of the material ("S" or "N"; empty in linear mode).
 extern std::function<QString(const QString& materiale)> RotazioneMateriale;
 // The RGB value, as decimal text, of the material's colour or grain mark
@@ -97,7 +99,7 @@ extern std::function<void(const QString& nomeOrdine)> EsportaUdfCursal;
 // was imported.
 extern std::function<bool(StringGrid& tabella, QString& fileParametri, bool finestra)> ImportaDatiTesto;
 // The program-parameters dialog on a group (1 program, 2 general, 3 user,
-// 4 units of measure).
+// 4 units of measure). Empty: nothing is shown and nothing changes.
 extern std::function<void(int gruppo)> ApriParametri;
 // The group sets the installed dialog offers; empty: all of them.
 extern std::function<bool(int gruppo)> GruppoParametriOfferto;

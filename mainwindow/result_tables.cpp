@@ -252,7 +252,8 @@ QString RiempiTabellaRisultati(StringGrid& g, const rListePiano& liste, const rS
             }
         }
         if (s.ConTotali)
-            SommaPesoVolume(UnitaFattoreMateriale(materiale), peso, volume, double(r.Quantita), m2, m1);
+            SommaPesoVolume(ChiamaCollegamento(UnitaFattoreMateriale, materiale), peso, volume, double(r.Quantita),
+                            m2, m1);
     }
 
     const int usate = UltimaRigaUsata(g, 3);

@@ -160,8 +160,8 @@ void ValidaCellaCommessa(rTabelleDati& t, int c, int r)
             const QString materiale = t.Pannelli ? t.Pannelli->cell(2, 1) : QString();
             g->setCell(2, r, materiale);
             if (NonVuoto(materiale) && ModoPannelli) {
-                g->setCell(k.ColOrdRot, r, RotazioneMateriale(materiale));
-                g->setCell(k.ColOrdColore, r, ColoreMateriale(materiale));
+                g->setCell(k.ColOrdRot, r, ChiamaCollegamento(RotazioneMateriale, materiale));
+                g->setCell(k.ColOrdColore, r, ChiamaCollegamento(ColoreMateriale, materiale));
             }
         } else {
             g->setCell(2, r, g->cell(2, r - 1));
@@ -227,7 +227,7 @@ void CalcolaTotaliGriglia(StringGrid& g, QString& testo)
         const int64_t m2 = LeggiMisura(SecondaMisuraModo(g.cell(misura2, r)), errore);
         pezzi = sommaProdotto(pezzi, quantita, 1, 1);
         area = sommaProdotto(area, quantita, m1, m2);
-        SommaPesoVolume(UnitaFattoreMateriale(materiale), peso, volume, double(quantita), m2, m1);
+        SommaPesoVolume(ChiamaCollegamento(UnitaFattoreMateriale, materiale), peso, volume, double(quantita), m2, m1);
         if (bordi)
             bordatura += ArrotondaPari(LunghezzaBordatura(g.cell(1, r), true, quantita, m2, m1));
     }
@@ -552,7 +552,7 @@ void fotoMateriale(rTabelleDati& t, bool commessa)
     if (materiale == s.MaterialeFoto)
         return;
     s.MaterialeFoto = materiale;
-    s.FotoMostrata = materiale.isEmpty() ? QString() : FileFotoArticolo(materiale);
+    s.FotoMostrata = materiale.isEmpty() ? QString() : ChiamaCollegamento(FileFotoArticolo, materiale);
     avvisa(t);
 }
 

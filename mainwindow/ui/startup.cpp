@@ -480,7 +480,7 @@ void ApriParametriEAggiorna(TForm1& f, int gruppo)
 {
     const int precisione = PrecisioneMisure;
     const bool informazioniAggiuntive = DirLavoro.InformazioniAggiuntive;
-    ApriParametri(gruppo);
+    ChiamaCollegamento(ApriParametri, gruppo);
     // The dialog converts the plan's lengths to a new precision; the plan
     // shown is then drawn and listed again from them.
     if (PrecisioneMisure != precisione && !ListeRisultatiVuote())

@@ -86,6 +86,14 @@ TAboutBox::TAboutBox(const QString& data, QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    // Enter means "Chiudi", wherever the focus is: the box opens at every
+    // start, and the automatic test replaces the order with random rows, so
+    // it runs from its own button only (a click, or the space bar once the
+    // focus is on it). "Test" comes first in the tab order, so the focus is
+    // put on "Chiudi" by hand.
+    BitBtn_Test->setAutoDefault(false);
+    BitBtn1->setDefault(true);
+    BitBtn1->setFocus();
     setMinimumWidth(420);
 }
 

@@ -570,6 +570,21 @@ TEST(LabelRender, PictureSourcesAndMissingOrUnreadableFiles)
         EXPECT_EQ(figure[0].testo, QString::fromLatin1(c.misura));
         EXPECT_EQ(figure[0].v[3], 50); // a bottom of its own: 5 mm
     }
+    // With no photo hook the photo reads as missing: picture 4 takes its file.
+    {
+        struct Ripristina {
+            std::function<QString(const QString&)> foto = FileFotoArticolo;
+            ~Ripristina() { FileFotoArticolo = foto; }
+        } ripristina;
+        FileFotoArticolo = {};
+        DatiEtichette.Tabella.setCell(colonna, 1, QString());
+        DatiEtichette.Tabella.setCell(3, 1, QStringLiteral("MDF"));
+        Pagina p;
+        p.disegno.Etichetta(1, 1);
+        const auto figure = p.d.di(QStringLiteral("Immagine"));
+        ASSERT_EQ(figure.size(), 1u);
+        EXPECT_EQ(figure[0].testo, QStringLiteral("10x10"));
+    }
     // A missing file and an unreadable one: the message once per pass, the
     // label goes on.
     for (const char* nome : {"manca.png", "rotto.png"}) {

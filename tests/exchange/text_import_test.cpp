@@ -187,7 +187,7 @@ TEST_F(TextImport, Conversions)
     } casi[] = {
         {"thousands and factor", 3, true, false, "10", "1.234,5", "12345", false},
         {"numeric filter", 2, false, true, "", "12 pz.", "12", false},
-        {"no factor: as read", 3, false, false, "", "1.234,5", "1.234,5", false},
+        {"no factor: as a typed size", 3, false, false, "", "1.234,5", "1235", false},
         {"size that is no number", 3, false, false, "2", "abc", "abc", true},
         {"factor that is no number", 3, false, false, "x", "10", "10", true},
         {"text fields are not converted", 0, true, true, "10", "a.b 1", "a.b 1", false},
@@ -513,6 +513,42 @@ TEST_F(TextImport, RecordsOfSeveralLinesAndRowRanges)
     for (const QString& riga : righe(i))
         primi << riga.section('|', 0, 0);
     EXPECT_EQ(primi, (QStringList{"r3", "r4", "r5"}));
+}
+
+// Sizes read from a file land in the table as typed sizes do once their cell
+// is left (the length format, here with a blank between the thousands), so a
+// column never shows "1200" beside "2 800". Text fields and sizes that are no
+// number keep what the file holds.
+TEST_F(TextImport, ImportedSizesAreFormattedAsTypedOnes)
+{
+    SeparatoreMigliaia = 0; // a blank
+    const auto digitata = [](const QString& t) { return RiformattaNumero(t, FormatoLunghezze); };
+    testo("misure.csv", {"Anta 1200;mdf;2;1200;2800", "Fianco;mdf;1; 600 ;1250,0", "Ripiano;mdf;1;12a;0"});
+    struct Caso {
+        const char* nome;
+        bool pannelli;
+        bool barre;
+        QStringList atteso;
+    } casi[] = {
+        {"order, panels", false, false,
+         {"Anta 1200|MDF|2|1 200|2 800|||", "Fianco|MDF|1|600|1 250|||", "Ripiano|MDF|1|12a||||"}},
+        {"stock, panels", true, false,
+         {"Anta 1200|MDF|2|1 200|2 800||", "Fianco|MDF|1|600|1 250||", "Ripiano|MDF|1|12a|||"}},
+        {"order, bars", false, true, {"Anta 1200|MDF|2|1 200||", "Fianco|MDF|1|600||", "Ripiano|MDF|1|12a||"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Modo(c.barre);
+        rParametriImport p = parametri(c.pannelli, {"1", "2", "3", "4", c.barre ? "" : "5"});
+        p.FileTesto = "misure.csv";
+        StringGrid g = griglia(c.pannelli);
+        EXPECT_EQ(EseguiImportazione(g, p, "", true).Righe, 3);
+        EXPECT_EQ(righe(g), c.atteso);
+        EXPECT_EQ(g.cell(4, 1), digitata("1200"));
+        if (!c.barre) {
+            EXPECT_EQ(g.cell(5, 1), digitata("2800"));
+        }
+    }
 }
 
 TEST_F(TextImport, ZeroQuantitiesAreListedButNotAppended)

@@ -174,6 +174,24 @@ TEST_F(PianoDiProva, TotalsLinesOfPiecesAndCuts)
     EXPECT_EQ(g.rowCount(), 30);
 }
 
+// The totals of a result table weigh each material through the materials
+// table; before that answer is installed every material weighs nothing and
+// the table fills as one of unknown materials does.
+TEST_F(PianoDiProva, TotalsFillBeforeTheMaterialHookIsInstalled)
+{
+    rSceltaTabella s;
+    s.ConTotali = true;
+    s.Tipo = RisultatoProdotti;
+    StringGrid conRisposta;
+    UnitaFattoreMateriale = [](const QString&) { return QString(); };
+    const QString atteso = RiempiTabellaRisultati(conRisposta, ListePiano, s);
+    UnitaFattoreMateriale = {};
+    StringGrid g;
+    EXPECT_EQ(RiempiTabellaRisultati(g, ListePiano, s), atteso);
+    EXPECT_EQ(atteso, QStringLiteral("Totale: 11 Pz      2,351 mq"));
+    EXPECT_EQ(Righe(g), Righe(conRisposta));
+}
+
 // A plan of more pieces than any fixed row count: every record has its
 // row, and the totals line reads as for the grouped table.
 TEST_F(TabelleDiProva, EveryRecordOfALongPlanHasItsRow)

@@ -660,6 +660,44 @@ TEST_F(TabelleDiProva, PhotoFollowsTheMaterialOfTheCurrentRow)
     EXPECT_EQ(caricate, 1);
 }
 
+// Until the program installs what the materials table answers, a table may
+// already be filled (a job read before start-up ends, a test): each
+// material then reads as one that is not in the table. The piece gets its
+// material and neither rotation nor colour, the totals weigh nothing, the
+// photo panel shows none; nothing ends the program.
+TEST_F(TabelleDiProva, TablesFilledBeforeTheMaterialHooksAreInstalledReadEveryMaterialAsUnknown)
+{
+    RotazioneMateriale = ColoreMateriale = UnitaFattoreMateriale = FileFotoArticolo = {};
+    Parametri.GestioneBordatura = false;
+    const int rot = ColonneGriglie.ColOrdRot, colore = ColonneGriglie.ColOrdColore;
+    Riga(pan, 1, {"Pannello", "MDF", "2", "2800", "2070"});
+    Riga(ord, 1, {"Anta", "", "2", "1000", "500"});
+    ord.setCell(rot, 1, QStringLiteral("x"));
+    ord.setCell(colore, 1, QStringLiteral("x"));
+    ValidaCellaCommessa(t, 3, 1);
+    EXPECT_EQ(ord.cell(2, 1), "MDF");
+    EXPECT_EQ(ord.cell(rot, 1), "");
+    EXPECT_EQ(ord.cell(colore, 1), "");
+
+    AggiornaTabelleDati(t);
+    EXPECT_EQ(t.Ord.Totali, QStringLiteral("Totale: 2 Pz      ") + TestoArea(1e6) + QStringLiteral(" mq"));
+    EXPECT_EQ(t.Pan.Totali,
+              QStringLiteral("Totale: 2 Pz      ") + TestoArea(2 * 2800.0 * 2070) + QStringLiteral(" mq"));
+    EXPECT_EQ(TotaliCommessa.Peso, 0);
+    EXPECT_EQ(TotaliCommessa.Volume, 0);
+
+    for (const bool commessa : {false, true}) {
+        rStatoTabella& s = t.Stato(commessa);
+        s.FotoVisibile = true;
+        s.LarghezzaFoto = 100;
+        s.FotoMostrata = QStringLiteral("/foto/prima.jpg");
+        (commessa ? ord : pan).setCurrent(2, 1);
+        commessa ? FotoMaterialeCommessa(t) : FotoMaterialePannelli(t);
+        EXPECT_EQ(s.MaterialeFoto, "MDF") << commessa;
+        EXPECT_EQ(s.FotoMostrata, "") << commessa;
+    }
+}
+
 TEST_F(TabelleDiProva, AClickChecksTheCellLeftAndRefreshesTheTable)
 {
     Parametri.GestioneBordatura = false;

@@ -13,6 +13,7 @@
 #include "foundation/translation.h"
 #include "foundation/ui/language_window.h"
 #include "foundation/working_mode.h"
+#include "links/subsystem_links.h"
 #include "mainwindow/ui/job_commands.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/startup.h"
@@ -304,6 +305,18 @@ TEST_F(MainWindowTest, ResultsWithoutPlansKeepTheDataPageAndWrapTheKeptSelectors
     EXPECT_EQ(f->SchedaCorrente(), 1);
     EXPECT_EQ(f->Opzioni.TabellaPiano, 1);
     EXPECT_EQ(f->Opzioni.TipologiaTotali, 5);
+    ProgramStart::Chiudi(*f);
+}
+
+// The main window alone, with no parameters dialog installed: the refresh
+// after the dialog still runs, and the settings stay as they were.
+TEST_F(MainWindowTest, TheParametersCommandWithoutItsDialogChangesNothing)
+{
+    auto f = ProgramStart::Avvia();
+    ASSERT_FALSE(ApriParametri);
+    const int precisione = PrecisioneMisure;
+    ApriParametriEAggiorna(*f, 4);
+    EXPECT_EQ(PrecisioneMisure, precisione);
     ProgramStart::Chiudi(*f);
 }
 

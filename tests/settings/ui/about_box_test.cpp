@@ -1,5 +1,5 @@
 // The about box and the maker's links: "Test" is the only way out that asks
-// for the automatic test, the show-at-start-up box is kept however the box is
+// for the automatic test (Enter closes the box), the show-at-start-up box is kept however the box is
 // closed, and every link reaches the dialog service as a web page (the
 // e-mail as a mailto: address whose subject survives "&", "?", "#" and
 // quotes), while an empty address opens nothing and its link is not shown.
@@ -84,6 +84,66 @@ TEST(AboutBox, OnlyTestAsksForTheTestAndTheStartUpBoxIsKept)
                                       .split(QStringLiteral("\r\n"));
         ASSERT_GT(righe.size(), 25);
         EXPECT_EQ(righe[24], k.avvio ? QStringLiteral("0") : QStringLiteral("1")) << k.nome;
+    }
+}
+
+// Enter is what a newcomer presses to be rid of a box: it closes this one
+// and never starts the automatic test, which replaces the order with
+// random rows. It must hold where the box opens (the focus it gives: the
+// first button in the tab order would be the video button, or "Test" when
+// the video is not offered), after a move to the check box or to "Test". The test runs from its own button only:
+// clicked, or pressed with the space bar once the focus is on it.
+TEST(AboutBox, EnterClosesTheBoxAndNeverStartsTheTest)
+{
+    TempHome home;
+    Indirizzi indirizzi;
+    struct Caso {
+        const char* nome;
+        bool indirizzi;
+        std::function<QWidget*(TAboutBox&)> dove;
+        int tasto;
+        bool test;
+    };
+    const auto fuoco = [](TAboutBox& w) -> QWidget* { return w.focusWidget() ? w.focusWidget() : &w; };
+    const Caso casi[] = {
+        {"Enter where the box opens, every link", true, fuoco, Qt::Key_Return, false},
+        {"Enter where the box opens, no link", false, fuoco, Qt::Key_Return, false},
+        {"keypad Enter where the box opens", true, fuoco, Qt::Key_Enter, false},
+        {"Enter on the check box", true,
+         [](TAboutBox& w) -> QWidget* {
+             w.CheckBox1->setFocus();
+             return w.CheckBox1;
+         },
+         Qt::Key_Return, false},
+        {"Enter on Test", true,
+         [](TAboutBox& w) -> QWidget* {
+             w.BitBtn_Test->setFocus();
+             return w.BitBtn_Test;
+         },
+         Qt::Key_Return, false},
+        {"space bar on Test", true,
+         [](TAboutBox& w) -> QWidget* {
+             w.BitBtn_Test->setFocus();
+             return w.BitBtn_Test;
+         },
+         Qt::Key_Space, true},
+    };
+    const rIndirizziProduttore tutti = IndirizziProduttore();
+    for (const Caso& k : casi) {
+        IndirizziProduttore() = k.indirizzi ? tutti : rIndirizziProduttore{};
+        bool chiusa = false;
+        whenOpen<TAboutBox>([&](TAboutBox& w) {
+            // Made active as a desktop makes a new window active: only then
+            // does the box give its focus, and its default button, away.
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w, 2000)) << k.nome;
+            QTest::keyClick(k.dove(w), Qt::Key(k.tasto));
+            chiusa = !w.isVisible();
+            if (!chiusa)
+                w.BitBtn1->click();
+        });
+        EXPECT_EQ(FinestraVersione({}), k.test) << k.nome;
+        EXPECT_TRUE(chiusa) << k.nome;
     }
 }
 
