@@ -21,8 +21,12 @@ struct ColonnaModello {
     double x, lunghezza;
     int64_t allineamento;
     const char* titolo;
-    // The caption is an abbreviation whose word other languages write whole
-    // elsewhere: its own dictionary line keeps it short ("Lg.", not "Länge.").
+    // The meaning of a caption the Italian writes as a letter or a short
+    // form that reads otherwise elsewhere: "N." is the count here (the
+    // quantity's word, not "No."), "L" and "H" the width and the height,
+    // "Lung." a length kept short ("Lg.", not "Länge."). Each meaning has
+    // its own dictionary line, so each language heads the column with its
+    // own word.
     const char* senso = nullptr;
 };
 
@@ -31,11 +35,15 @@ const std::vector<ColonnaModello>& ColonneModello(bool barre)
 {
     static const std::vector<ColonnaModello> pannelli = {
         {1, 10, 24, 1, "Articolo"}, {2, 35, 46, 1, "Riferimento"}, {3, 82, 27, 1, "Materiale"},
-        {4, 110, 9, 3, "N."},       {5, 120, 13, 3, "L"},          {6, 134, 13, 3, "H"},
+        {4, 110, 9, 3, "N.", "quantità"},
+        {5, 120, 13, 3, "L", "larghezza"},
+        {6, 134, 13, 3, "H", "altezza"},
         {7, 148, 8, 2, "UM"},       {8, 157, 20, 3, "Prezzo"},     {9, 178, 22, 3, "Importo"}};
     static const std::vector<ColonnaModello> profili = {
         {1, 10, 24, 1, "Articolo"}, {2, 35, 54, 1, "Riferimento"}, {3, 90, 35, 1, "Materiale"},
-        {4, 126, 10, 3, "N."},      {5, 137, 18, 3, "Lung.", "abbreviazione"},      {7, 156, 9, 2, "UM"},
+        {4, 126, 10, 3, "N.", "quantità"},
+        {5, 137, 18, 3, "Lung.", "abbreviazione"},
+        {7, 156, 9, 2, "UM"},
         {8, 166, 16, 3, "Prezzo"},  {9, 183, 17, 3, "Importo"}};
     return barre ? profili : pannelli;
 }
@@ -169,7 +177,11 @@ QStringList TestiIniziali()
     for (bool barre : {false, true})
         for (const ColonnaModello& c : ColonneModello(barre)) {
             const QString titolo = QString::fromUtf8(c.titolo);
-            const QString frase = c.senso ? FraseSenso(SeparaContorno(titolo).nucleo, QString::fromUtf8(c.senso)) : titolo;
+            // A short form keeps its dot: its meaning's line may hold it
+            // ("N. (quantità)"); the dictionary finds either by the letters.
+            const ContornoFrase parti = SeparaContorno(titolo);
+            const QString parola = parti.nucleo + (parti.fine.startsWith(u'.') ? QStringLiteral(".") : QString());
+            const QString frase = c.senso ? FraseSenso(parola, QString::fromUtf8(c.senso)) : titolo;
             if (!testi.contains(frase))
                 testi << frase;
         }

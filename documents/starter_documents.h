@@ -32,8 +32,9 @@ rModelloStampa ModelloIniziale(bool barre);
 rParametriEtichette EtichetteIniziali(bool barre);
 
 // The phrases the starters' texts are translated by, each as the dictionary
-// must hold it: the heading, the column captions (an abbreviation by its own
-// line, "Lung (abbreviazione)") and the pieces prefix.
+// must hold it: the heading, the column captions (a letter or a short form
+// by the line of its meaning, "N. (quantità)", "L (larghezza)") and the
+// pieces prefix.
 QStringList TestiIniziali();
 
 // The readers put an untouched starter's texts in the interface language

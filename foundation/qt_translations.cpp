@@ -2,6 +2,8 @@
 // locale that dates, month names and the calendar follow.
 #include "foundation/qt_translations.h"
 
+#include "foundation/interface_language.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -71,6 +73,13 @@ QString CodiceLinguaQt(int lingua)
     case 5: return QStringLiteral("de");
     default: return QStringLiteral("en");
     }
+}
+
+QString DecimaleLingua(double valore, int decimali)
+{
+    QLocale lingua(CodiceLinguaQt(LinguaCorrente < 1 ? 1 : LinguaCorrente));
+    lingua.setNumberOptions(QLocale::OmitGroupSeparator);
+    return lingua.toString(valore, 'f', decimali);
 }
 
 bool InstallaTraduzioniQt(int lingua)

@@ -22,4 +22,10 @@ QString CodiceLinguaQt(int lingua);
 // stay English.
 bool InstallaTraduzioniQt(int lingua);
 
+// A measured value that is no length, price or quantity of the user's (the
+// seconds a step took), with the decimals given, written with the decimal
+// sign of the interface language ("0,02" in German, "0.02" in English);
+// Italian when no language is chosen.
+QString DecimaleLingua(double valore, int decimali);
+
 } // namespace bralvo

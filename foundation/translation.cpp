@@ -306,18 +306,28 @@ QString traduci(const QString& frase, const QString& senso)
     const QChar c0 = parti.nucleo.front();
     const bool maiuscola = c0 >= u'A' && c0 <= u'Z';
     QString risultato;
+    QString fine = parti.fine;
     // Italian shows the word itself, whatever it means.
     if (!senso.isEmpty() && LinguaCorrente > 1) {
+        // An abbreviation in one of its meanings ("N." over a count) may have
+        // a line holding the dot, as below: its text stands for the dot too.
+        if (fine.startsWith(u'.')) {
+            const int i = g_tabelle.cercaEsatta(FraseSenso(parti.nucleo + u'.', senso));
+            if (i >= 0 && !g_tabelle.lingua[size_t(i)].isEmpty()) {
+                risultato = g_tabelle.lingua[size_t(i)];
+                fine.remove(0, 1);
+            }
+        }
         const QString voce = FraseSenso(parti.nucleo, senso);
-        const int i = g_tabelle.cerca(voce);
+        const int i = risultato.isEmpty() ? g_tabelle.cerca(voce) : -1;
         if (i >= 0)
             risultato = g_tabelle.lingua[size_t(i)];
-        else if (ModoManutenzione && !g_inErroreCapienza && !g_inLettura && FraseApprendibile(voce))
+        else if (risultato.isEmpty() && ModoManutenzione && !g_inErroreCapienza && !g_inLettura
+                 && FraseApprendibile(voce))
             apprendi(voce);
         if (risultato.isEmpty())
             registraMancante(voce);
     }
-    QString fine = parti.fine;
     if (risultato.isEmpty() && fine.startsWith(u'.')) {
         // An Italian abbreviation whose dot the caller writes ("Trova succ.",
         // "Cod.") may have a line holding the dot: its translations end as

@@ -37,7 +37,9 @@ QStringList TraduzioniFrase(const QString& frase);
 // a line of its own, the word followed by the meaning in brackets ("Numero
 // (del piano)"). Italian shows the word itself; another language shows the
 // meaning's line, and the word's own line where that line is missing or has
-// nothing in the language. The phrase's contour is kept as DFT keeps it.
+// nothing in the language. The phrase's contour is kept as DFT keeps it,
+// the abbreviation's dot too: "N." as a count looks for "N. (quantità)"
+// first, whose text then stands for the dot.
 QString DFTSenso(const QString& frase, const QString& senso);
 // The dictionary phrase of a word in one of its meanings: "Numero (del piano)".
 QString FraseSenso(const QString& parola, const QString& senso);

@@ -326,6 +326,13 @@ void NomiArticolo()
                          + p.PluraleTradotto;
 }
 
+QString ArticoloIntero()
+{
+    if (NonVuoto(Parametri.NomeSingolare))
+        return DFT(QStringLiteral("intero")) + u' ' + ParoleArticolo.SingolareTradotto;
+    return DFT(QStringLiteral("intero ") + (ModoBarre ? QStringLiteral("Profilo") : QStringLiteral("Pannello")));
+}
+
 QString NomeDimensione1()
 {
     if (ModoBarre)

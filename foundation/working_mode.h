@@ -80,6 +80,12 @@ bool InterfacciaItaliana();
 void NomiArticolo();
 QString ArticoloSingolare(const QString& primaForma, const QString& secondaForma);
 QString ArticoloPlurale(const QString& primaForma, const QString& secondaForma);
+// The whole stock item, as the cost options charge it ("intero Pannello").
+// Each language places "whole" where its grammar wants it and agrees it with
+// the item ("ganze Platte", "tablero entero"): the program's own item words
+// have a dictionary line each for it; a word of the user's own follows the
+// translation of "intero".
+QString ArticoloIntero();
 QString NomeDimensione1();
 QString NomeDimensione2();
 QString TitoloDimensione1();

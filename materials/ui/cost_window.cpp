@@ -533,7 +533,7 @@ QWidget* TFormPrezzo::schedaParametri()
     auto* g = new QGridLayout(w);
     int r = 0;
     CheckBox_Mat = new QCheckBox(Tr("Costo del Materiale"), w);
-    CheckBox_Intero = new QCheckBox(Tr("intero") + u' ' + ParoleArticolo.SingolareTradotto, w);
+    CheckBox_Intero = new QCheckBox(ArticoloIntero(), w);
     g->addWidget(CheckBox_Mat, r, 0);
     g->addWidget(CheckBox_Intero, r++, 1);
     Gruppo_Sfrido = new QGroupBox(Tr(" sfrido "), w);
@@ -867,7 +867,7 @@ QWidget* TFormPrezzo::pannelloTotali()
         {QString(), Edit_ScV},
         {Tr("Netto"), Edit_Ntt},
         {Tr("Peso") + QStringLiteral(" Kg"), Edit_Kg},
-        {Tr("Volume") + QStringLiteral(" mc"), Edit_Mc},
+        {Tr("Volume") + u' ' + Tr("mc"), Edit_Mc},
         {Tr(ModoBarre ? "Lunghezza" : "Superficie") + u' ' + UnitaArea(), Edit_Mq},
     };
     int col = 0;

@@ -31,13 +31,13 @@ QString NoteFinaliPreventivo(const rModuloPreventivo& m)
         // The whole stock item hides the waste group: its choice, kept for
         // later, is not what is charged.
         if (m.InteroPannello && !vis.GruppoSfrido)
-            sfrido = DFT(QStringLiteral("intero")) + u' ' + ParoleArticolo.SingolareTradotto;
+            sfrido = ArticoloIntero();
         else if (m.SfridoNessuno)
             sfrido = DFT(QStringLiteral("nessuno"));
         else if (m.SfridoTutto)
             sfrido = DFT(QStringLiteral("tutto"));
         else if (m.InteroPannello)
-            sfrido = DFT(QStringLiteral("intero")) + u' ' + ParoleArticolo.SingolareTradotto;
+            sfrido = ArticoloIntero();
         else
             sfrido = DFT(QStringLiteral("pari al")) + u' ' + m.PercentualeSfrido + u'%';
         righe << DFT(QStringLiteral("Costo del Materiale")) + QStringLiteral(" (") + DFT(QStringLiteral("sfrido"))

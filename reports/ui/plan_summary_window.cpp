@@ -6,6 +6,7 @@
 #include "foundation/grid_ops.h"
 #include "foundation/messages.h"
 #include "foundation/program_parameters.h"
+#include "foundation/qt_translations.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
 #include "foundation/ui/pictures.h"
@@ -151,7 +152,7 @@ TFormStRiep::TFormStRiep(const QString& testoRiepilogo, int64_t filtroMateriale,
     QElapsedTimer tempo;
     tempo.start();
     CreaRiepilogo(false);
-    Label_Time->setText(QString::number(double(tempo.elapsed()) / 1000.0, 'f', 2) + QStringLiteral(" s"));
+    Label_Time->setText(DecimaleLingua(double(tempo.elapsed()) / 1000.0, 2) + QStringLiteral(" s"));
     Schede->setCurrentIndex(0);
 }
 
@@ -454,7 +455,7 @@ void TFormStRiep::CreaRiepilogo(bool messaggi)
     ApriAttesa(titolo, true);
     Dati.Crea(ListePiano, messaggi, [&](const QString& passo, double frazione) {
         AggiornaAttesa(titolo + QStringLiteral(" - ") + DFT(passo) + QStringLiteral("  ")
-                           + QString::number(double(tempo.elapsed()) / 1000.0, 'f', 1),
+                           + DecimaleLingua(double(tempo.elapsed()) / 1000.0, 1),
                        int64_t(frazione * 300), 300);
     });
     ChiudiAttesa();

@@ -731,7 +731,7 @@ TEST_F(Dictionary, WordsAsANativeSpeakerReadsThem)
          {"Sort the column \"Quantity\"", "Ordenar la columna \"Cantidad\"", "Trier la colonne \"Quantité\"",
           "Sortieren nach Spalte \"Menge\""}},
         // The font size of a label field.
-        {"Dim", {"Size", "Tam", "Taille", "Größe"}},
+        {"Dim", {"Size", "Tam.", "Taille", "Größe"}},
         // Beside "Incolla" in the label window.
         {"Inserire", {"Insert", "Insertar", "Insérer", "Aufnehmen"}},
         {"Incolla", {"Paste", "Pegar", "Coller", "Einfügen"}},
@@ -773,7 +773,7 @@ TEST_F(Dictionary, CaptionsWithANumberInTheShippedDictionary)
     controllaNelDizionarioDistribuito({
         {"Prezzo 2", {"Price 2", "Precio 2", "Prix 2", "Preis 2"}},
         {"Prezzo", {"Price", "Precio", "Prix", "Preis"}},
-        {"UM 2", {"UM 2", "UM 2", "UM 2", "ME 2"}},
+        {"UM 2", {"Unit 2", "Ud. 2", "Unité 2", "ME 2"}},
         {"Espulsore 2 se lungh > di ",
          {"Ejector 2 if length > than ", "Expulsor 2 si largo > de ", "Éjecteur 2 si longueur > à ",
           "Auswerfer 2 wenn Länge > "}},
@@ -958,6 +958,79 @@ TEST_F(Dictionary, AbbreviationsKeepTheirDotAndNoCaptionEndsInTwo)
     EXPECT_GT(guardati, 4 * 500);
 }
 
+// A word the Italian cuts short without a dot ("Sc" over the discount,
+// "Prezzo U", "N" over the plan's pieces) is cut in each language as that
+// language writes it, with its dot: "Disc" or "No" read as other words, and
+// a letter alone ("Preis E", "Qty T") reads as nothing. The Italian unit
+// "UM" is each language's own word, as are the sizes' letters beside their
+// units. A caller's dot after such a form is not shown twice.
+TEST_F(Dictionary, ShortFormsEndWithTheirDotInEveryLanguage)
+{
+    controllaNelDizionarioDistribuito({
+        {"Sc", {"Disc.", "Dto.", "Rem.", "Rab."}},
+        {"Prezzo U", {"Unit Pr.", "Precio unit.", "Prix unit.", "Einzelpr."}},
+        {"N", {"No.", "Núm.", "Num.", "Nr."}},
+        {"N.", {"No.", "Núm.", "Num.", "Nr."}},
+        {"UM", {"Unit", "Ud.", "Unité", "ME"}},
+        {"LxH U", {"LxW each", "LxA unit.", "LxH unit.", "BxH/Stk."}},
+        {"L T", {"L total", "L total", "L total", "L ges."}},
+        {"Qtà U", {"Qty each", "Cant. unit.", "Qté unit.", "Menge/Stk."}},
+        {"P U MP", {"Mat. each", "P. unit. MP", "P.U. MP", "EP Mat."}},
+        {"Imp. L", {"Work Amt.", "Imp. MO", "Mont. MO", "Betr. Arb."}},
+        {"Lung", {"Len.", "Larg.", "Long.", "Länge"}},
+    });
+}
+
+// Words a native reader tripped on in the places named: "Ok" beside every
+// other window's "OK", the whole stock item of the cost options agreed with
+// its word and placed as each language places it, the new job (a masculine
+// word in Spanish), width and height told apart in Spanish both ways round,
+// the file the text import reads (no archive), the date the program was
+// updated on.
+TEST_F(Dictionary, WordsANativeReaderStillTrippedOn)
+{
+    controllaNelDizionarioDistribuito({
+        {"Ok", {"OK", "OK", "OK", "OK"}},
+        {"&Ok", {"OK", "OK", "OK", "OK"}},
+        {"intero Pannello", {"whole panel", "tablero entero", "panneau entier", "ganze Platte"}},
+        {"intero Profilo", {"whole bar", "barra entera", "barre entière", "ganze Stange"}},
+        {"Nuova", {"New", "Nuevo", "Nouvelle", "Neu"}},
+        {"L x A da commessa", {"W x H from the job", "Ancho x Alto del pedido", "L x H de la commande", "B x H aus dem Auftrag"}},
+        {"Archivio da importare", {"File to import", "Archivo a importar", "Fichier à importer", "Zu importierende Datei"}},
+        {" Riga testo dell'archivio su disco ",
+         {" Text line of the file on disk ", " Línea de texto del archivo en disco ",
+          " Ligne de texte du fichier sur disque ", " Textzeile der Datei auf dem Datenträger "}},
+        {"Aggiornata al", {"Updated on", "Actualizada al", "Mise à jour le", "Aktualisiert am"}},
+    });
+}
+
+// A word in one of its meanings whose dot the caller writes ("N." over a
+// count) finds the meaning's line that holds the dot: its text stands for
+// the dot too, so a language whose short form takes none shows none ("Qté").
+// A meaning's line without the dot takes the caller's after it, as before.
+TEST_F(Dictionary, AMeaningsLineMayHoldTheAbbreviationsDot)
+{
+    scriviDizionario({RigaDizionario({"N", "No."}), RigaDizionario({"N. (quantità)", "Qty", "Cant.", "Qté"}),
+                      RigaDizionario({"Lung (abbreviazione)", "Len", "Larg"})});
+    struct Case {
+        int lingua;
+        QString frase, senso, attesa;
+    };
+    const Case cases[] = {
+        {2, "N.", "quantità", "Qty"},
+        {4, "N.", "quantità", "Qté"},
+        {3, " N. ", "quantità", " Cant. "},
+        {2, "N", "quantità", "Qty"},       // found through the letters
+        {5, "N.", "quantità", "N."},       // no German: the word's own line, no text either
+        {2, "Lung.", "abbreviazione", "Len."},
+        {1, "N.", "quantità", "N."},
+    };
+    for (const Case& c : cases) {
+        usaLingua(c.lingua);
+        EXPECT_EQ(DFTSenso(c.frase, c.senso), c.attesa) << c.lingua << ": " << c.frase.toStdString();
+    }
+}
+
 // An Italian abbreviation whose dot the caller writes finds the line that
 // holds the dot: its translation stands for the dot too. Italian, a line
 // without a text in the language and a caller without the dot are as before.
@@ -1091,16 +1164,13 @@ TEST_F(Dictionary, WordsOfThePlacesAReaderTrippedOn)
 {
     controllaNelDizionarioDistribuito({
         {" U.M. ", {" Unit: ", " U.M. ", " Unité\u00a0: ", " Einheit: "}},
-        {"UM", {"UM", "UM", "UM", "ME"}},
         {"Imposta", {"Tax", "Impuesto", "Taxe", "Steuer"}},
-        {"L x H", {"W x H", "A x A", "L x H", "B x H"}},
-        {"H x L", {"H x W", "A x A", "H x L", "H x B"}},
-        {"LxH U", {"LxW U", "LxA U", "LxH U", "BxH E"}},
+        {"L x H", {"W x H", "Ancho x Alto", "L x H", "B x H"}},
+        {"H x L", {"H x W", "Alto x Ancho", "H x L", "H x B"}},
         {"Cod.", {"Code", "Cód.", "Code", "Code"}},
         {"Trova succ.", {"Find next", "Buscar sig.", "Rech. suiv.", "Weitersuchen"}},
         {"Lungh.", {"Len.", "Larg.", "Long.", "Länge"}},
         {"Vis. tutti", {"Show all", "Ver todos", "Voir tous", "Alle anz."}},
-        {"Prezzo U", {"Unit Pr.", "Precio U", "Prix U", "Preis E"}},
         {"Max Larghezza", {"Max Width", "Ancho máx.", "Largeur max.", "Max. Breite"}},
         {"Margine Dx", {"Right Margin", "Margen der.", "Marge droite", "Rand rechts"}},
         {"Col.Linee", {"Line Col.", "Col. líneas", "Coul. lignes", "Linienfarbe"}},

@@ -178,9 +178,11 @@ TEST(TemplateOutput, APdfHoldsThePagesTextsAndBarcodesOfTheDocument)
 
 // The starter quotation in the language in use: the example folder's
 // "Mod_001" of each mode, read untouched, prints its heading and column
-// captions in that language beside the translated totals, and the file stays
-// as it was; a template the user changed (here only its note) prints its own
-// words in every language.
+// captions in that language beside the translated totals (the count, the
+// width, the height and the unit in the language's own words, not "No." over
+// a count or the Italian "L" and "UM"), and the file stays as it was; a
+// template the user changed (here only its note) prints its own words in
+// every language.
 TEST(TemplateOutput, TheStarterQuotationPrintsInTheLanguageInUseAUsersAsWritten)
 {
     RICHIEDI("pdftotext");
@@ -191,10 +193,11 @@ TEST(TemplateOutput, TheStarterQuotationPrintsInTheLanguageInUseAUsersAsWritten)
         int lingua;
         const char* titolo;
         std::vector<const char*> colonne;
+        std::vector<const char*> misure;
         const char* lunghezza;
     } casi[] = {
-        {2, "QUOTATION", {"Item", "Reference", "Material", "No.", "Price", "Amount"}, "Len."},
-        {5, "ANGEBOT", {"Artikel", "Referenz", "Material", "Nr.", "Preis", "Betrag"}, "Lg."},
+        {2, "QUOTATION", {"Item", "Reference", "Material", "Qty", "Unit", "Price", "Amount"}, {"Width", "Height"}, "Len."},
+        {5, "ANGEBOT", {"Artikel", "Referenz", "Material", "Anz.", "ME", "Preis", "Betrag"}, {"Breite", "Höhe"}, "Lg."},
     };
     for (const bool barre : {false, true}) {
         ImpostaModoBarre(barre);
@@ -233,6 +236,8 @@ TEST(TemplateOutput, TheStarterQuotationPrintsInTheLanguageInUseAUsersAsWritten)
                 for (const char* colonna : c.colonne)
                     EXPECT_TRUE(testo.contains(QString::fromUtf8(colonna))) << colonna << "\n" << testo.toStdString();
                 EXPECT_EQ(testo.contains(QString::fromUtf8(c.lunghezza)), barre) << testo.toStdString();
+                for (const char* misura : c.misure)
+                    EXPECT_EQ(testo.contains(QString::fromUtf8(misura)), !barre) << misura << "\n" << testo.toStdString();
                 if (!qEnvironmentVariable("BRALVO_SCREENSHOTS").isEmpty() &&
                     !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
                     const QString base = h.file(QStringLiteral("lingua"));

@@ -631,7 +631,7 @@ TEST_F(CostWindow, TheMaterialsHeadingsAndTheTaxInEachLanguage)
     const Caso casi[] = {
         {1, "Cod.", "L x H", "H x L", "Imposta"},
         {2, "Code", "W x H", "H x W", "Tax"},
-        {3, "Cód.", "A x A", "A x A", "Impuesto"},
+        {3, "Cód.", "Ancho x Alto", "Alto x Ancho", "Impuesto"},
         {4, "Code", "L x H", "H x L", "Taxe"},
         {5, "Code", "B x H", "H x B", "Steuer"},
     };
@@ -652,6 +652,58 @@ TEST_F(CostWindow, TheMaterialsHeadingsAndTheTaxInEachLanguage)
         TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
         EXPECT_EQ(f.Label_Tax->text(), c.imposta);
     }
+}
+
+// The quotation's headings, the discount among the totals, the extra
+// costs' unit and the whole stock item of the options as a reader of each
+// language writes them: a word cut short keeps its dot ("Disc.", not "Disc"
+// nor "Rab"), the unit is the language's word (not the Italian "UM"), a size
+// per piece or in total is not a letter ("Preis E", "LxW U"), and "whole"
+// agrees with the item ("ganze Platte"), the volume is in the language's m³
+// (not the Italian "mc"). Italian is as the program writes it.
+TEST_F(CostWindow, TheQuotationHeadingsAndTotalsInEachLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat"), home.path() + "Dati/Dizionario.dat"));
+    struct Caso {
+        int lingua;
+        QString sconto, prezzo, unita, unita2, area, intero, volume;
+    };
+    const Caso casi[] = {
+        {1, "Sc", "Prezzo U", "UM", "UM 2", "LxH U", "intero Pannello", "Volume mc"},
+        {2, "Disc.", "Unit Pr.", "Unit", "Unit 2", "LxW each", "whole panel", "Volume m³"},
+        {3, "Dto.", "Precio unit.", "Ud.", "Ud. 2", "LxA unit.", "tablero entero", "Volumen m³"},
+        {4, "Rem.", "Prix unit.", "Unité", "Unité 2", "LxH unit.", "panneau entier", "Volume m³"},
+        {5, "Rab.", "Einzelpr.", "ME", "ME 2", "BxH/Stk.", "ganze Platte", "Volumen m³"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(c.lingua) + "\r\n");
+        CaricaDizionario();
+        NomiArticolo();
+        PlanBuilder b(4);
+        pianoFissato(b);
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        const StringGrid& g = f.GrigliaPezzi->grid();
+        EXPECT_EQ(g.cell(ColPrev.Sc, 0), c.sconto);
+        EXPECT_EQ(g.cell(ColPrev.PrezzoU, 0), c.prezzo);
+        EXPECT_EQ(g.cell(ColPrev.UM, 0), c.unita);
+        EXPECT_EQ(g.cell(ColPrev.UM2, 0), c.unita2);
+        EXPECT_TRUE(g.cell(ColPrev.LxHU, 0).startsWith(c.area + u' ')) << g.cell(ColPrev.LxHU, 0).toStdString();
+        EXPECT_EQ(f.CheckBox_Intero->text(), c.intero);
+        QStringList totali, altriCosti, volume;
+        for (QLabel* l : f.findChildren<QLabel*>()) {
+            if (l->toolTip() == DFT(QStringLiteral("Sconto")))
+                totali << l->text();
+            if (l->text().startsWith(c.volume.section(u' ', 0, 0) + u' '))
+                volume << l->text();
+            if (l->text() == c.unita)
+                altriCosti << l->text();
+        }
+        EXPECT_EQ(totali, QStringList{c.sconto}) << "the discount among the totals";
+        EXPECT_EQ(altriCosti.size(), 1) << "the unit over the extra costs";
+        EXPECT_EQ(volume, QStringList{c.volume}) << "the volume's unit among the totals";
+    }
+    LinguaCorrente = -1;
 }
 
 // Every tab of both modes, in Italian and in English, saved where

@@ -14,6 +14,7 @@
 
 #include "foundation/grid_edit.h"
 #include "foundation/program_parameters.h"
+#include "foundation/translation.h"
 #include "foundation/wait.h"
 #include "foundation/working_mode.h"
 
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -168,6 +170,65 @@ TEST(SummaryWindow, TheBuildShowsItsProgress)
     ASSERT_FALSE(barra.empty());
     EXPECT_TRUE(std::is_sorted(barra.begin() + 1, barra.end()));
     EXPECT_GT(barra.back(), 0);
+}
+
+// The time the build took, under the table and in the wait window, is
+// written with the decimal sign of the language in force, as the window's
+// other numbers are: "0,02 s" in German, not "0.02 s".
+TEST(SummaryWindow, TheTimesTakeTheLanguagesDecimalSign)
+{
+    struct Attesa final : FinestraAttesa {
+        QStringList* messaggi;
+        void impostaTesti(const QString&, const QString&, const QString& m) override { messaggi->push_back(m); }
+        void impostaMessaggio(const QString& m) override { messaggi->push_back(m); }
+        void mostraBarra(bool) override {}
+        int posizioneBarra() const override { return 0; }
+        void impostaPosizioneBarra(int) override {}
+        void mostra() override {}
+        void nascondi() override {}
+        void ridisegna() override {}
+        void cursoreAttesa(bool) override {}
+    };
+    QStringList messaggi;
+    ImpostaCreatoreAttesa([&] {
+        auto a = std::make_unique<Attesa>();
+        a->messaggi = &messaggi;
+        return a;
+    });
+    TempHome home;
+    struct Caso {
+        int lingua;
+        QString tempo, passo;
+    };
+    const Caso casi[] = {
+        {5, "^\\d+,\\d\\d s$", "\\d+,\\d$"},
+        {3, "^\\d+,\\d\\d s$", "\\d+,\\d$"},
+        {2, "^\\d+\\.\\d\\d s$", "\\d+\\.\\d$"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.lingua);
+        home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(c.lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        messaggi.clear();
+        ScriptedDialogs dialoghi;
+        PlanBuilder b(0);
+        ImpostaModoBarre(false);
+        PianiDaRiepilogare(b);
+        TFormStRiep f(QStringLiteral("Totale"), 0);
+        EXPECT_TRUE(QRegularExpression(c.tempo).match(f.Label_Time->text()).hasMatch()) << f.Label_Time->text().toStdString();
+        QStringList passi;
+        for (const QString& m : messaggi)
+            if (m.contains(QStringLiteral(" - ")))
+                passi << m;
+        ASSERT_FALSE(passi.isEmpty());
+        for (const QString& m : passi)
+            EXPECT_TRUE(QRegularExpression(c.passo).match(m).hasMatch()) << m.toStdString();
+    }
+    LiberaAttesa();
+    ImpostaCreatoreAttesa({});
+    LinguaCorrente = -1;
+    DizionarioDaRicaricare = true;
 }
 
 // Find and continue move the current cell over the matches; the widths kept
