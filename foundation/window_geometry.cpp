@@ -229,6 +229,19 @@ void AdattaAllArea(rPosForm& pos, const QRect& area, const QMargins& cornice, QS
     pos.Alto = dentro(pos.Alto, pos.Altezza, area.top(), cornice.bottom(), cornice.top(), area.top() + area.height());
 }
 
+void AreaSicura(QRect& area, QMargins& cornice, double scala)
+{
+    if (area.isEmpty() || scala <= 0 || scala == 1)
+        return;
+    // A left or top edge at 0 is the screen's own (0 device pixels); any
+    // other may have been rounded down.
+    area.adjust(area.left() != 0 ? 1 : 0, area.top() != 0 ? 1 : 0, -1, -1);
+    // A border thinner than half a scaled pixel is told as none; a window
+    // without a frame has none indeed.
+    if (!cornice.isNull())
+        cornice += QMargins(1, 1, 1, 1);
+}
+
 // ---- Interface scaling and storing at close ----
 
 rFattoriScala CalcolaFattoriScala(QSize applicata, QSize scalata)

@@ -102,6 +102,15 @@ inline bool LeggiPosForm2(const QString& nomeFinestra, const MetricheSchermo& sc
 // still larger than the area keeps its frame's top-left corner inside it,
 // where the title bar and the window's first controls are.
 void AdattaAllArea(rPosForm& pos, const QRect& area, const QMargins& cornice, QSize minima);
+// With the interface scaled by the window system (150 %) the screen's area
+// and the window's frame are known only in whole scaled pixels, each rounded
+// from the device's: the area may end half a scaled pixel past the screen, a
+// side of the frame be a third of one wider than told, and a window fitted
+// to them ran a device pixel past the screen's edge. Makes both safe for
+// AdattaAllArea at the screen's `scala` (device pixels per scaled pixel): an
+// edge of the area that may lie past the screen's moves in by a pixel, each
+// side of a window's frame grows by one. Unscaled, both stay as given.
+void AreaSicura(QRect& area, QMargins& cornice, double scala);
 
 // ---- Interface scaling and storing at close ----
 

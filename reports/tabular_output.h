@@ -13,10 +13,12 @@
 #include "foundation/working_mode.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <stdexcept>
 #include <vector>
 
@@ -28,6 +30,86 @@ inline bool Misura(int codice) { return codice == TabMisuraAnteprima || codice =
 inline bool FamigliaStampa(int codice) { return codice >= TabStampante; } // printer and PDF families
 
 inline const QString Marcatura = QStringLiteral("QWjgp");
+
+// Lines laid out in columns with blanks (the totals under a summary: a name
+// padded to its width, figures padded to theirs, a rule under the figures)
+// line up only where every character is as wide as a blank. Written in a
+// proportional face, each line's columns started where its own letters
+// ended and the rule sat under none of them; such lines are written in the
+// fixed-pitch face the text report writes them in, unless the face chosen
+// is fixed-pitch itself.
+inline const QString FacciaColonne = QStringLiteral("Courier New");
+
+// Where the fields of a line begin after padding and end before it (two
+// blanks or more: one is the blank between two words). The last field of a
+// padded line ends a column too.
+struct ColonneRiga {
+    std::set<qsizetype> inizi, fini;
+    bool vuota() const { return inizi.empty() && fini.empty(); }
+};
+inline ColonneRiga ColonneDi(const QString& riga)
+{
+    ColonneRiga c;
+    const auto blank = [&](qsizetype i) { return i < 0 || i >= riga.size() || riga[i] == u' '; };
+    qsizetype ultimo = -1;
+    for (qsizetype i = 0; i < riga.size(); ++i) {
+        if (blank(i))
+            continue;
+        ultimo = i;
+        if (i >= 2 && blank(i - 1) && blank(i - 2))
+            c.inizi.insert(i);
+        if (i + 2 < riga.size() && blank(i + 1) && blank(i + 2))
+            c.fini.insert(i);
+    }
+    if (!c.inizi.empty() || !c.fini.empty())
+        c.fini.insert(ultimo);
+    return c;
+}
+
+// Which lines of a block are laid out in columns: a padded line whose
+// nearest written line above or below has a field beginning or ending at
+// the same place. Lines that only hold runs of blanks between their words
+// (a list of measures with wide gaps) stand alone and keep the face chosen.
+inline std::vector<bool> RigheInColonne(const QStringList& righe)
+{
+    std::vector<ColonneRiga> colonne;
+    for (const QString& r : righe)
+        colonne.push_back(ColonneDi(r));
+    const auto comune = [](const std::set<qsizetype>& a, const std::set<qsizetype>& b) {
+        for (qsizetype p : a)
+            if (b.count(p))
+                return true;
+        return false;
+    };
+    const auto allineate = [&](size_t a, size_t b) {
+        return comune(colonne[a].inizi, colonne[b].inizi) || comune(colonne[a].fini, colonne[b].fini);
+    };
+    std::vector<bool> esito(righe.size(), false);
+    for (size_t i = 0; i < esito.size(); ++i) {
+        if (colonne[i].vuota())
+            continue;
+        const auto scritta = [&](size_t j) { return !righe[qsizetype(j)].trimmed().isEmpty(); };
+        for (size_t j = i; j-- > 0;)
+            if (scritta(j)) {
+                esito[i] = esito[i] || allineate(i, j);
+                break;
+            }
+        for (size_t j = i + 1; j < esito.size(); ++j)
+            if (scritta(j)) {
+                esito[i] = esito[i] || allineate(i, j);
+                break;
+            }
+    }
+    return esito;
+}
+
+// The face a line of a block is written in.
+inline QString FacciaRiga(bool inColonne, const QString& faccia)
+{
+    if (!inColonne || QFontDatabase::isFixedPitch(FontSistema(faccia.isEmpty() ? QStringLiteral("Arial") : faccia)))
+        return faccia;
+    return FacciaColonne;
+}
 
 // The output layer: millimetres inside the usable area of the current page
 // to device units of the document's page, the font cache and the cell writer.
@@ -323,9 +405,10 @@ public:
         if (s.BordoIntestazione)
             Rettangolo(1, y, usW, fondo);
         double yc = passo * 0.7 + y;
-        for (const QString& riga : righe) {
-            ScriviCella(riga, 0, s.FontIntestazione.Nome, 2, yc, usW - 3, s.FontIntestazione.Stile,
-                        s.FontIntestazione.Punti, s.FontIntestazione.Colore);
+        const std::vector<bool> inColonne = RigheInColonne(righe);
+        for (qsizetype i = 0; i < righe.size(); ++i) {
+            ScriviCella(righe[i], 0, FacciaRiga(inColonne[size_t(i)], s.FontIntestazione.Nome), 2, yc, usW - 3,
+                        s.FontIntestazione.Stile, s.FontIntestazione.Punti, s.FontIntestazione.Colore);
             yc += passo;
         }
         y = fondo + s.SpazioBlocchi;
@@ -552,9 +635,10 @@ public:
         if (s.BordoNote)
             Rettangolo(1, y, usW, a.fondo);
         double yc = lh * 0.75 + y;
+        const std::vector<bool> inColonne = RigheInColonne(righe);
         for (int64_t i = prima; i < fine; ++i) {
-            ScriviCella(righe[int(i)], 0, s.FontNote.Nome, 2, yc, usW - 2.5, s.FontNote.Stile, s.FontNote.Punti,
-                        s.FontNote.Colore);
+            ScriviCella(righe[int(i)], 0, FacciaRiga(inColonne[size_t(i)], s.FontNote.Nome), 2, yc, usW - 2.5,
+                        s.FontNote.Stile, s.FontNote.Punti, s.FontNote.Colore);
             yc += lh * il;
         }
         prima = fine;

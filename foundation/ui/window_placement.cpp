@@ -100,15 +100,12 @@ QMargins corniceFinestra(const QWidget* finestra)
     return {bordo, stile->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, finestra) + bordo, bordo, bordo};
 }
 
-// The available area (without panels and docks) of the screen a window
-// placed at `pos` opens on, in placement coordinates.
-QRect areaDisponibile(const rPosForm& pos)
+// The screen a window placed at `pos` opens on.
+const QScreen* schermoDi(const rPosForm& pos)
 {
     const QRect rettangolo(QPoint(pos.Sinistra, pos.Alto) + origine(), QSize(pos.Larghezza, pos.Altezza));
     const QScreen* schermo = QGuiApplication::screenAt(rettangolo.center());
-    if (!schermo)
-        schermo = QGuiApplication::primaryScreen();
-    return schermo ? schermo->availableGeometry().translated(-origine()) : QRect();
+    return schermo ? schermo : QGuiApplication::primaryScreen();
 }
 
 // The least size the window can be given: its own minimum, and the least
@@ -176,9 +173,16 @@ void ApplicaGeometria(QWidget* finestra, const rPosForm& pos)
         finestra->resize(pos.Larghezza, pos.Altezza);
 }
 
+// The available area (without panels and docks) of that screen, in
+// placement coordinates, and the window's frame, both safe at the screen's
+// scale.
 void AdattaAlloSchermo(const QWidget* finestra, rPosForm& pos)
 {
-    AdattaAllArea(pos, areaDisponibile(pos), corniceFinestra(finestra), dimensioneMinima(finestra));
+    const QScreen* schermo = schermoDi(pos);
+    QRect area = schermo ? schermo->availableGeometry().translated(-origine()) : QRect();
+    QMargins cornice = corniceFinestra(finestra);
+    AreaSicura(area, cornice, schermo ? schermo->devicePixelRatio() : 1);
+    AdattaAllArea(pos, area, cornice, dimensioneMinima(finestra));
 }
 
 void AdattaFinestraAlloSchermo(QWidget* finestra)

@@ -25,6 +25,7 @@
 #include "foundation/translation.h"
 #include "foundation/ui/grid_view.h"
 #include "foundation/ui/pictures.h"
+#include "foundation/ui/tool_bar_fit.h"
 #include "foundation/working_mode.h"
 #include "reports/print/ui/print_printer.h"
 
@@ -220,6 +221,9 @@ void TForm1::creaPagine()
     Label28->setFont(lettera);
     Label28->setStyleSheet(QStringLiteral("color: red;"));
     ToolBar1->addWidget(Label28);
+    // Every button stays in view where the captions of a language or a large
+    // interface scale make the bar wider than the window.
+    AdattaBarraStrumenti(ToolBar1);
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -6,6 +6,7 @@
 #include "documents/ui/template_editor_window.h"
 #include "documents/ui/template_list_window.h"
 #include "foundation/access_control.h"
+#include "foundation/dates.h"
 #include "foundation/grid_file.h"
 #include "foundation/grid_ops.h"
 #include "foundation/job_header.h"
@@ -15,6 +16,7 @@
 #include "foundation/number_limits.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
+#include "foundation/text_utils.h"
 #include "foundation/translation.h"
 #include "foundation/ui/calculator_window.h"
 #include "foundation/ui/grid_view.h"
@@ -29,7 +31,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QDate>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -82,8 +83,6 @@ QToolButton* Pulsante(const char* testo, const char* suggerimento, QWidget* geni
     }
     return b;
 }
-
-QDate DataZero() { return QDate(1899, 12, 30); }
 
 // The least number of quotation rows the table keeps in view, however low
 // the window.
@@ -948,7 +947,7 @@ void TFormPrezzo::mostra()
     if (Edit_Copie)
         Edit_Copie->setText(QString::number(m.Copie));
     if (Edit_Data)
-        Edit_Data->setText(DataZero().addDays(m.Data).toString(QStringLiteral("dd/MM/yyyy")));
+        Edit_Data->setText(TestoData(DataOraDaValore(double(m.Data)).date()));
     for (int k = 0; k < NumeroCostiAggiuntivi; ++k) {
         const rCostoAggiuntivo& c = m.Costi[size_t(k)];
         RigaCosto& r = Costi[size_t(k)];
@@ -1005,11 +1004,11 @@ void TFormPrezzo::leggi()
             *v = c->isChecked();
     if (Edit_Copie)
         m.Copie = std::clamp<int64_t>(TestoInt64(Edit_Copie->text()), 1, kLimiteQuantita);
-    if (Edit_Data) {
-        const QDate d = QDate::fromString(Edit_Data->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
-        if (d.isValid())
-            m.Data = DataZero().daysTo(d);
-    }
+    // The date is read as every date the program reads; a blank field or a
+    // day that does not exist keeps the one stored.
+    if (int giorno = 0, mese = 0, anno = 0; Edit_Data && !Vuoto(Edit_Data->text())
+        && LeggiData(Edit_Data->text(), giorno, mese, anno) && DataValida(giorno, mese, anno))
+        m.Data = int64_t(CodificaData(giorno, mese, anno));
     for (int k = 0; k < NumeroCostiAggiuntivi; ++k) {
         rCostoAggiuntivo& c = m.Costi[size_t(k)];
         const RigaCosto& r = Costi[size_t(k)];

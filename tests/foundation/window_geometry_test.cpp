@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string_view>
 
 #include <ostream>
@@ -321,6 +323,44 @@ TEST(Placement, FittingTheFrameInsideTheScreenArea)
                       cornice, k.minima);
         EXPECT_EQ(pos, k.atteso) << pos.Larghezza << "x" << pos.Altezza << " at " << pos.Sinistra << "," << pos.Alto;
     }
+}
+
+// A window as large as it may be, fitted on screens at fractional scales the
+// way the window system reports them (the area and the frame in whole
+// scaled pixels, each rounded from the device's), lies whole on the screen
+// in device pixels: at 150 % on 1600 x 1000 with a title bar of 20 device
+// pixels and a bottom border of 5, the frame once ended on pixel 1001. The
+// window keeps nearly all the room there is.
+TEST(Placement, AFittedWindowLiesOnTheScreenInDevicePixelsAtEveryScale)
+{
+    const auto scalato = [](int dispositivo, double scala) { return int(std::lround(dispositivo / scala)); };
+    const auto dispositivo = [](int v, double scala) { return int(std::lround(v * scala)); };
+    for (const double scala : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5})
+        for (const QSize schermo : {QSize(1600, 1000), QSize(1366, 768), QSize(1920, 1080), QSize(1280, 1024)})
+            for (const QMargins bordi : {QMargins(1, 20, 1, 5), QMargins(4, 29, 4, 4), QMargins(0, 0, 0, 0)})
+                for (const int pannello : {0, 37}) {
+                    SCOPED_TRACE(testing::Message() << scala << " " << schermo.width() << "x" << schermo.height()
+                                                    << " frame " << bordi.top() << "/" << bordi.bottom() << " panel "
+                                                    << pannello);
+                    QRect area(0, scalato(pannello, scala), scalato(schermo.width(), scala),
+                               scalato(schermo.height() - pannello, scala));
+                    QMargins cornice(scalato(bordi.left(), scala), scalato(bordi.top(), scala),
+                                     scalato(bordi.right(), scala), scalato(bordi.bottom(), scala));
+                    AreaSicura(area, cornice, scala);
+                    rPosForm pos{5000, 5000, -100, -100};
+                    AdattaAllArea(pos, area, cornice, {});
+                    const int sinistra = dispositivo(pos.Sinistra, scala), alto = dispositivo(pos.Alto, scala);
+                    const int destra = sinistra + dispositivo(pos.Larghezza, scala);
+                    const int basso = alto + dispositivo(pos.Altezza, scala);
+                    EXPECT_GE(sinistra - bordi.left(), 0);
+                    EXPECT_GE(alto - bordi.top(), pannello);
+                    EXPECT_LE(destra + bordi.right(), schermo.width());
+                    EXPECT_LE(basso + bordi.bottom(), schermo.height());
+                    // Room lost to the rounding: three scaled pixels at most.
+                    const int gioco = dispositivo(3, scala) + 1;
+                    EXPECT_GE(destra + bordi.right(), schermo.width() - gioco);
+                    EXPECT_GE(basso + bordi.bottom(), schermo.height() - gioco);
+                }
 }
 
 TEST(Scaling, FactorsUndoTheScaling)

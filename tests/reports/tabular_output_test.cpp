@@ -105,3 +105,48 @@ TEST(UscitaTabellare, PageGeometry)
     EXPECT_EQ(orizzontale.u->usH, 210 - 7 - 9 - 10);
     EXPECT_DOUBLE_EQ(orizzontale.u->scX, 10);
 }
+
+// Which lines of a notes or header block are laid out in columns and so go
+// to the fixed-pitch face: lines padded with blanks whose fields begin or
+// end where those of the written line above or below do (a blank line
+// between them does not part them). A list of measures with wide gaps, or
+// one padded line alone, keeps the face chosen.
+TEST(UscitaTabellare, LinesLaidOutInColumns)
+{
+    const auto totale = [](const char* nome, const char* area, const char* quota) {
+        return AllineaSinistra(QString::fromUtf8(nome), 24) + AllineaDestra(QString::fromUtf8(area), 12)
+            + AllineaDestra(QString::fromUtf8(quota), 9);
+    };
+    const auto campi = [](const char* a, const char* b, const char* c) {
+        return AllineaSinistra(QString::fromUtf8(a), 30) + AllineaSinistra(QString::fromUtf8(b), 12)
+            + AllineaSinistra(QString::fromUtf8(c), 9);
+    };
+    struct Caso {
+        const char* cosa;
+        QStringList righe;
+        std::vector<bool> attese;
+    };
+    const Caso casi[] = {
+        {"summary totals, the rule and a last line without percentage (its trailing blanks lost or not)",
+         {QString(), totale("Tagli", "0,12", "0,93%"), totale("Resti utilizzabili", "11,24", "9,61%"),
+          totale(" ", "_______________", "_______________"), totale("Totale scarti", "11,36", "10,54%"),
+          totale("Pezzi prodotti", "0,64", "89,46%"), totale("Pannelli utilizzati (3)", "12,00", "").trimmed(),
+          totale("Pannelli utilizzati (3)", "12,00", "")},
+         {false, true, true, true, true, true, true, true}},
+        {"left-aligned fields parted by a blank line, under a title",
+         {QStringLiteral("Riepilogo Cucina"), campi("Pannelli utilizzati", "3,60", ""),
+          campi("Pezzi prodotti", "2,10", "58,33%"), QStringLiteral(" "), campi("Tagli", "0,12", "3,33%"),
+          campi("Sfridi", "1,38", "38,33%")},
+         {false, true, true, false, true, true}},
+        {"lists of measures with wide gaps",
+         {QStringLiteral("(Sfridi) 1=200x300   2=100x50   "), QStringLiteral("[Resti] 2=900x300   3=90x80   ")},
+         {false, false}},
+        {"one padded line among plain text",
+         {QStringLiteral("Consegna entro venerdi"), totale("Tagli", "0,12", "0,93%"), QStringLiteral("Grazie")},
+         {false, false, false}},
+        {"words with one blank between them", {QStringLiteral("Totale dei piani: 4"), QStringLiteral("Pezzi: 12")},
+         {false, false}},
+    };
+    for (const Caso& k : casi)
+        EXPECT_EQ(RigheInColonne(k.righe), k.attese) << k.cosa;
+}

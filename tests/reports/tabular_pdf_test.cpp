@@ -5,6 +5,7 @@
 #include "tabular_fixture.h"
 
 #include "foundation/file_choice.h"
+#include "foundation/text_utils.h"
 #include "pdf_tools.h"
 #include "reports/print_document.h"
 #include "scripted_dialogs.h"
@@ -16,7 +17,10 @@
 #include <QImage>
 #include <QPainter>
 
+#include <QRegularExpression>
+
 #include <stdexcept>
+#include <vector>
 
 using namespace bralvo;
 using namespace bralvo::test;
@@ -117,4 +121,99 @@ TEST(PdfTabellare, FortyPagesPreview)
     EXPECT_EQ(pagine.size(), 40u);
     for (const QImage& p : pagine)
         EXPECT_EQ(p.size(), pagine.front().size());
+}
+
+namespace {
+
+// The words of a PDF's first page with their boxes, in points, as poppler
+// reads them back.
+struct Parola {
+    QString testo;
+    double x1 = 0, x2 = 0;
+};
+std::vector<Parola> ParoleDelPdf(const QString& pdf)
+{
+    const QString html =
+        Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
+                                             QStringLiteral("-")})
+            .value_or(QString());
+    static const QRegularExpression parola(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    std::vector<Parola> parole;
+    for (auto m = parola.globalMatch(html); m.hasNext();) {
+        const QRegularExpressionMatch p = m.next();
+        parole.push_back({p.captured(3), p.captured(1).toDouble(), p.captured(2).toDouble()});
+    }
+    return parole;
+}
+
+const Parola* Trova(const std::vector<Parola>& parole, const QString& testo)
+{
+    for (const Parola& p : parole)
+        if (p.testo == testo)
+            return &p;
+    return nullptr;
+}
+
+} // namespace
+
+// Totals laid out with blanks, as the summary of plans and the totals table
+// hand them to the report (a name padded to 24 characters, an area right-
+// aligned in 12 and a percentage in 9, a rule under the figures), print
+// with their columns lined up in the end notes and in the header alike:
+// every figure ends where the others of its column end, the rule under
+// them. Any face the user chose for the blocks.
+TEST(PdfTabellare, TotalsLaidOutWithBlanksLineUp)
+{
+    RICHIEDI("pdftotext");
+    TempHome home;
+    const auto riga = [](const char* nome, const char* area, const char* quota) {
+        return AllineaSinistra(QString::fromUtf8(nome), 24) + AllineaDestra(QString::fromUtf8(area), 12)
+            + AllineaDestra(QString::fromUtf8(quota), 9);
+    };
+    const QStringList totali = {riga("Cuts", "0,12", "0,93%"), riga("Usable remnants", "11,24", "9,61%"),
+                                riga("Waste", "0,30", "2,32%"), riga(" ", "_______________", "_______________"),
+                                riga("Total waste", "11,66", "12,86%")};
+    for (const char* faccia : {"Arial", "Times New Roman", "Courier New"}) {
+        SCOPED_TRACE(faccia);
+        ReportTabellare r = OrdiniCompleti({});
+        r.S.InserireLogo = false;
+        r.S.FontNote.Nome = r.S.FontIntestazione.Nome = QString::fromUtf8(faccia);
+        r.S.Note = QStringList{QStringLiteral("Totali")} + totali;
+        r.S.Intestazione = {riga("Wood", "1 200,00", "8,5%"), riga("Metal sheets", "20,00", "18,25%")};
+        r.UltimaRigaDati = 3; // the notes on the first page
+        const QString file = home.path() + QStringLiteral("totali.pdf");
+        DocumentoPdf pdf(file);
+        ASSERT_TRUE(PdfTabellare(r, pdf, pdf));
+        const std::vector<Parola> parole = ParoleDelPdf(file);
+        // The right edges of the words (the left ones with `inizi`).
+        const auto colonna = [&](std::initializer_list<const char*> testi, bool inizi = false) {
+            std::vector<double> bordi;
+            for (const char* t : testi) {
+                const Parola* p = Trova(parole, QString::fromUtf8(t));
+                EXPECT_NE(p, nullptr) << t;
+                if (p)
+                    bordi.push_back(inizi ? p->x1 : p->x2);
+            }
+            return bordi;
+        };
+        const auto allineate = [](const std::vector<double>& fini, const char* che) {
+            for (double f : fini)
+                EXPECT_NEAR(f, fini.front(), 0.6) << che;
+        };
+        const std::vector<double> quote = colonna({"0,93%", "9,61%", "2,32%", "12,86%"});
+        const std::vector<double> aree = colonna({"0,12", "11,24", "0,30", "11,66"});
+        allineate(quote, "percentages");
+        allineate(aree, "areas");
+        allineate(colonna({"Cuts", "Usable", "Waste", "Total"}, true), "names");
+        const Parola* regola = Trova(parole, QString(21, u'_'));
+        ASSERT_NE(regola, nullptr);
+        ASSERT_FALSE(quote.empty());
+        EXPECT_NEAR(regola->x2, quote.front(), 0.6) << "the rule ends under the percentages";
+        const Parola* area = Trova(parole, QStringLiteral("11,24"));
+        ASSERT_NE(area, nullptr);
+        EXPECT_LE(regola->x1, area->x1) << "the rule starts under the areas";
+        allineate(colonna({"8,5%", "18,25%"}), "header percentages");
+        allineate(colonna({"200,00", "20,00"}), "header areas");
+    }
 }

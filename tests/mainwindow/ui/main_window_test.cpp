@@ -20,6 +20,7 @@
 #include "mainwindow/ui/window_captions.h"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -370,6 +371,53 @@ TEST_F(MainWindowTest, StatusBarHoldsTimeAndTrialsBeyondTheirRange)
     EXPECT_TRUE(f->StatusBar1[2]->text().contains(QLatin1String("T=00:00"))) << f->StatusBar1[2]->text().toStdString();
     EXPECT_TRUE(f->StatusBar1[2]->text().contains(QLatin1String("I=-999999999999999 ")))
         << f->StatusBar1[2]->text().toStdString();
+}
+
+} // namespace
+} // namespace bralvo
+
+namespace bralvo {
+namespace {
+
+// The main tool bar shows every one of its buttons in every language, down
+// to the width the program gives its window on a 1600 x 1000 screen at
+// 150 % (1021 of the scaled pixels): the German "Parameter" and "Beenden"
+// once hid behind the bar's overflow button. Where the window has room the
+// captions keep the window's font; where they are made smaller, never
+// below three quarters of it.
+TEST_F(MainWindowTest, TheMainToolBarShowsEveryButtonInEveryLanguage)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            p.percorso(QStringLiteral("Altri/Dizionario.dat"))));
+    auto f = ProgramStart::Avvia();
+    f->show();
+    auto* barra = test::child<QToolBar>(*f, "ToolBar1");
+    const double normale = f->font().pointSizeF();
+    for (const int lingua : {1, 2, 3, 4, 5}) {
+        d.expectLanguage(lingua);
+        Lingua1Click(*f);
+        // Every button the whole program shows (here the commands of some
+        // are not installed, which hides them).
+        for (QAction* a : barra->actions())
+            a->setVisible(true);
+        for (const int larghezza : {1366, 1021}) {
+            SCOPED_TRACE(testing::Message() << "language " << lingua << ", window " << larghezza);
+            f->resize(larghezza, 605);
+            QCoreApplication::processEvents();
+            QStringList nascosti;
+            for (QAction* a : barra->actions()) {
+                const QWidget* w = barra->widgetForAction(a);
+                if (!w || !w->isVisible() || w->geometry().right() >= barra->width())
+                    nascosti << (a->text().trimmed().isEmpty() ? a->objectName() : a->text().trimmed());
+            }
+            EXPECT_TRUE(nascosti.isEmpty()) << nascosti.join(QStringLiteral(", ")).toStdString();
+            const double punti = barra->font().pointSizeF();
+            EXPECT_GE(punti, normale * 0.75);
+            if (larghezza == 1366)
+                EXPECT_EQ(punti, normale) << "smaller captions with room to spare";
+        }
+    }
+    ProgramStart::Chiudi(*f);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // discount edits, "Salva" in each mode and the deletion of a material's
 // parameters.
 #include "foundation/access_control.h"
+#include "foundation/dates.h"
 #include "foundation/folders.h"
 #include "foundation/grid_file.h"
 #include "foundation/grid_ops.h"
@@ -27,6 +28,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,7 +96,7 @@ TEST_F(CostWindow, AQuotationOfTheFixturePlan)
     EXPECT_EQ(test::buttonsWithoutPicture(f), QStringList());
     EXPECT_EQ(f.Schede->count(), 5);
     EXPECT_EQ(f.Edit_Rif->text(), "Cucina");
-    EXPECT_EQ(f.Edit_Data->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    EXPECT_EQ(f.Edit_Data->text(), TestoData(QDate::currentDate()));
     opzioni(f);
     EXPECT_EQ(f.Costi[0].Importo->text(), "30,00");
     f.Btn_Calcola->click();
@@ -247,11 +249,43 @@ TEST_F(CostWindow, AStoredQuotationKeepsItsReferenceAndExitStoresNothing)
     const QString prima = DatiClientePreventivo;
     TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
     EXPECT_EQ(f.Edit_Rif->text(), "Rif 7");
-    EXPECT_EQ(f.Edit_Data->text(), QDate(1899, 12, 30).addDays(46000).toString("dd/MM/yyyy"));
+    EXPECT_EQ(f.Edit_Data->text(), TestoData(QDate(1899, 12, 30).addDays(46000)));
     f.Edit_ClNom->setText("Bianchi");
     f.Btn_Esci->click();
     EXPECT_FALSE(f.salvato());
     EXPECT_EQ(DatiClientePreventivo, prima);
+}
+
+// The quotation's date is shown and read in the system's short date format,
+// as the job data and the printed quotation write it, on day-first,
+// month-first and year-first systems alike; a day that does not exist
+// keeps the stored one.
+TEST_F(CostWindow, TheDateIsWrittenAndReadInTheSystemsShortFormat)
+{
+    struct FormatoDiProva {
+        ~FormatoDiProva() { ImpostaFormatoDataBreve({}); }
+    } ripristina;
+    PlanBuilder b(4);
+    pianoFissato(b);
+    const QDate base(1899, 12, 30);
+    for (const char* formato : {"yyyy-MM-dd", "M/d/yy", "dd.MM.yyyy"}) {
+        SCOPED_TRACE(formato);
+        ImpostaFormatoDataBreve(QString::fromLatin1(formato));
+        StatoPreventivo = 2;
+        DatiClientePreventivo = "Rossi|||Rif 7|" + QString(10, u'|') + "46000||||";
+        TFormPrezzo f(b.lists(), {}, "Cucina.Rs3");
+        EXPECT_EQ(f.Edit_Data->text(), QLocale::c().toString(base.addDays(46000), QString::fromLatin1(formato)));
+        f.Edit_Data->setText(QLocale::c().toString(QDate(2026, 12, 14), QString::fromLatin1(formato)));
+        f.Btn_Salva->click();
+        ASSERT_TRUE(f.salvato());
+        EXPECT_EQ(f.sessione().Modulo.Data, base.daysTo(QDate(2026, 12, 14)));
+
+        TFormPrezzo g(b.lists(), {}, "Cucina.Rs3");
+        EXPECT_EQ(g.Edit_Data->text(), QLocale::c().toString(QDate(2026, 12, 14), QString::fromLatin1(formato)));
+        g.Edit_Data->setText(QStringLiteral("45/45/45"));
+        g.Btn_Salva->click();
+        EXPECT_EQ(g.sessione().Modulo.Data, base.daysTo(QDate(2026, 12, 14)));
+    }
 }
 
 TEST_F(CostWindow, MaterialModeSavesTheMaterialsFileAndLeavesTheQuotationState)

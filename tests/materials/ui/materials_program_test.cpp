@@ -7,6 +7,7 @@
 #include "cutting/availability.h"
 #include "cutting/optimisation_input.h"
 #include "cutting/plan_lists.h"
+#include "foundation/dates.h"
 #include "foundation/grid_ops.h"
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
@@ -244,7 +245,7 @@ TEST_F(MaterialsProgram, TheQuotationIsSavedWithThePlanAndOpenedAgain)
 
     const QString piano = FileArchivio("Cucina.pdt");
     test::whenOpen<TFormPrezzo>([](TFormPrezzo& w) {
-        EXPECT_EQ(w.Edit_Data->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+        EXPECT_EQ(w.Edit_Data->text(), TestoData(QDate::currentDate()));
         EXPECT_TRUE(w.CheckBox_Ric->isChecked()) << "a new quotation reads the material's file";
         EXPECT_EQ(w.Edit_Ric1->text(), "35");
         w.Edit_ClNom->setText("Rossi");
