@@ -1,7 +1,8 @@
 // The text report window as a user meets it: the order grid printed as text
 // under its slot, a typed character and the close question, new parameters
 // laying the text out again, the page preview of a three-page text with its
-// page range, and the same pages printed into a PDF file.
+// page range and the page shown in every scale mode, and the same pages
+// printed into a PDF file.
 #include "reports/ui/text_report_window.h"
 
 #include "foundation/file_system.h"
@@ -30,6 +31,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -58,6 +60,26 @@ StringGrid Ordine()
         for (int c = 0; c < 5; ++c)
             g.setCell(c, r, righe.at(r).at(c));
     return g;
+}
+
+// The sheets the preview shows: the white of its view's picture, and how
+// many of the pixels inside are the dark ones of text.
+struct FoglioMostrato {
+    QRect foglio;
+    int scuri = 0;
+};
+FoglioMostrato Mostrato(QScrollArea& area)
+{
+    const QImage im = area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    FoglioMostrato m;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixel(x, y) == qRgb(255, 255, 255))
+                m.foglio |= QRect(x, y, 1, 1);
+    for (int y = m.foglio.top(); y <= m.foglio.bottom(); ++y)
+        for (int x = m.foglio.left(); x <= m.foglio.right(); ++x)
+            m.scuri += qGray(im.pixel(x, y)) < 100;
+    return m;
 }
 
 class TextReportWindow : public ::testing::Test {
@@ -254,6 +276,62 @@ TEST_F(TextReportWindow, ThePreviewCountsThePagesAndOffersThemAll)
     EXPECT_EQ(da, 1);
     EXPECT_EQ(a, 3);
     EXPECT_TRUE(fileExists(FileDati(QStringLiteral("Anteprima.rtf"))));
+}
+
+// The preview opens on "Larghezza" with the sheet across the view and its
+// text readable, whatever size the view gets only once the window shows; each
+// scale mode follows the view when the window changes size.
+TEST_F(TextReportWindow, ThePreviewShowsThePageInEveryScaleModeAtEverySize)
+{
+    const StringGrid g = Ordine();
+    rStampaGriglia s;
+    s.Griglia = &g;
+    s.Titolo = QStringLiteral("Commessa");
+    s.Colonne = QStringLiteral("SSSSS");
+    s.UltimaRiga = g.lastRow();
+    s.UltimaColonna = g.lastCol();
+    form.Riempi(ComponiTesto(s, ImpostazioniTesto(), {}), 9);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+
+    whenOpen<TFormAnteprimaSt3>([&](TFormAnteprimaSt3& p) {
+        auto* area = p.findChild<QScrollArea*>();
+        ASSERT_TRUE(area);
+        QWidget* vista = child<QWidget>(p, "JvPreviewDoc1");
+        const FoglioMostrato aperto = Mostrato(*area);
+        EXPECT_GE(area->viewport()->width(), 400);
+        EXPECT_GE(aperto.foglio.width(), area->viewport()->width() - 2 * 30 - 2) << "the sheet across the view";
+        EXPECT_GT(aperto.scuri, 500) << "the text on it";
+        Fotografa(p, QStringLiteral("text_report_preview_open"));
+
+        auto* scala = child<QComboBox>(p, "ComboBox_Scala");
+        for (const QSize dimensione : {QSize(1100, 800), QSize(640, 900)}) {
+            p.resize(dimensione);
+            for (int modo = 0; modo < 4; ++modo) {
+                SCOPED_TRACE(testing::Message() << dimensione.width() << " x " << dimensione.height() << ", "
+                                                << scala->itemText(modo).toStdString());
+                scala->setCurrentIndex(modo);
+                QApplication::processEvents();
+                const QSize v = area->viewport()->size();
+                switch (modo) {
+                case 0: EXPECT_NEAR(vista->height(), v.height(), 1) << "a whole page in the height"; break;
+                case 1: EXPECT_NEAR(vista->width(), v.width(), 1) << "the page across the width"; break;
+                case 2:
+                    EXPECT_NEAR(vista->width(), a4.width() / 25.4 * vista->logicalDpiX() + 2 * 30, 2)
+                        << "the page at its size on screen";
+                    break;
+                default:
+                    EXPECT_LE(vista->width(), v.width() + 1);
+                    EXPECT_LE(vista->height(), v.height() + 1);
+                    EXPECT_TRUE(std::abs(vista->width() - v.width()) <= 1 || std::abs(vista->height() - v.height()) <= 1)
+                        << "two pages side by side filling the view";
+                }
+                // two small pages side by side show their text as grey
+                EXPECT_GT(Mostrato(*area).scuri, modo == 3 ? 0 : 100) << "text shows";
+            }
+        }
+        click(p, "Button_Esci");
+    });
+    form.Anteprima();
 }
 
 // The preview's button that sets the printer up says so in every language,
