@@ -51,8 +51,6 @@ TFormAnteprimaSt* FormAnteprimaSt = nullptr;
 
 namespace {
 
-const QString kFontReport = QStringLiteral("Courier New");
-
 QString FiltroTesti()
 {
     return QStringLiteral("Rich text files (*.rtf)|*.rtf|Files di testo (*.txt)|*.txt|Tutti i files|*.*");
@@ -201,11 +199,10 @@ TFormAnteprimaSt::~TFormAnteprimaSt()
 void TFormAnteprimaSt::Riempi(const EsitoTesto& testo, int punti)
 {
     RichEdit1->clear();
+    const QFont font = FontReport(punti);
     QTextCharFormat formato;
-    formato.setFontFamilies(QStringList{kFontReport, FontSistema(kFontReport)});
+    formato.setFontFamilies(font.families());
     formato.setFontPointSize(punti);
-    QFont font(FontSistema(kFontReport));
-    font.setPointSize(punti);
     RichEdit1->document()->setDefaultFont(font);
     QTextCursor cursore(RichEdit1->document());
     cursore.setBlockCharFormat(formato);
@@ -793,7 +790,11 @@ void StampaTesto(rStampaGriglia& stampa)
         CorreggiImpostazioniTesto(s);
         {
             CursoreClessidra clessidra;
-            f->Riempi(ComponiTesto(stampa, s, note), s.Carattere);
+            // the lines fit the page the report prints on as well as the
+            // sheet width of the settings
+            const QPrinter& stampante = StampanteProgramma();
+            const int pagina = CaratteriPagina(stampante.pageLayout(), stampante.resolution(), s.Carattere);
+            f->Riempi(ComponiTesto(stampa, s, note, pagina), s.Carattere);
         }
         // the tabular kind chosen with new parameters opens at once
         ancora = f->MostraTestoStampa(stampa) && !ModoTabellare;
