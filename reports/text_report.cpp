@@ -5,10 +5,15 @@
 #include "foundation/settings_files.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
+#include "reports/drawing_target.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace bralvo {
@@ -56,10 +61,52 @@ void CorreggiImpostazioniTesto(ImpostazioniTesto& s)
     s.RigheAggiuntive = std::clamp(s.RigheAggiuntive, 0, 99);
 }
 
-int CaratteriPerRiga(const ImpostazioniTesto& s)
+int CaratteriPerRiga(const ImpostazioniTesto& s, int caratteriPagina)
 {
     const int foglio = s.Orizzontale ? s.LarghezzaOrizzontale : s.LarghezzaVerticale;
-    return int(std::nearbyint(foglio * 0.91 / (s.Carattere * 0.21))) - 1;
+    const int caratteri = int(std::nearbyint(foglio * 0.91 / (s.Carattere * 0.21))) - 1;
+    // the sheet width is typed by the user and counts a character a little
+    // narrower than the font's; the page that prints the report has the last
+    // word, its line holding the leading blank as well
+    return caratteriPagina > 0 ? std::min(caratteri, caratteriPagina - 1) : caratteri;
+}
+
+QFont FontReport(int punti)
+{
+    const QString nome = QStringLiteral("Courier New");
+    QFont f(FontSistema(nome));
+    f.setFamilies(QStringList{nome, FontSistema(nome)});
+    f.setPointSize(std::max(1, punti));
+    return f;
+}
+
+QRect CorpoPagina(const QPageLayout& pagina, int dpi)
+{
+    const QRect foglio = pagina.fullRectPixels(dpi);
+    const QMargins margini = pagina.marginsPixels(dpi);
+    const int minimo = dpi / 2;
+    const int sinistra = std::max(margini.left(), minimo), destra = std::max(margini.right(), minimo);
+    const int sopra = std::max(margini.top(), minimo), sotto = std::max(margini.bottom(), minimo);
+    return QRect(sinistra, sopra, std::max(1, foglio.width() - sinistra - destra),
+                 std::max(1, foglio.height() - sopra - sotto));
+}
+
+int CaratteriPagina(const QPageLayout& pagina, int dpi, int punti)
+{
+    dpi = std::max(1, dpi);
+    // the text is laid out at a whole number of the device's pixels to the
+    // em; the advance is measured on a large em, free of the rounding that
+    // small sizes get on a screen, and on the widest letter, so that a face
+    // that is not monospaced fits too
+    const double em = std::max(1.0, std::round(std::max(1, punti) * dpi / 72.0));
+    constexpr int kEm = 1000;
+    QFont f = FontReport(punti);
+    f.setPixelSize(kEm);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    const double avanzamento = QFontMetricsF(f).horizontalAdvance(QLatin1Char('M')) / kEm * em;
+    if (avanzamento <= 0)
+        return 0;
+    return int(std::floor(CorpoPagina(pagina, dpi).width() / avanzamento));
 }
 
 namespace {
@@ -69,12 +116,41 @@ constexpr int kMassimoRigheAggiuntive = 10;
 
 QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
+// Cuts the first part of at most n characters off the text at its last blank,
+// as SpezzaRiga does, but not at a blank inside a number while another blank
+// will do: sizes carry a blank between their thousands ("1 444x438"), and a
+// line ending in "88x1" over one starting with "124" reads as two sizes.
+void SpezzaTesto(QString& testo, QString& parte, int n)
+{
+    testo = Pulisci(testo);
+    if (testo.size() <= n) {
+        parte = testo;
+        testo.clear();
+        return;
+    }
+    int tieni = -1, ripiego = -1;
+    for (int p = std::min(n, int(testo.size())); p >= 1 && tieni < 0; --p) {
+        if (testo.at(p - 1) != u' ')
+            continue;
+        if (ripiego < 0)
+            ripiego = p;
+        const bool numero = p >= 2 && p < testo.size() && testo.at(p - 2).isDigit() && testo.at(p).isDigit();
+        if (!numero)
+            tieni = p;
+    }
+    if (tieni < 0)
+        tieni = ripiego >= 0 ? ripiego : std::max(0, n);
+    parte = testo.left(tieni);
+    testo = testo.mid(tieni);
+}
+
 // The state of one filling.
 class ImpaginazioneTesto {
 public:
-    ImpaginazioneTesto(const rStampaGriglia& stampa, const ImpostazioniTesto& s)
+    ImpaginazioneTesto(const rStampaGriglia& stampa, const ImpostazioniTesto& s, int caratteriPagina)
         : m_p(stampa)
         , m_s(s)
+        , m_caratteri(CaratteriPerRiga(s, caratteriPagina))
     {
         NormalizzaSN(m_p.Colonne, 9);
     }
@@ -95,6 +171,24 @@ public:
         m_esito.Righe += m_buffer;
         m_buffer = QStringLiteral(" ");
     }
+    // A title or note line: as it is when it fits the line, otherwise cut at
+    // blanks into lines that do.
+    void ScriviRigaLunga(const QString& testo)
+    {
+        QString prova = m_buffer;
+        AccodaTesto(prova, m_separatore, testo);
+        if (prova.size() <= m_caratteri + 1 || m_caratteri < 2) {
+            ScriviRigaTesto(testo);
+            return;
+        }
+        QString resto = testo;
+        while (!Pulisci(resto).isEmpty()) {
+            QString parte;
+            // one character for a separator that the part may take first
+            SpezzaTesto(resto, parte, m_caratteri - 1);
+            ScriviRigaTesto(Pulisci(parte));
+        }
+    }
 
     void ImpaginaTesto()
     {
@@ -102,7 +196,7 @@ public:
         m_divisi = false;
         m_separatore = m_s.SeparatoreVerticale ? QLatin1Char('|') : QLatin1Char(' ');
         m_buffer = QStringLiteral(" ");
-        const int caratteri = CaratteriPerRiga(m_s);
+        const int caratteri = m_caratteri;
         int L = caratteri;
 
         if (!m_p.Colonne.isEmpty()) {
@@ -140,10 +234,12 @@ public:
                 if (stampata(c))
                     somma += m_larghezze[size_t(c)];
         }
-        L -= conta;
+        // room for the separator that opens the line and the one after
+        // each column
+        L -= conta + 1;
 
-        m_esito.Stato = DFT(QStringLiteral("Larghezza stampa car. ")) + DueCifre(somma + conta) + QStringLiteral(" / ")
-                        + DueCifre(caratteri);
+        m_esito.Stato = DFT(QStringLiteral("Larghezza stampa car. ")) + DueCifre(somma + conta + 1)
+                        + QStringLiteral(" / ") + DueCifre(caratteri);
         if (L < somma) {
             m_divisi = m_s.RigheAggiuntive > 0;
             m_esito.Stato += DFT(m_divisi ? QStringLiteral(" (Dati divisi su più righe)")
@@ -169,11 +265,7 @@ public:
         }
 
         if (somma > 0 && (L < somma || (!m_s.MinimizzaLarghezza && somma < L)))
-            for (int c = m_prima; c <= m_ultima; ++c)
-                // a line shorter than its separators leaves no room at all,
-                // never a negative width
-                m_larghezze[size_t(c)] =
-                    std::max(0, int(std::nearbyint(double(m_larghezze[size_t(c)]) * L / somma)));
+            proporziona(somma, L);
 
         int lunghezza = 1;
         for (int c = m_prima; c <= m_ultima; ++c)
@@ -208,12 +300,10 @@ public:
                 const int w = m_larghezze[size_t(c)];
                 QString testo = g.cell(c, i);
                 if (m_divisi) {
-                    QString parte = taglia(testo, w);
-                    AccodaTesto(cella(c, parte, w) + m_separatore);
-                    for (auto& riga : seguito) {
-                        parte = taglia(testo, w);
-                        AccodaTesto(riga, m_separatore, cella(c, parte, w) + m_separatore);
-                    }
+                    const QStringList parti = partiCella(testo, w, int(seguito.size()) + 1);
+                    AccodaTesto(cella(c, parti.at(0), w) + m_separatore);
+                    for (size_t k = 0; k < seguito.size(); ++k)
+                        AccodaTesto(seguito[k], m_separatore, cella(c, parti.at(qsizetype(k) + 1), w) + m_separatore);
                 } else {
                     AccodaTesto(cella(c, testo, w) + m_separatore);
                 }
@@ -235,19 +325,42 @@ public:
 
     void Componi(const QStringList& note)
     {
-        ScriviRigaTesto(m_p.Titolo);
+        ScriviRigaLunga(m_p.Titolo);
         ScriviRigaTesto();
         ImpaginaTesto();
         if (m_p.Griglia)
             RiempiTesto();
         for (const QString& riga : note)
-            ScriviRigaTesto(riga);
+            ScriviRigaLunga(riga);
     }
 
     EsitoTesto m_esito;
 
 private:
     bool stampata(int c) const { return CarattereSiIdx(m_p.Colonne, c); }
+
+    // Stretches or squeezes the printed columns to `linea` characters in
+    // proportion to their widths. Rounding each width alone could add up to
+    // more than the line, so the widths take their whole parts and the
+    // characters left go to the largest remainders. A line shorter than its
+    // separators leaves no room at all, never a negative width.
+    void proporziona(int somma, int linea)
+    {
+        linea = std::max(0, linea);
+        std::vector<std::pair<double, int>> resti;
+        int date = 0;
+        for (int c = m_prima; c <= m_ultima; ++c) {
+            if (!stampata(c))
+                continue;
+            const double esatta = double(m_larghezze[size_t(c)]) * linea / somma;
+            m_larghezze[size_t(c)] = int(std::floor(esatta));
+            date += m_larghezze[size_t(c)];
+            resti.emplace_back(esatta - std::floor(esatta), c);
+        }
+        std::stable_sort(resti.begin(), resti.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (size_t i = 0; i < resti.size() && date < linea; ++i, ++date)
+            ++m_larghezze[size_t(resti[i].second)];
+    }
 
     void misura(int primaRiga)
     {
@@ -260,18 +373,34 @@ private:
                     std::max(m_larghezze[size_t(c)], int(m_p.Griglia->cell(c, r).trimmed().size()));
     }
 
-    // Takes the first part of the text that fits the width; the rest stays.
-    QString taglia(QString& testo, int w) const
+    // The parts of a cell on its line and the further ones, each within the
+    // width: cut at the width when words may be cut, otherwise at blanks,
+    // keeping numbers whole unless that leaves out what the plain cut at the
+    // last blank would still show.
+    QStringList partiCella(const QString& testo, int w, int righe) const
     {
-        QString parte;
-        if (m_s.TroncaParole) {
-            testo = testo.trimmed();
-            parte = testo.left(w);
-            testo = testo.mid(w);
-        } else {
-            SpezzaRiga(testo, parte, w);
-        }
-        return parte;
+        const auto dividi = [&](bool numeriInteri) {
+            QString resto = testo;
+            QStringList parti;
+            for (int k = 0; k < righe; ++k) {
+                QString parte;
+                if (m_s.TroncaParole) {
+                    resto = resto.trimmed();
+                    parte = resto.left(w);
+                    resto = resto.mid(w);
+                } else if (numeriInteri) {
+                    SpezzaTesto(resto, parte, w);
+                } else {
+                    SpezzaRiga(resto, parte, w);
+                }
+                parti += parte;
+            }
+            return std::make_pair(parti, Pulisci(resto).isEmpty());
+        };
+        auto [parti, tutto] = dividi(!m_s.TroncaParole);
+        if (!tutto && !m_s.TroncaParole)
+            parti = dividi(false).first;
+        return parti;
     }
 
     QString cella(int c, const QString& testo, int w) const
@@ -288,6 +417,7 @@ private:
 
     rStampaGriglia m_p;
     ImpostazioniTesto m_s;
+    int m_caratteri = 0;
     QString m_buffer = QStringLiteral(" ");
     QChar m_separatore = QLatin1Char(' ');
     bool m_lineaDopoTitoli = true;
@@ -302,11 +432,11 @@ private:
 } // namespace
 
 EsitoTesto ComponiTesto(const rStampaGriglia& stampa, const ImpostazioniTesto& impostazioni,
-                        const QStringList& righeNote)
+                        const QStringList& righeNote, int caratteriPagina)
 {
     ImpostazioniTesto s = impostazioni;
     CorreggiImpostazioniTesto(s);
-    ImpaginazioneTesto t(stampa, s);
+    ImpaginazioneTesto t(stampa, s, caratteriPagina);
     t.Componi(righeNote);
     return t.m_esito;
 }

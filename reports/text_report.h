@@ -6,8 +6,12 @@
 
 #include "reports/grid_printer.h"
 
+#include <QFont>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+
+class QPageLayout;
 
 namespace bralvo {
 
@@ -34,9 +38,21 @@ void MemorizzaImpostazioniTesto(const ImpostazioniTesto& s);
 // points 9, a sheet width of 10 mm or less 210 (portrait) or 297 (landscape).
 void CorreggiImpostazioniTesto(ImpostazioniTesto& s);
 
-// The characters of a line: the sheet width by the orientation at the font
-// size, one character less for the leading blank.
-int CaratteriPerRiga(const ImpostazioniTesto& s);
+// The characters of a line after its leading blank: the sheet width by the
+// orientation at the font size, and never more than the printed page holds
+// when `caratteriPagina` (a whole line of the page, from CaratteriPagina) is
+// given.
+int CaratteriPerRiga(const ImpostazioniTesto& s, int caratteriPagina = 0);
+
+// The report font ("Courier New", or the face that stands for it here) at a
+// size in points.
+QFont FontReport(int punti);
+// The text area of a printed page of the report, in the page's pixels at
+// `dpi`: every margin at least half an inch, the page's own when larger.
+QRect CorpoPagina(const QPageLayout& pagina, int dpi);
+// How many characters of the report font at `punti` one line of the page's
+// text area holds, laid out at `dpi`.
+int CaratteriPagina(const QPageLayout& pagina, int dpi, int punti);
 
 // A laid-out report.
 struct EsitoTesto {
@@ -45,8 +61,11 @@ struct EsitoTesto {
     bool Rosso = false; // the data is split or too wide
 };
 
-// Lays out a print: title, empty line, table, then the note lines.
+// Lays out a print: title, empty line, table, then the note lines. Every
+// line fits CaratteriPerRiga and its leading blank: the table by its column
+// widths (unless its separators alone need more), a longer title or note
+// line continued on further lines.
 EsitoTesto ComponiTesto(const rStampaGriglia& stampa, const ImpostazioniTesto& impostazioni,
-                        const QStringList& righeNote);
+                        const QStringList& righeNote, int caratteriPagina = 0);
 
 } // namespace bralvo

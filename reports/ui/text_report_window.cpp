@@ -51,8 +51,6 @@ TFormAnteprimaSt* FormAnteprimaSt = nullptr;
 
 namespace {
 
-const QString kFontReport = QStringLiteral("Courier New");
-
 QString FiltroTesti()
 {
     return QStringLiteral("Rich text files (*.rtf)|*.rtf|Files di testo (*.txt)|*.txt|Tutti i files|*.*");
@@ -201,11 +199,10 @@ TFormAnteprimaSt::~TFormAnteprimaSt()
 void TFormAnteprimaSt::Riempi(const EsitoTesto& testo, int punti)
 {
     RichEdit1->clear();
+    const QFont font = FontReport(punti);
     QTextCharFormat formato;
-    formato.setFontFamilies(QStringList{kFontReport, FontSistema(kFontReport)});
+    formato.setFontFamilies(font.families());
     formato.setFontPointSize(punti);
-    QFont font(FontSistema(kFontReport));
-    font.setPointSize(punti);
     RichEdit1->document()->setDefaultFont(font);
     QTextCursor cursore(RichEdit1->document());
     cursore.setBlockCharFormat(formato);
@@ -349,7 +346,9 @@ constexpr int kOmbra = 9;
 
 // The pages laid out by the scale mode: "Altezza" a whole page in the
 // height, "Larghezza" the page width, "Zoom" a percentage, "Più pagine"
-// columns x rows in the view.
+// columns x rows in the view. The modes that fit the pages to the view follow
+// the view's size: the one it has when the window shows (the window is built
+// before it has its size) and every later one.
 class VistaPagine final : public QWidget {
 public:
     explicit VistaPagine(TFormAnteprimaSt3& f)
@@ -363,20 +362,30 @@ public:
     {
         if (!m_f.m_pagine)
             return 1;
-        const QSizeF foglio = m_f.m_pagine->Foglio();
-        const QSize area = m_f.m_scorrimento->viewport()->size() - QSize(2 * kSpazioPagine, 2 * kSpazioPagine);
-        const int colonne = colonneInUso();
-        switch (m_f.ComboBox_Scala->currentIndex()) {
-        case 0: return std::max(1, area.height()) / foglio.height();
-        case 2: return m_f.SpinEdit_Zoom->value() / 100.0 * logicalDpiX() / StampanteProgramma().resolution();
-        case 3: {
-            const int righe = m_f.SpinEdit_Righe->value();
-            const double l = (area.width() - (colonne - 1) * kSpazioPagine) / (colonne * foglio.width());
-            const double a = (area.height() - (righe - 1) * kSpazioPagine) / (righe * foglio.height());
-            return std::max(0.01, std::min(l, a));
+        // measured on the room the scroll area gives when no bar shows, less
+        // the bars that the pages at that scale need: a function of the
+        // area's size alone, so a bar that comes or goes never changes it
+        const QSize massimo = m_f.m_scorrimento->maximumViewportSize();
+        const int barraVerticale = m_f.m_scorrimento->verticalScrollBar()->sizeHint().width();
+        const int barraOrizzontale = m_f.m_scorrimento->horizontalScrollBar()->sizeHint().height();
+        QSize area = massimo;
+        double s = scalaIn(area);
+        for (int giro = 0; giro < 2; ++giro) {
+            const QSize contenuto = contenutoA(s);
+            QSize serve = massimo;
+            if (contenuto.height() > serve.height())
+                serve.rwidth() -= barraVerticale;
+            if (contenuto.width() > serve.width()) {
+                serve.rheight() -= barraOrizzontale;
+                if (contenuto.height() > serve.height() && serve.width() == massimo.width())
+                    serve.rwidth() -= barraVerticale;
+            }
+            if (serve == area)
+                break;
+            area = serve;
+            s = scalaIn(area);
         }
-        default: return std::max(1, area.width()) / foglio.width();
-        }
+        return s;
     }
 
     int colonneInUso() const { return m_f.ComboBox_Scala->currentIndex() == 3 ? m_f.SpinEdit_Colonne->value() : 1; }
@@ -387,16 +396,18 @@ public:
             resize(1, 1);
             return;
         }
-        const double s = scala();
-        const QSizeF pagina = m_f.m_pagine->Foglio() * s;
-        const int colonne = colonneInUso();
-        const int righe = (std::max(1, m_f.m_pagine->Pagine()) + colonne - 1) / colonne;
-        resize(int(colonne * (pagina.width() + kSpazioPagine) + kSpazioPagine),
-               int(righe * (pagina.height() + kSpazioPagine) + kSpazioPagine));
+        resize(contenutoA(scala()));
         update();
     }
 
 protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override
+    {
+        if (oggetto == m_f.m_scorrimento && evento->type() == QEvent::Resize)
+            aggiorna();
+        return QWidget::eventFilter(oggetto, evento);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
@@ -427,6 +438,35 @@ protected:
     }
 
 private:
+    // The scale of the mode in a view of that size.
+    double scalaIn(const QSize& vista) const
+    {
+        const QSizeF foglio = m_f.m_pagine->Foglio();
+        const QSize area = vista - QSize(2 * kSpazioPagine, 2 * kSpazioPagine);
+        const int colonne = colonneInUso();
+        switch (m_f.ComboBox_Scala->currentIndex()) {
+        case 0: return std::max(1, area.height()) / foglio.height();
+        case 2: return m_f.SpinEdit_Zoom->value() / 100.0 * logicalDpiX() / StampanteProgramma().resolution();
+        case 3: {
+            const int righe = m_f.SpinEdit_Righe->value();
+            const double l = (area.width() - (colonne - 1) * kSpazioPagine) / (colonne * foglio.width());
+            const double a = (area.height() - (righe - 1) * kSpazioPagine) / (righe * foglio.height());
+            return std::max(0.01, std::min(l, a));
+        }
+        default: return std::max(1, area.width()) / foglio.width();
+        }
+    }
+
+    // The size of the pages laid out at the scale, with the room around them.
+    QSize contenutoA(double s) const
+    {
+        const QSizeF pagina = m_f.m_pagine->Foglio() * s;
+        const int colonne = colonneInUso();
+        const int righe = (std::max(1, m_f.m_pagine->Pagine()) + colonne - 1) / colonne;
+        return QSize(int(colonne * (pagina.width() + kSpazioPagine) + kSpazioPagine),
+                     int(righe * (pagina.height() + kSpazioPagine) + kSpazioPagine));
+    }
+
     TFormAnteprimaSt3& m_f;
 };
 
@@ -489,6 +529,7 @@ TFormAnteprimaSt3::TFormAnteprimaSt3(const QString& file, QWidget* parent)
     m_scorrimento = new QScrollArea(anteprima);
     m_scorrimento->setWidget(vista);
     m_scorrimento->setAlignment(Qt::AlignHCenter);
+    m_scorrimento->installEventFilter(vista);
     auto* colonna = new QVBoxLayout(anteprima);
     colonna->addLayout(comandi);
     colonna->addWidget(m_scorrimento, 1);
@@ -749,7 +790,11 @@ void StampaTesto(rStampaGriglia& stampa)
         CorreggiImpostazioniTesto(s);
         {
             CursoreClessidra clessidra;
-            f->Riempi(ComponiTesto(stampa, s, note), s.Carattere);
+            // the lines fit the page the report prints on as well as the
+            // sheet width of the settings
+            const QPrinter& stampante = StampanteProgramma();
+            const int pagina = CaratteriPagina(stampante.pageLayout(), stampante.resolution(), s.Carattere);
+            f->Riempi(ComponiTesto(stampa, s, note, pagina), s.Carattere);
         }
         // the tabular kind chosen with new parameters opens at once
         ancora = f->MostraTestoStampa(stampa) && !ModoTabellare;

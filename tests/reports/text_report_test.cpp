@@ -1,6 +1,7 @@
 // The text report's layout: characters per line, fitting, narrowing and
-// splitting of columns, separators, spacing and alignment, and sheets too
-// narrow for their separators.
+// splitting of columns, separators, spacing and alignment, sheets too narrow
+// for their separators, and lines that fit the line they announce and the
+// printed page.
 #include "reports/text_report.h"
 
 #include "foundation/program_parameters.h"
@@ -8,7 +9,12 @@
 #include "program_state.h"
 #include "qstring_printer.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QAbstractTextDocumentLayout>
 #include <QRegularExpression>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -106,7 +112,7 @@ TEST(TextReportLayout, AGridThatFitsIsStretchedUnlessMinimised)
     EXPECT_EQ(Tabella(minima), (QStringList{" ______________________", " |Cod|Descrizione|Q.tà|",
                                             " ______________________", " | A1|      Piano|   4|",
                                             " |B22|     Fianco|  12|", " ______________________"}));
-    EXPECT_EQ(minima.Stato, QStringLiteral("Larghezza stampa car. 21 / 100"));
+    EXPECT_EQ(minima.Stato, QStringLiteral("Larghezza stampa car. 22 / 100"));
     EXPECT_FALSE(minima.Rosso);
 
     ImpostazioniTesto stirata = Minima();
@@ -114,10 +120,12 @@ TEST(TextReportLayout, AGridThatFitsIsStretchedUnlessMinimised)
     rStampaGriglia p = Stampa(g);
     p.Insieme1 = {0, 1, 2};
     for (const QString& riga : Tabella(ComponiTesto(p, stirata, {})))
-        EXPECT_EQ(riga.size(), 102) << riga.toStdString(); // blank, bar, 97 characters and 3 bars
+        EXPECT_EQ(riga.size(), 101) << riga.toStdString(); // blank, bar, 96 characters and 3 bars
+    // 96 shared 3 : 11 : 4 is 16, 58.67 and 21.33; rounded alone they would
+    // make 97
     const QString dati = Tabella(ComponiTesto(p, stirata, {})).at(3);
     EXPECT_EQ(dati, QStringLiteral(" |A1") + QString(14, u' ') + QStringLiteral("|Piano") + QString(54, u' ')
-                        + QStringLiteral("|4") + QString(21, u' ') + u'|');
+                        + QStringLiteral("|4") + QString(20, u' ') + u'|');
 }
 
 // The cell k of a table line.
@@ -134,34 +142,160 @@ TEST(TextReportLayout, AGridTooWideIsNarrowedAndSplitOrMarked)
     rStampaGriglia p = Stampa(g);
     p.Insieme1 = {0, 1};
 
-    // 219 + 219 characters on 98: A and B lose 109 each, then 55 each, then
-    // A 12 more: 43 and 55
+    // 219 + 219 characters on 97: A and B lose 109 each, then 55 each, then
+    // A 13 more: 42 and 55
     const EsitoTesto divisa = ComponiTesto(p, s, {});
-    EXPECT_EQ(divisa.Stato, QStringLiteral("Larghezza stampa car. 440 / 100 (Dati divisi su più righe)"));
+    EXPECT_EQ(divisa.Stato, QStringLiteral("Larghezza stampa car. 441 / 100 (Dati divisi su più righe)"));
     EXPECT_TRUE(divisa.Rosso);
     QStringList t = Tabella(divisa);
     ASSERT_EQ(t.size(), 7) << t.join(u'\n').toStdString(); // the row and two further lines
     for (const QString& riga : t)
-        EXPECT_EQ(riga.size(), 102) << riga.toStdString();
-    EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02").leftJustified(43));
-    EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("parolona03 parolona04 parolona05").leftJustified(43));
-    EXPECT_EQ(Cella(t.at(5), 0), QStringLiteral("parolona06 parolona07 parolona08").leftJustified(43));
+        EXPECT_EQ(riga.size(), 101) << riga.toStdString();
+    EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02").leftJustified(42));
+    EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("parolona03 parolona04 parolona05").leftJustified(42));
+    EXPECT_EQ(Cella(t.at(5), 0), QStringLiteral("parolona06 parolona07 parolona08").leftJustified(42));
     EXPECT_EQ(Cella(t.at(3), 1), QStringLiteral("parolona00 parolona01 parolona02 parolona03 parolona04").leftJustified(55));
 
     s.TroncaParole = true;
     t = Tabella(ComponiTesto(p, s, {}));
     ASSERT_EQ(t.size(), 7);
-    EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02 parolona03"));
-    EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("parolona04 parolona05 parolona06 parolona07"));
+    EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02 parolona0"));
+    EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("3 parolona04 parolona05 parolona06 parolon"));
 
     s.RigheAggiuntive = 0;
     const EsitoTesto larga = ComponiTesto(p, s, {});
-    EXPECT_EQ(larga.Stato, QStringLiteral("Larghezza stampa car. 440 / 100 (Attenzione st. troppo larga)"));
+    EXPECT_EQ(larga.Stato, QStringLiteral("Larghezza stampa car. 441 / 100 (Attenzione st. troppo larga)"));
     EXPECT_TRUE(larga.Rosso);
     t = Tabella(larga);
     ASSERT_EQ(t.size(), 5) << "no further lines";
     for (const QString& riga : t)
-        EXPECT_EQ(riga.size(), 102);
+        EXPECT_EQ(riga.size(), 101);
+}
+
+// The summary of plans as it prints: a plan a row, the remnants of a plan in
+// one cell, the remnants again in an end note, then the totals.
+StringGrid RiepilogoPiani()
+{
+    return Griglia({
+        {"No.", "Material", "Qty", "Size", "Pieces", "Scrap", "Remnants", "Pr"},
+        {"1", "MDF", "1", "2 800x2 070", "6=596x176   6=715x396   4=880x700", "",
+         "715x70 + 313x1 404 + 1 197x122 + 880x262 + 161x396", "2"},
+        {"2", "MDF", "1", "2 800x2 070", "2=715x396", "", "1 362x396 + 2 800x1 670", "2"},
+        {"3", "TRUCIOLARE", "1", "2 800x2 070", "4=720x560   6=864x500", "",
+         "484x1 002 + 196x500 + 864x54 + 484x560 + 1 444x438", "2"},
+        {"4", "TRUCIOLARE", "1", "2 800x2 070", "1=720x560   8=900x560", "170x37",
+         "2 800x378 + 268x560 + 88x1 124", "2"},
+    });
+}
+
+const QString kNotaResti = QStringLiteral(
+    "[Remnants] 715x70 + 313x1 404 + 1 197x122 + 880x262 + 161x396 1 362x396 + 2 800x1 670 484x1 002 + 196x500 "
+    "+ 864x54 + 484x560 + 1 444x438 2 800x378 + 268x560 + 88x1 124 (Scrap) 170x37");
+
+// Every line of a report fits the characters per line it announces and its
+// leading blank, whether the table is stretched, narrowed and split, or
+// squeezed, with either separator; a title or note line too long for it goes
+// on in further lines with nothing lost; and given the page's own line, that
+// line holds it.
+TEST(TextReportLayout, EveryLineFitsTheLineItAnnounces)
+{
+    const StringGrid g = RiepilogoPiani();
+    const struct {
+        const char* caso;
+        int aggiuntive;
+        bool barre;
+        bool minimizza;
+        const char* colonne;
+        int pagina; // characters of a line of the page; 0: the sheet alone
+    } casi[] = {
+        {"split over a further line", 1, false, false, "SSSSSSSS", 0},
+        {"split over two, with bars", 2, true, false, "SSSSSSSS", 0},
+        {"too wide: squeezed", 0, false, false, "SSSSSSSS", 0},
+        {"minimised", 1, true, true, "SSSSSSSS", 0},
+        {"narrow columns stretched", 1, true, false, "SSSNNNNS", 0},
+        {"on an A4 page, half-inch margins", 1, false, false, "SSSSSSSS", 96},
+        {"on a page narrower than the sheet, with bars", 3, true, false, "SSSSSSSS", 60},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ImpostazioniTesto s;
+        s.RigheAggiuntive = c.aggiuntive;
+        s.SeparatoreVerticale = c.barre;
+        s.MinimizzaLarghezza = c.minimizza;
+        rStampaGriglia p = Stampa(g, QString::fromLatin1(c.colonne));
+        p.Titolo = QStringLiteral("Print Cutting Plan Summary ") + QString(120, u'=');
+        p.TreInsiemi = true;
+        p.Insieme3 = {0, 1, 2, 3, 4, 5, 6, 7};
+        const EsitoTesto e = ComponiTesto(p, s, {QStringLiteral("(Scrap) 170x37"), kNotaResti}, c.pagina);
+        const int caratteri = CaratteriPerRiga(s, c.pagina);
+        if (c.pagina > 0) {
+            EXPECT_LE(caratteri + 1, c.pagina);
+        }
+        for (const QString& riga : e.Righe)
+            EXPECT_LE(riga.size(), caratteri + 1) << riga.toStdString();
+        // nothing lost on the way
+        const QString tutto = e.Righe.join(QString()).remove(u' ');
+        EXPECT_TRUE(tutto.startsWith(QString(p.Titolo).remove(u' '))) << tutto.toStdString();
+        EXPECT_TRUE(tutto.endsWith(QString(kNotaResti).remove(u' '))) << tutto.toStdString();
+    }
+}
+
+// The page's line in characters of the report font: as many as its text
+// area (margins of at least half an inch) holds when the text is laid out on
+// that page, for A4 both ways and Letter with wider margins of its own, at
+// three sizes and three resolutions. A4 at 9 points holds 184.6 mm / 1.905 mm
+// = 96.9 of them.
+TEST(TextReportPage, TheLineOfThePageFitsItsTextArea)
+{
+    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF());
+    EXPECT_EQ(CaratteriPagina(a4, 1200, 9), 96);
+    const QPageLayout pagine[] = {a4, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()),
+                                  QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                              QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter)};
+    for (const QPageLayout& pagina : pagine)
+        for (const int punti : {7, 9, 12})
+            for (const int dpi : {300, 600, 1200}) {
+                SCOPED_TRACE(testing::Message() << pagina.fullRect(QPageLayout::Millimeter).width() << " mm at "
+                                                << punti << " points, " << dpi << " dpi");
+                QPdfWriter pdf(QStringLiteral("pagina.pdf"));
+                pdf.setPageLayout(pagina);
+                pdf.setResolution(dpi);
+                const int n = CaratteriPagina(pagina, dpi, punti);
+                QTextDocument documento;
+                documento.documentLayout()->setPaintDevice(&pdf);
+                documento.setDocumentMargin(0);
+                documento.setDefaultFont(FontReport(punti));
+                documento.setPlainText(QStringLiteral(" ") + QString(n - 1, u'8'));
+                const int corpo = CorpoPagina(pagina, dpi).width();
+                EXPECT_LE(documento.idealWidth(), corpo);
+                EXPECT_GT(documento.idealWidth() * (n + 2) / n, corpo) << "room for more than one further character";
+            }
+}
+
+// A cell goes on in its further line between two sizes, not inside one
+// ("1 124" carries a blank between thousands), unless only the cut at the
+// last blank keeps the whole cell within its lines.
+TEST(TextReportLayout, LongCellsGoOnBetweenSizesNotInsideThem)
+{
+    const struct {
+        const char* cella;
+        int pagina; // a line of 27 or 10 characters for the cell
+        const char* prima;
+        const char* seconda;
+    } casi[] = {
+        {"2 800x378 + 268x560 + 88x1 124", 30, "2 800x378 + 268x560 +", "88x1 124"},
+        {"abcdefg 1 234 xyzwv", 13, "abcdefg 1", "234 xyzwv"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.cella);
+        const StringGrid g = Griglia({{"R"}, {QString::fromUtf8(c.cella)}});
+        ImpostazioniTesto s = Minima();
+        s.RigheAggiuntive = 1;
+        const QStringList t = Tabella(ComponiTesto(Stampa(g), s, {}, c.pagina));
+        ASSERT_EQ(t.size(), 6) << t.join(u'\n').toStdString();
+        EXPECT_EQ(Cella(t.at(3), 0).trimmed(), QString::fromUtf8(c.prima));
+        EXPECT_EQ(Cella(t.at(4), 0).trimmed(), QString::fromUtf8(c.seconda));
+    }
 }
 
 TEST(TextReportLayout, NarrowingThatCannotEndIsSqueezedByProportion)
@@ -180,7 +314,7 @@ TEST(TextReportLayout, NarrowingThatCannotEndIsSqueezedByProportion)
     const QStringList t = Tabella(e);
     for (const QString& riga : t) {
         EXPECT_EQ(riga.size(), t.at(0).size());
-        EXPECT_LT(riga.size(), 102 + 30) << riga.toStdString();
+        EXPECT_LT(riga.size(), 101 + 30) << riga.toStdString();
     }
 }
 

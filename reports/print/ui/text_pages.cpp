@@ -1,6 +1,8 @@
 // A rich-text document on printer pages.
 #include "reports/print/ui/text_pages.h"
 
+#include "reports/text_report.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QPrinter>
@@ -16,15 +18,14 @@ PagineTesto::PagineTesto(const QTextDocument& documento, QPrinter& stampante)
     m_documento->documentLayout()->setPaintDevice(&stampante);
     const int dpi = stampante.resolution();
     const QPageLayout layout = stampante.pageLayout();
-    const QRect foglio = layout.fullRectPixels(dpi);
-    const QMargins margini = layout.marginsPixels(dpi);
-    const int minimo = dpi / 2;
-    const int sinistra = std::max(margini.left(), minimo), destra = std::max(margini.right(), minimo);
-    const int sopra = std::max(margini.top(), minimo), sotto = std::max(margini.bottom(), minimo);
-    m_foglio = foglio.size();
-    m_corpo = QRectF(sinistra, sopra, std::max(1, foglio.width() - sinistra - destra),
-                     std::max(1, foglio.height() - sopra - sotto));
+    m_foglio = layout.fullRectPixels(dpi).size();
+    m_corpo = CorpoPagina(layout, dpi);
     m_documento->setDocumentMargin(0);
+    // a line longer than the page (typed in the editor, or in a larger font)
+    // goes on below rather than off the paper
+    QTextOption opzioni = m_documento->defaultTextOption();
+    opzioni.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_documento->setDefaultTextOption(opzioni);
     m_documento->setPageSize(m_corpo.size());
 }
 

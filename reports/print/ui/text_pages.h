@@ -1,6 +1,6 @@
 // A rich-text document laid out on the pages of a printer, so the page
-// preview shows exactly the pages that print: every margin at least half an
-// inch (the printer's own margin when larger), the page count, one page drawn
+// preview shows exactly the pages that print: the text area of the report's
+// page (CorpoPagina), lines wrapped at its width, the page count, one page drawn
 // at any scale, and the print of a range of pages.
 #pragma once
 

@@ -1,7 +1,9 @@
 // The text report window as a user meets it: the order grid printed as text
 // under its slot, a typed character and the close question, new parameters
 // laying the text out again, the page preview of a three-page text with its
-// page range, and the same pages printed into a PDF file.
+// page range and the page shown in every scale mode, the same pages printed
+// into a PDF file, and a summary of plans too wide for its sheet printed
+// within the page's margins.
 #include "reports/ui/text_report_window.h"
 
 #include "foundation/file_system.h"
@@ -30,6 +32,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTextEdit>
 
@@ -58,6 +61,74 @@ StringGrid Ordine()
         for (int c = 0; c < 5; ++c)
             g.setCell(c, r, righe.at(r).at(c));
     return g;
+}
+
+// The summary of plans as it prints: a plan a row, the remnants of a plan in
+// one cell, wider than an A4 sheet holds.
+StringGrid RiepilogoPiani()
+{
+    const QList<QStringList> righe{
+        {"No.", "Material", "Qty", "Size", "Pieces", "Scrap", "Remnants", "Pr"},
+        {"1", "MDF", "1", "2 800x2 070", "6=596x176   6=715x396   4=880x700", "",
+         "715x70 + 313x1 404 + 1 197x122 + 880x262 + 161x396", "2"},
+        {"2", "MDF", "1", "2 800x2 070", "2=715x396", "", "1 362x396 + 2 800x1 670", "2"},
+        {"3", "TRUCIOLARE", "1", "2 800x2 070", "4=720x560   6=864x500", "",
+         "484x1 002 + 196x500 + 864x54 + 484x560 + 1 444x438", "2"},
+        {"4", "TRUCIOLARE", "1", "2 800x2 070", "1=720x560   8=900x560", "170x37",
+         "2 800x378 + 268x560 + 88x1 124", "2"},
+    };
+    StringGrid g(8, int(righe.size()));
+    for (int r = 0; r < righe.size(); ++r)
+        for (int c = 0; c < 8; ++c)
+            g.setCell(c, r, righe.at(r).at(c));
+    return g;
+}
+
+// The sheets the preview shows: the white of its view's picture, and how
+// many of the pixels inside are the dark ones of text.
+struct FoglioMostrato {
+    QRect foglio;
+    int scuri = 0;
+};
+FoglioMostrato Mostrato(QScrollArea& area)
+{
+    const QImage im = area.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    FoglioMostrato m;
+    for (int y = 0; y < im.height(); ++y)
+        for (int x = 0; x < im.width(); ++x)
+            if (im.pixel(x, y) == qRgb(255, 255, 255))
+                m.foglio |= QRect(x, y, 1, 1);
+    for (int y = m.foglio.top(); y <= m.foglio.bottom(); ++y)
+        for (int x = m.foglio.left(); x <= m.foglio.right(); ++x)
+            m.scuri += qGray(im.pixel(x, y)) < 100;
+    return m;
+}
+
+// The words of a printed document, and those that lie outside the margins of
+// half an inch on the left and the right.
+struct ParoleStampate {
+    QStringList tutte;
+    QStringList fuori;
+};
+ParoleStampate Parole(const QString& pdf)
+{
+    ParoleStampate p;
+    const QString bbox =
+        Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}).value_or(QString());
+    const QRegularExpressionMatch pagina =
+        QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(bbox);
+    if (!pagina.hasMatch())
+        return p;
+    const double destra = pagina.captured(1).toDouble() - 36; // points
+    const QRegularExpression parola(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" "
+                                                   "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+    for (auto it = parola.globalMatch(bbox); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        p.tutte += m.captured(3);
+        if (m.captured(1).toDouble() < 36 - 0.5 || m.captured(2).toDouble() > destra + 0.5)
+            p.fuori += m.captured(3);
+    }
+    return p;
 }
 
 class TextReportWindow : public ::testing::Test {
@@ -254,6 +325,122 @@ TEST_F(TextReportWindow, ThePreviewCountsThePagesAndOffersThemAll)
     EXPECT_EQ(da, 1);
     EXPECT_EQ(a, 3);
     EXPECT_TRUE(fileExists(FileDati(QStringLiteral("Anteprima.rtf"))));
+}
+
+// The preview opens on "Larghezza" with the sheet across the view and its
+// text readable, whatever size the view gets only once the window shows; each
+// scale mode follows the view when the window changes size.
+TEST_F(TextReportWindow, ThePreviewShowsThePageInEveryScaleModeAtEverySize)
+{
+    const StringGrid g = Ordine();
+    rStampaGriglia s;
+    s.Griglia = &g;
+    s.Titolo = QStringLiteral("Commessa");
+    s.Colonne = QStringLiteral("SSSSS");
+    s.UltimaRiga = g.lastRow();
+    s.UltimaColonna = g.lastCol();
+    form.Riempi(ComponiTesto(s, ImpostazioniTesto(), {}), 9);
+    const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+
+    whenOpen<TFormAnteprimaSt3>([&](TFormAnteprimaSt3& p) {
+        auto* area = p.findChild<QScrollArea*>();
+        ASSERT_TRUE(area);
+        QWidget* vista = child<QWidget>(p, "JvPreviewDoc1");
+        const FoglioMostrato aperto = Mostrato(*area);
+        EXPECT_GE(area->viewport()->width(), 400);
+        EXPECT_GE(aperto.foglio.width(), area->viewport()->width() - 2 * 30 - 2) << "the sheet across the view";
+        EXPECT_GT(aperto.scuri, 500) << "the text on it";
+        Fotografa(p, QStringLiteral("text_report_preview_open"));
+
+        auto* scala = child<QComboBox>(p, "ComboBox_Scala");
+        for (const QSize dimensione : {QSize(1100, 800), QSize(640, 900)}) {
+            p.resize(dimensione);
+            for (int modo = 0; modo < 4; ++modo) {
+                SCOPED_TRACE(testing::Message() << dimensione.width() << " x " << dimensione.height() << ", "
+                                                << scala->itemText(modo).toStdString());
+                scala->setCurrentIndex(modo);
+                QApplication::processEvents();
+                const QSize v = area->viewport()->size();
+                switch (modo) {
+                case 0: EXPECT_NEAR(vista->height(), v.height(), 1) << "a whole page in the height"; break;
+                case 1: EXPECT_NEAR(vista->width(), v.width(), 1) << "the page across the width"; break;
+                case 2:
+                    EXPECT_NEAR(vista->width(), a4.width() / 25.4 * vista->logicalDpiX() + 2 * 30, 2)
+                        << "the page at its size on screen";
+                    break;
+                default:
+                    EXPECT_LE(vista->width(), v.width() + 1);
+                    EXPECT_LE(vista->height(), v.height() + 1);
+                    EXPECT_TRUE(std::abs(vista->width() - v.width()) <= 1 || std::abs(vista->height() - v.height()) <= 1)
+                        << "two pages side by side filling the view";
+                }
+                // two small pages side by side show their text as grey
+                EXPECT_GT(Mostrato(*area).scuri, modo == 3 ? 0 : 100) << "text shows";
+            }
+        }
+        click(p, "Button_Esci");
+    });
+    form.Anteprima();
+}
+
+// A summary of plans wider than its sheet, printed as text through its slot:
+// the status says the data is split, and on the A4 page every word lies
+// within the margins (half an inch) with nothing of the table or the end
+// notes lost.
+TEST_F(TextReportWindow, ASummaryTooWideForItsSheetPrintsWithinTheMargins)
+{
+    RICHIEDI("pdftotext");
+    const StringGrid g = RiepilogoPiani();
+    Ultimo.ModoStampaSlot = QStringLiteral("SSSSSSSN");
+    Ultimo.RigheAggiuntiveReport = 1;
+    Ultimo.CarattereReport = 9;
+    Ultimo.LarghezzaFoglioReport2 = 210;
+    OrientamentoReportTesto = 0;
+    const QString pdf = home.path() + QStringLiteral("riepilogo.pdf");
+    QString testo;
+    whenOpen<TFormAnteprimaSt>([&](TFormAnteprimaSt& f) {
+        EXPECT_TRUE(child<QLabel>(f, "Label1")->text().endsWith(QStringLiteral(" (Dati divisi su più righe)")));
+        testo = f.editor()->toPlainText();
+        StampanteProgramma().setOutputFileName(pdf);
+        ChiediStampante = [](QPrinter&) { return true; };
+        f.Stampa();
+        StampanteProgramma().setOutputFileName(QString());
+        click(f, "BitBtn2");
+    });
+    QString colonne = QStringLiteral("SSSSSSSS");
+    StampaGriglia(g, 8,
+                  QStringLiteral("(Scrap) 170x37|[Remnants] 715x70 + 313x1 404 + 1 197x122 + 880x262 + 161x396 "
+                                 "1 362x396 + 2 800x1 670 484x1 002 + 196x500 + 864x54 + 484x560 + 1 444x438 "
+                                 "2 800x378 + 268x560 + 88x1 124|"),
+                  QStringLiteral("Print Cutting Plan Summary"), colonne, true, {4, 6}, {}, {0, 1, 2, 3, 5, 7}, 0,
+                  g.lastRow(), 0, g.lastCol());
+
+    const ParoleStampate stampate = Parole(pdf);
+    ASSERT_FALSE(stampate.tutte.isEmpty());
+    EXPECT_EQ(stampate.fuori.join(u' '), QString()) << "beyond the margins";
+    for (const QString& atteso : testo.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        EXPECT_TRUE(stampate.tutte.contains(atteso)) << atteso.toStdString() << " not on the page";
+    for (const char* dato : {"170x37", "88x1", "1 444x438", "161x396"})
+        EXPECT_TRUE(testo.contains(QString::fromUtf8(dato))) << dato;
+}
+
+// A line typed in the report longer than the page goes on below on paper
+// rather than off its edge.
+TEST_F(TextReportWindow, ALineTypedLongerThanThePageGoesOnBelow)
+{
+    RICHIEDI("pdftotext");
+    QStringList parole;
+    for (int i = 0; i < 30; ++i)
+        parole += QStringLiteral("nota%1").arg(i, 2, 10, QLatin1Char('0'));
+    form.Riempi({{QStringLiteral(" Commessa"), u' ' + parole.join(u' ')}, {}, false}, 9);
+    const QString pdf = home.path() + QStringLiteral("lunga.pdf");
+    StampanteProgramma().setOutputFileName(pdf);
+    ChiediStampante = [](QPrinter&) { return true; };
+    form.Stampa();
+    StampanteProgramma().setOutputFileName(QString());
+    const ParoleStampate stampate = Parole(pdf);
+    EXPECT_EQ(stampate.fuori.join(u' '), QString());
+    EXPECT_EQ(stampate.tutte.join(u' '), QStringLiteral("Commessa ") + parole.join(u' '));
 }
 
 // The preview's button that sets the printer up says so in every language,
