@@ -21,7 +21,6 @@
 
 #include <algorithm>
 
-
 namespace bralvo {
 
 rTabellaUtenti TabellaUtenti;
@@ -271,9 +270,9 @@ void LeggiFileUtenti()
 void SegnalaFileUtentiDanneggiato()
 {
     const QString file = findExistingPath(FileUtenti());
-    MostraErrore3(QFileInfo::exists(file) ? QStringLiteral("File degli utenti illeggibile o incompleto: ")
-                                   : QStringLiteral("File degli utenti non trovato: "),
-                  file, QStringLiteral(" - Nessun accesso è possibile finché l'Amministratore non lo ripristina"));
+    const QString perche = QFileInfo::exists(file) ? QStringLiteral("File degli utenti illeggibile o incompleto: ")
+                                                   : QStringLiteral("File degli utenti non trovato: ");
+    MostraErrore3(perche, file, QStringLiteral(" - Nessun accesso è possibile finché l'Amministratore non lo ripristina"));
 }
 
 bool SalvaFileUtenti()
