@@ -62,13 +62,14 @@ public:
     }
 
 private:
-    // While the access control is on, the users file and the access log of
-    // an earlier version would replace the rights the administrator set:
-    // only the administrator replaces them, once asked; for anyone else they
-    // are left out, and the log says so.
+    // While the access control is on, the users file, the access log and the
+    // program's own configuration files of an earlier version would replace
+    // the rights the administrator set, or where the program finds them: only
+    // the administrator replaces them, once asked; for anyone else they are
+    // left out, and the log says so.
     bool accessiSostituibili(const QString& a, const QString& nome)
     {
-        if (!ControlloAccessiAttivo() || !EFileAccessi(a))
+        if (!ControlloAccessiAttivo() || !EFileRiservato(a))
             return true;
         if (!FileAccessiRiservato(a)
             && ChiediTesto(QStringLiteral("Confermi la sostituzione del file riservato all'Amministratore: "), nome))

@@ -52,7 +52,7 @@ struct rImportazioneVersione {
 struct rEsitoVersionePrecedente {
     QStringList log;
     QStringList copiati;    // destination paths of the files copied
-    QStringList esclusi;    // the users file and the access log left out (destination paths)
+    QStringList esclusi;    // the files kept for the administrator left out (destination paths)
     bool sorgenteTrovata = true; // the source folder exists
 };
 

@@ -21,8 +21,6 @@
 
 #include <algorithm>
 
-#include <sys/stat.h>
-
 namespace bralvo {
 
 rTabellaUtenti TabellaUtenti;
@@ -142,8 +140,9 @@ void SegnalaCarattereNonAmmesso(const QString& testo, qsizetype posizione)
     MostraErroreTesto(QStringLiteral("Carattere non ammesso: "), testo.mid(posizione, lunghezza));
 }
 
-QString FileUtenti() { return FileArchivi(QStringLiteral("BrvPkey.dat")); }
-QString FileLogAccessi() { return FileArchivi(QStringLiteral("BrvLog.dat")); }
+QString CartellaFileUtenti() { return Ultimo.CartellaUtenti.isEmpty() ? Cartelle.Archivi : Ultimo.CartellaUtenti; }
+QString FileUtenti() { return UnisciPercorso(CartellaFileUtenti(), QStringLiteral("BrvPkey.dat")); }
+QString FileLogAccessi() { return UnisciPercorso(CartellaFileUtenti(), QStringLiteral("BrvLog.dat")); }
 
 namespace {
 
@@ -209,12 +208,42 @@ void LasciaFileUtenti(const QString& da, const QString& a)
     }
 }
 
+namespace {
+
+// A folder as the file system knows it, or cleaned when it is not there.
+QString CartellaReale(const QString& cartella)
+{
+    const QFileInfo f(findExistingPath(cartella));
+    return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
+}
+
+// Whether the users file was kept in another folder than the archive folder
+// in force: the archive folder was changed without the working-folders
+// window, which moves the file along.
+bool UtentiFuoriArchivio()
+{
+    return !Ultimo.CartellaUtenti.isEmpty()
+        && CartellaReale(CartellaODati(Ultimo.CartellaUtenti)) != CartellaReale(CartellaArchivi());
+}
+
+} // namespace
+
 void LeggiFileUtenti()
 {
     TabellaUtenti = {};
     const QString file = findExistingPath(FileUtenti());
-    if (namesDrive(FileUtenti()) || !QFileInfo::exists(file))
+    if (namesDrive(FileUtenti()) || !QFileInfo::exists(file)) {
+        // Removing the users file from its folder starts again from the
+        // initial password (the administrator's way back from a damaged
+        // file); but while the control is on, a missing file in a folder
+        // the archive folder no longer names is no such removal: a changed
+        // folder file must not open the account with the initial password.
+        if (Ultimo.ControlloAccessi && UtentiFuoriArchivio()) {
+            TabellaUtenti.FileDanneggiato = true;
+            TabellaUtenti.PasswordAmministratore.clear();
+        }
         return;
+    }
     bool ok = false;
     const QList<QByteArray> righe = RigheFileUtenti(ok);
     if (!ok || righe.size() < kRigheFile) {
@@ -240,8 +269,10 @@ void LeggiFileUtenti()
 
 void SegnalaFileUtentiDanneggiato()
 {
-    MostraErrore3(QStringLiteral("File degli utenti illeggibile o incompleto: "), findExistingPath(FileUtenti()),
-                  QStringLiteral(" - Nessun accesso è possibile finché l'Amministratore non lo ripristina"));
+    const QString file = findExistingPath(FileUtenti());
+    const QString perche = QFileInfo::exists(file) ? QStringLiteral("File degli utenti illeggibile o incompleto: ")
+                                                   : QStringLiteral("File degli utenti non trovato: ");
+    MostraErrore3(perche, file, QStringLiteral(" - Nessun accesso è possibile finché l'Amministratore non lo ripristina"));
 }
 
 bool SalvaFileUtenti()
@@ -275,7 +306,7 @@ bool SalvaFileUtenti()
     return false;
 }
 
-bool EAmministratore(const QString& nome)
+bool NomeAmministratore(const QString& nome)
 {
     // Every language's name, not only the one in force: the name kept as the
     // last user is the one typed under the language of that login, and the
@@ -287,6 +318,17 @@ bool EAmministratore(const QString& nome)
         return true;
     const QStringList nomi = TraduzioniFrase(QStringLiteral("Amministratore"));
     return std::any_of(nomi.begin(), nomi.end(), [&n](const QString& t) { return Pulito(t) == n; });
+}
+
+bool EAmministratore(const QString& nome)
+{
+    // A user of the users file is himself, whatever a line of the dictionary
+    // (which users may change) makes of his name; "AMMINISTRATORE" is the
+    // administrator's whatever the file holds.
+    const QString n = Pulito(nome);
+    if (n == QStringLiteral("AMMINISTRATORE"))
+        return true;
+    return NomeAmministratore(n) && UtenteDiNome(n) < 0;
 }
 
 bool PasswordAmministratoreOk(const QString& password) { return password == TabellaUtenti.PasswordAmministratore; }
@@ -376,6 +418,10 @@ bool LoginUtente(bool dopoOttimizzazione)
     g_amministratoreVerificato.clear();
     g_utenteVerificato.clear();
     LeggiFileUtenti();
+    // A program that ran before the users file's folder was remembered: it
+    // stays where this start found it.
+    if (Ultimo.CartellaUtenti.isEmpty() && ControlloAccessiAttivo() && fileExists(FileUtenti()))
+        Ultimo.CartellaUtenti = Cartelle.Archivi;
     if (!ControlloAccessiAttivo() && !dopoOttimizzazione)
         return true;
     ChiudiAttesa();
@@ -485,9 +531,26 @@ QString ControllaCambioPassword(const QString& vecchia, const QString& nuova1, c
     return {};
 }
 
+int UtenteConNomeAmministratore(const std::array<rRigaUtente, kNumeroUtenti>& righe)
+{
+    for (int u = 0; u < kNumeroUtenti; ++u)
+        if (NomeAmministratore(righe[size_t(u)].Utente))
+            return u;
+    return -1;
+}
+
+void SegnalaNomeAmministratore(const QString& nome)
+{
+    MostraErroreTesto(QStringLiteral("Nome utente riservato all'Amministratore: "), Pulito(nome));
+}
+
 bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,
                       const rCambioPassword* cambio)
 {
+    if (const int u = UtenteConNomeAmministratore(righe); u >= 0) {
+        SegnalaNomeAmministratore(righe[size_t(u)].Utente);
+        return false;
+    }
     for (int u = 0; u < kNumeroUtenti; ++u) {
         const rRigaUtente& r = righe[size_t(u)];
         rUtente& x = TabellaUtenti.Utenti[size_t(u)];
@@ -507,6 +570,7 @@ bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool 
     if (!SalvaFileUtenti())
         return false;
     Ultimo.ControlloAccessi = controllo;
+    Ultimo.CartellaUtenti = CartellaFileUtenti();
     return true;
 }
 
@@ -607,20 +671,22 @@ void ScriviLogAccessi(const QString& testo)
 
 namespace {
 
-// Whether two paths lead to the same file on disk: through a link of
-// either kind too.
-bool StessoFileSuDisco(const QString& a, const QString& b)
+// The files of the program's own configuration, in every place the program
+// reads them from: the working folders and general settings, the last-run
+// state (with the copy of the access-control flag and the users file's
+// folder), the language, the program parameters of both modes, the
+// dictionary and the materials table of both modes. They decide where the
+// users file is, who may do what and how the program works for everyone.
+QStringList FileDellaConfigurazione()
 {
-    struct stat sa {}, sb {};
-    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
-        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-// A folder as the file system knows it, or cleaned when it is not there.
-QString CartellaReale(const QString& cartella)
-{
-    const QFileInfo f(cartella);
-    return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
+    QStringList r;
+    for (const char* nome : {"DirLavoro.DAT", "TgUltima.dat", "Lingua.dat", "Tg_Sys.dat", "Tg_SysL.dat"}) {
+        r << FileSys(QString::fromLatin1(nome));
+        r << FileDati(QString::fromLatin1(nome));
+    }
+    r << FileAltri(QStringLiteral("Dizionario.dat")) << FileDati(QStringLiteral("Dizionario.dat"));
+    r << FileArchivi(QStringLiteral("Materiali.TdM")) << FileArchivi(QStringLiteral("Materiali.TdB"));
+    return r;
 }
 
 } // namespace
@@ -629,22 +695,23 @@ bool EFileAccessi(const QString& percorso)
 {
     if (percorso.trimmed().isEmpty() || namesDrive(percorso))
         return false;
-    const QFileInfo file(findExistingPath(percorso));
-    for (const QString& riservato : {FileUtenti(), FileLogAccessi()}) {
-        if (namesDrive(riservato))
-            continue;
-        const QFileInfo r(findExistingPath(riservato));
-        if (StessoFileSuDisco(file.absoluteFilePath(), r.absoluteFilePath()))
-            return true;
-        // Its name in any case in the archive folder: the program finds the
-        // users file whatever the case of its name, so such a file would be
-        // read in its place.
-        if (file.fileName().compare(r.fileName(), Qt::CaseInsensitive) == 0
-            && CartellaReale(file.absolutePath()) == CartellaReale(r.absolutePath()))
-            return true;
-    }
-    return false;
+    // The archive folder in force too: a users file there would be read in
+    // place of the kept one once the working-folders window names it again.
+    const QStringList riservati = {FileUtenti(), FileLogAccessi(), FileArchivi(kFileUtenti), FileArchivi(kFileLog)};
+    return std::any_of(riservati.begin(), riservati.end(),
+                       [&percorso](const QString& r) { return sameFileOrItsPlace(percorso, r); });
 }
+
+bool EFileConfigurazione(const QString& percorso)
+{
+    if (percorso.trimmed().isEmpty() || namesDrive(percorso))
+        return false;
+    const QStringList riservati = FileDellaConfigurazione();
+    return std::any_of(riservati.begin(), riservati.end(),
+                       [&percorso](const QString& r) { return sameFileOrItsPlace(percorso, r); });
+}
+
+bool EFileRiservato(const QString& percorso) { return EFileAccessi(percorso) || EFileConfigurazione(percorso); }
 
 bool FileAccessiRiservato(const QString& percorso)
 {
@@ -652,7 +719,7 @@ bool FileAccessiRiservato(const QString& percorso)
         return false;
     if (!TabellaUtenti.FileDanneggiato && AmministratoreVerificato())
         return false;
-    return EFileAccessi(percorso);
+    return EFileRiservato(percorso);
 }
 
 void SegnalaFileAccessiRiservato(const QString& percorso)

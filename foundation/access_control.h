@@ -71,6 +71,11 @@ qsizetype CarattereNonAmmesso(const QString& testo);
 // character, through the error box.
 void SegnalaCarattereNonAmmesso(const QString& testo, qsizetype posizione);
 
+// The folder (as stored) of the users file and the access log: the one
+// remembered in "TgUltima.dat" (rUltimo::CartellaUtenti), else the archive
+// folder. A folder file changed by any other means than the working-folders
+// window leaves them, and the rights they hold, where they were.
+QString CartellaFileUtenti();
 QString FileUtenti();
 QString FileLogAccessi();
 // A change of the archive folder keeps the users, their passwords and their
@@ -88,7 +93,9 @@ void LasciaFileUtenti(const QString& da, const QString& a);
 // The defaults, then the users file when it opens. A file that is there but
 // cannot be opened, or holds fewer than its 503 lines, is no missing file:
 // the table is marked damaged (rTabellaUtenti::FileDanneggiato) and the file
-// stays as it is.
+// stays as it is. So is a file missing from its folder while the copy of the
+// control flag is on and the archive folder names another folder: only a
+// removal in the folder the program reads starts from the initial password.
 void LeggiFileUtenti();
 // The refusal of a damaged users file, through the error box.
 void SegnalaFileUtentiDanneggiato();
@@ -99,7 +106,12 @@ void SegnalaFileUtentiDanneggiato();
 bool SalvaFileUtenti();
 
 // True for "AMMINISTRATORE" and for its translation in every language of
-// the dictionary, whatever the language in force.
+// the dictionary, whatever the language in force: the names the login takes
+// for the administrator's, so no user may have one.
+bool NomeAmministratore(const QString& nome);
+// Whether a login name is the administrator's: "AMMINISTRATORE" always, a
+// translation of it only when no user of the users table has that name (a
+// user logs in as himself whatever a dictionary line says).
 bool EAmministratore(const QString& nome);
 bool PasswordAmministratoreOk(const QString& password);
 // The access string of the user with that name followed by 78 blanks; only
@@ -148,9 +160,15 @@ QString ControllaCambioPassword(const QString& vecchia, const QString& nuova1, c
 // `cambio` holds a change that passes. The copy of the control flag in
 // "TgUltima.dat" changes only once the users file was written; false when it
 // was not.
+// A user name the login would take for the administrator's is refused
+// ("Nome utente riservato all'Amministratore: ") and nothing is stored.
 struct rCambioPassword {
     QString Vecchia, Nuova1, Nuova2;
 };
+// The first row (0 based) whose user name the login would take for the
+// administrator's, or -1; and its refusal through the error box.
+int UtenteConNomeAmministratore(const std::array<rRigaUtente, kNumeroUtenti>& righe);
+void SegnalaNomeAmministratore(const QString& nome);
 bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,
                       const rCambioPassword* cambio);
 
@@ -186,15 +204,27 @@ std::vector<int> LarghezzeTabellaModuli(int larghezza);
 // Appends "date time - text" to the access log; silent when it cannot.
 void ScriviLogAccessi(const QString& testo);
 
-// ---- The users file and the access log kept for the administrator ----
-// Whether `percorso` is the users file or the access log of the archive
-// folder, however it is spelled: another case of the name, another path to
-// the same folder, a link to either file. A name not there yet counts too.
+// ---- The files kept for the administrator ----
+// Whether `percorso` is the users file or the access log (in their folder,
+// or in the archive folder in force), however it is spelled: another case of
+// the name, another path to the same folder, a link to either file. A name
+// not there yet counts too.
 bool EFileAccessi(const QString& percorso);
-// Whether the current user may not change those files: the access control
+// Whether `percorso` is, spelled in any such way, a file of the program's own
+// configuration: "DirLavoro.DAT", "TgUltima.dat", "Lingua.dat", "Tg_Sys.dat"
+// and "Tg_SysL.dat" in Sys and in Dati, "Dizionario.dat" in Altri and in
+// Dati, "Materiali.TdM" and "Materiali.TdB" in the archive folder. Their own
+// writers (the working-folders window, the close, the parameters dialog, the
+// materials table's save, the dictionary's...) write them in a
+// ProtectedFileWrite for that file.
+bool EFileConfigurazione(const QString& percorso);
+// EFileAccessi or EFileConfigurazione.
+bool EFileRiservato(const QString& percorso);
+// Whether the current user may not change such a file: the access control
 // is on and the last login (LoginUtente) was not the administrator's with
-// his password (nobody's is, while the users file is damaged). The file functions of the foundation refuse
-// every write, copy, rename and removal of such a file (isProtectedFile).
+// his password (nobody's is, while the users file is damaged). The file
+// functions of the foundation refuse every write, copy, rename and removal
+// of such a file (isProtectedFile) outside the program's own writes.
 bool FileAccessiRiservato(const QString& percorso);
 // The refusal: "File riservato all'Amministratore: " and the file, through
 // the error box.

@@ -31,6 +31,8 @@ constexpr int kLingue = 6;
 // one cannot be written, and the user is told.
 bool scriviDizionario(const QString& file, const QStringList& righe)
 {
+    // Only ever the dictionary itself: the window's own write.
+    const ProtectedFileWrite propria(file);
     if (writeTextFile(file, righe))
         return true;
     MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), file);

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
+
+#include <sys/stat.h>
 
 namespace bralvo {
 
@@ -88,6 +91,37 @@ bool sameFile(const QString& a, const QString& b)
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
+namespace {
+
+// Whether two paths lead to the same file on disk: through a link of
+// either kind too.
+bool sameFileOnDisk(const QString& a, const QString& b)
+{
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0
+        && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// A folder as the file system knows it, or cleaned when it is not there.
+QString realFolder(const QString& folder)
+{
+    const QFileInfo f(folder);
+    return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
+}
+
+} // namespace
+
+bool sameFileOrItsPlace(const QString& path, const QString& file)
+{
+    if (path.trimmed().isEmpty() || file.trimmed().isEmpty() || namesDrive(path) || namesDrive(file))
+        return false;
+    const QFileInfo p(findExistingPath(path)), f(findExistingPath(file));
+    if (sameFileOnDisk(p.absoluteFilePath(), f.absoluteFilePath()))
+        return true;
+    return p.fileName().compare(f.fileName(), Qt::CaseInsensitive) == 0
+        && realFolder(p.absolutePath()) == realFolder(f.absolutePath());
+}
+
 bool removeFile(const QString& path)
 {
     const QString real = findExistingPath(path);
@@ -103,6 +137,7 @@ namespace {
 bool (*g_kept)(const QString&) = nullptr;
 void (*g_refused)(const QString&) = nullptr;
 thread_local int t_ownWrites = 0;
+thread_local QStringList t_ownFiles;
 
 } // namespace
 
@@ -114,7 +149,12 @@ void setProtectedFileRule(bool (*kept)(const QString&), void (*refused)(const QS
 
 bool isProtectedFile(const QString& path)
 {
-    return t_ownWrites == 0 && g_kept && !path.trimmed().isEmpty() && !namesDrive(path) && g_kept(path);
+    if (t_ownWrites > 0 || !g_kept || path.trimmed().isEmpty() || namesDrive(path) || !g_kept(path))
+        return false;
+    for (const QString& own : t_ownFiles)
+        if (sameFileOrItsPlace(path, own))
+            return false;
+    return true;
 }
 
 bool refuseProtectedFile(const QString& path)
@@ -127,6 +167,13 @@ bool refuseProtectedFile(const QString& path)
 }
 
 ProtectedFileWrite::ProtectedFileWrite() { ++t_ownWrites; }
-ProtectedFileWrite::~ProtectedFileWrite() { --t_ownWrites; }
+ProtectedFileWrite::ProtectedFileWrite(const QString& path) : m_file(true) { t_ownFiles.append(path); }
+ProtectedFileWrite::~ProtectedFileWrite()
+{
+    if (m_file)
+        t_ownFiles.removeLast();
+    else
+        --t_ownWrites;
+}
 
 } // namespace bralvo

@@ -32,31 +32,42 @@ bool folderExists(const QString& path); // a folder
 bool removeFile(const QString& path);
 // Whether two existing paths lead to the same file, however they are spelled.
 bool sameFile(const QString& a, const QString& b);
+// Whether `path` is the file `file` or would be found in its place: the same
+// file on disk (through a link too), or the same name in another case in the
+// same folder, since names are looked up ignoring case. Either may not exist.
+bool sameFileOrItsPlace(const QString& path, const QString& file);
 
 // ---- Files kept for the administrator ----
-// While the access control is on, its users file and its access log belong
-// to the administrator: no write, copy, rename or removal of the program may
-// touch them for anyone else, whatever name or folder was typed or chosen.
+// While the access control is on, its users file, its access log and the
+// program's own configuration files belong to the administrator: no write,
+// copy, rename or removal through a name or folder someone typed or chose may
+// touch them for anyone else.
 // The access control sets the rule that names them (`kept`: whether a path
 // is such a file now) and the word to the user when an operation is refused
 // (`refused`); every function of this layer that changes a file asks the rule
 // first. Without a rule nothing is refused.
 void setProtectedFileRule(bool (*kept)(const QString& path), void (*refused)(const QString& path));
 // Whether an operation must leave the file alone: the rule keeps it and no
-// ProtectedFileWrite is open on this thread.
+// ProtectedFileWrite covering it is open on this thread.
 bool isProtectedFile(const QString& path);
 // isProtectedFile, and the refusal told when it is: true when the caller must
 // stop.
 bool refuseProtectedFile(const QString& path);
-// The access control's own writes of its files (its save, its log, the
-// administrator's confirmed removal of the log): the rule is lifted on this
-// thread while one is open.
+// The program's own writes of those files: the rule is lifted on this thread
+// while one is open. Without a path (the access control's save, its log, the
+// administrator's confirmed removal of the log) for every file; with one (the
+// program's writer of one of its files, at a name no user chose) for that
+// file alone, so nothing else the same code reaches slips through.
 class ProtectedFileWrite {
 public:
     ProtectedFileWrite();
+    explicit ProtectedFileWrite(const QString& path);
     ~ProtectedFileWrite();
     ProtectedFileWrite(const ProtectedFileWrite&) = delete;
     ProtectedFileWrite& operator=(const ProtectedFileWrite&) = delete;
+
+private:
+    bool m_file = false;
 };
 
 } // namespace bralvo

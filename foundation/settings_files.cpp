@@ -327,6 +327,7 @@ SettingsTable<U> tabellaUltimo()
         intero(131, &U::Riservato131, 0, "Riservato"),
         testo(132, &U::ModoStampaSlot, "Prossima stampa"),
         {133, LineKind::Integer, &U::OrientamentoReportTesto, int64_t(0), QStringLiteral("Foglio Orizzontale")},
+        testo(134, &U::CartellaUtenti, "Cartella del file degli utenti"),
     };
 }
 
@@ -440,6 +441,9 @@ bool SalvaDirLavoro(bool scriviModo)
     correggiDirLavoro();
     SettingsLineWriter out;
     WriteSettingsTable(TabellaDirLavoro(), DirLavoro, out);
+    // The program's own write, for whoever's window asked it: the access
+    // control keeps the file from any name a user types.
+    const ProtectedFileWrite propria(FileSys(kDirLavoro));
     return out.save(FileSys(kDirLavoro));
 }
 
@@ -484,6 +488,7 @@ bool SalvaUltimo()
     ultimoDaProgramma();
     SettingsLineWriter out;
     WriteSettingsTable(TabellaUltimo(), Ultimo, out);
+    const ProtectedFileWrite propria(FileSys(kUltimo));
     return out.save(FileSys(kUltimo));
 }
 

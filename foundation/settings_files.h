@@ -33,7 +33,7 @@ void CaricaDirLavoro(bool impostaModo = false);
 // (the mode switch); false, without a message, when it cannot be written.
 bool SalvaDirLavoro(bool scriviModo = false);
 
-// ---- "TgUltima.dat": the last-run state, 131 lines and two more ----
+// ---- "TgUltima.dat": the last-run state, 131 lines and three more ----
 
 // Lines in the order of the file: the 131 original lines, then the lines
 // added after them.

@@ -58,7 +58,7 @@ struct rDirLavoro {
 // The general settings in force.
 extern rDirLavoro DirLavoro;
 
-// ---- "TgUltima.dat": the last-run state, 131 lines and two more ----
+// ---- "TgUltima.dat": the last-run state, 131 lines and three more ----
 
 // A printed-column flag text ("ColonneSlot...") is an option string, one yes
 // letter or "N" per column, kept per report slot and mode.
@@ -198,6 +198,11 @@ struct rUltimo {
     // on that far, so an older file keeps their defaults.
     QString ModoStampaSlot;                           // 132 print-mode string of the report slots ("N" text, yes letter tabular)
     int OrientamentoReportTesto = 0;                  // 133 text report: sheet orientation (0 the first)
+    // 134 the archive folder (as stored) that holds the users file of the
+    // access control: the users file stays there whatever "DirLavoro.DAT"
+    // says until the working-folders window moves it. Empty: the archive
+    // folder in force.
+    QString CartellaUtenti;
 };
 
 // The last-run state in force.

@@ -422,7 +422,9 @@ void LeggiLingua()
 
 bool SalvaLingua()
 {
-    return writeTextFile(findExistingPath(FileSys(kFileLingua)), {QString::number(LinguaCorrente)});
+    const QString file = findExistingPath(FileSys(kFileLingua));
+    const ProtectedFileWrite propria(file);
+    return writeTextFile(file, {QString::number(LinguaCorrente)});
 }
 
 QString FileDizionario(bool scrittura)
@@ -441,6 +443,12 @@ void CaricaDizionario(GrigliaDizionario* griglia)
 
 int VociDizionario() { return g_tabelle.size(); }
 
-void AggiungiAlDizionario(const QString& frase) { appendTextLine(FileDizionario(true), frase); }
+void AggiungiAlDizionario(const QString& frase)
+{
+    // The program learns the phrases it meets, whoever the user is.
+    const QString file = FileDizionario(true);
+    const ProtectedFileWrite propria(file);
+    appendTextLine(file, frase);
+}
 
 } // namespace bralvo

@@ -207,6 +207,10 @@ bool rTabellaMateriali::SalvaTabellaMateriali()
     for (int r = 1; r <= UltimaRigaUsata(scritta, 1); ++r)
         if (NonVuoto(scritta.cell(1, r)))
             scritta.setCell(0, r, QString::number(++numero));
+    // The table's own file, whoever asked (the materials window to a user
+    // with its right, the return of remnants after a run): the access control
+    // keeps it from any name a user types.
+    const ProtectedFileWrite propria(FileMateriali);
     if (!SalvaGriglia(scritta, FileMateriali, 1))
         return false;
     // Only now: after a failed write the grid still holds the only copy of

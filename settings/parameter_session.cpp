@@ -29,6 +29,14 @@ const char* const kCampiUtente[] = {"Edit15", "Edit16", "Edit18", "Edit19", "Edi
 // The controls of the units page, carried from the dialog into the mode's
 // file.
 bool delleMisure(const rControlloParametro& c) { return c.pagina == 40; }
+// The program parameters of the mode, written by the dialog that only a
+// user with its right opens: the program's own write of a file the access
+// control keeps from any name a user types.
+bool scriviParametriSistema(const QString& file, const rParametriProgramma& p)
+{
+    const ProtectedFileWrite propria(file);
+    return ScriviParametriDaRecord(file, p);
+}
 } // namespace
 
 void SessioneParametri::riempi()
@@ -87,7 +95,7 @@ SessioneParametri::Esito SessioneParametri::salvaMisure(QString& campo, QString&
     double nonUsato = 0;
     if (!LeggiModuloParametri(mf, m_contesto, f, nonUsato, campo))
         return Esito::DatiErrati;
-    if (!ScriviParametriDaRecord(file, f))
+    if (!scriviParametriSistema(file, f))
         return Esito::FileNonScritto;
     applica(p, progressivo);
     return Esito::Fatto;
@@ -135,7 +143,7 @@ SessioneParametri::Esito SessioneParametri::confermaNuoviPiani(QString& campo, Q
     if (!leggi(p, progressivo, campo))
         return Esito::DatiErrati;
     file = FileParametriSistema(true);
-    if (!ScriviParametriDaRecord(file, p))
+    if (!scriviParametriSistema(file, p))
         return Esito::FileNonScritto;
     applica(p, progressivo);
     return Esito::Fatto;

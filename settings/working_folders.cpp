@@ -85,9 +85,13 @@ bool ConfermaCartelle(const rCampiCartelle& campi)
     const rCampiCartelle prima = CampiCartelle();
     rCampiCartelle nuove = campi;
     const bool altroArchivio = !StessaCartella(prima.Archivi, campi.Archivi);
+    // The users file stays in its own folder until this window moves it: a
+    // folder file changed by any other means leaves it where it was.
+    const QString utenti = CartellaFileUtenti();
+    const bool altraCartellaUtenti = !StessaCartella(utenti, campi.Archivi);
     // The users must hold at the next start whoever moves the folder: an
     // archive folder they cannot follow into stays as it was.
-    if (altroArchivio && !PortaFileUtenti(prima.Archivi, campi.Archivi))
+    if (altraCartellaUtenti && !PortaFileUtenti(utenti, campi.Archivi))
         nuove.Archivi = prima.Archivi;
     const bool cambiate = CartelleCambiate(prima, nuove);
     Cartelle.Archivi = nuove.Archivi;
@@ -98,15 +102,20 @@ bool ConfermaCartelle(const rCampiCartelle& campi)
     if (!salvato)
         MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("DirLavoro.DAT")));
     CartelleArchivio(true);
-    if (altroArchivio && nuove.Archivi == campi.Archivi) {
-        // The next start reads the new folder only once the file says so;
-        // until then the old copy is the one it finds.
-        if (salvato)
-            LasciaFileUtenti(prima.Archivi, nuove.Archivi);
-        if (DatiDiLavoro(prima.Archivi))
-            MessaggioTesto(QStringLiteral("Commesse, materiali, modelli e storico restano nella cartella precedente: "),
-                           CartellaMostrata(EspandiPercorso(prima.Archivi)));
+    if (altraCartellaUtenti && nuove.Archivi == campi.Archivi && salvato) {
+        // The next start reads the new folder only once the last-run state
+        // says so, written now rather than at the close a killed program
+        // never reaches; until then the old copy is the one it finds.
+        const QString primaUtenti = Ultimo.CartellaUtenti;
+        Ultimo.CartellaUtenti = nuove.Archivi;
+        if (SalvaUltimo())
+            LasciaFileUtenti(utenti, nuove.Archivi);
+        else
+            Ultimo.CartellaUtenti = primaUtenti;
     }
+    if (altroArchivio && nuove.Archivi == campi.Archivi && DatiDiLavoro(prima.Archivi))
+        MessaggioTesto(QStringLiteral("Commesse, materiali, modelli e storico restano nella cartella precedente: "),
+                       CartellaMostrata(EspandiPercorso(prima.Archivi)));
     return cambiate;
 }
 

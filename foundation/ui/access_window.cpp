@@ -318,6 +318,14 @@ void TFormDatiPassword::conferma()
                 return;
             }
         }
+    // A user named as the login names the administrator could never log in
+    // as himself: the name is refused where it was typed.
+    if (const int u = UtenteConNomeAmministratore(RigheTabellaUtenti(m_utenti)); u >= 0) {
+        PageControl1->setCurrentIndex(0);
+        m_utenti.setCurrent(ColUtente, u + 1);
+        SegnalaNomeAmministratore(m_utenti.cell(ColUtente, u + 1));
+        return;
+    }
     const rCambioPassword cambio{Edit_Vecchia->text(), Edit_Nuova1->text(), Edit_Nuova2->text()};
     // A users file that cannot be written was reported; the window stays so
     // nothing typed is lost.

@@ -7,6 +7,7 @@
 #include "documents/ui/template_list_window.h"
 #include "foundation/access_control.h"
 #include "foundation/dates.h"
+#include "foundation/file_system.h"
 #include "foundation/grid_file.h"
 #include "foundation/grid_ops.h"
 #include "foundation/job_header.h"
@@ -1199,7 +1200,11 @@ void TFormPrezzo::InizializzaAltriCosti()
 void TFormPrezzo::SalvaAltriCostiDefault()
 {
     leggi();
-    bralvo::SalvaAltriCostiDefault(m_s.Modulo, FileParametriSistema(false));
+    // The window opens only to a user with the right to the costs; the
+    // program parameters it writes are the program's own file.
+    const QString file = FileParametriSistema(false);
+    const ProtectedFileWrite propria(file);
+    bralvo::SalvaAltriCostiDefault(m_s.Modulo, file);
 }
 
 void TFormPrezzo::SalvaStampa()

@@ -1,7 +1,9 @@
 // Every place of the program that writes, copies or removes a file whose
-// name or folder a user types or chooses, pointed at the users file and at
-// the access log by a user the access control keeps from them: each is
-// refused with a word, and both files stay as they were.
+// name or folder a user types or chooses, pointed at the users file, the
+// access log and each file of the program's own configuration by a user the
+// access control keeps from them: each is refused with a word, and every one
+// of those files stays as it was.
+#include "materials_file.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "restricted_user.h"
@@ -15,6 +17,7 @@
 #include "exchange/text_import.h"
 #include "foundation/access_control.h"
 #include "foundation/dialog_service.h"
+#include "foundation/dictionary_tools.h"
 #include "foundation/grid_file.h"
 #include "foundation/named_config.h"
 #include "foundation/paths.h"
@@ -22,19 +25,28 @@
 #include "foundation/settings_files.h"
 #include "foundation/settings_startup.h"
 #include "foundation/string_grid.h"
+#include "foundation/translation.h"
 #include "foundation/ui/print_dialog.h"
 #include "foundation/ui/rich_text.h"
 #include "foundation/value_tables.h"
 #include "materials/cost_files.h"
+#include "mainwindow/job_files.h"
+#include "mainwindow/tables.h"
 #include "materials/cost_parameters.h"
+#include "materials/materials_table.h"
+#include "materials/ui/photo_frame.h"
 #include "reports/plan_catalogue.h"
 #include "reports/print/ui/print_printer.h"
 #include "reports/print_document.h"
 #include "reports/tabular_config.h"
 #include "reports/tabular_settings.h"
+#include "settings/parameter_session.h"
+#include "settings/working_folders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QMap>
 #include <QPrinter>
 #include <QTextDocument>
 
@@ -67,23 +79,57 @@ QByteArray Bytes(const QString& percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+// The files of the program's own configuration, each where the program reads
+// it, as the program folder of the test holds them.
+const char* const kConfigurazione[] = {
+    "Dati/Sys/DirLavoro.DAT", "Dati/DirLavoro.DAT",  "Dati/Sys/TgUltima.dat", "Dati/TgUltima.dat",
+    "Dati/Sys/Lingua.dat",    "Dati/Lingua.dat",     "Dati/Sys/Tg_Sys.dat",   "Dati/Sys/Tg_SysL.dat",
+    "Dati/Tg_Sys.dat",        "Altri/Dizionario.dat", "Dati/Dizionario.dat",  "Dati/Archivi/Materiali.TdM",
+    "Dati/Archivi/Materiali.TdB",
+};
+
+// The files and folders of the program's folders, by path.
+QStringList Contenuto(const QString& casa)
+{
+    QStringList r;
+    for (const char* cartella : {"Dati", "Dati/Sys", "Dati/Archivi", "Altri"})
+        for (const QString& nome :
+             QDir(casa + QString::fromLatin1(cartella)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+            r << casa + QString::fromLatin1(cartella) + u'/' + nome;
+    return r;
+}
+
 TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
 {
     test::ProgramStateGuard stato;
     test::TempHome home;
+    for (const char* file : kConfigurazione)
+        home.writeBytes(QString::fromLatin1(file), QByteArray("prima ") + file + "\r\n");
     ASSERT_TRUE(test::AccessoControllatoConMario(QStringLiteral("LBLL")));
     ScriviLogAccessi(QStringLiteral("Inizio: MARIO"));
-    const QByteArray utenti = Bytes(FileUtenti()), log = Bytes(FileLogAccessi());
     const QString sorgente = home.path() + QStringLiteral("Dati/di mario.dat");
     home.writeBytes(QStringLiteral("Dati/di mario.dat"), "MARIO|LLLL\r\n");
+    const QString fotoMario = home.path() + QStringLiteral("Dati/foto di mario.jpg");
+    QImage(4, 4, QImage::Format_RGB32).save(fotoMario, "JPG");
+
+    // Every file kept for the administrator, as it was.
+    QMap<QString, QByteArray> riservati;
+    riservati[FileUtenti()] = Bytes(FileUtenti());
+    riservati[FileLogAccessi()] = Bytes(FileLogAccessi());
+    for (const char* file : kConfigurazione)
+        riservati[home.path() + QString::fromLatin1(file)] = Bytes(home.path() + QString::fromLatin1(file));
+    const QStringList contenuto = Contenuto(home.path());
 
     // `nomeDato`: the place writes the name as given and refuses it with a
     // word; the others set their own extension (and so write beside the
     // files) or, as the import, say in their log what they left out.
+    // `propria`: the one kept file the place writes as the program's own,
+    // whatever it is pointed at; it must have been written.
     const struct {
         const char* luogo;
         std::function<void(const QString& file)> salva;
         bool nomeDato = true;
+        const char* propria = nullptr;
     } luoghi[] = {
         {"stock list, order, materials table export (SalvaGriglia)",
          [](const QString& f) {
@@ -131,7 +177,7 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
              CancellaConfigurazione(QFileInfo(f).absolutePath(), QFileInfo(f).completeBaseName(),
                                     QFileInfo(f).suffix(), QString());
          }},
-        {"earlier-version import, \"Altri\" (ImportaVersionePrecedenteDati)",
+        {"earlier-version import into the destination typed (ImportaVersionePrecedenteDati)",
          [&home](const QString& f) {
              const QString vecchia = QStringLiteral("Vecchia ") + QFileInfo(f).fileName();
              home.writeBytes(vecchia + u'/' + QFileInfo(f).fileName(), "MARIO|LLLL\r\n");
@@ -139,11 +185,39 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
              imp.sorgente = home.path() + vecchia;
              imp.destinazione = QFileInfo(f).absolutePath();
              imp.cartellaDati = home.path() + QStringLiteral("Dati");
-             imp.altri = {AltriDatiVersione::Altri};
+             imp.altri = {AltriDatiVersione::TabellaMateriali, AltriDatiVersione::Altri};
              const rEsitoVersionePrecedente esito = ImportaVersionePrecedenteDati(imp);
-             EXPECT_EQ(esito.log.filter(QStringLiteral("Non importato, riservato all'Amministratore: ")).size(), 1);
+             EXPECT_GE(esito.log.filter(QStringLiteral("Non importato, riservato all'Amministratore: ")).size(), 1);
+             EXPECT_TRUE(esito.copiati.isEmpty()) << esito.copiati.join(u'\n').toStdString();
          },
          false},
+        {"job save, \"Salva con nome\" (SalvaPianoDiTaglio)",
+         [](const QString& f) {
+             StringGrid pannelli(6, 2), commessa(6, 2);
+             rTabelleDati t;
+             t.Pannelli = &pannelli;
+             t.Commessa = &commessa;
+             SalvaPianoDiTaglio(t, f);
+         },
+         false},
+        {"material photo (TFrameVsFt::SalvaFoto)",
+         [&fotoMario](const QString& f) {
+             TFrameVsFt cornice;
+             ASSERT_TRUE(cornice.CaricaFoto(fotoMario));
+             EXPECT_FALSE(cornice.SalvaFoto(f));
+         }},
+        // No window writes the dictionary under a typed name: its saves, the
+        // sort on disk and the phrases learnt write the dictionary itself,
+        // for the restricted user too, and nothing else.
+        {"dictionary: \"Salva\", \"Ordina\", a phrase learnt (SalvaDizionario)",
+         [](const QString&) {
+             GrigliaDizionario dizionario;
+             CaricaDizionario(&dizionario);
+             EXPECT_TRUE(SalvaDizionario(dizionario, true));
+             EXPECT_TRUE(OrdinaDizionarioSuDisco());
+             AggiungiAlDizionario(QStringLiteral("Frase di Mario"));
+         },
+         false, "Altri/Dizionario.dat"},
         {"report text, \"Salva con nome\" (SalvaDocumentoTesto)",
          [](const QString& f) {
              QTextDocument d(QStringLiteral("MARIO|LLLL"));
@@ -176,31 +250,96 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
              EXPECT_THROW(documento.Apri(QStringLiteral("Stampa Etichetta")), std::runtime_error);
          }},
     };
-    // The users file by the name the user typed, another case of it, and
-    // the access log.
-    const QStringList bersagli = {FileUtenti(), home.path() + QStringLiteral("Dati/Archivi/BRVPKEY.DAT"),
-                                  FileLogAccessi()};
+    // The users file by the name the user typed, another case of it, the
+    // access log, and each file of the program's own configuration (one by
+    // another case of its name too).
+    QStringList bersagli = {FileUtenti(), home.path() + QStringLiteral("Dati/Archivi/BRVPKEY.DAT"), FileLogAccessi(),
+                            home.path() + QStringLiteral("Dati/Sys/dirlavoro.dat")};
+    for (const char* file : kConfigurazione)
+        bersagli << home.path() + QString::fromLatin1(file);
     for (const auto& l : luoghi) {
         for (const QString& bersaglio : bersagli) {
             SCOPED_TRACE(std::string(l.luogo) + " on " + bersaglio.toStdString());
             Consenziente dialoghi;
             l.salva(bersaglio);
-            EXPECT_EQ(Bytes(FileUtenti()), utenti);
-            EXPECT_EQ(Bytes(FileLogAccessi()), log);
-            // A place that sets its own extension writes beside them.
-            for (const QString& nome : QDir(CartellaArchivi()).entryList(QDir::Files | QDir::Hidden)) {
-                if (nome == QLatin1String("BrvLog.dat") || nome == QLatin1String("BrvPkey.dat"))
+            for (auto r = riservati.cbegin(); r != riservati.cend(); ++r) {
+                if (l.propria && r.key() == home.path() + QString::fromLatin1(l.propria)) {
+                    EXPECT_NE(Bytes(r.key()), r.value()) << "its own write";
+                    home.writeBytes(QString::fromLatin1(l.propria), r.value());
                     continue;
-                EXPECT_NE(nome.toUpper(), QStringLiteral("BRVLOG.DAT"));
-                EXPECT_NE(nome.toUpper(), QStringLiteral("BRVPKEY.DAT"));
-                EXPECT_FALSE(nome.startsWith(u'.')) << "no temporary is left";
-                QFile::remove(FileArchivi(nome));
+                }
+                EXPECT_EQ(Bytes(r.key()), r.value()) << r.key().toStdString();
+            }
+            // A place that sets its own extension writes beside them; no
+            // other case of their names, no folder in their place, and no
+            // temporary is left.
+            for (const QString& nuovo : Contenuto(home.path())) {
+                if (contenuto.contains(nuovo))
+                    continue;
+                const QString nome = QFileInfo(nuovo).fileName();
+                EXPECT_FALSE(nome.startsWith(u'.')) << "no temporary is left: " << nome.toStdString();
+                for (auto r = riservati.cbegin(); r != riservati.cend(); ++r)
+                    EXPECT_NE(nome.toUpper(), QFileInfo(r.key()).fileName().toUpper()) << nuovo.toStdString();
+                if (QFileInfo(nuovo).isDir())
+                    QDir(nuovo).removeRecursively();
+                else
+                    QFile::remove(nuovo);
             }
             if (l.nomeDato)
                 EXPECT_FALSE(dialoghi.errori.filter(QStringLiteral("File riservato all'Amministratore: ")).isEmpty())
                     << dialoghi.errori.join(u'\n').toStdString();
         }
     }
+}
+
+// The program's own writes of its files go on for the restricted user, each
+// within his rights: the close writes the last-run state, a run returns its
+// remnants to the materials table, the working-folders window moves the
+// users file along (and the next start finds it there), the parameters
+// dialog of a user with its right writes the program parameters, the
+// language window the language.
+TEST(ProtectedPlaces, TheProgramsOwnWritesGoOnForARestrictedUser)
+{
+    test::ProgramStateGuard stato;
+    test::TempHome home;
+    test::ScriviMateriali(home, {{"A", "vecchio", "2", "2800", "2070"}});
+    ASSERT_TRUE(test::AccessoControllatoConMario(QStringLiteral("LLLL")));
+    Consenziente dialoghi;
+    const auto file = [&home](const char* nome) { return home.path() + QString::fromLatin1(nome); };
+
+    ChiudiProgramma();
+    EXPECT_NE(Bytes(file("Dati/Sys/TgUltima.dat")), "(missing)");
+
+    const QByteArray materiali = Bytes(file("Dati/Archivi/Materiali.TdM"));
+    StringGrid rimanenze(ColonneGriglie.NumColRis, 4);
+    for (const auto& [c, testo] : {std::pair(1, "resto"), std::pair(2, "A"), std::pair(3, "1"), std::pair(4, "1200"),
+                                  std::pair(5, "600")})
+        rimanenze.setCell(c, 1, QString::fromLatin1(testo));
+    EXPECT_TRUE(TabellaMateriali.RimanenzeInTabella(rimanenze, 0, 0, 0, 0));
+    EXPECT_NE(Bytes(file("Dati/Archivi/Materiali.TdM")), materiali);
+
+    SessioneParametri parametri(1, QString());
+    QString campo, scritto;
+    EXPECT_EQ(parametri.confermaNuoviPiani(campo, scritto), SessioneParametri::Esito::Fatto);
+    EXPECT_NE(Bytes(file("Dati/Sys/Tg_Sys.dat")), "(missing)");
+
+    LinguaCorrente = 2;
+    EXPECT_TRUE(SalvaLingua());
+    EXPECT_EQ(Bytes(file("Dati/Sys/Lingua.dat")), "2\r\n");
+
+    const QByteArray utenti = Bytes(FileUtenti());
+    rCampiCartelle cartelle = CampiCartelle();
+    cartelle.Archivi = QStringLiteral(".Nuovo");
+    ConfermaCartelle(cartelle);
+    EXPECT_EQ(Bytes(file("Dati/Nuovo/BrvPkey.dat")), utenti);
+    EXPECT_EQ(Bytes(file("Dati/Archivi/BrvPkey.dat")), "(missing)");
+    EXPECT_TRUE(Bytes(file("Dati/Sys/DirLavoro.DAT")).startsWith(".Nuovo\r\n"));
+    // the next start
+    CaricaUltimo();
+    CaricaDirLavoro(true);
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("CAMBIATA"));
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join(u'\n').toStdString();
 }
 
 } // namespace

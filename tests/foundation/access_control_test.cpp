@@ -390,6 +390,40 @@ TEST_F(AccessControl, TheAdministratorAndUser99GiveTheirNewJobsDifferentOperator
     EXPECT_EQ(operatori, (QStringList{"Amministratore", "NOVANTANOVE"}));
 }
 
+// A user of the users file logs in as himself whatever a line of the
+// dictionary says: his name written as a translation of "Amministratore"
+// (here in the custom column) neither locks him out nor makes his
+// password the administrator's, whatever language is in force.
+TEST_F(AccessControl, AUserLogsInAsHimselfWhateverTheDictionarySays)
+{
+    home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
+                    encodeWindows1252(test::RigaDizionario({"Amministratore", "Administrator", "Administrador",
+                                                            "Administrateur", "Administrator", "Mario"})
+                                      + QStringLiteral("\r\n")));
+    Utente(1, QStringLiteral("MARIO"), QStringLiteral("M"), QStringLiteral("LBLL"));
+    TabellaUtenti.PasswordAmministratore = QStringLiteral("SEGRETA");
+    TabellaUtenti.ControlloAttivo = true;
+    ASSERT_TRUE(SalvaFileUtenti());
+    for (int lingua : {1, 2, 6}) {
+        SCOPED_TRACE(lingua);
+        home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(lingua) + "\r\n");
+        LinguaCorrente = lingua;
+        DizionarioDaRicaricare = true;
+        Risposte({{QStringLiteral("mario"), QStringLiteral("m")}});
+        ASSERT_TRUE(LoginUtente(false));
+        EXPECT_EQ(UtenteCorrente, 1);
+        EXPECT_EQ(Ultimo.UltimoUtente, QStringLiteral("MARIO"));
+        EXPECT_TRUE(AccessoModulo(ModuloOttimizzazione));
+        dialoghi.expectMessage(QStringLiteral("Parametri del Programma"));
+        EXPECT_FALSE(AccessoModulo(ModuloParametriProgramma)) << "his own rights, not the administrator's";
+        EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("MARIO"), QStringLiteral("SEGRETA")), 2);
+        // the administrator by his own name, and by a translation no user has
+        EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("AMMINISTRATORE"), QStringLiteral("SEGRETA")), 0);
+        EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("ADMINISTRATOR"), QStringLiteral("SEGRETA")), 0);
+    }
+    EXPECT_TRUE(dialoghi.allAnswered());
+}
+
 TEST_F(AccessControl, TheAdministratorIsTheAdministratorInEveryLanguage)
 {
     home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),

@@ -12,6 +12,7 @@
 #include "foundation/settings_startup.h"
 #include "foundation/text_file.h"
 #include "foundation/translation.h"
+#include "foundation/wait.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "restricted_user.h"
@@ -209,7 +210,7 @@ TEST_F(ProtectedFiles, ALaterTranslationMakesNoUserTheAdministrator)
     home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
                     "Amministratore|Administrator|Administrador|Administrateur|Administrator|MARIO|\r\n");
     DizionarioDaRicaricare = true;
-    ASSERT_TRUE(EAmministratore(QStringLiteral("MARIO")));
+    ASSERT_TRUE(NomeAmministratore(QStringLiteral("MARIO")));
     dialoghi.expectError(QStringLiteral("File riservato all'Amministratore: "));
     EXPECT_FALSE(writeTextFile(FileUtenti(), {"MARIO|LLLL"}));
     EXPECT_EQ(Bytes(FileUtenti()), utenti);
@@ -283,6 +284,173 @@ TEST_F(ProtectedFiles, ADamagedUsersFileOpensNoAccount)
     LeggiFileUtenti();
     EXPECT_FALSE(TabellaUtenti.FileDanneggiato);
     EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("TRAV NOL"));
+}
+
+// The files of the program's own configuration are kept as the users file
+// is, in every place the program reads them from and by any case of their
+// names; the program's own writer of each still writes it for any user.
+TEST_F(ProtectedFiles, TheProgramsOwnFilesAreKeptAndTheirOwnWritersWriteThem)
+{
+    const struct {
+        const char* file;
+        std::function<bool()> proprio; // the program's own writer, where this library holds it
+    } files[] = {
+        {"Dati/Sys/DirLavoro.DAT", [] { return SalvaDirLavoro(); }},
+        {"Dati/Sys/TgUltima.dat", [] { return SalvaUltimo(); }},
+        {"Dati/Sys/Lingua.dat", [] { return SalvaLingua(); }},
+        {"Altri/Dizionario.dat",
+         [] {
+             AggiungiAlDizionario(QStringLiteral("Frase nuova"));
+             return true;
+         }},
+        {"Dati/DirLavoro.DAT", {}},
+        {"Dati/TgUltima.dat", {}},
+        {"Dati/Lingua.dat", {}},
+        {"Dati/Sys/Tg_Sys.dat", {}},
+        {"Dati/Sys/Tg_SysL.dat", {}},
+        {"Dati/Tg_Sys.dat", {}},
+        {"Dati/Tg_SysL.dat", {}},
+        {"Dati/Dizionario.dat", {}},
+        {"Dati/Archivi/Materiali.TdM", {}},
+        {"Dati/Archivi/Materiali.TdB", {}},
+    };
+    const QByteArray prima = "1\r\n";
+    for (const auto& f : files)
+        home.writeBytes(QString::fromLatin1(f.file), prima);
+    Login(QStringLiteral("MARIO"), QStringLiteral("M"));
+    for (const auto& f : files) {
+        const QString file = home.path() + QString::fromLatin1(f.file);
+        const QFileInfo info(file);
+        const QString altroCaso = info.absolutePath() + u'/' + info.fileName().toUpper();
+        for (const QString& nome : {file, altroCaso}) {
+            SCOPED_TRACE(nome.toStdString());
+            dialoghi.expectError(QStringLiteral("File riservato all'Amministratore: "));
+            EXPECT_FALSE(writeTextFile(nome, {"MARIO|LLLL"}));
+            dialoghi.expectError(QStringLiteral("File riservato all'Amministratore: "));
+            EXPECT_FALSE(removeFile(nome));
+            EXPECT_EQ(Bytes(file), prima);
+            EXPECT_FALSE(QFileInfo::exists(altroCaso));
+        }
+        if (f.proprio) {
+            SCOPED_TRACE(f.file);
+            EXPECT_TRUE(f.proprio());
+            EXPECT_NE(Bytes(file), prima);
+        }
+    }
+    EXPECT_TRUE(dialoghi.allAnswered());
+    EXPECT_EQ(Bytes(FileUtenti()), utenti);
+
+    // The administrator writes them as any other file.
+    Login(QStringLiteral("AMMINISTRATORE"), QStringLiteral("CAMBIATA"));
+    EXPECT_TRUE(writeTextFile(home.path() + QStringLiteral("Dati/Sys/Tg_Sys.dat"), {"x"}));
+}
+
+// One file's own write lifts the rule for that file alone.
+TEST_F(ProtectedFiles, OneFilesOwnWriteLeavesTheOthersKept)
+{
+    Login(QStringLiteral("MARIO"), QStringLiteral("M"));
+    const ProtectedFileWrite propria(FileSys(QStringLiteral("TgUltima.dat")));
+    EXPECT_TRUE(writeTextFile(FileSys(QStringLiteral("TgUltima.dat")), {"x"}));
+    for (const QString& altro : {FileSys(QStringLiteral("DirLavoro.DAT")), FileUtenti()}) {
+        dialoghi.expectError(QStringLiteral("File riservato all'Amministratore: "));
+        EXPECT_FALSE(writeTextFile(altro, {"MARIO|LLLL"})) << altro.toStdString();
+    }
+    EXPECT_EQ(Bytes(FileUtenti()), utenti);
+}
+
+// A users file as anybody could make it: the initial password, the control
+// on, nobody else.
+QByteArray FileUtentiIniziale()
+{
+    QByteArray r;
+    for (int riga = 1; riga <= 503; ++riga) {
+        const QByteArray testo = riga == 501 ? "TRAV NOL" : riga == 502 ? "Si Bool" : riga == 503 ? "0" : "";
+        r += MascheraRigaUtenti(testo) + "\r\n";
+    }
+    return r;
+}
+
+// The archive folder of "DirLavoro.DAT" changed without the working-folders
+// window (an export or an import named over it, a hand): the next start
+// never separates the program from its users file. It finds the
+// administrator's password where it was, or opens no account and says why;
+// neither the initial password nor a users file of the new folder opens
+// one.
+TEST_F(ProtectedFiles, AChangedArchiveFolderNeverSeparatesTheProgramFromItsUsers)
+{
+    // A start of MARIO's, closed as the program closes.
+    Login(QStringLiteral("MARIO"), QStringLiteral("M"));
+    ASSERT_TRUE(SalvaDirLavoro());
+    ASSERT_TRUE(SalvaUltimo());
+    const QByteArray dirLavoro = Bytes(FileSys(QStringLiteral("DirLavoro.DAT")));
+    const auto riavvio = [] {
+        CaricaUltimo();
+        CaricaDirLavoro(true);
+    };
+    // The login of the next start: true when it passes.
+    const auto accesso = [](const char* nome, const char* password) {
+        FinestraLogin = [nome, password](QString& n, QString& p, bool) {
+            n = QString::fromLatin1(nome);
+            p = QString::fromLatin1(password);
+            return true;
+        };
+        return CodiceVerificaUtente(QString::fromLatin1(nome), QString::fromLatin1(password)) == 0;
+    };
+
+    const struct {
+        const char* caso;
+        QByteArray dirLavoro;            // the folder file found at the start
+        QByteArray altroFileUtenti;      // a users file in the new folder
+        bool rimosso;                    // the users file removed from its folder
+        const char* errore;              // the start's refusal, or none
+    } casi[] = {
+        {"another archive folder", ".Altrove\r\n", "", false, nullptr},
+        {"another archive folder with a users file of its own", ".Altrove\r\n", FileUtentiIniziale(), false, nullptr},
+        {"a folder file of exported rows", "1\tPannello\t1000\t500\r\n2\tPannello\t800\t400\r\n", "", false, nullptr},
+        {"the users file gone too", ".Altrove\r\n", "", true, "File degli utenti non trovato: "},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        home.writeBytes(QStringLiteral("Dati/Sys/DirLavoro.DAT"), c.dirLavoro);
+        if (!c.altroFileUtenti.isEmpty())
+            home.writeBytes(QStringLiteral("Dati/Altrove/BrvPkey.dat"), c.altroFileUtenti);
+        if (c.rimosso)
+            QFile::rename(Archivi(QStringLiteral("BrvPkey.dat")), home.path() + QStringLiteral("Dati/BrvPkey.bak"));
+        riavvio();
+        LeggiFileUtenti();
+        EXPECT_TRUE(ControlloAccessiAttivo());
+        EXPECT_FALSE(accesso("AMMINISTRATORE", "TRAV NOL"));
+        EXPECT_FALSE(accesso("AMMINISTRATORE", ""));
+        if (c.errore) {
+            EXPECT_FALSE(accesso("AMMINISTRATORE", "CAMBIATA"));
+            EXPECT_FALSE(accesso("MARIO", "M"));
+            dialoghi.expectError(QString::fromLatin1(c.errore));
+            EXPECT_FALSE(LoginUtente(false));
+            EXPECT_TRUE(dialoghi.allAnswered());
+        } else {
+            EXPECT_TRUE(accesso("AMMINISTRATORE", "CAMBIATA"));
+            ASSERT_TRUE(accesso("MARIO", "M"));
+            ASSERT_TRUE(LoginUtente(false));
+            dialoghi.expectMessage(QStringLiteral("Parametri del Programma"));
+            EXPECT_FALSE(AccessoModulo(ModuloParametriProgramma)) << "MARIO's rights are as before";
+        }
+        EXPECT_EQ(Bytes(home.path() + QStringLiteral("Dati/Archivi/BrvPkey.dat")), c.rimosso ? "(missing)" : utenti);
+        // back as the program left it
+        if (c.rimosso)
+            QFile::rename(home.path() + QStringLiteral("Dati/BrvPkey.bak"), Archivi(QStringLiteral("BrvPkey.dat")));
+        QFile::remove(home.path() + QStringLiteral("Dati/Altrove/BrvPkey.dat"));
+        home.writeBytes(QStringLiteral("Dati/Sys/DirLavoro.DAT"), dirLavoro);
+        riavvio();
+    }
+
+    // The administrator's way back from a damaged users file is kept: removed
+    // from the folder the program reads it in, it starts again from the
+    // initial password.
+    QFile::remove(Archivi(QStringLiteral("BrvPkey.dat")));
+    riavvio();
+    LeggiFileUtenti();
+    EXPECT_FALSE(TabellaUtenti.FileDanneggiato);
+    EXPECT_TRUE(accesso("AMMINISTRATORE", "TRAV NOL"));
 }
 
 } // namespace

@@ -115,9 +115,15 @@ protected:
     QString file(const QString& relative) const { return home.path() + relative; }
     void writeBytes(const QString& relative, const QByteArray& b) const { home.writeBytes(relative, b); }
     QByteArray readBytes(const QString& relative) const { return home.readBytes(relative); }
+    // Written as by hand: a file read with the access-control flag on keeps
+    // the settings files from the program's writes for anyone but their own
+    // writers.
     void writeLines(const QString& relative, const QStringList& lines) const
     {
-        ASSERT_TRUE(writeTextFile(file(relative), lines));
+        QByteArray bytes;
+        for (const QString& line : lines)
+            bytes += encodeWindows1252(line) + "\r\n";
+        home.writeBytes(relative, bytes);
     }
 
     test::TempHome home;
@@ -381,7 +387,7 @@ TEST_F(DirLavoroTest, YesNoFlagsReadAnyLanguagesYesLetter)
 TEST_F(UltimoTest, TableHoldsEachLineOnceInOrder)
 {
     const auto& table = TabellaUltimo();
-    ASSERT_EQ(table.size(), 133u);
+    ASSERT_EQ(table.size(), 134u);
     for (size_t i = 0; i < table.size(); ++i) {
         EXPECT_EQ(table[i].line, int(i) + 1);
         for (size_t j = 0; j < i; ++j)
@@ -459,7 +465,7 @@ TEST_F(UltimoTest, HandWrittenFileReadsFieldByFieldAndIsWrittenBackByteForByte)
         {"0", "1"}, {"1", "0"}, {"1"}, {"0"}, {"1", "0"}, {"0", "1"},         // 115-120 (115, 116, 119, 120 inverted)
         {"SSN"}, {"NSS"}, {"0", "1"}, {"1", "0"}, {"0", "1"}, {"1", "0"},     // 121-126 (123-126 inverted)
         {"1"}, {"0"}, {"2"}, {"1"}, {"5"},                                    // 127-131
-        {"SNS"}, {"1"},                                                       // 132-133 appended
+        {"SNS"}, {"1"}, {".Archivi\\Utenti"},                                // 132-134 appended
     };
     const QByteArray bytes = crlf(lines);
     writeBytes("Dati/Sys/TgUltima.dat", bytes);
@@ -638,7 +644,7 @@ const SettingsFile kFiles[] = {
     {"DirLavoro.DAT", [] { CaricaDirLavoro(); }, [] { return SalvaDirLavoro(); }, 37, 19,
      [] { return DirLavoro.CodiceBarreAltezza; },
      [] { return DirLavoro.Archivi; }},
-    {"TgUltima.dat", CaricaUltimo, SalvaUltimo, 133, 22, [] { return Ultimo.AltezzaPannelloTagli; },
+    {"TgUltima.dat", CaricaUltimo, SalvaUltimo, 134, 22, [] { return Ultimo.AltezzaPannelloTagli; },
      [] { return QString::number(Ultimo.InterlineaReport); }},
     {"DatiUtente.dat", CaricaDatiUtente, SalvaFileDatiUtente, 8, 0, {}, [] { return DatiUtente[0]; }},
 };

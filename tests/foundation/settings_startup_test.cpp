@@ -291,7 +291,7 @@ TEST_F(StartupTest, ShutDownWritesTheLastRunStateOnly)
     EXPECT_EQ(readBytes("Dati/Sys/DirLavoro.DAT"), dirLavoro);
     EXPECT_EQ(readBytes("Dati/Sys/Tg_SysL.dat"), parametri);
     const QStringList lines = readTextLines(file("Dati/Sys/TgUltima.dat"));
-    ASSERT_EQ(lines.size(), 133);
+    ASSERT_EQ(lines.size(), 134);
     EXPECT_EQ(lines[38], "Anna");
     EXPECT_EQ(lines[42], "Nuovo.Ldt");
 }

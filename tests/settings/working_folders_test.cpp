@@ -95,6 +95,7 @@ TEST(WorkingFolders, DefaultsFollowTheSubfoldersPresent)
 
 TEST(WorkingFolders, ConfirmStoresFoldersAndMovesPhotosAndHistory)
 {
+    ProgramStateGuard stato;
     TempHome home;
     CaricaDirLavoro();
     ASSERT_TRUE(SalvaDirLavoro());
@@ -131,6 +132,7 @@ TEST(WorkingFolders, ConfirmStoresFoldersAndMovesPhotosAndHistory)
 
 TEST(WorkingFolders, UnwritableFileIsReportedAndTheFoldersStayInForce)
 {
+    ProgramStateGuard stato;
     TempHome home;
     CaricaDirLavoro();
     // A folder in the file's place: refused even to root.

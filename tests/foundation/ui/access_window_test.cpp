@@ -7,6 +7,7 @@
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
 #include "foundation/text_file.h"
+#include "foundation/translation.h"
 #include "foundation/ui/grid_view.h"
 #include "program_state.h"
 #include "qstring_printer.h"
@@ -264,6 +265,38 @@ TEST_F(AccessWindow, OkWithAWrongOldPasswordKeepsTheDialogAndThePassword)
     EXPECT_FALSE(w.isVisible());
     LeggiFileUtenti();
     EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("NUOVA"));
+}
+
+// A user name the login would take for the administrator's (his name in any
+// language of the dictionary) is refused on "Ok", with the cell shown: that
+// user could never log in as himself. Nothing is stored.
+TEST_F(AccessWindow, AUserNamedAsTheAdministratorIsRefused)
+{
+    home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
+                    "Amministratore|Administrator|Administrador|Administrateur|Administrator|Capo|\r\n");
+    DizionarioDaRicaricare = true;
+    const QByteArray prima = home.readBytes(QStringLiteral("Dati/Archivi/BrvPkey.dat"));
+    TFormDatiPassword w;
+    w.show();
+    StringGrid& g = w.StringGrid_Utenti->grid();
+    for (const char* nome : {"amministratore", "Administrateur", " capo "}) {
+        SCOPED_TRACE(nome);
+        Scrivi(w, ColUtente, 3, QString::fromLatin1(nome));
+        w.PageControl1->setCurrentIndex(1);
+        dialoghi.expectError(QStringLiteral("Nome utente riservato all'Amministratore: "));
+        test::click(w, "Button_Ok");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+        EXPECT_EQ(g.row(), 3);
+        EXPECT_EQ(g.col(), int(ColUtente));
+        EXPECT_EQ(home.readBytes(QStringLiteral("Dati/Archivi/BrvPkey.dat")), prima);
+    }
+    EXPECT_TRUE(dialoghi.allAnswered());
+    Scrivi(w, ColUtente, 3, QStringLiteral("CAPOREPARTO"));
+    test::click(w, "Button_Ok");
+    EXPECT_FALSE(w.isVisible());
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti.Utenti[2].Utente, QStringLiteral("CAPOREPARTO"));
 }
 
 TEST_F(AccessWindow, AUsersFileThatCannotBeWrittenKeepsTheDialogAndTheFlagCopy)
