@@ -10,6 +10,7 @@
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
+#include "foundation/ui/paste_guard.h"
 #include "foundation/ui/rich_text.h"
 #include "foundation/ui/wait_window.h"
 #include "foundation/ui/window_placement.h"
@@ -131,8 +132,10 @@ TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent)
         connect(a, &QAction::triggered, RichEdit1, &QTextEdit::cut);
     for (QAction* a : {Copy1, Copy2})
         connect(a, &QAction::triggered, RichEdit1, &QTextEdit::copy);
+    // What the clipboard holds when the item is clicked, not when the menu
+    // opened: nothing, once the program that copied has closed.
     for (QAction* a : {Paste1, Paste2})
-        connect(a, &QAction::triggered, RichEdit1, &QTextEdit::paste);
+        connect(a, &QAction::triggered, RichEdit1, [this] { IncollaNelTesto(*RichEdit1); });
     connect(Delete1, &QAction::triggered, this, [this] { RichEdit1->textCursor().removeSelectedText(); });
     connect(tutto, &QAction::triggered, RichEdit1, &QTextEdit::selectAll);
     connect(font, &QAction::triggered, this, [this] {

@@ -7,6 +7,7 @@
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/window_captions.h"
 
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -180,10 +181,35 @@ const TastoAbituale kTastiAbituali[] = {
     {Qt::Key_Insert, Qt::NoModifier, Appunti::ComeSono},
 };
 
+// Where a person's mouse reaches a box: the area of a text box or a
+// table, the line of a spin or combo box.
+QWidget* SottoIlMouse(QWidget& campo)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&campo))
+        return area->viewport();
+    if (auto* scelta = qobject_cast<QComboBox*>(&campo))
+        return scelta->lineEdit();
+    if (qobject_cast<QAbstractSpinBox*>(&campo))
+        return campo.findChild<QLineEdit*>();
+    return &campo;
+}
+
+// The middle click in the box, which pastes X's selection, while no
+// program owns the selection (a new display, or the program that selected
+// has closed). A platform without a selection has nothing to paste.
+void ClicCentrale(QWidget& campo)
+{
+    QClipboard* appunti = QGuiApplication::clipboard();
+    if (appunti->supportsSelection())
+        appunti->clear(QClipboard::Selection);
+    if (QWidget* dove = SottoIlMouse(campo))
+        QTest::mouseClick(dove, Qt::MiddleButton);
+}
+
 // Sends the habit keys to every box and table of the window, each made the
-// focus first as a click makes it; a key that opens a window of its own
-// leaves it to be closed as any other. The window's data may change: the
-// walk cancels or closes it after.
+// focus first as a click makes it, then the middle click; a key that opens
+// a window of its own leaves it to be closed as any other. The window's
+// data may change: the walk cancels or closes it after.
 void TastiAbituali(QWidget& finestra)
 {
     const QPointer<QWidget> f(&finestra);
@@ -203,6 +229,8 @@ void TastiAbituali(QWidget& finestra)
                 dove = campo;
             QTest::keyClick(dove, t.tasto, t.modificatori);
         }
+        if (f && f->isVisible() && campo && campo->isVisible() && campo->isEnabled())
+            ClicCentrale(*campo);
     }
 }
 

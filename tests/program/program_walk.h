@@ -63,8 +63,9 @@ struct EsitoGiro {
 // a command opens, in front of the main window or beside it, first gets the
 // keys a person presses out of habit in each of its boxes and tables (paste
 // with nothing on the clipboard and with text, copy, cut, undo, select all,
-// Delete, Insert); then, left open, it is sent Escape, as a person closes
-// it, then closed, what the keys changed in it dropped.
+// Delete, Insert) and a middle click while nobody owns the selection; then,
+// left open, it is sent Escape, as a person closes it, then closed, what
+// the keys changed in it dropped.
 // `ripristina`, when given, brings back the state the walk started in (a
 // plan, say) before a command that was there at the start and that an
 // earlier command has taken away (a new job clears the plan).

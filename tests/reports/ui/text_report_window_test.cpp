@@ -24,11 +24,14 @@
 #include "widget_helpers.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -215,6 +218,33 @@ TEST_F(TextReportWindow, TheOrderPrintsAsTextAndAsksBeforeLosingATypedCharacter)
     EXPECT_TRUE(riaperta);
     EXPECT_EQ(colonne, QStringLiteral("SSSSS"));
     EXPECT_EQ(Ultimo.ModoStampaSlot, QStringLiteral("SSSN"));
+}
+
+// The window's own "Incolla", in its Edit menu and its context menu: the
+// menu opens while text is on the clipboard, and by the click the program
+// that copied it has closed (X then hands out data without a single
+// format): nothing is pasted and the window lives on. Text still there is
+// pasted.
+TEST_F(TextReportWindow, ItsPasteTakesNothingFromAClipboardEmptiedWhileItsMenuWasOpen)
+{
+    form.editor()->setPlainText(QStringLiteral("riga"));
+    form.editor()->moveCursor(QTextCursor::End);
+    QClipboard* appunti = QGuiApplication::clipboard();
+    const std::pair<const char*, const char*> voci[] = {{"Edit1", "Paste1"}, {"PopupMenu1", "Paste2"}};
+    for (const auto& [menu, voce] : voci) {
+        SCOPED_TRACE(voce);
+        appunti->setText(QStringLiteral("+"));
+        emit child<QMenu>(form, menu)->aboutToShow();
+        QAction* incolla = child<QAction>(form, voce);
+        ASSERT_TRUE(incolla->isEnabled());
+        appunti->setMimeData(new QMimeData);
+        incolla->trigger();
+        EXPECT_EQ(form.editor()->toPlainText(), QStringLiteral("riga"));
+    }
+    appunti->setText(QStringLiteral("+"));
+    child<QAction>(form, "Paste2")->trigger();
+    EXPECT_EQ(form.editor()->toPlainText(), QStringLiteral("riga+"));
+    appunti->clear();
 }
 
 TEST_F(TextReportWindow, SaveWritesRtfOrPlainTextAndSiSavesBeforeClosing)
