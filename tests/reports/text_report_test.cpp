@@ -6,6 +6,7 @@
 
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
+#include "printed_summary.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 
@@ -21,17 +22,8 @@
 namespace bralvo {
 namespace {
 
-StringGrid Griglia(const QList<QStringList>& righe)
-{
-    int colonne = 0;
-    for (const auto& r : righe)
-        colonne = std::max(colonne, int(r.size()));
-    StringGrid g(colonne, int(righe.size()));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < righe.at(r).size(); ++c)
-            g.setCell(c, r, righe.at(r).at(c));
-    return g;
-}
+using test::GrigliaDiRighe;
+using test::RiepilogoPiani;
 
 rStampaGriglia Stampa(const StringGrid& g, const QString& colonne = {})
 {
@@ -105,7 +97,7 @@ TEST(TextReportLayout, SettingsComeFromAndGoBackToTheLastRunState)
 
 TEST(TextReportLayout, AGridThatFitsIsStretchedUnlessMinimised)
 {
-    const StringGrid g = Griglia({{"Cod", "Descrizione", "Q.tà"}, {"A1", "Piano", "4"}, {"B22", "Fianco", "12"}});
+    const StringGrid g = GrigliaDiRighe({{"Cod", "Descrizione", "Q.tà"}, {"A1", "Piano", "4"}, {"B22", "Fianco", "12"}});
     EsitoTesto minima = ComponiTesto(Stampa(g), Minima(), {});
     EXPECT_EQ(minima.Righe.at(0), QStringLiteral(" Commessa"));
     EXPECT_EQ(minima.Righe.at(1), QStringLiteral(" "));
@@ -136,7 +128,7 @@ TEST(TextReportLayout, AGridTooWideIsNarrowedAndSplitOrMarked)
     QString lungo;
     for (int i = 0; i < 20; ++i)
         lungo += QStringLiteral("parolona%1 ").arg(i, 2, 10, QLatin1Char('0')); // 11 characters a word
-    const StringGrid g = Griglia({{"A", "B"}, {lungo, lungo}});
+    const StringGrid g = GrigliaDiRighe({{"A", "B"}, {lungo, lungo}});
     ImpostazioniTesto s = Minima();
     s.RigheAggiuntive = 2;
     rStampaGriglia p = Stampa(g);
@@ -172,21 +164,6 @@ TEST(TextReportLayout, AGridTooWideIsNarrowedAndSplitOrMarked)
         EXPECT_EQ(riga.size(), 101);
 }
 
-// The summary of plans as it prints: a plan a row, the remnants of a plan in
-// one cell, the remnants again in an end note, then the totals.
-StringGrid RiepilogoPiani()
-{
-    return Griglia({
-        {"No.", "Material", "Qty", "Size", "Pieces", "Scrap", "Remnants", "Pr"},
-        {"1", "MDF", "1", "2 800x2 070", "6=596x176   6=715x396   4=880x700", "",
-         "715x70 + 313x1 404 + 1 197x122 + 880x262 + 161x396", "2"},
-        {"2", "MDF", "1", "2 800x2 070", "2=715x396", "", "1 362x396 + 2 800x1 670", "2"},
-        {"3", "TRUCIOLARE", "1", "2 800x2 070", "4=720x560   6=864x500", "",
-         "484x1 002 + 196x500 + 864x54 + 484x560 + 1 444x438", "2"},
-        {"4", "TRUCIOLARE", "1", "2 800x2 070", "1=720x560   8=900x560", "170x37",
-         "2 800x378 + 268x560 + 88x1 124", "2"},
-    });
-}
 
 const QString kNotaResti = QStringLiteral(
     "[Remnants] 715x70 + 313x1 404 + 1 197x122 + 880x262 + 161x396 1 362x396 + 2 800x1 670 484x1 002 + 196x500 "
@@ -288,7 +265,7 @@ TEST(TextReportLayout, LongCellsGoOnBetweenSizesNotInsideThem)
     };
     for (const auto& c : casi) {
         SCOPED_TRACE(c.cella);
-        const StringGrid g = Griglia({{"R"}, {QString::fromUtf8(c.cella)}});
+        const StringGrid g = GrigliaDiRighe({{"R"}, {QString::fromUtf8(c.cella)}});
         ImpostazioniTesto s = Minima();
         s.RigheAggiuntive = 1;
         const QStringList t = Tabella(ComponiTesto(Stampa(g), s, {}, c.pagina));
@@ -305,7 +282,7 @@ TEST(TextReportLayout, NarrowingThatCannotEndIsSqueezedByProportion)
         titoli += QStringLiteral("T");
         dati += QString(c < 30 ? 2 : 40, u'x');
     }
-    const StringGrid g = Griglia({titoli, dati});
+    const StringGrid g = GrigliaDiRighe({titoli, dati});
     ImpostazioniTesto s = Minima();
     s.RigheAggiuntive = 0;
     const EsitoTesto e = ComponiTesto(Stampa(g, QString(60, u'S')), s, {});
@@ -320,7 +297,7 @@ TEST(TextReportLayout, NarrowingThatCannotEndIsSqueezedByProportion)
 
 TEST(TextReportLayout, SpacingSeparatorsAndTheClosingLine)
 {
-    const StringGrid g = Griglia({{"T1", "T2", ""}, {"a", "b", ""}, {"c", "d", ""}, {"e", "f", ""}});
+    const StringGrid g = GrigliaDiRighe({{"T1", "T2", ""}, {"a", "b", ""}, {"c", "d", ""}, {"e", "f", ""}});
     ImpostazioniTesto s = Minima();
     s.Interlinea = 3;
     rStampaGriglia p = Stampa(g, QStringLiteral("SSS"));
@@ -345,7 +322,7 @@ TEST(TextReportLayout, SpacingSeparatorsAndTheClosingLine)
 
 TEST(TextReportLayout, AlignmentOfTheThreeSets)
 {
-    const StringGrid g = Griglia({{"Sinistra", "Destra", "Centro", "Altro"}, {"a", "b", "c", "d"}});
+    const StringGrid g = GrigliaDiRighe({{"Sinistra", "Destra", "Centro", "Altro"}, {"a", "b", "c", "d"}});
     const struct {
         bool treInsiemi;
         InsiemeColonne uno, due, tre;
@@ -371,7 +348,7 @@ TEST(TextReportLayout, SheetsTooNarrowAndFlagsBeyondTheMeasuredColumns)
         titoli += QStringLiteral("Titolo%1").arg(c);
         dati += QStringLiteral("valore %1").arg(c);
     }
-    const StringGrid g = Griglia({titoli, dati});
+    const StringGrid g = GrigliaDiRighe({titoli, dati});
     ImpostazioniTesto s = Minima();
     s.Carattere = 300;
     for (int aggiuntive : {0, 2}) {
@@ -389,7 +366,7 @@ TEST(TextReportLayout, SheetsTooNarrowAndFlagsBeyondTheMeasuredColumns)
         EXPECT_FALSE(riga.contains(QStringLiteral("valore")) || riga.contains(QStringLiteral("Titolo")));
 
     // a flag beyond the grid's last column prints nothing
-    const StringGrid piccola = Griglia({{"A"}, {"1"}});
+    const StringGrid piccola = GrigliaDiRighe({{"A"}, {"1"}});
     EXPECT_EQ(Tabella(ComponiTesto(Stampa(piccola, QStringLiteral("SNS")), Minima(), {})).at(3),
               QStringLiteral(" |1|"));
 }

@@ -4,6 +4,7 @@
 #include "reports/ui/plan_summary_window.h"
 
 #include "pdf_tools.h"
+#include "recording_wait_window.h"
 #include "reports/grid_printer.h"
 #include "reports/ui/tabular_report_window.h"
 #include "reports/ui/text_report_window.h"
@@ -177,24 +178,9 @@ TEST(SummaryWindow, TheBuildShowsItsProgress)
 // other numbers are: "0,02 s" in German, not "0.02 s".
 TEST(SummaryWindow, TheTimesTakeTheLanguagesDecimalSign)
 {
-    struct Attesa final : FinestraAttesa {
-        QStringList* messaggi;
-        void impostaTesti(const QString&, const QString&, const QString& m) override { messaggi->push_back(m); }
-        void impostaMessaggio(const QString& m) override { messaggi->push_back(m); }
-        void mostraBarra(bool) override {}
-        int posizioneBarra() const override { return 0; }
-        void impostaPosizioneBarra(int) override {}
-        void mostra() override {}
-        void nascondi() override {}
-        void ridisegna() override {}
-        void cursoreAttesa(bool) override {}
-    };
+    QString ultimo;
     QStringList messaggi;
-    ImpostaCreatoreAttesa([&] {
-        auto a = std::make_unique<Attesa>();
-        a->messaggi = &messaggi;
-        return a;
-    });
+    ImpostaCreatoreAttesa([&] { return std::make_unique<RecordingWaitWindow>(&ultimo, &messaggi); });
     TempHome home;
     struct Caso {
         int lingua;

@@ -15,6 +15,7 @@
 #include "foundation/translation.h"
 #include "foundation/working_mode.h"
 #include "pdf_tools.h"
+#include "printed_summary.h"
 #include "program_state.h"
 #include "qstring_printer.h"
 #include "reports/print/ui/print_printer.h"
@@ -66,26 +67,6 @@ StringGrid Ordine()
     return g;
 }
 
-// The summary of plans as it prints: a plan a row, the remnants of a plan in
-// one cell, wider than an A4 sheet holds.
-StringGrid RiepilogoPiani()
-{
-    const QList<QStringList> righe{
-        {"No.", "Material", "Qty", "Size", "Pieces", "Scrap", "Remnants", "Pr"},
-        {"1", "MDF", "1", "2 800x2 070", "6=596x176   6=715x396   4=880x700", "",
-         "715x70 + 313x1 404 + 1 197x122 + 880x262 + 161x396", "2"},
-        {"2", "MDF", "1", "2 800x2 070", "2=715x396", "", "1 362x396 + 2 800x1 670", "2"},
-        {"3", "TRUCIOLARE", "1", "2 800x2 070", "4=720x560   6=864x500", "",
-         "484x1 002 + 196x500 + 864x54 + 484x560 + 1 444x438", "2"},
-        {"4", "TRUCIOLARE", "1", "2 800x2 070", "1=720x560   8=900x560", "170x37",
-         "2 800x378 + 268x560 + 88x1 124", "2"},
-    };
-    StringGrid g(8, int(righe.size()));
-    for (int r = 0; r < righe.size(); ++r)
-        for (int c = 0; c < 8; ++c)
-            g.setCell(c, r, righe.at(r).at(c));
-    return g;
-}
 
 // The sheets the preview shows: the white of its view's picture, and how
 // many of the pixels inside are the dark ones of text.
