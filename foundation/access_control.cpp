@@ -210,20 +210,13 @@ void LasciaFileUtenti(const QString& da, const QString& a)
 
 namespace {
 
-// A folder as the file system knows it, or cleaned when it is not there.
-QString CartellaReale(const QString& cartella)
-{
-    const QFileInfo f(findExistingPath(cartella));
-    return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
-}
-
 // Whether the users file was kept in another folder than the archive folder
 // in force: the archive folder was changed without the working-folders
 // window, which moves the file along.
 bool UtentiFuoriArchivio()
 {
     return !Ultimo.CartellaUtenti.isEmpty()
-        && CartellaReale(CartellaODati(Ultimo.CartellaUtenti)) != CartellaReale(CartellaArchivi());
+        && realFolder(CartellaODati(Ultimo.CartellaUtenti)) != realFolder(CartellaArchivi());
 }
 
 } // namespace

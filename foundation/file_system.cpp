@@ -102,14 +102,13 @@ bool sameFileOnDisk(const QString& a, const QString& b)
         && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
-// A folder as the file system knows it, or cleaned when it is not there.
+} // namespace
+
 QString realFolder(const QString& folder)
 {
-    const QFileInfo f(folder);
+    const QFileInfo f(findExistingPath(folder));
     return f.exists() ? f.canonicalFilePath() : QDir::cleanPath(f.absoluteFilePath());
 }
-
-} // namespace
 
 bool sameFileOrItsPlace(const QString& path, const QString& file)
 {

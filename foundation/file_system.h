@@ -32,6 +32,10 @@ bool folderExists(const QString& path); // a folder
 bool removeFile(const QString& path);
 // Whether two existing paths lead to the same file, however they are spelled.
 bool sameFile(const QString& a, const QString& b);
+// A folder as the file system knows it (found ignoring case, links
+// resolved), or its cleaned absolute path when it is not there: two
+// spellings of one folder give the same text.
+QString realFolder(const QString& folder);
 // Whether `path` is the file `file` or would be found in its place: the same
 // file on disk (through a link too), or the same name in another case in the
 // same folder, since names are looked up ignoring case. Either may not exist.

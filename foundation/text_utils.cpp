@@ -299,7 +299,7 @@ QString Tronca(const QString& testo, int n)
     return t.left(tieni) + QStringLiteral("...");
 }
 
-void SpezzaRiga(QString& testo, QString& riga, int n)
+void SpezzaRiga(QString& testo, QString& riga, int n, bool numeriInteri)
 {
     testo = Pulisci(testo);
     if (testo.size() <= n) {
@@ -307,12 +307,19 @@ void SpezzaRiga(QString& testo, QString& riga, int n)
         testo.clear();
         return;
     }
-    int tieni = std::max(0, n);
-    for (int p = n; p >= 1; --p)
-        if (testo.at(p - 1) == kBlank) {
+    // The last blank within n; keeping numbers whole, the last one that is
+    // not between two digits when there is one.
+    int tieni = -1, ripiego = -1;
+    for (int p = n; p >= 1 && tieni < 0; --p) {
+        if (testo.at(p - 1) != kBlank)
+            continue;
+        if (ripiego < 0)
+            ripiego = p;
+        if (!numeriInteri || p < 2 || !testo.at(p - 2).isDigit() || !testo.at(p).isDigit())
             tieni = p;
-            break;
-        }
+    }
+    if (tieni < 0)
+        tieni = ripiego >= 0 ? ripiego : std::max(0, n);
     riga = testo.left(tieni);
     testo = testo.mid(tieni);
 }

@@ -66,7 +66,12 @@ QString AllineaSinistra(const QString& testo, int n);
 QString Centra(const QString& testo, int n);
 int Centro(int inizio, int ampiezza, int lunghezza);
 QString Tronca(const QString& testo, int n);
-void SpezzaRiga(QString& testo, QString& riga, int n);
+// Cuts the first line of at most n characters off the cleaned text, at its
+// last blank within n (at n when there is none). With `numeriInteri` a blank
+// between two digits is passed over while another will do: sizes carry a
+// blank between their thousands ("1 444x438"), and a line ending in "88x1"
+// over one starting with "124" reads as two sizes.
+void SpezzaRiga(QString& testo, QString& riga, int n, bool numeriInteri = false);
 void DividiInDue(QString& testo, QString& seconda);
 
 // Title case.

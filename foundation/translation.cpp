@@ -307,39 +307,35 @@ QString traduci(const QString& frase, const QString& senso)
     const bool maiuscola = c0 >= u'A' && c0 <= u'Z';
     QString risultato;
     QString fine = parti.fine;
-    // Italian shows the word itself, whatever it means.
-    if (!senso.isEmpty() && LinguaCorrente > 1) {
-        // An abbreviation in one of its meanings ("N." over a count) may have
-        // a line holding the dot, as below: its text stands for the dot too.
-        if (fine.startsWith(u'.')) {
-            const int i = g_tabelle.cercaEsatta(FraseSenso(parti.nucleo + u'.', senso));
-            if (i >= 0 && !g_tabelle.lingua[size_t(i)].isEmpty()) {
-                risultato = g_tabelle.lingua[size_t(i)];
-                fine.remove(0, 1);
-            }
-        }
+    // An Italian abbreviation whose dot the caller writes ("Trova succ.",
+    // "Cod.") may have a line holding the dot: its translations end as their
+    // language writes them, a full word without the dot ("Find next"), a
+    // short form with its own ("Cód."). Without such a line the dot stays the
+    // caller's, after whatever the core's line gives.
+    const auto lineaColPunto = [&](const QString& voce) {
+        if (!fine.startsWith(u'.'))
+            return false;
+        const int i = g_tabelle.cercaEsatta(voce);
+        if (i < 0 || g_tabelle.lingua[size_t(i)].isEmpty())
+            return false;
+        risultato = g_tabelle.lingua[size_t(i)];
+        fine.remove(0, 1);
+        return true;
+    };
+    // Italian shows the word itself, whatever it means. An abbreviation in
+    // one of its meanings ("N." over a count) may have such a line too.
+    if (!senso.isEmpty() && LinguaCorrente > 1 && !lineaColPunto(FraseSenso(parti.nucleo + u'.', senso))) {
         const QString voce = FraseSenso(parti.nucleo, senso);
-        const int i = risultato.isEmpty() ? g_tabelle.cerca(voce) : -1;
+        const int i = g_tabelle.cerca(voce);
         if (i >= 0)
             risultato = g_tabelle.lingua[size_t(i)];
-        else if (risultato.isEmpty() && ModoManutenzione && !g_inErroreCapienza && !g_inLettura
-                 && FraseApprendibile(voce))
+        else if (ModoManutenzione && !g_inErroreCapienza && !g_inLettura && FraseApprendibile(voce))
             apprendi(voce);
         if (risultato.isEmpty())
             registraMancante(voce);
     }
-    if (risultato.isEmpty() && fine.startsWith(u'.')) {
-        // An Italian abbreviation whose dot the caller writes ("Trova succ.",
-        // "Cod.") may have a line holding the dot: its translations end as
-        // their language writes them, a full word without the dot ("Find
-        // next"), a short form with its own ("Cód."). Without such a line the
-        // dot stays the caller's, after whatever the core's line gives.
-        const int i = g_tabelle.cercaEsatta(parti.nucleo + u'.');
-        if (i >= 0 && !g_tabelle.lingua[size_t(i)].isEmpty()) {
-            risultato = g_tabelle.lingua[size_t(i)];
-            fine.remove(0, 1);
-        }
-    }
+    if (risultato.isEmpty())
+        lineaColPunto(parti.nucleo + u'.');
     if (risultato.isEmpty()) {
         const int i = g_tabelle.cerca(parti.nucleo);
         if (i >= 0)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "reports/tabular_report.h"
+#include "reports/text_report.h"
 
 #include "foundation/messages.h"
 #include "foundation/paths.h"
@@ -36,9 +37,8 @@ inline const QString Marcatura = QStringLiteral("QWjgp");
 // line up only where every character is as wide as a blank. Written in a
 // proportional face, each line's columns started where its own letters
 // ended and the rule sat under none of them; such lines are written in the
-// fixed-pitch face the text report writes them in, unless the face chosen
-// is fixed-pitch itself.
-inline const QString FacciaColonne = QStringLiteral("Courier New");
+// fixed-pitch face the text report writes them in (FacciaReport), unless
+// the face chosen is fixed-pitch itself.
 
 // Where the fields of a line begin after padding and end before it (two
 // blanks or more: one is the blank between two words). The last field of a
@@ -108,7 +108,7 @@ inline QString FacciaRiga(bool inColonne, const QString& faccia)
 {
     if (!inColonne || QFontDatabase::isFixedPitch(FontSistema(faccia.isEmpty() ? QStringLiteral("Arial") : faccia)))
         return faccia;
-    return FacciaColonne;
+    return FacciaReport;
 }
 
 // The output layer: millimetres inside the usable area of the current page

@@ -73,9 +73,8 @@ int CaratteriPerRiga(const ImpostazioniTesto& s, int caratteriPagina)
 
 QFont FontReport(int punti)
 {
-    const QString nome = QStringLiteral("Courier New");
-    QFont f(FontSistema(nome));
-    f.setFamilies(QStringList{nome, FontSistema(nome)});
+    QFont f(FontSistema(FacciaReport));
+    f.setFamilies(QStringList{FacciaReport, FontSistema(FacciaReport)});
     f.setPointSize(std::max(1, punti));
     return f;
 }
@@ -115,34 +114,6 @@ constexpr int kColonneMisurate = 101;
 constexpr int kMassimoRigheAggiuntive = 10;
 
 QString DueCifre(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-// Cuts the first part of at most n characters off the text at its last blank,
-// as SpezzaRiga does, but not at a blank inside a number while another blank
-// will do: sizes carry a blank between their thousands ("1 444x438"), and a
-// line ending in "88x1" over one starting with "124" reads as two sizes.
-void SpezzaTesto(QString& testo, QString& parte, int n)
-{
-    testo = Pulisci(testo);
-    if (testo.size() <= n) {
-        parte = testo;
-        testo.clear();
-        return;
-    }
-    int tieni = -1, ripiego = -1;
-    for (int p = std::min(n, int(testo.size())); p >= 1 && tieni < 0; --p) {
-        if (testo.at(p - 1) != u' ')
-            continue;
-        if (ripiego < 0)
-            ripiego = p;
-        const bool numero = p >= 2 && p < testo.size() && testo.at(p - 2).isDigit() && testo.at(p).isDigit();
-        if (!numero)
-            tieni = p;
-    }
-    if (tieni < 0)
-        tieni = ripiego >= 0 ? ripiego : std::max(0, n);
-    parte = testo.left(tieni);
-    testo = testo.mid(tieni);
-}
 
 // The state of one filling.
 class ImpaginazioneTesto {
@@ -185,7 +156,7 @@ public:
         while (!Pulisci(resto).isEmpty()) {
             QString parte;
             // one character for a separator that the part may take first
-            SpezzaTesto(resto, parte, m_caratteri - 1);
+            SpezzaRiga(resto, parte, m_caratteri - 1, true);
             ScriviRigaTesto(Pulisci(parte));
         }
     }
@@ -388,10 +359,8 @@ private:
                     resto = resto.trimmed();
                     parte = resto.left(w);
                     resto = resto.mid(w);
-                } else if (numeriInteri) {
-                    SpezzaTesto(resto, parte, w);
                 } else {
-                    SpezzaRiga(resto, parte, w);
+                    SpezzaRiga(resto, parte, w, numeriInteri);
                 }
                 parti += parte;
             }

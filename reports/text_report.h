@@ -44,8 +44,9 @@ void CorreggiImpostazioniTesto(ImpostazioniTesto& s);
 // given.
 int CaratteriPerRiga(const ImpostazioniTesto& s, int caratteriPagina = 0);
 
-// The report font ("Courier New", or the face that stands for it here) at a
-// size in points.
+// The face of the report ("Courier New", or the face that stands for it
+// here), and its font at a size in points.
+inline const QString FacciaReport = QStringLiteral("Courier New");
 QFont FontReport(int punti);
 // The text area of a printed page of the report, in the page's pixels at
 // `dpi`: every margin at least half an inch, the page's own when larger.

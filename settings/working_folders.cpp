@@ -19,12 +19,7 @@ namespace {
 
 // The folder a stored text names, spelled as the system finds it: two
 // texts for one folder (".Archivi" and ".Archivi\\") are no move.
-QString CartellaReale(const QString& memorizzata)
-{
-    const QString percorso = findExistingPath(CartellaODati(memorizzata));
-    const QFileInfo info(percorso);
-    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
-}
+QString CartellaReale(const QString& memorizzata) { return realFolder(CartellaODati(memorizzata)); }
 
 bool StessaCartella(const QString& a, const QString& b) { return CartellaReale(a) == CartellaReale(b); }
 

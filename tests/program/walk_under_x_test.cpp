@@ -9,13 +9,8 @@ namespace {
 
 TEST(ProgramWindowsUnderX, EveryBoxOfEveryWindowSurvivesTheMiddleClickWithNoSelection)
 {
-    if (bralvo::test::XvfbProgram().isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (Debian's xvfb, which scripts/setup.sh installs)";
-    const bralvo::test::XServer x;
-    ASSERT_TRUE(x.running()) << x.error().toStdString();
-    const bralvo::test::ProgramRun run = bralvo::test::RunOnX(
-        x, QStringLiteral(BRALVO_PROGRAM_TESTS), {QStringLiteral("--gtest_filter=ProgramWindows.*")}, 600);
-    EXPECT_TRUE(run.passed) << run.outcome.toStdString();
+    bralvo::test::ExpectPassesOnX(QStringLiteral(BRALVO_PROGRAM_TESTS),
+                                  {QStringLiteral("--gtest_filter=ProgramWindows.*")}, 600);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <sys/prctl.h>
 
@@ -96,6 +98,16 @@ ProgramRun RunOnX(const XServer& server, const QString& program, const QStringLi
     // The end of its output: the test that ended it, and how.
     run.outcome += QStringLiteral(", output ending:\n") + output.right(6000);
     return run;
+}
+
+void ExpectPassesOnX(const QString& program, const QStringList& arguments, int seconds)
+{
+    if (XvfbProgram().isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed (Debian's xvfb, which scripts/setup.sh installs)";
+    const XServer x;
+    ASSERT_TRUE(x.running()) << x.error().toStdString();
+    const ProgramRun run = RunOnX(x, program, arguments, seconds);
+    EXPECT_TRUE(run.passed) << run.outcome.toStdString();
 }
 
 } // namespace bralvo::test

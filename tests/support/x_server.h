@@ -44,4 +44,8 @@ struct ProgramRun {
 // platform, for at most `seconds`.
 ProgramRun RunOnX(const XServer& server, const QString& program, const QStringList& arguments, int seconds);
 
+// Starts a server, runs the program on it as RunOnX does and expects it to
+// pass; the calling test is skipped where Xvfb is not installed.
+void ExpectPassesOnX(const QString& program, const QStringList& arguments, int seconds);
+
 } // namespace bralvo::test

@@ -9,12 +9,7 @@ namespace {
 
 TEST(PasteUnderX, EveryRouteOfEveryKindOfBoxSurvivesAnEmptySelection)
 {
-    if (bralvo::test::XvfbProgram().isEmpty())
-        GTEST_SKIP() << "Xvfb is not installed (Debian's xvfb, which scripts/setup.sh installs)";
-    const bralvo::test::XServer x;
-    ASSERT_TRUE(x.running()) << x.error().toStdString();
-    const bralvo::test::ProgramRun run = bralvo::test::RunOnX(x, QStringLiteral(BRALVO_PASTE_TESTS), {}, 300);
-    EXPECT_TRUE(run.passed) << run.outcome.toStdString();
+    bralvo::test::ExpectPassesOnX(QStringLiteral(BRALVO_PASTE_TESTS), {}, 300);
 }
 
 } // namespace
