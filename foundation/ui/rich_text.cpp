@@ -66,6 +66,9 @@ void DocumentoDaRtf(const DocumentoRtf& rtf, QTextDocument& documento)
             cursore.insertText(testo, c);
         }
     }
+    // The document as read is where the editing starts: an undo takes back
+    // only what is typed afterwards.
+    documento.clearUndoRedoStacks();
 }
 
 bool CaricaDocumentoTesto(const QString& percorso, QTextDocument& documento, FormaTesto* forma)

@@ -211,6 +211,9 @@ void TFormAnteprimaSt::Riempi(const EsitoTesto& testo, int punti)
     cursore.setBlockCharFormat(formato);
     cursore.insertText(testo.Righe.join(QChar::ParagraphSeparator), formato);
     RichEdit1->moveCursor(QTextCursor::Start);
+    // The report as filled is where the editing starts: Ctrl+Z takes back
+    // only what the user typed.
+    RichEdit1->document()->clearUndoRedoStacks();
     RichEdit1->document()->setModified(false);
     Label1->setText(testo.Stato);
     Label1->setStyleSheet(testo.Rosso ? QStringLiteral("color: red;") : QStringLiteral("color: blue;"));

@@ -48,6 +48,8 @@ TEST(RichTextFiles, ReadByContentAndWrittenInTheirOwnForm)
             if (it.fragment().charFormat().font().bold())
                 grassetto += it.fragment().text();
         EXPECT_EQ(grassetto, QString::fromUtf8(c.grassetto));
+        // the file as read is where the editing starts: nothing to undo
+        EXPECT_FALSE(d.isUndoAvailable());
     }
     QTextDocument d;
     EXPECT_FALSE(CaricaDocumentoTesto(home.path() + QStringLiteral("manca.rtf"), d));

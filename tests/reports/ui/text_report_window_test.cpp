@@ -201,6 +201,22 @@ TEST_F(TextReportWindow, TheOrderPrintsAsTextAndAsksBeforeLosingATypedCharacter)
     EXPECT_EQ(Ultimo.ModoStampaSlot, QStringLiteral("SSSN"));
 }
 
+// The report as filled is where the editing starts: Ctrl+Z takes back what
+// the user typed, never lines of the report itself, nor a report shown
+// before it.
+TEST_F(TextReportWindow, UndoNeverTakesBackTheReportAsFilled)
+{
+    form.Riempi({{QStringLiteral(" primo")}, {}, false}, 9);
+    form.Riempi({{QStringLiteral(" Titolo"), QStringLiteral(" riga 1"), QStringLiteral(" riga 2")}, {}, false}, 9);
+    const QString pieno = form.editor()->toPlainText();
+    form.editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form.editor(), QStringLiteral("x"));
+    for (int volte = 0; volte < 3; ++volte)
+        QTest::keyClick(form.editor(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.editor()->toPlainText(), pieno);
+    EXPECT_FALSE(form.editor()->document()->isUndoAvailable());
+}
+
 // The window's own "Incolla", in its Edit menu and its context menu: the
 // menu opens while text is on the clipboard, and by the click the program
 // that copied it has closed (X then hands out data without a single
