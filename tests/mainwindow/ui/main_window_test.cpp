@@ -407,7 +407,7 @@ TEST_F(MainWindowTest, TheMainToolBarShowsEveryButtonInEveryLanguage)
             QStringList nascosti;
             for (QAction* a : barra->actions()) {
                 const QWidget* w = barra->widgetForAction(a);
-                if (!w || !w->isVisible() || w->geometry().right() >= barra->width())
+                if (!w || !w->isVisibleTo(barra) || w->geometry().right() >= barra->width())
                     nascosti << (a->text().trimmed().isEmpty() ? a->objectName() : a->text().trimmed());
             }
             EXPECT_TRUE(nascosti.isEmpty()) << nascosti.join(QStringLiteral(", ")).toStdString();
