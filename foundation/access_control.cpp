@@ -8,6 +8,7 @@
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
+#include "foundation/settings_register.h"
 #include "foundation/settings_startup.h"
 #include "foundation/string_grid.h"
 #include "foundation/text_file.h"
@@ -149,6 +150,15 @@ namespace {
 const QString kFileUtenti = QStringLiteral("BrvPkey.dat");
 const QString kFileLog = QStringLiteral("BrvLog.dat");
 
+// Both are read in their own folder and in the archive folder in force: a
+// users file there would be read in place of the kept one once the
+// working-folders window names it again.
+const rFileImpostazioni& kDichiaratoUtenti = DichiaraFileImpostazioni(
+    {kFileUtenti, QStringLiteral("Controllo Accessi"), [] { return QStringList{FileUtenti(), FileArchivi(kFileUtenti)}; }});
+const rFileImpostazioni& kDichiaratoLog = DichiaraFileImpostazioni(
+    {kFileLog, QStringLiteral("Controllo Accessi, ogni accesso"),
+     [] { return QStringList{FileLogAccessi(), FileArchivi(kFileLog)}; }});
+
 QString FileIn(const QString& archivio, const QString& nome)
 {
     return findExistingPath(UnisciPercorso(archivio, nome));
@@ -173,6 +183,14 @@ bool PortaFileUtenti(const QString& da, const QString& a)
     const QString sorgente = FileIn(da, kFileUtenti), destinazione = FileIn(a, kFileUtenti);
     if (!fileExists(sorgente) || sameFile(sorgente, destinazione))
         return true;
+    // A log already there would become the log in force, and the real one
+    // would stay behind where nobody reads it.
+    const QString log = FileIn(da, kFileLog), logNuovo = FileIn(a, kFileLog);
+    if (fileExists(logNuovo) && !sameFile(log, logNuovo) && Contenuto(log) != Contenuto(logNuovo)) {
+        MostraErrore3(QStringLiteral("Nella nuova cartella di lavoro c'è già un altro archivio degli accessi: "), logNuovo,
+                      QStringLiteral(" - La cartella di lavoro non è stata cambiata"));
+        return false;
+    }
     if (fileExists(destinazione)) {
         if (Contenuto(sorgente) != Contenuto(destinazione)) {
             // Taking the users of that file would hand its rights, and its
@@ -192,7 +210,6 @@ bool PortaFileUtenti(const QString& da, const QString& a)
     // The log of the accesses goes along when the new folder has none; one
     // that cannot be copied is left where it is, as a log that cannot be
     // written is skipped.
-    const QString log = FileIn(da, kFileLog), logNuovo = FileIn(a, kFileLog);
     if (fileExists(log) && !fileExists(logNuovo))
         QFile::copy(log, logNuovo);
     return true;
@@ -526,15 +543,27 @@ QString ControllaCambioPassword(const QString& vecchia, const QString& nuova1, c
 
 int UtenteConNomeAmministratore(const std::array<rRigaUtente, kNumeroUtenti>& righe)
 {
-    for (int u = 0; u < kNumeroUtenti; ++u)
-        if (NomeAmministratore(righe[size_t(u)].Utente))
+    for (int u = 0; u < kNumeroUtenti; ++u) {
+        const QString nome = Pulito(righe[size_t(u)].Utente);
+        // A user kept as he was is no new claim to the name: a dictionary
+        // line written later must not stop the administrator from changing
+        // anything else.
+        if (nome == Pulito(TabellaUtenti.Utenti[size_t(u)].Utente))
+            continue;
+        if (NomeAmministratore(nome))
             return u;
+    }
     return -1;
 }
 
 void SegnalaNomeAmministratore(const QString& nome)
 {
-    MostraErroreTesto(QStringLiteral("Nome utente riservato all'Amministratore: "), Pulito(nome));
+    const QString n = Pulito(nome);
+    if (n == QStringLiteral("AMMINISTRATORE"))
+        MostraErroreTesto(QStringLiteral("Nome utente riservato all'Amministratore: "), n);
+    else
+        MostraErrore3(QStringLiteral("Nome utente riservato all'Amministratore: "), n,
+                      QStringLiteral(" - il dizionario traduce così \"Amministratore\""));
 }
 
 bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,
@@ -662,62 +691,28 @@ void ScriviLogAccessi(const QString& testo)
     appendTextLine(findExistingPath(FileLogAccessi()), riga);
 }
 
-namespace {
-
-// The files of the program's own configuration, in every place the program
-// reads them from: the working folders and general settings, the last-run
-// state (with the copy of the access-control flag and the users file's
-// folder), the language, the program parameters of both modes, the
-// dictionary and the materials table of both modes. They decide where the
-// users file is, who may do what and how the program works for everyone.
-QStringList FileDellaConfigurazione()
-{
-    QStringList r;
-    for (const char* nome : {"DirLavoro.DAT", "TgUltima.dat", "Lingua.dat", "Tg_Sys.dat", "Tg_SysL.dat"}) {
-        r << FileSys(QString::fromLatin1(nome));
-        r << FileDati(QString::fromLatin1(nome));
-    }
-    r << FileAltri(QStringLiteral("Dizionario.dat")) << FileDati(QStringLiteral("Dizionario.dat"));
-    r << FileArchivi(QStringLiteral("Materiali.TdM")) << FileArchivi(QStringLiteral("Materiali.TdB"));
-    return r;
-}
-
-} // namespace
-
 bool EFileAccessi(const QString& percorso)
 {
-    if (percorso.trimmed().isEmpty() || namesDrive(percorso))
-        return false;
-    // The archive folder in force too: a users file there would be read in
-    // place of the kept one once the working-folders window names it again.
-    const QStringList riservati = {FileUtenti(), FileLogAccessi(), FileArchivi(kFileUtenti), FileArchivi(kFileLog)};
-    return std::any_of(riservati.begin(), riservati.end(),
-                       [&percorso](const QString& r) { return sameFileOrItsPlace(percorso, r); });
+    const rFileImpostazioni* f = FileImpostazioniDi(percorso);
+    return f == &kDichiaratoUtenti || f == &kDichiaratoLog;
 }
 
-bool EFileConfigurazione(const QString& percorso)
+bool EFileConfigurazione(const QString& percorso) { return FileImpostazioniDi(percorso) && !EFileAccessi(percorso); }
+
+bool EFileRiservato(const QString& percorso) { return FileImpostazioniDi(percorso) != nullptr; }
+
+bool UtenteLimitato()
 {
-    if (percorso.trimmed().isEmpty() || namesDrive(percorso))
-        return false;
-    const QStringList riservati = FileDellaConfigurazione();
-    return std::any_of(riservati.begin(), riservati.end(),
-                       [&percorso](const QString& r) { return sameFileOrItsPlace(percorso, r); });
+    return ControlloAccessiAttivo() && (TabellaUtenti.FileDanneggiato || !AmministratoreVerificato());
 }
 
-bool EFileRiservato(const QString& percorso) { return EFileAccessi(percorso) || EFileConfigurazione(percorso); }
-
-bool FileAccessiRiservato(const QString& percorso)
-{
-    if (!ControlloAccessiAttivo())
-        return false;
-    if (!TabellaUtenti.FileDanneggiato && AmministratoreVerificato())
-        return false;
-    return EFileRiservato(percorso);
-}
+bool FileAccessiRiservato(const QString& percorso) { return UtenteLimitato() && EFileRiservato(percorso); }
 
 void SegnalaFileAccessiRiservato(const QString& percorso)
 {
-    MostraErroreTesto(QStringLiteral("File riservato all'Amministratore: "), findExistingPath(percorso));
+    // The file by its clean path, not as typed and joined ("Dati/./../Altri").
+    MostraErroreTesto(QStringLiteral("File riservato all'Amministratore: "),
+                      nativePath(QDir::cleanPath(QFileInfo(findExistingPath(percorso)).absoluteFilePath())));
 }
 
 namespace {

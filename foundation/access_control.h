@@ -83,8 +83,9 @@ QString FileLogAccessi();
 // stored) is copied into the archive folder `a`, with the access log when
 // `a` has none. True when `a` holds those users afterwards, or there were
 // none to carry; false, after the error box, when `a` holds another users
-// file (taking it would hand its rights to whoever chose the folder) or the
-// copy failed: the archive folder must then stay as it was.
+// file (taking it would hand its rights to whoever chose the folder) or
+// another access log (it would become the log in force), or the copy
+// failed: the archive folder must then stay as it was.
 bool PortaFileUtenti(const QString& da, const QString& a);
 // Once the new archive folder is stored: removes from the folder `da` the
 // users file and the access log that `a` holds the same, so no stale copy
@@ -165,8 +166,10 @@ QString ControllaCambioPassword(const QString& vecchia, const QString& nuova1, c
 struct rCambioPassword {
     QString Vecchia, Nuova1, Nuova2;
 };
-// The first row (0 based) whose user name the login would take for the
-// administrator's, or -1; and its refusal through the error box.
+// The first row (0 based) whose user name, added or changed from the users
+// table in memory, the login would take for the administrator's, or -1; and
+// its refusal through the error box, which names the dictionary as the
+// cause when the name is a translation of "Amministratore".
 int UtenteConNomeAmministratore(const std::array<rRigaUtente, kNumeroUtenti>& righe);
 void SegnalaNomeAmministratore(const QString& nome);
 bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,
@@ -220,6 +223,11 @@ bool EFileAccessi(const QString& percorso);
 bool EFileConfigurazione(const QString& percorso);
 // EFileAccessi or EFileConfigurazione.
 bool EFileRiservato(const QString& percorso);
+// Whether the user at the program is kept from what belongs to the
+// administrator: the access control is on and the last login (LoginUtente)
+// was not the administrator's with his password (nobody's is, while the
+// users file is damaged).
+bool UtenteLimitato();
 // Whether the current user may not change such a file: the access control
 // is on and the last login (LoginUtente) was not the administrator's with
 // his password (nobody's is, while the users file is damaged). The file

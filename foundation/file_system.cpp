@@ -8,6 +8,8 @@
 
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace bralvo {
 
 QChar nativeSeparator() { return QDir::separator(); }
@@ -137,6 +139,7 @@ bool (*g_kept)(const QString&) = nullptr;
 void (*g_refused)(const QString&) = nullptr;
 thread_local int t_ownWrites = 0;
 thread_local QStringList t_ownFiles;
+thread_local std::vector<std::function<bool(const QString&)>> t_ownRules;
 
 } // namespace
 
@@ -153,6 +156,9 @@ bool isProtectedFile(const QString& path)
     for (const QString& own : t_ownFiles)
         if (sameFileOrItsPlace(path, own))
             return false;
+    for (const auto& owns : t_ownRules)
+        if (owns(path))
+            return false;
     return true;
 }
 
@@ -166,13 +172,18 @@ bool refuseProtectedFile(const QString& path)
 }
 
 ProtectedFileWrite::ProtectedFileWrite() { ++t_ownWrites; }
-ProtectedFileWrite::ProtectedFileWrite(const QString& path) : m_file(true) { t_ownFiles.append(path); }
+ProtectedFileWrite::ProtectedFileWrite(const QString& path) : m_kind(Kind::File) { t_ownFiles.append(path); }
+ProtectedFileWrite::ProtectedFileWrite(std::function<bool(const QString&)> owns) : m_kind(Kind::Rule)
+{
+    t_ownRules.push_back(std::move(owns));
+}
 ProtectedFileWrite::~ProtectedFileWrite()
 {
-    if (m_file)
-        t_ownFiles.removeLast();
-    else
-        --t_ownWrites;
+    switch (m_kind) {
+    case Kind::File: t_ownFiles.removeLast(); break;
+    case Kind::Rule: t_ownRules.pop_back(); break;
+    case Kind::All: --t_ownWrites; break;
+    }
 }
 
 } // namespace bralvo

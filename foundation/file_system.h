@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace bralvo {
 
 // True for '\' and '/': both separate folders in a stored path.
@@ -66,12 +68,16 @@ class ProtectedFileWrite {
 public:
     ProtectedFileWrite();
     explicit ProtectedFileWrite(const QString& path);
+    // For every file `owns` says is the writer's own: a writer that writes a
+    // name the user chose within a family of kept files (a parameter set, a
+    // cost configuration) reaches no other kept file.
+    explicit ProtectedFileWrite(std::function<bool(const QString&)> owns);
     ~ProtectedFileWrite();
     ProtectedFileWrite(const ProtectedFileWrite&) = delete;
     ProtectedFileWrite& operator=(const ProtectedFileWrite&) = delete;
 
 private:
-    bool m_file = false;
+    enum class Kind { All, File, Rule } m_kind = Kind::All;
 };
 
 } // namespace bralvo

@@ -6,6 +6,7 @@
 #include "foundation/folders.h"
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
+#include "foundation/settings_register.h"
 #include "foundation/working_mode.h"
 
 #include <limits>
@@ -339,5 +340,27 @@ QString FileParametriMateriale(const QString& materiale)
 {
     return FileArchivi(materiale + u'.' + EstensioneParametri());
 }
+
+namespace {
+
+// The program parameters of both modes, and the parameter sets of the
+// archive folder (one per material, read at every run when the program
+// says so, and the named ones): written only by the parameters dialog, for
+// a user with its right, and by the cost window's defaults.
+[[maybe_unused]] const rFileImpostazioni& kDichiaratiParametri = DichiaraFileImpostazioni(
+    {QStringLiteral("Tg_Sys.dat, Tg_SysL.dat"), QStringLiteral("Parametri del Programma, Prezzi e Analisi Costi"), [] {
+         QStringList r;
+         for (const QString nome : {QStringLiteral("Tg_Sys.dat"), QStringLiteral("Tg_SysL.dat")})
+             r << FileSys(nome) << FileDati(nome);
+         return r;
+     }});
+const rFileImpostazioni& kDichiaratiSet = DichiaraFileImpostazioni(
+    {QStringLiteral("<materiale>.poc, <materiale>.poL"), QStringLiteral("Parametri del Programma, set di parametri"),
+     [] { return QStringList{CartellaArchivi()}; }, {QStringLiteral("poc"), QStringLiteral("poL")},
+     QStringLiteral("MEL18")});
+
+} // namespace
+
+const rFileImpostazioni& SetParametri() { return kDichiaratiSet; }
 
 } // namespace bralvo

@@ -57,5 +57,9 @@ QString FileParametriSistema(bool perScrivere);
 extern QString MaterialeParametri;
 // The per-material set: archive folder + material + "." + EstensioneParametri.
 QString FileParametriMateriale(const QString& materiale);
+// The declaration of the parameter sets of the archive folder, for the
+// parameters dialog's own writes of them.
+struct rFileImpostazioni;
+const rFileImpostazioni& SetParametri();
 
 } // namespace bralvo

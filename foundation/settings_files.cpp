@@ -9,6 +9,7 @@
 #include "foundation/parameter_record.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 #include "foundation/working_mode.h"
@@ -65,6 +66,25 @@ QString fileDaLeggere(const QString& nome)
     const QString sys = findExistingPath(FileSys(nome));
     return fileExists(sys) ? sys : findExistingPath(FileDati(nome));
 }
+
+// Where fileDaLeggere looks.
+QStringList luoghiDaLeggere(const QString& nome) { return {FileSys(nome), FileDati(nome)}; }
+
+// The files read here, kept for the administrator while the access control
+// is on: the folders and the general settings change for everyone, the
+// last-run state holds the users file's folder and the copy of the control
+// flag, the user data head every report, and "ParamAuto.dat" sets the mode,
+// the parameters and the kerf of an unattended start.
+[[maybe_unused]] const rFileImpostazioni& kDichiaratoDirLavoro = DichiaraFileImpostazioni(
+    {kDirLavoro, QStringLiteral("Cartelle di Lavoro, Parametri del Programma, cambio di modo"),
+     [] { return luoghiDaLeggere(kDirLavoro); }});
+[[maybe_unused]] const rFileImpostazioni& kDichiaratoUltimo = DichiaraFileImpostazioni(
+    {kUltimo, QStringLiteral("chiusura del programma, Cartelle di Lavoro"), [] { return luoghiDaLeggere(kUltimo); }});
+[[maybe_unused]] const rFileImpostazioni& kDichiaratoDatiUtente = DichiaraFileImpostazioni(
+    {NomeFileDatiUtente(), QStringLiteral("Parametri del Programma, Dati Utente"),
+     [] { return luoghiDaLeggere(NomeFileDatiUtente()); }});
+[[maybe_unused]] const rFileImpostazioni& kDichiaratoParamAuto = DichiaraFileImpostazioni(
+    {kParamAuto, QString(), [] { return QStringList{FileDati(kParamAuto), FileProgramma(kParamAuto)}; }});
 
 // Reads the rows of lines `da` to `a`.
 template <class T>
@@ -512,6 +532,8 @@ bool SalvaFileDatiUtente()
         r.removeIf([](QChar c) { return c.unicode() < 32; });
         out.raw(r);
     }
+    // Only the parameters dialog writes them, for a user with its right.
+    const ProtectedFileWrite propria(FileSys(NomeFileDatiUtente()));
     return out.save(FileSys(NomeFileDatiUtente()));
 }
 

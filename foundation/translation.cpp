@@ -11,6 +11,7 @@
 #include "foundation/number_core.h"
 #include "foundation/parameter_record.h"
 #include "foundation/qt_translations.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 
@@ -28,6 +29,15 @@ namespace {
 
 const QString kFileDizionario = QStringLiteral("Dizionario.dat");
 const QString kFileLingua = QStringLiteral("Lingua.dat");
+
+// The language in force and the words of every window, for everyone: kept
+// for the administrator while the access control is on, written only by the
+// language window and by the dictionary's own saves and learnt phrases.
+[[maybe_unused]] const rFileImpostazioni& kDichiaratoLingua = DichiaraFileImpostazioni(
+    {kFileLingua, QStringLiteral("Lingua"), [] { return QStringList{FileSys(kFileLingua), FileDati(kFileLingua)}; }});
+[[maybe_unused]] const rFileImpostazioni& kDichiaratoDizionario = DichiaraFileImpostazioni(
+    {kFileDizionario, QStringLiteral("Dizionario, frasi imparate"),
+     [] { return QStringList{FileAltri(kFileDizionario), FileDati(kFileDizionario)}; }});
 constexpr int kLingue = 6;
 constexpr int kMaxParte = 1000;
 

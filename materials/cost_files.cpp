@@ -7,6 +7,7 @@
 #include "foundation/number_limits.h"
 #include "foundation/paths.h"
 #include "foundation/settings_lines.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 #include "foundation/working_mode.h"
@@ -184,6 +185,23 @@ bool LeggiGriglia(Righe& in, StringGrid& g, bool& errore)
 }
 
 } // namespace
+
+namespace {
+
+// The cost parameters of each material (archive folder) and the named cost
+// configurations (data folder): written only by the cost window, for a user
+// with its right.
+const rFileImpostazioni& kDichiaratiCostiMateriale = DichiaraFileImpostazioni(
+    {QStringLiteral("<materiale>.~04"), QStringLiteral("Prezzi e Analisi Costi, parametri del materiale"),
+     [] { return QStringList{CartellaArchivi()}; }, {EstConfigCostiMateriale()}, QStringLiteral("MEL18")});
+const rFileImpostazioni& kDichiarateConfigurazioniCosti = DichiaraFileImpostazioni(
+    {QStringLiteral("<configurazione>.~03"), QStringLiteral("Prezzi e Analisi Costi, configurazioni"),
+     [] { return QStringList{Cartelle.Dati}; }, {EstConfigCosti()}, QStringLiteral("Cucine")});
+
+} // namespace
+
+const rFileImpostazioni& CostiMateriale() { return kDichiaratiCostiMateriale; }
+const rFileImpostazioni& ConfigurazioniCosti() { return kDichiarateConfigurazioniCosti; }
 
 QString NomeFileParametriMateriale(const QString& chiave)
 {

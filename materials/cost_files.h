@@ -16,6 +16,11 @@ inline const QString MarcaFileCosti = QStringLiteral("ScNfilVx9Ukj");
 // Archive folder + key + "." + "~04"; the key is the material code already
 // reduced to the characters allowed in file names.
 QString NomeFileParametriMateriale(const QString& chiave);
+// The declarations of the cost files of each material and of the named cost
+// configurations, for the cost window's own writes of them.
+struct rFileImpostazioni;
+const rFileImpostazioni& CostiMateriale();
+const rFileImpostazioni& ConfigurazioniCosti();
 // A named configuration in the data folder.
 QString NomeFileConfigurazioneCosti(const QString& nome);
 // "PvL" in linear mode, "PvR" in rectangular mode.

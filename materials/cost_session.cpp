@@ -7,6 +7,7 @@
 #include "foundation/messages.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
+#include "foundation/settings_register.h"
 #include "foundation/translation.h"
 #include "materials/cost_files.h"
 #include "materials/quotation_grids.h"
@@ -66,6 +67,7 @@ void PreparaParametriMateriale(rSessioneCosti& s)
 bool SalvaSessione(rSessioneCosti& s)
 {
     if (s.ModoMateriale) {
+        const ProtectedFileWrite propria(FileDi(CostiMateriale()));
         if (!FileParametriPreventivo(s.Modulo, NomeFileParametriMateriale(s.Chiave), false))
             return false;
     } else {
@@ -84,6 +86,7 @@ bool CancellaParametriMateriale(const rSessioneCosti& s)
         || !ChiediTesto(QStringLiteral("Confermi la cancellazione dei parametri del materiale"),
                         QStringLiteral(" \"") + nome + u'"'))
         return false;
+    const ProtectedFileWrite propria(FileDi(CostiMateriale()));
     removeFile(NomeFileParametriMateriale(s.Chiave));
     return true;
 }

@@ -15,6 +15,7 @@
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
+#include "foundation/settings_register.h"
 #include "foundation/settings_startup.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
@@ -36,6 +37,12 @@ constexpr int kRigheRiserva = 300;
 int codicePrezzi() { return int(Parametri.ArrotondamentoPrezzi); }
 
 QString fileTabellaModo() { return FileArchivi(QStringLiteral("Materiali.") + EstTabellaMateriali()); }
+
+// The materials table of both modes: written only by its window, for a user
+// with its right, and by a run that returns its remnants to it.
+[[maybe_unused]] const rFileImpostazioni& kDichiarataTabella = DichiaraFileImpostazioni(
+    {QStringLiteral("Materiali.TdM, Materiali.TdB"), QStringLiteral("Tabella dei Materiali, rimanenze di un'ottimizzazione"),
+     [] { return QStringList{FileArchivi(QStringLiteral("Materiali.TdM")), FileArchivi(QStringLiteral("Materiali.TdB"))}; }});
 
 // The quantity of a row as the lookups read it: a whole number, 0 when it
 // does not read.

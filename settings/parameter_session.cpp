@@ -6,7 +6,9 @@
 #include "foundation/file_system.h"
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
+#include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
+#include "foundation/settings_register.h"
 #include "foundation/working_mode.h"
 #include "settings/general_pages.h"
 
@@ -191,6 +193,9 @@ SessioneParametri::Esito SessioneParametri::salvaSet(const QString& file, QStrin
     double progressivo = 0;
     if (!leggi(p, progressivo, campo))
         return Esito::DatiErrati;
+    // The dialog's own write of a set, a name of the archive's sets: whatever
+    // name was chosen, no other kept file is reached.
+    const ProtectedFileWrite propria(FileDi(SetParametri()));
     if (!ScriviParametriDaRecord(file, p))
         return Esito::FileNonScritto;
     ParametriInVigore(p);

@@ -8,6 +8,7 @@
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
 #include "foundation/settings_startup.h"
+#include "foundation/translation.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -79,14 +80,22 @@ bool ConfermaCartelle(const rCampiCartelle& campi)
 {
     const rCampiCartelle prima = CampiCartelle();
     rCampiCartelle nuove = campi;
-    const bool altroArchivio = !StessaCartella(prima.Archivi, campi.Archivi);
+    // The archive folder holds the users file, the access log and the
+    // materials: while the access control is on, only the administrator
+    // moves it. The other three folders are every user's.
+    if (UtenteLimitato() && !StessaCartella(prima.Archivi, campi.Archivi)) {
+        MostraErrore(DFT(QStringLiteral("La cartella degli archivi può essere cambiata solo dall'Amministratore")));
+        nuove.Archivi = prima.Archivi;
+    }
+    const bool altroArchivio = !StessaCartella(prima.Archivi, nuove.Archivi);
     // The users file stays in its own folder until this window moves it: a
     // folder file changed by any other means leaves it where it was.
     const QString utenti = CartellaFileUtenti();
-    const bool altraCartellaUtenti = !StessaCartella(utenti, campi.Archivi);
+    const bool altraCartellaUtenti = !UtenteLimitato() && !StessaCartella(utenti, nuove.Archivi);
     // The users must hold at the next start whoever moves the folder: an
     // archive folder they cannot follow into stays as it was.
-    if (altraCartellaUtenti && !PortaFileUtenti(utenti, campi.Archivi))
+    const QString archivioChiesto = nuove.Archivi;
+    if (altraCartellaUtenti && !PortaFileUtenti(utenti, nuove.Archivi))
         nuove.Archivi = prima.Archivi;
     const bool cambiate = CartelleCambiate(prima, nuove);
     Cartelle.Archivi = nuove.Archivi;
@@ -97,7 +106,7 @@ bool ConfermaCartelle(const rCampiCartelle& campi)
     if (!salvato)
         MostraErroreTesto(QStringLiteral("Impossibile salvare il file: "), FileSys(QStringLiteral("DirLavoro.DAT")));
     CartelleArchivio(true);
-    if (altraCartellaUtenti && nuove.Archivi == campi.Archivi && salvato) {
+    if (altraCartellaUtenti && nuove.Archivi == archivioChiesto && salvato) {
         // The next start reads the new folder only once the last-run state
         // says so, written now rather than at the close a killed program
         // never reaches; until then the old copy is the one it finds.
@@ -108,7 +117,7 @@ bool ConfermaCartelle(const rCampiCartelle& campi)
         else
             Ultimo.CartellaUtenti = primaUtenti;
     }
-    if (altroArchivio && nuove.Archivi == campi.Archivi && DatiDiLavoro(prima.Archivi))
+    if (altroArchivio && nuove.Archivi == archivioChiesto && DatiDiLavoro(prima.Archivi))
         MessaggioTesto(QStringLiteral("Commesse, materiali, modelli e storico restano nella cartella precedente: "),
                        CartellaMostrata(EspandiPercorso(prima.Archivi)));
     return cambiate;

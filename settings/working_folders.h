@@ -43,7 +43,10 @@ QString CartellaPredefinita(const QString& archivio, const QString& sotto);
 // stay in force for this run. A move of the archive folder takes the users
 // file and the access log along (the archive folder stays as it was when
 // they cannot follow) and says that the work kept in the old folder stays
-// there. True when the archive, PDF or DXF changed.
+// there. While the access control is on, a user other than the
+// administrator keeps the archive folder as it was, told why, and the users
+// file where it is; his other three folders are stored. True when the
+// archive, PDF or DXF changed.
 bool ConfermaCartelle(const rCampiCartelle& campi);
 
 } // namespace bralvo

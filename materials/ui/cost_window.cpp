@@ -17,6 +17,7 @@
 #include "foundation/number_limits.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
 #include "foundation/ui/calculator_window.h"
@@ -1130,6 +1131,9 @@ void TFormPrezzo::Cancella()
 
 void TFormPrezzo::ImportaDa()
 {
+    // The chooser's deletions of the materials' cost files are this
+    // window's own.
+    const ProtectedFileWrite propria(FileDi(CostiMateriale()));
     const QString file = ScegliFileConfigurazione(Tr("Importa da altro Materiale"), QString(), CartellaArchivi(),
                                                   false, false, QString(), QString(), EstConfigCostiMateriale());
     if (file.isEmpty())
@@ -1164,6 +1168,7 @@ void TFormPrezzo::IncollaPreventivo()
 
 void TFormPrezzo::SalvaConfigurazione()
 {
+    const ProtectedFileWrite propria(FileDi(ConfigurazioniCosti()));
     const QString file = ConfigurazioneDaMemorizzare(EstConfigCosti());
     if (file.isEmpty())
         return;
@@ -1173,6 +1178,7 @@ void TFormPrezzo::SalvaConfigurazione()
 
 void TFormPrezzo::CaricaConfigurazione()
 {
+    const ProtectedFileWrite propria(FileDi(ConfigurazioniCosti()));
     const QString file = ConfigurazioneDaCaricare(EstConfigCosti());
     if (file.isEmpty())
         return;

@@ -5,11 +5,14 @@
 #include "foundation/access_control.h"
 #include "foundation/field_help.h"
 #include "foundation/file_choice.h"
+#include "foundation/file_system.h"
 #include "foundation/folders.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
+#include "foundation/program_parameters.h"
 #include "foundation/rounding_codes.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
 #include "foundation/ui/grid_view.h"
@@ -870,8 +873,10 @@ void TFormDatSys::setMateriale(bool cancella)
     }
     SetParametriScelto = file;
     if (cancella) {
-        if (Chiedi(QStringLiteral("Confermi cancellazione file parametri materiale")))
+        if (Chiedi(QStringLiteral("Confermi cancellazione file parametri materiale"))) {
+            const ProtectedFileWrite propria(FileDi(SetParametri()));
             CancellaFile(file);
+        }
         return;
     }
     if (ConfermaSovrascrittura(file))

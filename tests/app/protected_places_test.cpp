@@ -23,6 +23,7 @@
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
 #include "foundation/settings_files.h"
+#include "foundation/settings_register.h"
 #include "foundation/settings_startup.h"
 #include "foundation/string_grid.h"
 #include "foundation/translation.h"
@@ -33,6 +34,7 @@
 #include "mainwindow/job_files.h"
 #include "mainwindow/tables.h"
 #include "materials/cost_parameters.h"
+#include "materials/cost_session.h"
 #include "materials/materials_table.h"
 #include "materials/ui/photo_frame.h"
 #include "reports/plan_catalogue.h"
@@ -79,14 +81,20 @@ QByteArray Bytes(const QString& percorso)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
-// The files of the program's own configuration, each where the program reads
-// it, as the program folder of the test holds them.
-const char* const kConfigurazione[] = {
-    "Dati/Sys/DirLavoro.DAT", "Dati/DirLavoro.DAT",  "Dati/Sys/TgUltima.dat", "Dati/TgUltima.dat",
-    "Dati/Sys/Lingua.dat",    "Dati/Lingua.dat",     "Dati/Sys/Tg_Sys.dat",   "Dati/Sys/Tg_SysL.dat",
-    "Dati/Tg_Sys.dat",        "Altri/Dizionario.dat", "Dati/Dizionario.dat",  "Dati/Archivi/Materiali.TdM",
-    "Dati/Archivi/Materiali.TdB",
-};
+// Every settings file the program's readers declared, each where the program
+// reads it (a family by one member of each of its extensions), by its path
+// relative to the program folder of the test; the users file and the access
+// log come apart, by the names of the access control.
+QStringList FileDichiarati(const test::TempHome& home)
+{
+    QStringList r;
+    for (const rFileImpostazioni* f : FileImpostazioni())
+        if (!EFileAccessi(PercorsiDiProva(*f).value(0)))
+            for (const QString& p : PercorsiDiProva(*f))
+                r << QDir(home.path()).relativeFilePath(QDir::cleanPath(p));
+    r.removeDuplicates();
+    return r;
+}
 
 // The files and folders of the program's folders, by path.
 QStringList Contenuto(const QString& casa)
@@ -103,8 +111,16 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
 {
     test::ProgramStateGuard stato;
     test::TempHome home;
-    for (const char* file : kConfigurazione)
-        home.writeBytes(QString::fromLatin1(file), QByteArray("prima ") + file + "\r\n");
+    const QStringList configurazione = FileDichiarati(home);
+    // The files of every module the program reads as settings, whichever
+    // unit reads them: the program's own, the parameter sets, the costs and
+    // the materials.
+    for (const char* atteso : {"Dati/Sys/Tg_SysL.dat", "Dati/Sys/DatiUtente.dat", "Dati/ParamAuto.dat",
+                               "Dati/Archivi/MEL18.poc", "Dati/Archivi/Materiali.TdB", "Dati/Archivi/MEL18.~04",
+                               "Dati/Cucine.~03"})
+        EXPECT_TRUE(configurazione.contains(QString::fromLatin1(atteso))) << atteso;
+    for (const QString& file : configurazione)
+        home.writeBytes(file, "prima " + file.toLatin1() + "\r\n");
     ASSERT_TRUE(test::AccessoControllatoConMario(QStringLiteral("LBLL")));
     ScriviLogAccessi(QStringLiteral("Inizio: MARIO"));
     const QString sorgente = home.path() + QStringLiteral("Dati/di mario.dat");
@@ -116,8 +132,8 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
     QMap<QString, QByteArray> riservati;
     riservati[FileUtenti()] = Bytes(FileUtenti());
     riservati[FileLogAccessi()] = Bytes(FileLogAccessi());
-    for (const char* file : kConfigurazione)
-        riservati[home.path() + QString::fromLatin1(file)] = Bytes(home.path() + QString::fromLatin1(file));
+    for (const QString& file : configurazione)
+        riservati[home.path() + file] = Bytes(home.path() + file);
     const QStringList contenuto = Contenuto(home.path());
 
     // `nomeDato`: the place writes the name as given and refuses it with a
@@ -187,7 +203,10 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
              imp.cartellaDati = home.path() + QStringLiteral("Dati");
              imp.altri = {AltriDatiVersione::TabellaMateriali, AltriDatiVersione::Altri};
              const rEsitoVersionePrecedente esito = ImportaVersionePrecedenteDati(imp);
-             EXPECT_GE(esito.log.filter(QStringLiteral("Non importato, riservato all'Amministratore: ")).size(), 1);
+             // A kept file the import takes is left out and said so; the
+             // others it never copies.
+             if (!esito.log.filter(QFileInfo(f).fileName(), Qt::CaseInsensitive).isEmpty())
+                 EXPECT_GE(esito.log.filter(QStringLiteral("Non importato, riservato all'Amministratore: ")).size(), 1);
              EXPECT_TRUE(esito.copiati.isEmpty()) << esito.copiati.join(u'\n').toStdString();
          },
          false},
@@ -255,8 +274,8 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
     // another case of its name too).
     QStringList bersagli = {FileUtenti(), home.path() + QStringLiteral("Dati/Archivi/BRVPKEY.DAT"), FileLogAccessi(),
                             home.path() + QStringLiteral("Dati/Sys/dirlavoro.dat")};
-    for (const char* file : kConfigurazione)
-        bersagli << home.path() + QString::fromLatin1(file);
+    for (const QString& file : configurazione)
+        bersagli << home.path() + file;
     for (const auto& l : luoghi) {
         for (const QString& bersaglio : bersagli) {
             SCOPED_TRACE(std::string(l.luogo) + " on " + bersaglio.toStdString());
@@ -294,16 +313,20 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
 
 // The program's own writes of its files go on for the restricted user, each
 // within his rights: the close writes the last-run state, a run returns its
-// remnants to the materials table, the working-folders window moves the
-// users file along (and the next start finds it there), the parameters
-// dialog of a user with its right writes the program parameters, the
-// language window the language.
+// remnants to the materials table, the parameters dialog of a user with its
+// right writes the program parameters, the user data and the parameter sets,
+// the cost window the costs of a material, the language window the
+// language. The archive folder, which holds the users file, is the
+// administrator's: the working-folders window refuses it to the user with a
+// word, and keeps his other folders; the administrator moves it, with the
+// users file, and a new start of the program finds them there.
 TEST(ProtectedPlaces, TheProgramsOwnWritesGoOnForARestrictedUser)
 {
     test::ProgramStateGuard stato;
     test::TempHome home;
     test::ScriviMateriali(home, {{"A", "vecchio", "2", "2800", "2070"}});
     ASSERT_TRUE(test::AccessoControllatoConMario(QStringLiteral("LLLL")));
+    ASSERT_TRUE(test::NuovoAvvio(QStringLiteral("MARIO"), QStringLiteral("M")));
     Consenziente dialoghi;
     const auto file = [&home](const char* nome) { return home.path() + QString::fromLatin1(nome); };
 
@@ -322,23 +345,58 @@ TEST(ProtectedPlaces, TheProgramsOwnWritesGoOnForARestrictedUser)
     QString campo, scritto;
     EXPECT_EQ(parametri.confermaNuoviPiani(campo, scritto), SessioneParametri::Esito::Fatto);
     EXPECT_NE(Bytes(file("Dati/Sys/Tg_Sys.dat")), "(missing)");
+    parametri.modulo()[QStringLiteral("Edit15")].testo = QStringLiteral("Falegnameria Rossi");
+    EXPECT_TRUE(parametri.salvaDatiUtente(scritto));
+    EXPECT_TRUE(Bytes(file("Dati/Sys/DatiUtente.dat")).startsWith("Falegnameria Rossi\r\n"));
+    EXPECT_EQ(parametri.salvaSet(FileParametriMateriale(QStringLiteral("MEL18")), campo),
+              SessioneParametri::Esito::Fatto);
+    EXPECT_NE(Bytes(file("Dati/Archivi/MEL18.poc")), "(missing)");
+
+    rSessioneCosti costi;
+    ASSERT_TRUE(InizioSessioneMateriale(costi, QStringLiteral("MEL18")));
+    PreparaParametriMateriale(costi);
+    EXPECT_TRUE(SalvaSessione(costi));
+    EXPECT_NE(Bytes(NomeFileParametriMateriale(QStringLiteral("MEL18"))), "(missing)");
 
     LinguaCorrente = 2;
     EXPECT_TRUE(SalvaLingua());
     EXPECT_EQ(Bytes(file("Dati/Sys/Lingua.dat")), "2\r\n");
+    LinguaCorrente = 1;
+    EXPECT_TRUE(SalvaLingua());
+    EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join(u'\n').toStdString();
 
+    // MARIO's own folders are his; the archive folder is not.
     const QByteArray utenti = Bytes(FileUtenti());
     rCampiCartelle cartelle = CampiCartelle();
+    cartelle.Archivi = QStringLiteral(".Nuovo");
+    cartelle.Pdf = QStringLiteral(".Pdf di Mario");
+    ConfermaCartelle(cartelle);
+    EXPECT_EQ(dialoghi.errori.join(u'\n'),
+              DFT(QStringLiteral("ERRORE")) + QStringLiteral(": ") + DFT(QStringLiteral("La cartella degli archivi può essere cambiata solo dall'Amministratore")));
+    EXPECT_EQ(Bytes(file("Dati/Nuovo/BrvPkey.dat")), "(missing)");
+    EXPECT_EQ(Bytes(file("Dati/Archivi/BrvPkey.dat")), utenti);
+    EXPECT_TRUE(Bytes(file("Dati/Sys/DirLavoro.DAT")).startsWith(".Archivi\r\n"));
+    EXPECT_EQ(Cartelle.Pdf, QStringLiteral(".Pdf di Mario"));
+    dialoghi.errori.clear();
+
+    // The administrator moves it, and the users go along.
+    ASSERT_TRUE(test::NuovoAvvio(QStringLiteral("AMMINISTRATORE"), QStringLiteral("CAMBIATA")));
+    cartelle = CampiCartelle();
+    EXPECT_EQ(cartelle.Pdf, QStringLiteral(".Pdf di Mario"));
     cartelle.Archivi = QStringLiteral(".Nuovo");
     ConfermaCartelle(cartelle);
     EXPECT_EQ(Bytes(file("Dati/Nuovo/BrvPkey.dat")), utenti);
     EXPECT_EQ(Bytes(file("Dati/Archivi/BrvPkey.dat")), "(missing)");
     EXPECT_TRUE(Bytes(file("Dati/Sys/DirLavoro.DAT")).startsWith(".Nuovo\r\n"));
-    // the next start
-    CaricaUltimo();
-    CaricaDirLavoro(true);
-    LeggiFileUtenti();
+    ChiudiProgramma();
+
+    // A new start reads the users file where the last-run state says it is.
+    EXPECT_FALSE(test::NuovoAvvio(QStringLiteral("AMMINISTRATORE"), QStringLiteral("TRAV NOL")));
+    EXPECT_EQ(dialoghi.errori.filter(DFT(QStringLiteral("Password non corretta"))), dialoghi.errori);
+    dialoghi.errori.clear();
+    EXPECT_TRUE(test::NuovoAvvio(QStringLiteral("MARIO"), QStringLiteral("M")));
     EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("CAMBIATA"));
+    EXPECT_EQ(Cartelle.Archivi, QStringLiteral(".Nuovo"));
     EXPECT_TRUE(dialoghi.errori.isEmpty()) << dialoghi.errori.join(u'\n').toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
 #include "foundation/settings_lines.h"
+#include "foundation/settings_register.h"
 #include "foundation/settings_startup.h"
 #include "foundation/text_file.h"
 #include "foundation/translation.h"
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -286,40 +288,49 @@ TEST_F(ProtectedFiles, ADamagedUsersFileOpensNoAccount)
     EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("TRAV NOL"));
 }
 
-// The files of the program's own configuration are kept as the users file
-// is, in every place the program reads them from and by any case of their
-// names; the program's own writer of each still writes it for any user.
-TEST_F(ProtectedFiles, TheProgramsOwnFilesAreKeptAndTheirOwnWritersWriteThem)
+// Every settings file the program reads, as its reader declared it, is kept
+// as the users file is, in every place the program reads it from and by any
+// case of its name; the program's own writer of each still writes it for any
+// user with the right to it.
+TEST_F(ProtectedFiles, EveryDeclaredSettingsFileIsKeptAndItsOwnWriterWritesIt)
 {
-    const struct {
-        const char* file;
-        std::function<bool()> proprio; // the program's own writer, where this library holds it
-    } files[] = {
-        {"Dati/Sys/DirLavoro.DAT", [] { return SalvaDirLavoro(); }},
-        {"Dati/Sys/TgUltima.dat", [] { return SalvaUltimo(); }},
-        {"Dati/Sys/Lingua.dat", [] { return SalvaLingua(); }},
-        {"Altri/Dizionario.dat",
+    // The program's own writers that this library holds, by the file they
+    // write.
+    const std::map<QString, std::function<bool()>> propri = {
+        {QStringLiteral("Dati/Sys/DirLavoro.DAT"), [] { return SalvaDirLavoro(); }},
+        {QStringLiteral("Dati/Sys/TgUltima.dat"), [] { return SalvaUltimo(); }},
+        {QStringLiteral("Dati/Sys/Lingua.dat"), [] { return SalvaLingua(); }},
+        {QStringLiteral("Dati/Sys/DatiUtente.dat"), [] { return SalvaFileDatiUtente(); }},
+        {QStringLiteral("Altri/Dizionario.dat"),
          [] {
              AggiungiAlDizionario(QStringLiteral("Frase nuova"));
              return true;
          }},
-        {"Dati/DirLavoro.DAT", {}},
-        {"Dati/TgUltima.dat", {}},
-        {"Dati/Lingua.dat", {}},
-        {"Dati/Sys/Tg_Sys.dat", {}},
-        {"Dati/Sys/Tg_SysL.dat", {}},
-        {"Dati/Tg_Sys.dat", {}},
-        {"Dati/Tg_SysL.dat", {}},
-        {"Dati/Dizionario.dat", {}},
-        {"Dati/Archivi/Materiali.TdM", {}},
-        {"Dati/Archivi/Materiali.TdB", {}},
     };
-    const QByteArray prima = "1\r\n";
-    for (const auto& f : files)
-        home.writeBytes(QString::fromLatin1(f.file), prima);
+    const QByteArray prima = "prima\r\n";
+    QStringList files;
+    for (const rFileImpostazioni* f : FileImpostazioni())
+        if (f->Nome != QLatin1String("BrvPkey.dat") && f->Nome != QLatin1String("BrvLog.dat"))
+            for (const QString& p : PercorsiDiProva(*f))
+                files << QDir::cleanPath(p);
+    files.removeDuplicates();
+    // What this library reads: the program's own files and the parameter
+    // sets, every one of them where its reader looks.
+    for (const char* atteso : {"Dati/Sys/DirLavoro.DAT", "Dati/DirLavoro.DAT", "Dati/Sys/TgUltima.dat",
+                               "Dati/TgUltima.dat", "Dati/Sys/Lingua.dat", "Dati/Lingua.dat", "Dati/Sys/Tg_Sys.dat",
+                               "Dati/Sys/Tg_SysL.dat", "Dati/Tg_Sys.dat", "Dati/Tg_SysL.dat", "Altri/Dizionario.dat",
+                               "Dati/Dizionario.dat", "Dati/Sys/DatiUtente.dat", "Dati/DatiUtente.dat",
+                               "Dati/ParamAuto.dat", "Dati/Archivi/MEL18.poc", "Dati/Archivi/MEL18.poL"})
+        EXPECT_TRUE(files.contains(QDir::cleanPath(home.path() + QString::fromLatin1(atteso))))
+            << atteso << " in " << files.join(u' ').toStdString();
+    for (const QString& file : files) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << file.toStdString();
+        f.write(prima);
+    }
     Login(QStringLiteral("MARIO"), QStringLiteral("M"));
-    for (const auto& f : files) {
-        const QString file = home.path() + QString::fromLatin1(f.file);
+    for (const QString& file : files) {
         const QFileInfo info(file);
         const QString altroCaso = info.absolutePath() + u'/' + info.fileName().toUpper();
         for (const QString& nome : {file, altroCaso}) {
@@ -331,9 +342,9 @@ TEST_F(ProtectedFiles, TheProgramsOwnFilesAreKeptAndTheirOwnWritersWriteThem)
             EXPECT_EQ(Bytes(file), prima);
             EXPECT_FALSE(QFileInfo::exists(altroCaso));
         }
-        if (f.proprio) {
-            SCOPED_TRACE(f.file);
-            EXPECT_TRUE(f.proprio());
+        if (const auto proprio = propri.find(QDir(home.path()).relativeFilePath(file)); proprio != propri.end()) {
+            SCOPED_TRACE(file.toStdString());
+            EXPECT_TRUE(proprio->second());
             EXPECT_NE(Bytes(file), prima);
         }
     }
@@ -342,7 +353,23 @@ TEST_F(ProtectedFiles, TheProgramsOwnFilesAreKeptAndTheirOwnWritersWriteThem)
 
     // The administrator writes them as any other file.
     Login(QStringLiteral("AMMINISTRATORE"), QStringLiteral("CAMBIATA"));
-    EXPECT_TRUE(writeTextFile(home.path() + QStringLiteral("Dati/Sys/Tg_Sys.dat"), {"x"}));
+    for (const QString& file : files)
+        EXPECT_TRUE(writeTextFile(file, {"x"})) << file.toStdString();
+}
+
+// The refusal names the file by its clean path, however the user's folder
+// and name were joined.
+TEST_F(ProtectedFiles, TheRefusalNamesTheFileByItsCleanPath)
+{
+    home.writeBytes(QStringLiteral("Altri/Dizionario.dat"), "1\r\n");
+    Login(QStringLiteral("MARIO"), QStringLiteral("M"));
+    dialoghi.expectError(QStringLiteral("File riservato all'Amministratore: "));
+    EXPECT_FALSE(writeTextFile(home.path() + QStringLiteral("Dati/./../Altri/dizionario.dat"), {"x"}));
+    ASSERT_FALSE(dialoghi.shownTexts().isEmpty());
+    EXPECT_TRUE(dialoghi.shownTexts().last().endsWith(
+        QStringLiteral("File riservato all'Amministratore: ")
+        + nativePath(QDir::cleanPath(home.path() + QStringLiteral("Altri/Dizionario.dat")))))
+        << dialoghi.shownTexts().last().toStdString();
 }
 
 // One file's own write lifts the rule for that file alone.
@@ -383,9 +410,11 @@ TEST_F(ProtectedFiles, AChangedArchiveFolderNeverSeparatesTheProgramFromItsUsers
     ASSERT_TRUE(SalvaDirLavoro());
     ASSERT_TRUE(SalvaUltimo());
     const QByteArray dirLavoro = Bytes(FileSys(QStringLiteral("DirLavoro.DAT")));
+    // As a new process starts: nothing of this run in memory, every
+    // setting read back from disk.
     const auto riavvio = [] {
-        CaricaUltimo();
-        CaricaDirLavoro(true);
+        test::RipristinaStatoIniziale();
+        InizializzaProgramma(QString());
     };
     // The login of the next start: true when it passes.
     const auto accesso = [](const char* nome, const char* password) {

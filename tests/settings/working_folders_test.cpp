@@ -147,7 +147,7 @@ TEST(WorkingFolders, UnwritableFileIsReportedAndTheFoldersStayInForce)
 
 TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
 {
-    enum Preparazione { NienteDiPiu, StessiUtenti, AltriUtenti, FileAlPostoDellaCartella, DirLavoroBloccato };
+    enum Preparazione { NienteDiPiu, StessiUtenti, AltriUtenti, AltroLog, FileAlPostoDellaCartella, DirLavoroBloccato };
     struct Caso {
         const char* nome;
         Preparazione preparazione;
@@ -163,6 +163,9 @@ TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
         {"another spelling of the same folder", NienteDiPiu, ".Archivi\\", true, {}, ".Archivi\\", true},
         {"to a folder with other users", AltriUtenti, ".Archivi2", true,
          {"BrvPkey.dat - La cartella di lavoro non è stata cambiata"}, ".Archivi", true},
+        // a log planted there would become the log in force
+        {"to a folder with another access log", AltroLog, ".Archivi2", true,
+         {"BrvLog.dat - La cartella di lavoro non è stata cambiata"}, ".Archivi", true},
         {"to a folder that cannot be made", FileAlPostoDellaCartella, ".Archivi2", true,
          {"Nella creazione della directory", "La cartella di lavoro non è stata cambiata"}, ".Archivi", true},
         {"with the folders file unwritable", DirLavoroBloccato, ".Archivi2", false, {"DirLavoro.DAT"}, ".Archivi2",
@@ -186,7 +189,6 @@ TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
         ASSERT_TRUE(SalvaFileUtenti());
         const rTabellaUtenti utenti = TabellaUtenti;
         const QByteArray file = home.readBytes(QStringLiteral("Dati/Archivi/BrvPkey.dat"));
-        ScriviLogAccessi(QStringLiteral("Inizio: MARIO"));
         if (k.lavori)
             home.writeBytes(QStringLiteral("Dati/Archivi/Lavoro.pnl"), "21\r\n");
         QByteArray altri;
@@ -201,6 +203,7 @@ TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
             TabellaUtenti = utenti;
             altri = home.readBytes(QStringLiteral("Dati/Archivi2/BrvPkey.dat"));
             break;
+        case AltroLog: home.writeBytes(QStringLiteral("Dati/Archivi2/BrvLog.dat"), "piantato\r\n"); break;
         case FileAlPostoDellaCartella: home.writeBytes(QStringLiteral("Dati/Archivi2"), "x"); break;
         case DirLavoroBloccato:
             QFile::remove(home.path() + QStringLiteral("Dati/Sys/DirLavoro.DAT"));
@@ -209,6 +212,14 @@ TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
         case NienteDiPiu: break;
         }
 
+        // the administrator at the program: only he moves the archive folder
+        FinestraLogin = [](QString& n, QString& p, bool) {
+            n = QStringLiteral("AMMINISTRATORE");
+            p = QStringLiteral("NUOVA");
+            return true;
+        };
+        ASSERT_TRUE(LoginUtente(false));
+        FinestraLogin = {};
         ScriptedDialogs dialoghi;
         for (const QString& errore : k.errori)
             dialoghi.expectError(errore);
@@ -229,6 +240,10 @@ TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
         if (k.preparazione == AltriUtenti) {
             EXPECT_EQ(home.readBytes(QStringLiteral("Dati/Archivi2/BrvPkey.dat")), altri) << "nothing lost there";
         }
+        if (k.preparazione == AltroLog) {
+            EXPECT_EQ(home.readBytes(QStringLiteral("Dati/Archivi2/BrvLog.dat")), "piantato\r\n");
+            EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("Dati/Archivi2/BrvPkey.dat")));
+        }
 
         // the next start: the folders from their file, then the users
         Cartelle.Archivi = ArchivioPredefinito();
@@ -240,6 +255,58 @@ TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
         EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("AMMINISTRATORE"), QStringLiteral("NUOVA")), 0);
         EXPECT_EQ(CodiceVerificaUtente(QStringLiteral("MARIO"), QStringLiteral("M")), 0);
         EXPECT_EQ(AccessiUtente(QStringLiteral("MARIO")).left(4), QStringLiteral("LBLL"));
+    }
+}
+
+// While the access control is on, a user other than the administrator keeps
+// the archive folder, which holds the users file, and is told why; his PDF,
+// DXF and export folders are stored. A users file kept in another folder
+// than the archive folder stays there through his "OK".
+TEST(WorkingFolders, OnlyTheAdministratorMovesTheArchiveFolder)
+{
+    ProgramStateGuard stato;
+    TempHome home;
+    CaricaDirLavoro();
+    ASSERT_TRUE(SalvaDirLavoro());
+    TabellaUtenti = {};
+    TabellaUtenti.ControlloAttivo = true;
+    TabellaUtenti.Utenti[0].Utente = QStringLiteral("MARIO");
+    TabellaUtenti.Utenti[0].Password = QStringLiteral("M");
+    TabellaUtenti.Utenti[0].Accessi = QStringLiteral("LLLL");
+    // the users file where the administrator put it, apart from the
+    // archive folder of the folders file
+    Cartelle.Archivi = QStringLiteral(".Utenti");
+    ASSERT_TRUE(QDir().mkpath(home.path() + QStringLiteral("Dati/Utenti")));
+    Ultimo.CartellaUtenti = QStringLiteral(".Utenti");
+    ASSERT_TRUE(SalvaFileUtenti());
+    Cartelle.Archivi = QStringLiteral(".Archivi");
+    FinestraLogin = [](QString& n, QString& p, bool) {
+        n = QStringLiteral("MARIO");
+        p = QStringLiteral("M");
+        return true;
+    };
+    ASSERT_TRUE(LoginUtente(false));
+    FinestraLogin = {};
+    const QByteArray utenti = home.readBytes(QStringLiteral("Dati/Utenti/BrvPkey.dat"));
+
+    for (const char* archivio : {".Mie", ".Archivi"}) {
+        SCOPED_TRACE(archivio);
+        ScriptedDialogs dialoghi;
+        if (QLatin1String(archivio) != QLatin1String(".Archivi"))
+            dialoghi.expectError(QStringLiteral("La cartella degli archivi può essere cambiata solo dall'Amministratore"));
+        rCampiCartelle campi = CampiCartelle();
+        campi.Archivi = QString::fromLatin1(archivio);
+        campi.Pdf = QStringLiteral(".Pdf di Mario");
+        ConfermaCartelle(campi);
+        EXPECT_TRUE(dialoghi.allAnswered());
+        EXPECT_EQ(Cartelle.Archivi, QStringLiteral(".Archivi"));
+        EXPECT_EQ(Cartelle.Pdf, QStringLiteral(".Pdf di Mario"));
+        EXPECT_EQ(righe(home, QStringLiteral("Dati/Sys/DirLavoro.DAT")).value(0), QStringLiteral(".Archivi"));
+        EXPECT_EQ(righe(home, QStringLiteral("Dati/Sys/DirLavoro.DAT")).value(3), QStringLiteral(".Pdf di Mario"));
+        EXPECT_EQ(home.readBytes(QStringLiteral("Dati/Utenti/BrvPkey.dat")), utenti);
+        EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("Dati/Mie/BrvPkey.dat")));
+        EXPECT_FALSE(QFile::exists(home.path() + QStringLiteral("Dati/Archivi/BrvPkey.dat")));
+        EXPECT_EQ(Ultimo.CartellaUtenti, QStringLiteral(".Utenti"));
     }
 }
 

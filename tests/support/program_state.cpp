@@ -42,6 +42,7 @@ struct Valori {
     int pagina = PaginaSceltaModo;
     rTabellaUtenti utenti = TabellaUtenti;
     QString utenteCorrente = NomeUtenteCorrente;
+    int numeroUtente = UtenteCorrente;
     // What a run or a read solutions file leaves behind: the tidy-up and the
     // texts of a later test read them.
     int64_t maxLarghezza = MaxLarghezzaEffettiva;
@@ -79,6 +80,7 @@ struct Valori {
         PaginaSceltaModo = pagina;
         TabellaUtenti = utenti;
         NomeUtenteCorrente = utenteCorrente;
+        UtenteCorrente = numeroUtente;
         MaxLarghezzaEffettiva = maxLarghezza;
         MaxAltezzaEffettiva = maxAltezza;
         AlgoritmoCorrente = algoritmo;

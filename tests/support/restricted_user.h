@@ -4,12 +4,18 @@
 // user can do to the files kept for the administrator.
 #pragma once
 
+#include "initial_state.h"
+
 #include "foundation/access_control.h"
 #include "foundation/paths.h"
 #include "foundation/settings_records.h"
+#include "foundation/settings_startup.h"
+#include "foundation/translation.h"
 
 #include <QDir>
 #include <QString>
+
+#include <algorithm>
 
 namespace bralvo::test {
 
@@ -27,7 +33,28 @@ inline bool AccessoControllatoConMario(const QString& accessi)
     TabellaUtenti.ControlloAttivo = true;
     Ultimo.ControlloAccessi = true;
     Ultimo.UltimoUtente = QStringLiteral("MARIO");
+    // the language chosen at the first start, so a later start asks nothing
+    LinguaCorrente = std::max(LinguaCorrente, 1);
+    SalvaLingua();
     return SalvaFileUtenti();
+}
+
+// The program started again as a new process starts it: nothing of this
+// run kept in memory, every setting read back from the files on disk, and
+// the login that the start asks for (`nome`, `password`). Returns whether
+// the login passed.
+inline bool NuovoAvvio(const QString& nome, const QString& password)
+{
+    RipristinaStatoIniziale();
+    InizializzaProgramma(QString());
+    FinestraLogin = [nome, password](QString& n, QString& p, bool) {
+        n = nome;
+        p = password;
+        return true;
+    };
+    const bool entrato = LoginUtente(false);
+    FinestraLogin = {};
+    return entrato;
 }
 
 } // namespace bralvo::test

@@ -358,5 +358,38 @@ TEST_F(AccessWindow, TheAdministratorOpensItAndReadsAndClearsTheLog)
     EXPECT_TRUE(dialoghi.allAnswered());
 }
 
+// A dictionary that translates "Amministratore" as the name of a user who is
+// already there stops no "Ok" of the administrator: his rights and the
+// administrator's password still change. Only a name added or changed to
+// that word is refused, and the refusal says the dictionary is the cause.
+TEST_F(AccessWindow, ADictionaryWordForTheAdministratorStopsOnlyANameTypedAsIt)
+{
+    home.writeBytes(QStringLiteral("Altri/Dizionario.dat"),
+                    "Amministratore|Administrator|Administrador|Administrateur|Administrator|ROSSI|\r\n");
+    DizionarioDaRicaricare = true;
+    TFormDatiPassword w;
+    w.show();
+    Scrivi(w, ColAccessi, 1, QStringLiteral("BBBB"));
+    w.CheckBox_Password->setChecked(true);
+    w.Edit_Vecchia->setText(QStringLiteral("TRAV NOL"));
+    w.Edit_Nuova1->setText(QStringLiteral("NUOVA"));
+    w.Edit_Nuova2->setText(QStringLiteral("NUOVA"));
+    test::click(w, "Button_Ok");
+    EXPECT_FALSE(w.isVisible());
+    LeggiFileUtenti();
+    EXPECT_EQ(TabellaUtenti.Utenti[0].Accessi, QStringLiteral("BBBB"));
+    EXPECT_EQ(TabellaUtenti.PasswordAmministratore, QStringLiteral("NUOVA"));
+
+    TFormDatiPassword altra;
+    altra.show();
+    Scrivi(altra, ColUtente, 2, QStringLiteral("rossi"));
+    dialoghi.expectError(QStringLiteral("Nome utente riservato all'Amministratore: ROSSI - il dizionario traduce così"));
+    test::click(altra, "Button_Ok");
+    EXPECT_TRUE(altra.isVisible());
+    EXPECT_TRUE(dialoghi.allAnswered());
+    LeggiFileUtenti();
+    EXPECT_TRUE(TabellaUtenti.Utenti[1].Utente.isEmpty());
+}
+
 } // namespace
 } // namespace bralvo
