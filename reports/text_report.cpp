@@ -187,6 +187,7 @@ public:
             m_prima = std::max(0, m_p.PrimaColonna);
             m_ultima = m_p.UltimaColonna;
         }
+        m_ultimaChiesta = m_ultima;
         // the grid's own columns: a flag beyond its last one prints nothing
         m_ultima = std::min({m_ultima, kColonneMisurate - 1, m_p.Griglia ? m_p.Griglia->lastCol() : -1});
 
@@ -250,10 +251,12 @@ public:
     {
         const int ultimaRiga = m_p.UltimaRiga;
         const int rigaLinea = m_p.RigaLinea == 0 || m_p.RigaLinea == -3 ? ultimaRiga : m_p.RigaLinea;
-        const int aggiuntive = std::min(m_s.RigheAggiuntive, kMassimoRigheAggiuntive);
+        // the further lines a cell is planned to take: within them a cell
+        // is cut between sizes; a cell that needs more still goes on, on as
+        // many lines as it needs
+        const int previste = std::min(m_s.RigheAggiuntive, kMassimoRigheAggiuntive);
         const StringGrid& g = *m_p.Griglia;
         for (int i = 0; i <= ultimaRiga; ++i) {
-            std::vector<QString> seguito(size_t(aggiuntive), QStringLiteral(" "));
             if (i == 0) {
                 ScriviRigaTesto(m_sottolineato);
             } else if (i == 1) {
@@ -265,32 +268,49 @@ public:
                 if (m_s.SeparatoreOrizzontale && (i <= rigaLinea || rigaLinea < 0))
                     ScriviRigaTesto(m_tratteggio);
             }
+            std::vector<std::pair<int, QStringList>> celle;
+            qsizetype righe = 1;
             for (int c = m_prima; c <= m_ultima; ++c) {
                 if (!stampata(c))
                     continue;
                 const int w = m_larghezze[size_t(c)];
-                QString testo = g.cell(c, i);
-                if (m_divisi) {
-                    const QStringList parti = partiCella(testo, w, int(seguito.size()) + 1);
-                    AccodaTesto(cella(c, parti.at(0), w) + m_separatore);
-                    for (size_t k = 0; k < seguito.size(); ++k)
-                        AccodaTesto(seguito[k], m_separatore, cella(c, parti.at(qsizetype(k) + 1), w) + m_separatore);
-                } else {
-                    AccodaTesto(cella(c, testo, w) + m_separatore);
-                }
+                const QString testo = g.cell(c, i);
+                QStringList parti = m_divisi && w > 0 ? partiCella(testo, w, previste + 1) : QStringList{testo};
+                for (const QString& parte : parti)
+                    if (Pulisci(parte).size() > w)
+                        segnaTagliata(c);
+                righe = std::max(righe, parti.size());
+                celle.emplace_back(c, std::move(parti));
             }
-            ScriviRigaTesto();
-            if (m_divisi)
-                for (const QString& riga : seguito) {
-                    if (std::all_of(riga.begin(), riga.end(),
-                                    [this](QChar ch) { return ch == u' ' || ch == m_separatore; }))
-                        break;
-                    m_esito.Righe += riga;
-                }
+            for (qsizetype k = 0; k < righe; ++k) {
+                for (const auto& [c, parti] : celle)
+                    AccodaTesto(cella(c, k < parti.size() ? parti.at(k) : QString(), m_larghezze[size_t(c)])
+                                + m_separatore);
+                ScriviRigaTesto();
+            }
             if (i == rigaLinea) {
                 ScriviRigaTesto(m_sottolineato);
                 m_separatore = QLatin1Char(' ');
             }
+        }
+        // flagged columns past the measured ones are not printed
+        const int ultimaGriglia = std::min(m_ultimaChiesta, g.lastCol());
+        for (int c = kColonneMisurate; c <= ultimaGriglia; ++c)
+            if (stampata(c))
+                for (int i = 0; i <= ultimaRiga; ++i)
+                    if (!Pulisci(g.cell(c, i)).isEmpty()) {
+                        segnaTagliata(c);
+                        break;
+                    }
+        if (!m_tagliate.isEmpty()) {
+            QStringList nomi;
+            for (const int c : m_tagliate) {
+                const QString titolo = Pulisci(g.cell(c, 0));
+                nomi += titolo.isEmpty() ? QString::number(c + 1) : titolo;
+            }
+            m_esito.Stato += QStringLiteral(" (") + DFT(QStringLiteral("Dati tagliati")) + QStringLiteral(": ")
+                             + nomi.join(QStringLiteral(", ")) + u')';
+            m_esito.Rosso = true;
         }
     }
 
@@ -344,16 +364,16 @@ private:
                     std::max(m_larghezze[size_t(c)], int(m_p.Griglia->cell(c, r).trimmed().size()));
     }
 
-    // The parts of a cell on its line and the further ones, each within the
-    // width: cut at the width when words may be cut, otherwise at blanks,
-    // keeping numbers whole unless that leaves out what the plain cut at the
-    // last blank would still show.
+    // The parts of a cell, each within the width (at least 1), on as many
+    // lines as the whole cell needs: cut at the width when words may be cut,
+    // otherwise at blanks, keeping numbers whole while that fits the planned
+    // lines or takes no more lines than the plain cut at the last blank.
     QStringList partiCella(const QString& testo, int w, int righe) const
     {
         const auto dividi = [&](bool numeriInteri) {
             QString resto = testo;
             QStringList parti;
-            for (int k = 0; k < righe; ++k) {
+            do {
                 QString parte;
                 if (m_s.TroncaParole) {
                     resto = resto.trimmed();
@@ -363,13 +383,22 @@ private:
                     SpezzaRiga(resto, parte, w, numeriInteri);
                 }
                 parti += parte;
-            }
-            return std::make_pair(parti, Pulisci(resto).isEmpty());
+            } while (!Pulisci(resto).isEmpty());
+            return parti;
         };
-        auto [parti, tutto] = dividi(!m_s.TroncaParole);
-        if (!tutto && !m_s.TroncaParole)
-            parti = dividi(false).first;
-        return parti;
+        if (m_s.TroncaParole)
+            return dividi(false);
+        QStringList interi = dividi(true);
+        if (interi.size() <= righe)
+            return interi;
+        QStringList semplici = dividi(false);
+        return interi.size() <= semplici.size() ? interi : semplici;
+    }
+
+    void segnaTagliata(int c)
+    {
+        if (!m_tagliate.contains(c))
+            m_tagliate.insert(std::upper_bound(m_tagliate.begin(), m_tagliate.end(), c), c);
     }
 
     QString cella(int c, const QString& testo, int w) const
@@ -393,6 +422,8 @@ private:
     bool m_divisi = false;
     int m_prima = 0;
     int m_ultima = 0;
+    int m_ultimaChiesta = 0;           // the last column asked for, before the cap
+    QList<int> m_tagliate;             // printed columns with a cell cut, in order
     std::array<int, kColonneMisurate> m_larghezze{};
     QString m_sottolineato;
     QString m_tratteggio;

@@ -22,7 +22,10 @@ struct ImpostazioniTesto {
     int LarghezzaOrizzontale = 290;   // mm
     int LarghezzaVerticale = 210;     // mm
     bool Orizzontale = false;
-    int RigheAggiuntive = 1;          // 0 to 99; 0: long data is not split
+    // 0 to 99; 0: long data is not split. Otherwise the further lines a
+    // long cell is planned to take (10 at most count): within them it is cut
+    // between sizes; a cell that needs more lines still takes them.
+    int RigheAggiuntive = 1;
     bool SeparatoreOrizzontale = false;
     bool TroncaParole = false;
     bool SeparatoreVerticale = false;
@@ -58,14 +61,18 @@ int CaratteriPagina(const QPageLayout& pagina, int dpi, int punti);
 // A laid-out report.
 struct EsitoTesto {
     QStringList Righe;
-    QString Stato;      // "Larghezza stampa car. " used " / " available, and the warning
+    // "Larghezza stampa car. " used " / " available, the warning, and the
+    // headings of the columns whose data could not be printed whole
+    QString Stato;
     bool Rosso = false; // the data is split or too wide
 };
 
 // Lays out a print: title, empty line, table, then the note lines. Every
 // line fits CaratteriPerRiga and its leading blank: the table by its column
 // widths (unless its separators alone need more), a longer title or note
-// line continued on further lines.
+// line continued on further lines. Split, a row takes as many lines as its
+// longest cell needs; what still cannot print whole (not split, no room for
+// a column, columns past the measured ones) is named in the status.
 EsitoTesto ComponiTesto(const rStampaGriglia& stampa, const ImpostazioniTesto& impostazioni,
                         const QStringList& righeNote, int caratteriPagina = 0);
 

@@ -160,6 +160,9 @@ TFormAnteprimaSt::TFormAnteprimaSt(QWidget* parent)
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // the status may name many cut columns: it wraps rather than widen the
+    // window past the screen
+    Label1->setWordWrap(true);
     BitBtn1 = Pulsante("BitBtn1", "Stampa", this);
     JvXPButton1 = Pulsante("JvXPButton1", "Anteprima", this);
     BitBtn3 = Pulsante("BitBtn3", "Parametri", this);

@@ -1,7 +1,7 @@
 // The text report's layout: characters per line, fitting, narrowing and
-// splitting of columns, separators, spacing and alignment, sheets too narrow
-// for their separators, and lines that fit the line they announce and the
-// printed page.
+// splitting of columns with every cell printed whole or named as cut,
+// separators, spacing and alignment, sheets too narrow for their separators,
+// and lines that fit the line they announce and the printed page.
 #include "reports/text_report.h"
 
 #include "foundation/program_parameters.h"
@@ -23,6 +23,7 @@ namespace bralvo {
 namespace {
 
 using test::GrigliaDiRighe;
+using test::RiepilogoCucina;
 using test::RiepilogoPiani;
 
 rStampaGriglia Stampa(const StringGrid& g, const QString& colonne = {})
@@ -139,29 +140,145 @@ TEST(TextReportLayout, AGridTooWideIsNarrowedAndSplitOrMarked)
     const EsitoTesto divisa = ComponiTesto(p, s, {});
     EXPECT_EQ(divisa.Stato, QStringLiteral("Larghezza stampa car. 441 / 100 (Dati divisi su più righe)"));
     EXPECT_TRUE(divisa.Rosso);
+    // the row goes on as long as its longest cell: seven lines of three
+    // words for A, four of five for B
     QStringList t = Tabella(divisa);
-    ASSERT_EQ(t.size(), 7) << t.join(u'\n').toStdString(); // the row and two further lines
+    ASSERT_EQ(t.size(), 11) << t.join(u'\n').toStdString();
     for (const QString& riga : t)
         EXPECT_EQ(riga.size(), 101) << riga.toStdString();
     EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02").leftJustified(42));
     EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("parolona03 parolona04 parolona05").leftJustified(42));
     EXPECT_EQ(Cella(t.at(5), 0), QStringLiteral("parolona06 parolona07 parolona08").leftJustified(42));
+    EXPECT_EQ(Cella(t.at(9), 0), QStringLiteral("parolona18 parolona19").leftJustified(42));
     EXPECT_EQ(Cella(t.at(3), 1), QStringLiteral("parolona00 parolona01 parolona02 parolona03 parolona04").leftJustified(55));
+    EXPECT_EQ(Cella(t.at(6), 1), QStringLiteral("parolona15 parolona16 parolona17 parolona18 parolona19").leftJustified(55));
+    EXPECT_EQ(Cella(t.at(7), 1), QString(55, u' '));
 
     s.TroncaParole = true;
     t = Tabella(ComponiTesto(p, s, {}));
-    ASSERT_EQ(t.size(), 7);
+    ASSERT_EQ(t.size(), 10) << t.join(u'\n').toStdString(); // 219 characters, 42 a line
     EXPECT_EQ(Cella(t.at(3), 0), QStringLiteral("parolona00 parolona01 parolona02 parolona0"));
     EXPECT_EQ(Cella(t.at(4), 0), QStringLiteral("3 parolona04 parolona05 parolona06 parolon"));
+    EXPECT_EQ(Cella(t.at(8), 0), QStringLiteral("arolona19").leftJustified(42));
 
+    // not split, the cells are cut to their widths, and the status says
+    // which columns lost data
     s.RigheAggiuntive = 0;
     const EsitoTesto larga = ComponiTesto(p, s, {});
-    EXPECT_EQ(larga.Stato, QStringLiteral("Larghezza stampa car. 441 / 100 (Attenzione st. troppo larga)"));
+    EXPECT_EQ(larga.Stato,
+              QStringLiteral("Larghezza stampa car. 441 / 100 (Attenzione st. troppo larga) (Dati tagliati: A, B)"));
     EXPECT_TRUE(larga.Rosso);
     t = Tabella(larga);
     ASSERT_EQ(t.size(), 5) << "no further lines";
     for (const QString& riga : t)
         EXPECT_EQ(riga.size(), 101);
+}
+
+// The text of column k on the table's data lines (with bars), blanks taken
+// out, run together.
+QStringList RigheDati(const QStringList& tabella)
+{
+    const qsizetype da = tabella.indexOf(QRegularExpression(QStringLiteral("^ _+$")), 1) + 1;
+    return tabella.mid(da, tabella.size() - 1 - da);
+}
+QString Colonna(const QStringList& tabella, int k)
+{
+    QString r;
+    for (const QString& riga : RigheDati(tabella))
+        r += Cella(riga, k);
+    return r.remove(u' ');
+}
+
+// A row's cell goes on over as many lines as it needs, whatever the further
+// lines planned: the three groups of pieces of the kitchen's sheet, narrowed
+// to less than a third of their length, all print, and so does every other
+// cell, in order; cut between words within the planned lines, or at the
+// width when words may be cut.
+TEST(TextReportLayout, EveryPieceGroupOfACellIsPrintedOnTheLinesItNeeds)
+{
+    const StringGrid g = RiepilogoCucina();
+    const struct {
+        const char* caso;
+        int aggiuntive;
+        bool tronca;
+        int pagina;
+    } casi[] = {
+        {"one further line", 1, false, 0},
+        {"one further line, words cut", 1, true, 0},
+        {"two further lines", 2, false, 0},
+        {"more lines than the most planned, on a narrow page", 99, false, 40},
+        {"more lines than the most planned, words cut", 99, true, 40},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ImpostazioniTesto s;
+        s.SeparatoreVerticale = true;
+        s.RigheAggiuntive = c.aggiuntive;
+        s.TroncaParole = c.tronca;
+        const EsitoTesto e = ComponiTesto(Stampa(g), s, {}, c.pagina);
+        const QStringList t = Tabella(e);
+        EXPECT_TRUE(e.Stato.endsWith(QStringLiteral(" (Dati divisi su più righe)"))) << e.Stato.toStdString();
+        for (int k = 0; k < g.colCount(); ++k) {
+            QString atteso;
+            for (int r = 1; r <= g.lastRow(); ++r)
+                atteso += g.cell(k, r);
+            EXPECT_EQ(Colonna(t, k), atteso.remove(u' ')) << "column " << k << "\n" << t.join(u'\n').toStdString();
+        }
+        if (c.tronca || c.pagina > 0)
+            continue;
+        QStringList pezzi;
+        for (const QString& riga : RigheDati(t))
+            pezzi += Cella(riga, 4).trimmed();
+        for (const char* gruppo : {"6=560x720", "3=564x500", "3=564x560", "3=596x716"})
+            EXPECT_TRUE(std::any_of(pezzi.begin(), pezzi.end(),
+                                    [&](const QString& p) { return p.contains(QString::fromUtf8(gruppo)); }))
+                << gruppo << " whole on a line of\n" << t.join(u'\n').toStdString();
+    }
+}
+
+// What the report cannot print whole is named in the status, by the heading
+// of its column: cells cut to their widths when long data is not split,
+// columns left no room on a sheet too narrow for its separators, and
+// flagged columns past the hundred and first the report measures. A table
+// that prints whole names nothing.
+TEST(TextReportLayout, DataThatCannotBePrintedWholeIsNamedInTheStatus)
+{
+    QStringList titoli, dati;
+    for (int c = 0; c < 103; ++c) {
+        titoli += QStringLiteral("C%1").arg(c);
+        dati += c == 1 ? QString() : QStringLiteral("v%1").arg(c);
+    }
+    const StringGrid larga = GrigliaDiRighe({titoli, dati});
+    const StringGrid cucina = RiepilogoCucina();
+    const struct {
+        const char* caso;
+        const StringGrid* griglia;
+        QString colonne;
+        int aggiuntive;
+        int punti;
+        const char* tagliati; // nullptr: nothing named
+    } casi[] = {
+        {"not split, headings too", &cucina, {}, 0, 9, "N., Materiale, Numero, Pannello, Pezzi, Scarti, Resti, Pr"},
+        {"split", &cucina, {}, 1, 9, nullptr},
+        {"fits", &cucina, QStringLiteral("SSSSNNNS"), 0, 9, nullptr},
+        {"no room for the columns", &larga, QString(3, u'S'), 1, 300, "C0, C1, C2"},
+        {"flagged past the measured columns", &larga, u'S' + QString(100, u'N') + QStringLiteral("SS"), 1, 9,
+         "C101, C102"},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.caso);
+        ImpostazioniTesto s = Minima();
+        s.RigheAggiuntive = c.aggiuntive;
+        s.Carattere = c.punti;
+        const EsitoTesto e = ComponiTesto(Stampa(*c.griglia, c.colonne), s, {});
+        if (c.tagliati) {
+            EXPECT_TRUE(e.Stato.endsWith(QStringLiteral(" (Dati tagliati: ") + QString::fromUtf8(c.tagliati) + u')'))
+                << e.Stato.toStdString();
+            EXPECT_TRUE(e.Rosso);
+        } else {
+            EXPECT_FALSE(e.Stato.contains(QStringLiteral("Dati tagliati"))) << e.Stato.toStdString();
+        }
+    }
 }
 
 
@@ -286,7 +403,7 @@ TEST(TextReportLayout, NarrowingThatCannotEndIsSqueezedByProportion)
     ImpostazioniTesto s = Minima();
     s.RigheAggiuntive = 0;
     const EsitoTesto e = ComponiTesto(Stampa(g, QString(60, u'S')), s, {});
-    EXPECT_TRUE(e.Stato.endsWith(QStringLiteral(" (Attenzione st. troppo larga)")));
+    EXPECT_TRUE(e.Stato.contains(QStringLiteral(" (Attenzione st. troppo larga)")));
     // 60 separators leave 40 characters for 1260 after a hundred rounds
     const QStringList t = Tabella(e);
     for (const QString& riga : t) {

@@ -38,4 +38,18 @@ inline StringGrid RiepilogoPiani()
     });
 }
 
+// A kitchen of three base cabinets as its summary prints: the sides, bottoms
+// and shelves of one sheet of melamine, whose scrap and remnants take the
+// room, and the backs on a sheet of hardboard.
+inline StringGrid RiepilogoCucina()
+{
+    return GrigliaDiRighe({
+        {"N.", "Materiale", "Numero", "Pannello", "Pezzi", "Scarti", "Resti", "Pr"},
+        {"1", "MEL18", "1", "2 800x2 070", "6=560x720 + 3=564x500 + 3=564x560",
+         "2 800x4 + 4x2 066 + 560x4 + 564x4 + 4x720 + 564x4 + 4x500",
+         "1 108x1 346 + 2 236x500 + 556x720 + 1 676x100 + 560x64", ""},
+        {"2", "HDF3", "1", "2 800x2 070", "3=596x716", "2 800x4 + 4x716", "1 008x2 070 + 1 792x1 350", ""},
+    });
+}
+
 } // namespace bralvo::test

@@ -2,8 +2,9 @@
 // under its slot, a typed character and the close question, new parameters
 // laying the text out again, the page preview of a three-page text with its
 // page range and the page shown in every scale mode, the same pages printed
-// into a PDF file, and a summary of plans too wide for its sheet printed
-// within the page's margins.
+// into a PDF file, a summary of plans too wide for its sheet printed
+// within the page's margins, and a kitchen's summary printed with every
+// piece or its cut columns named.
 #include "reports/ui/text_report_window.h"
 
 #include "foundation/file_system.h"
@@ -449,6 +450,72 @@ TEST_F(TextReportWindow, ASummaryTooWideForItsSheetPrintsWithinTheMargins)
         EXPECT_TRUE(stampate.tutte.contains(atteso)) << atteso.toStdString() << " not on the page";
     for (const char* dato : {"170x37", "88x1", "1 444x438", "161x396"})
         EXPECT_TRUE(testo.contains(QString::fromUtf8(dato))) << dato;
+}
+
+// The kitchen's summary printed as text at the usual settings: the pieces of
+// its melamine sheet, narrowed to three lines for one further line planned,
+// are all on the printed page; with long data not split, the status names,
+// in the user's language, the columns whose cells were cut.
+TEST_F(TextReportWindow, TheKitchenSummaryPrintsEveryPieceAndNamesWhatItCuts)
+{
+    RICHIEDI("pdftotext");
+    const StringGrid g = RiepilogoCucina();
+    Ultimo.ModoStampaSlot = QStringLiteral("SSSSSSSN");
+    Ultimo.CarattereReport = 9;
+    Ultimo.LarghezzaFoglioReport2 = 210;
+    OrientamentoReportTesto = 0;
+    const auto stampa = [&](const std::function<void(TFormAnteprimaSt&)>& guarda) {
+        whenOpen<TFormAnteprimaSt>([&](TFormAnteprimaSt& f) {
+            guarda(f);
+            click(f, "BitBtn2");
+        });
+        QString colonne = QStringLiteral("SSSSSSSS");
+        StampaGriglia(g, 8, QString(), QStringLiteral("Stampa Riepilogo del Piano di Taglio"), colonne, true, {}, {},
+                      {0, 1, 2, 3, 4, 5, 6, 7}, 0, g.lastRow(), 0, g.lastCol());
+    };
+
+    Ultimo.RigheAggiuntiveReport = 1;
+    const QString pdf = home.path() + QStringLiteral("cucina.pdf");
+    stampa([&](TFormAnteprimaSt& f) {
+        EXPECT_TRUE(child<QLabel>(f, "Label1")->text().endsWith(QStringLiteral(" (Dati divisi su più righe)")));
+        Fotografa(f, QStringLiteral("text_report_kitchen"));
+        StampanteProgramma().setOutputFileName(pdf);
+        ChiediStampante = [](QPrinter&) { return true; };
+        f.Stampa();
+        StampanteProgramma().setOutputFileName(QString());
+    });
+    const ParoleStampate stampate = Parole(pdf);
+    for (const char* gruppo : {"6=560x720", "3=564x500", "3=564x560", "3=596x716", "560x64", "1 792x1 350"})
+        for (const QString& parola : QString::fromUtf8(gruppo).split(u' '))
+            EXPECT_TRUE(stampate.tutte.contains(parola)) << gruppo << " not on the page: "
+                                                         << stampate.tutte.join(u' ').toStdString();
+    const QString cartella = qEnvironmentVariable("BRALVO_SCREENSHOTS");
+    if (!cartella.isEmpty())
+        Esegui(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"),
+                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                            QStringLiteral("1"), pdf, cartella + QStringLiteral("/text_report_kitchen_page")});
+
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"),
+                            FileAltri(QStringLiteral("Dizionario.dat"))));
+    Ultimo.RigheAggiuntiveReport = 0;
+    const std::pair<int, const char*> lingue[] = {{1, "Dati tagliati"}, {2, "Data cut off"}, {5, "Daten abgeschnitten"}};
+    for (const auto& [lingua, testo] : lingue) {
+        SCOPED_TRACE(lingua);
+        home.writeBytes(QStringLiteral("Dati/Sys/Lingua.dat"), QByteArray::number(lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        stampa([&](TFormAnteprimaSt& f) {
+            const QLabel* stato = child<QLabel>(f, "Label1");
+            EXPECT_TRUE(stato->text().endsWith(QStringLiteral(" (") + QString::fromUtf8(testo)
+                                               + QStringLiteral(": N., Materiale, Numero, Pannello, Pezzi, Scarti, "
+                                                                "Resti, Pr)")))
+                << stato->text().toStdString();
+            EXPECT_TRUE(stato->styleSheet().contains(QStringLiteral("red")));
+            if (lingua == 2)
+                Fotografa(f, QStringLiteral("text_report_kitchen_cut"));
+        });
+    }
+    InstallaTraduzioniQt(-1);
 }
 
 // A line typed in the report longer than the page goes on below on paper
