@@ -239,6 +239,15 @@ void RiprendiEsportazioneXSmart(const QString& cartella)
     }
 }
 
+void RiprendiEsportazioneXSmartAvvio()
+{
+    // Never the current directory: a folder that resolves to nothing names
+    // no folder the export writes.
+    const QString cartella = CartellaEsportazioneXSmart(ImpostazioniXSmart());
+    if (!Vuoto(cartella))
+        RiprendiEsportazioneXSmart(cartella);
+}
+
 QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const rImpostazioniXSmart& s,
                                   QStringList* scritti)
 {

@@ -56,6 +56,13 @@ QStringList EsportaTuttiCsvXSmart(StringGrid& g, const QString& cartella, const 
 // and removes what one killed before its renames prepared; the export calls
 // it first.
 void RiprendiEsportazioneXSmart(const QString& cartella);
+// The same for the folder of the stored settings (the data folder when none
+// is set), which the machine loads on its own: the program's start calls it,
+// so a series killed between its renames is whole before the machine reads
+// it again, not only at the next export. Both working modes share that
+// folder. A folder that is not there, or holds nothing half done, is left
+// as it is, without a message.
+void RiprendiEsportazioneXSmartAvvio();
 // The export at once: copy, merge, write with the stored settings, report the
 // files not written. No window, no closing notice, nothing stored: the line
 // returned, for the status bar, says how many files went to which folder.

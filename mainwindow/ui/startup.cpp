@@ -6,6 +6,7 @@
 
 #include "cutting/plan_queries.h"
 #include "cutting/standard_placement.h"
+#include "exchange/xsmart_files.h"
 #include "foundation/dates.h"
 #include "foundation/dialog_service.h"
 #include "foundation/file_system.h"
@@ -130,6 +131,16 @@ void riapriUltimoLavoro(TForm1& f)
         CaricaListaPannelli(f, Ultimo.UltimaListaPannelli);
     if (esiste(Ultimo.UltimaCommessa))
         CaricaCommessaEAggiornaNomi(f, Ultimo.UltimaCommessa);
+}
+
+// What a killed process left half done is finished first: the machine
+// folder's series of files, which the machine loads on its own whatever this
+// program does next (the job's three files are finished as the reopening
+// reads them); then the last work is reopened.
+void riprendiLavoro(TForm1& f)
+{
+    RiprendiEsportazioneXSmartAvvio();
+    riapriUltimoLavoro(f);
 }
 
 // The import configured to run at start-up. An "AUTOIMPORT" start loads its
@@ -287,9 +298,9 @@ bool PrimaVisualizzazione(TForm1& f)
     AlgoritmoCorrente = Parametri.TipoOttimizzazione;
     if (AutoImportAttivo) {
         const SenzaAttesa silenzio;
-        riapriUltimoLavoro(f);
+        riprendiLavoro(f);
     } else {
-        riapriUltimoLavoro(f);
+        riprendiLavoro(f);
     }
     importazioneAvvio(f);
     if (AutoImportAttivo && NuovoPianoDiTaglio(f)) {

@@ -39,7 +39,8 @@ bool CaricaImmagineDistributore(TForm1& f);
 // Creation: argument flags, run prefix, settings start-up, captions and
 // settings applied.
 void CreazioneFinestra(TForm1& f);
-// First showing: geometry, the last work reopened, the start-up import, the
+// First showing: geometry, a machine export a killed process left half done
+// finished, the last work reopened, the start-up import, the
 // first-run questions, the login, the folder check and the automatic run.
 // False when the window must close (failed login, a missing folder the user
 // would not go on without, or a finished automatic run set to close).

@@ -7,6 +7,7 @@
 #include "foundation/text_file.h"
 #include "machine_fixture.h"
 #include "scripted_dialogs.h"
+#include "xsmart_series.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,40 +15,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace bralvo::test {
 namespace {
 
 const QString Golden = QStringLiteral(BRALVO_EXCHANGE_GOLDEN);
-
-// Produced pieces as the totals table lists them in linear mode:
-// material, quantity, length, stock item (its plan), stock description.
-struct Piece {
-    const char* material;
-    const char* quantity;
-    const char* length;
-    const char* item;
-    const char* description;
-};
-
-StringGrid totals(std::initializer_list<Piece> pieces)
-{
-    const rColonneGriglie& k = ColonneGriglie;
-    StringGrid g(k.ColRisNote + 1, int(pieces.size()) + 1);
-    int r = 0;
-    for (const Piece& p : pieces) {
-        ++r;
-        g.setCell(0, r, QString::number(r));
-        g.setCell(2, r, QString::fromUtf8(p.material));
-        g.setCell(3, r, QString::fromUtf8(p.quantity));
-        g.setCell(4, r, QString::fromUtf8(p.length));
-        g.setCell(k.ColRisArticolo, r, QString::fromUtf8(p.item));
-        g.setCell(k.ColRisDescrizione, r, QString::fromUtf8(p.description));
-    }
-    return g;
-}
 
 class XSmartFiles : public ::testing::Test {
 protected:
@@ -237,19 +208,8 @@ TEST_F(XSmartFiles, AnExportKilledAtAnyStepLeavesOneWholeSeries)
         {"AL", "1", "900", "2", "Barra"},
         {"AL", "1", "800", "3", "Corta"},
     });
-    using Series = QMap<QString, QByteArray>; // every file of the folder, hidden ones too
-    const auto folder = [this] {
-        Series s;
-        const QDir dir(job.folder());
-        for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
-            s[name] = file(name);
-        return s;
-    };
-    const auto exportRun = [this](const StringGrid& g) {
-        StringGrid m = CopiaRigheXSmart(g);
-        UnisciRigheXSmart(m);
-        return EsportaTuttiCsvXSmart(m, job.folder(), plain).isEmpty();
-    };
+    const auto folder = [this] { return filesOf(job.folder()); };
+    const auto exportRun = [this](const StringGrid& g) { return exportSeries(g, job.folder(), plain); };
     const QStringList others{QStringLiteral("ALTRA.CSV"), QStringLiteral("ALTRA_2.CSV")};
     for (const QString& name : others)
         job.home.writeBytes(QStringLiteral("Export/") + name, "500.00;1;\r\n");
@@ -260,11 +220,6 @@ TEST_F(XSmartFiles, AnExportKilledAtAnyStepLeavesOneWholeSeries)
     const Series newSeries = folder();
     ASSERT_EQ(oldSeries.size(), 6);
     ASSERT_EQ(newSeries.size(), 5);
-    const auto restore = [&] {
-        QDir(job.folder()).removeRecursively();
-        for (auto it = oldSeries.cbegin(); it != oldSeries.cend(); ++it)
-            job.home.writeBytes(QStringLiteral("Export/") + it.key(), it.value());
-    };
 
     // The child stops at the n-th step of the replacement, for n = 1, 2, ...
     // until the export runs to its end without reaching the step.
@@ -272,26 +227,9 @@ TEST_F(XSmartFiles, AnExportKilledAtAnyStepLeavesOneWholeSeries)
     for (int n = 1;; ++n) {
         SCOPED_TRACE(testing::Message() << "stopped at step " << n);
         ASSERT_LT(n, 50);
-        restore();
+        restoreFiles(job.folder(), oldSeries);
         ASSERT_EQ(folder(), oldSeries);
-
-        static int stop, reached;
-        stop = n;
-        reached = 0;
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            FileGroupStepHook = [](int) {
-                if (++reached == stop)
-                    ::_exit(0);
-            };
-            exportRun(later);
-            ::_exit(1);
-        }
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        if (WEXITSTATUS(status) != 0)
+        if (!stoppedAtStep(n, [&] { exportRun(later); }))
             break;
         ++stops;
 
@@ -313,6 +251,76 @@ TEST_F(XSmartFiles, AnExportKilledAtAnyStepLeavesOneWholeSeries)
     EXPECT_GT(leftOld, 0) << "a kill before the set is decided keeps the earlier series";
     EXPECT_GT(leftNew, 0) << "a kill once it is decided ends in the new series";
     EXPECT_EQ(leftOld + leftNew, stops);
+}
+
+// The program's start finishes an export that a killed process left in the
+// stored machine folder (the data folder when none is set), in either
+// working mode: the machine, which loads the folder on its own, then finds
+// one whole series and no journal or temporaries, not the new run's first
+// bars beside the earlier run's others.
+TEST_F(XSmartFiles, TheStartFinishesAnExportKilledInTheStoredFolder)
+{
+    const StringGrid earlier = totals({
+        {"AL", "1", "1000", "1", "Barra"},
+        {"AL", "1", "1100", "2", "Barra"},
+        {"AL", "1", "1300", "3", "Barra"},
+        {"AL", "1", "1400", "4", "Barra"},
+    });
+    const StringGrid later = totals({{"AL", "1", "1200", "1", "Barra"}, {"AL", "1", "900", "2", "Barra"}});
+    const QString data = QDir(Cartelle.Dati).absolutePath();
+    const struct {
+        QString stored; // the folder as the settings hold it
+        QString folder; // where the export writes
+    } cases[] = {{job.folder(), job.folder()}, {QString(), data}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.isEmpty() ? "no folder set" : "folder set");
+        ASSERT_TRUE(exportSeries(earlier, c.folder));
+        const Series oldSeries = filesOf(c.folder);
+        ASSERT_TRUE(exportSeries(later, c.folder));
+        const Series newSeries = filesOf(c.folder);
+        ASSERT_NE(oldSeries, newSeries);
+        Ultimo.CartellaMacchine = c.stored;
+        for (const bool linear : {true, false}) {
+            int decided = 0;
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(testing::Message() << (linear ? "linear" : "rectangular") << ", stopped at step " << n);
+                ASSERT_LT(n, 50);
+                restoreFiles(c.folder, oldSeries);
+                ImpostaModoBarre(true);
+                if (!stoppedAtStep(n, [&] { exportSeries(later, c.folder); }))
+                    break;
+                const bool journal = filesOf(c.folder).contains(QStringLiteral(".xsmart.group"));
+                decided += journal;
+
+                ImpostaModoBarre(linear);
+                ScriptedDialogs none;
+                RiprendiEsportazioneXSmartAvvio();
+                const Series after = filesOf(c.folder);
+                EXPECT_TRUE(after == (journal ? newSeries : oldSeries)) << describe(after);
+            }
+            EXPECT_GT(decided, 1) << "kills between the renames were tried";
+        }
+    }
+}
+
+// A stored folder that is missing, is a file, or holds nothing half done is
+// left as it is at the start, without a message.
+TEST_F(XSmartFiles, TheStartLeavesAFolderWithNothingToFinishAsItIs)
+{
+    job.home.writeBytes(QStringLiteral("file"), "x");
+    job.home.writeBytes(QStringLiteral("Export/BARRA.CSV"), "1000.00;1;\r\n");
+    job.home.writeBytes(QStringLiteral("Export/.BARRA.CSV.notes"), "kept");
+    const Series before = filesOf(job.folder());
+    for (const QString& stored : {job.home.path() + QStringLiteral("missing"), job.home.path() + QStringLiteral("file"),
+                                  job.folder()}) {
+        SCOPED_TRACE(stored.toStdString());
+        Ultimo.CartellaMacchine = stored;
+        ScriptedDialogs none;
+        RiprendiEsportazioneXSmartAvvio();
+        EXPECT_FALSE(QFileInfo::exists(job.home.path() + QStringLiteral("missing")));
+        EXPECT_EQ(job.home.readBytes(QStringLiteral("file")), QByteArray("x"));
+        EXPECT_TRUE(filesOf(job.folder()) == before) << describe(filesOf(job.folder()));
+    }
 }
 
 // One bar that cannot be written (a folder holds its name) leaves the whole

@@ -4,6 +4,7 @@
 // temporary strategy files, and a close during a run.
 #include "scripted_dialogs.h"
 #include "settings_table_support.h"
+#include "tests/exchange/xsmart_series.h"
 #include "tests/mainwindow/program_start.h"
 
 #include "cutting/run_control.h"
@@ -416,6 +417,60 @@ TEST(Startup, ModeSwitchStartsANewPlanInTheNewMode)
     CaricaDirLavoro();
     EXPECT_TRUE(DirLavoro.ModoBarre) << "the switch stores the new mode";
     EXPECT_FALSE(ModoBarre) << "a re-read keeps the mode in force";
+}
+
+// A linear run's machine export killed after its first rename leaves the
+// new first bar beside the earlier run's other bars, with the journal and
+// the temporaries. The next start finishes it, whichever mode it starts in:
+// the machine, which loads the folder on its own, finds the new series alone.
+TEST(Startup, AMachineExportKilledBetweenItsRenamesIsFinishedAtTheNextStart)
+{
+    for (const bool barre : {true, false}) {
+        SCOPED_TRACE(barre ? "starts linear" : "starts rectangular");
+        ProgramStart p;
+        ASSERT_TRUE(p.SenzaDomandeAllAvvio());
+        const QString cartella = p.dati(QStringLiteral("Macchina"));
+        ASSERT_TRUE(QDir().mkpath(cartella));
+        {
+            ScriptedDialogs d;
+            auto f = ProgramStart::Avvia();
+            ImpostaModoBarre(barre);
+            EXPECT_TRUE(SalvaDirLavoro(true));
+            Ultimo.CartellaMacchine = cartella;
+            ProgramStart::Chiudi(*f);
+        }
+
+        ImpostaModoBarre(true);
+        ImpostaColonneGriglie();
+        const StringGrid prima = test::totals({
+            {"AL", "1", "1000", "1", "Barra"},
+            {"AL", "1", "1100", "2", "Barra"},
+            {"AL", "1", "1300", "3", "Barra"},
+            {"AL", "1", "1400", "4", "Barra"},
+        });
+        const StringGrid dopo = test::totals({{"AL", "1", "1200", "1", "Barra"}, {"AL", "1", "900", "2", "Barra"}});
+        ASSERT_TRUE(test::exportSeries(prima, cartella));
+        const test::Series vecchia = test::filesOf(cartella);
+        ASSERT_TRUE(test::exportSeries(dopo, cartella));
+        const test::Series nuova = test::filesOf(cartella);
+        ASSERT_EQ(vecchia.size(), 4);
+        ASSERT_EQ(nuova.size(), 2);
+        test::restoreFiles(cartella, vecchia);
+        // Stopped at the third step: the temporaries named, the journal
+        // written, the first bar renamed.
+        ASSERT_TRUE(test::stoppedAtStep(3, [&] { test::exportSeries(dopo, cartella); }));
+        const test::Series interrotta = test::filesOf(cartella);
+        ASSERT_TRUE(interrotta.contains(QStringLiteral(".xsmart.group")));
+        ASSERT_EQ(interrotta.value(QStringLiteral("BARRA.CSV")), nuova.value(QStringLiteral("BARRA.CSV")));
+        ASSERT_EQ(interrotta.value(QStringLiteral("BARRA_4.CSV")), vecchia.value(QStringLiteral("BARRA_4.CSV")));
+
+        ScriptedDialogs nessuna;
+        auto f = ProgramStart::Avvia();
+        EXPECT_EQ(ModoBarre, barre);
+        const test::Series dopoAvvio = test::filesOf(cartella);
+        EXPECT_TRUE(dopoAvvio == nuova) << test::describe(dopoAvvio);
+        ProgramStart::Chiudi(*f);
+    }
 }
 
 } // namespace
