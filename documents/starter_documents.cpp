@@ -38,12 +38,12 @@ const std::vector<ColonnaModello>& ColonneModello(bool barre)
         {4, 110, 9, 3, "N.", "quantità"},
         {5, 120, 13, 3, "L", "larghezza"},
         {6, 134, 13, 3, "H", "altezza"},
-        {7, 148, 8, 2, "UM"},       {8, 157, 20, 3, "Prezzo"},     {9, 178, 22, 3, "Importo"}};
+        {7, 148, 12, 2, "UM"},      {8, 161, 16, 3, "Prezzo"},     {9, 178, 22, 3, "Importo"}};
     static const std::vector<ColonnaModello> profili = {
-        {1, 10, 24, 1, "Articolo"}, {2, 35, 54, 1, "Riferimento"}, {3, 90, 35, 1, "Materiale"},
-        {4, 126, 10, 3, "N.", "quantità"},
-        {5, 137, 18, 3, "Lung.", "abbreviazione"},
-        {7, 156, 9, 2, "UM"},
+        {1, 10, 24, 1, "Articolo"}, {2, 35, 54, 1, "Riferimento"}, {3, 90, 32, 1, "Materiale"},
+        {4, 123, 10, 3, "N.", "quantità"},
+        {5, 134, 18, 3, "Lung.", "abbreviazione"},
+        {7, 153, 12, 2, "UM"},
         {8, 166, 16, 3, "Prezzo"},  {9, 183, 17, 3, "Importo"}};
     return barre ? profili : pannelli;
 }

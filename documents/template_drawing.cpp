@@ -262,12 +262,18 @@ void StampaTestoModello(const QString& testo, AllineaTesto allineamento, const Q
             tw = misura();
         } while (w < tw && punti > 3);
     }
+    // A text made smaller to fit keeps the foot of the box it was measured
+    // in, so it stands on the line of its neighbours (a heading shrunk in a
+    // narrow column stood higher than the others, its top where theirs is).
+    int64_t testa = alto;
+    if (const int64_t ridotta = d.AltezzaTesto(t); ridotta < h)
+        testa = alto + (h - ridotta);
     int64_t xt = sinistra + std::max<int64_t>(0, std::min<int64_t>(w - tw, 2));
     if (tw < w && allineamento == AllineaTesto::Destra)
         xt = destra - tw - std::min<int64_t>(w - tw, 3);
     else if (tw < w && allineamento == AllineaTesto::Centro)
         xt = sinistra + (w - tw) / 2;
-    d.Testo(xt, alto, t, QRect(int(sinistra), int(alto), int(w), int(h)));
+    d.Testo(xt, testa, t, QRect(int(sinistra), int(alto), int(w), int(h)));
     if (RettangoliDati) {
         PennaDocumento(0, 1);
         d.Rettangolo(sinistra, alto, destra, alto + h);

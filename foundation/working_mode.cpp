@@ -218,9 +218,12 @@ QString NomeUnitaLunghezza()
 
 QString UnitaTraParentesi() { return QStringLiteral("   (") + NomeUnitaLunghezza() + u')'; }
 
+// The user's own unit word stays as typed; the program's "mq" is the Italian
+// abbreviation and reads as each language writes square metres (m²), as the
+// volume's "mc" does.
 QString ParolaArea()
 {
-    return Parametri.CodiceUnitaMisura == 3 ? Parametri.UmSuperficie : QStringLiteral("mq");
+    return Parametri.CodiceUnitaMisura == 3 ? Parametri.UmSuperficie : DFT(QStringLiteral("mq"));
 }
 
 QString ParolaLunghezza()

@@ -136,7 +136,7 @@ void rTabellaMateriali::CaricaTabellaMateriali(const QString& file)
     Griglia.setCell(k.Prezzo2, 0, DFT(QStringLiteral("Prezzo 2")));
     Griglia.setCell(k.UM2, 0, DFT(QStringLiteral("UM 2")));
     Griglia.setCell(k.Note, 0, DFT(QStringLiteral("Note")));
-    Griglia.setCell(k.Priorita, 0, DFT(QStringLiteral("Pr")));
+    Griglia.setCell(k.Priorita, 0, DFT(QStringLiteral("Pr.")));
 
     FileMateriali = fileTabellaModo();
     const QString daLeggere = Vuoto(file) ? FileMateriali : AggiungiEstensione(file, EstTabellaMateriali());

@@ -84,7 +84,7 @@ void ImpostaGrigliePreventivo(rModuloPreventivo& m, int pezzi, int pannelliUsati
                                    ModoBarre                    ? TitoloDimensione1()
                                    : DirLavoro.ColonneInvertite ? DFT(QStringLiteral("H x L"))
                                                                 : DFT(QStringLiteral("L x H")),
-                                   DFT("Prezzo a " + unita),
+                                   DFT("Prezzo a ") + unita,
                                    DFT("UM 2"),
                                    DFT("Prezzo 2"),
                                    ParoleArticolo.PluraleTradotto,

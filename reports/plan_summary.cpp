@@ -158,7 +158,7 @@ void Riepilogo::Prepara(const rListePiano& liste)
     Griglia.setCell(RpPezzi, 0, DFT(QStringLiteral("Pezzi")));
     Griglia.setCell(RpScarti, 0, DFT(QStringLiteral("Scarti")));
     Griglia.setCell(RpResti, 0, DFT(QStringLiteral("Resti")));
-    Griglia.setCell(RpPriorita, 0, DFT(QStringLiteral("Pr")));
+    Griglia.setCell(RpPriorita, 0, DFT(QStringLiteral("Pr.")));
     Griglia.setCell(RpRiepilogo, 0, DFT(QStringLiteral("Riepilogo")));
     Griglia.setCell(RpPiani, 0, ParoleArticolo.PluraleTradotto);
     if (Tolleranza)

@@ -415,6 +415,10 @@ public:
     }
 
     std::vector<double> colpos;
+    // The room, in mm, a cell's text keeps from each rule of its column:
+    // with half a millimetre a text as wide as its column touched the rule
+    // on either side.
+    static constexpr double SpazioCella = 1.0;
     // The sizes of the table's rows and headings, set by LarghezzeColonne,
     // and the floors below which a single text that does not fit its cell is
     // not shrunk.
@@ -446,10 +450,11 @@ public:
         minimoTitoli = PuntiMinimi(puntiTitoli);
         std::vector<double> massimo(n, 6), somma(n, 0);
         // A text needs its own width and the room the cell writer leaves
-        // around it in its column (0.9 mm and a unit for rounding), else the
+        // around it in its column (SpazioCella on each side and a unit for
+        // rounding), else the
         // widest text of a column is shrunk by a point while the others keep
         // the size.
-        const int64_t margine = std::max<int64_t>(3, int64_t(std::ceil(0.9 * scX)) + 1);
+        const int64_t margine = std::max<int64_t>(3, int64_t(std::ceil(2 * SpazioCella * scX)) + 1);
         const auto misura = [&](int64_t punti) {
             std::fill(massimo.begin(), massimo.end(), 6);
             std::fill(somma.begin(), somma.end(), 0);
@@ -600,14 +605,16 @@ public:
         const int64_t stileTitoli = fd.Stile % 2 == 0 ? fd.Stile + 1 : fd.Stile;
         double yc = s1 * 0.5 + y;
         for (int i = 0; i < n; ++i)
-            ScriviCella(TestoCella(g, i, 0, maxCar), g.Allineamento[i], fd.Nome, colpos[i] + 0.5, yc,
-                        colpos[i + 1] - colpos[i] - 0.9, stileTitoli, puntiTitoli, fd.Colore, minimoTitoli);
+            ScriviCella(TestoCella(g, i, 0, maxCar), g.Allineamento[i], fd.Nome, colpos[i] + SpazioCella, yc,
+                        colpos[i + 1] - colpos[i] - 2 * SpazioCella, stileTitoli, puntiTitoli, fd.Colore,
+                        minimoTitoli);
         const double passo = lh * il;
         for (int64_t riga = prima; riga <= a.ultima; ++riga) {
             yc += passo;
             for (int i = 0; i < n; ++i)
-                ScriviCella(TestoCella(g, i, int(riga), maxCar), g.Allineamento[i], fd.Nome, colpos[i] + 0.5, yc,
-                            colpos[i + 1] - colpos[i] - 0.9, fd.Stile, puntiDati, fd.Colore, minimoDati);
+                ScriviCella(TestoCella(g, i, int(riga), maxCar), g.Allineamento[i], fd.Nome, colpos[i] + SpazioCella,
+                            yc, colpos[i + 1] - colpos[i] - 2 * SpazioCella, fd.Stile, puntiDati, fd.Colore,
+                            minimoDati);
             if (riga == r.RigaLinea || (s.StampaGriglia && riga != a.ultima))
                 Linea(colpos[0], yc + passo * 0.5, colpos[n], yc + passo * 0.5);
         }

@@ -14,6 +14,7 @@
 #include "foundation/grid_ops.h"
 #include "foundation/number_format.h"
 #include "foundation/program_parameters.h"
+#include "foundation/translation.h"
 #include "foundation/working_mode.h"
 
 #include "program_state.h"
@@ -21,6 +22,8 @@
 #include "temp_home.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <map>
 #include <set>
@@ -610,6 +613,89 @@ TEST_F(OptimisationInput, AvailabilityCheckErrors)
         if (!c.error.isEmpty())
             dialogs.expectError(c.error);
         EXPECT_EQ(ControllaDisponibilita(t.tables), c.error.isEmpty());
+        EXPECT_TRUE(dialogs.allAnswered());
+    }
+}
+
+// The checks' messages put the item word of the mode between their phrases:
+// in each language they read whole, whichever item it is (a panel, a bar)
+// and whichever the gender of its word ("keine Platte", "Barra", "Barre"),
+// as do the zero-quantity questions about an item and about a piece.
+TEST_F(OptimisationInput, TheChecksMessagesReadWholeInEachLanguage)
+{
+    QFile dizionario(QStringLiteral(BRALVO_SOURCE_DIR "/resources/Dizionario.dat"));
+    ASSERT_TRUE(dizionario.open(QIODevice::ReadOnly));
+    home.writeBytes("Altri/Dizionario.dat", dizionario.readAll());
+    struct Case {
+        int lingua;
+        bool lineare;
+        QString grandezza, materiale, nulloArticolo, nulloPezzo;
+    };
+    const Case cases[] = {
+        {2, false, "There is no Panel large enough to produce the piece at row 1 of the job.",
+         "There is no Panel with the same material code as the piece in row 2 of the job.",
+         "Warning. There is a Panel with zero quantity. Continue?",
+         "Warning. There is a piece of the job with zero quantity. Continue?"},
+        {3, false, "No hay Tablero lo bastante grande para producir la pieza de la fila 1 del pedido.",
+         "No hay Tablero con el mismo código de material que la pieza de la fila 2 del pedido.",
+         "Atención. Tablero con cantidad nula. ¿Continúo?", "Atención. Pieza del pedido con cantidad nula. ¿Continúo?"},
+        {3, true, "No hay Barra lo bastante grande para producir la pieza de la fila 1 del pedido.",
+         "No hay Barra con el mismo código de material que la pieza de la fila 2 del pedido.",
+         "Atención. Barra con cantidad nula. ¿Continúo?", "Atención. Pieza del pedido con cantidad nula. ¿Continúo?"},
+        {4, false, "Il n'existe pas de Panneau de taille suffisante pour produire la pièce de la ligne 1 de la commande.",
+         "Il n'existe pas de Panneau avec le même code matériau que la pièce de la ligne 2 de la commande.",
+         "Attention. Panneau avec une quantité nulle. Continuer\u00a0?",
+         "Attention. Pièce de la commande avec une quantité nulle. Continuer\u00a0?"},
+        {4, true, "Il n'existe pas de Barre de taille suffisante pour produire la pièce de la ligne 1 de la commande.",
+         "Il n'existe pas de Barre avec le même code matériau que la pièce de la ligne 2 de la commande.",
+         "Attention. Barre avec une quantité nulle. Continuer\u00a0?",
+         "Attention. Pièce de la commande avec une quantité nulle. Continuer\u00a0?"},
+        {5, false, "Es gibt keine Platte groß genug für das Teil in Zeile 1 des Auftrags.",
+         "Es gibt keine Platte mit demselben Materialcode wie das Teil in Zeile 2 des Auftrags.",
+         "Achtung. Platte mit Menge null. Weiter?", "Achtung. Teil des Auftrags mit Menge null. Weiter?"},
+        {5, true, "Es gibt keine Stange groß genug für das Teil in Zeile 1 des Auftrags.",
+         "Es gibt keine Stange mit demselben Materialcode wie das Teil in Zeile 2 des Auftrags.",
+         "Achtung. Stange mit Menge null. Weiter?", "Achtung. Teil des Auftrags mit Menge null. Weiter?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.lingua) + (c.lineare ? " bars" : " panels"));
+        home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(c.lingua) + "\r\n");
+        LeggiLingua();
+        DizionarioDaRicaricare = true;
+        mode(c.lineare);
+        const test::StockRow stock = c.lineare ? test::StockRow{"1", "Barra", "MDF", "1", "2000"}
+                                            : test::StockRow{"1", "Truciolare", "MDF", "1", "2800", "2070"};
+        const test::OrderRow grande = c.lineare ? test::OrderRow{"1", "Anta", "MDF", "1", "3000"}
+                                             : test::OrderRow{"1", "Anta", "MDF", "1", "2000", "2500"};
+        {
+            InputTables t;
+            t.stock(stock);
+            t.order(grande);
+            dialogs.expectError(c.grandezza);
+            EXPECT_FALSE(ControllaDisponibilita(t.tables));
+        }
+        {
+            InputTables t;
+            t.stock(stock);
+            t.order(c.lineare ? test::OrderRow{"1", "Anta", "MDF", "1", "600"} : test::OrderRow{"1", "Anta", "MDF", "1", "600", "400"});
+            t.order(c.lineare ? test::OrderRow{"2", "Fianco", "ABS", "1", "600"} : test::OrderRow{"2", "Fianco", "ABS", "1", "600", "400"});
+            dialogs.expectError(c.materiale);
+            EXPECT_FALSE(ControllaDisponibilita(t.tables));
+        }
+        {
+            // A stock item and a piece of negative size: each is asked about.
+            InputTables t;
+            t.stock(c.lineare ? test::StockRow{"1", "Striscia", "MDF", "1", "-5"}
+                              : test::StockRow{"1", "Striscia", "MDF", "1", "-5", "2070"});
+            t.stock(stock);
+            t.order(c.lineare ? test::OrderRow{"1", "Anta", "MDF", "2", "-5"} : test::OrderRow{"1", "Anta", "MDF", "2", "-5", "400"});
+            t.order(c.lineare ? test::OrderRow{"2", "Fianco", "MDF", "1", "600"} : test::OrderRow{"2", "Fianco", "MDF", "1", "600", "400"});
+            LiberaListePiano(liste, true);
+            build(t);
+            dialogs.expectQuestion(c.nulloArticolo, 1);
+            dialogs.expectQuestion(c.nulloPezzo, 1);
+            EXPECT_TRUE(ControllaDatiOttimizzazione(liste));
+        }
         EXPECT_TRUE(dialogs.allAnswered());
     }
 }

@@ -199,8 +199,10 @@ TEST(TemplateDrawing, TheTextBoxPlacesFitsAndClipsItsText)
         EXPECT_EQ(testi[0].font.Punti, c.punti);
         EXPECT_EQ(testi[0].font.Colore, 255);
         // The box: its top half the first measured height above the middle.
+        // A text made smaller stands on the box's foot, where its
+        // neighbours at the size given stand: a shrunk heading stood higher.
         EXPECT_EQ(testi[0].ritaglio, QRect(100, 500 - c.dimensione / 2, 200, int(c.dimensione)));
-        EXPECT_EQ(testi[0].v[1], 500 - c.dimensione / 2);
+        EXPECT_EQ(testi[0].v[1] + c.punti, 500 - c.dimensione / 2 + c.dimensione);
     }
 }
 

@@ -1190,3 +1190,84 @@ TEST_F(Dictionary, WordsOfThePlacesAReaderTrippedOn)
                   (QStringList{"Setup", "Configurar", "Configurer", "Einrichten"}.at(lingua - 2)));
     }
 }
+
+// The results name three amounts besides the cuts: the usable remnants, the
+// waste (the areas too small to keep, listed again in the summary's
+// "Scarti" column and on the DXF layer "Resti e Scarti") and the sum of
+// cuts, remnants and waste. Each language gives each one word of its own:
+// every phrase about the waste uses the waste's word, and the sum's caption
+// none of the words of its parts, so it does not read as a total of one of
+// them ("Verschnitt gesamt" beside "Verschnitt", "Total des déchets"
+// beside "Déchets").
+TEST_F(Dictionary, TheResultsNameRemnantsWasteAndTheirSumApart)
+{
+    controllaNelDizionarioDistribuito({
+        {"Tagli", {"Cuts", "Cortes", "Coupes", "Schnitte"}},
+        {"Resti utilizzabili", {"Usable remnants", "Retales aprovechables", "Chutes réutilisables", "Verwendbare Reststücke"}},
+        {"Sfridi", {"Waste", "Desperdicios", "Déchets", "Abfall"}},
+        {"Sfrido ", {"Waste ", "Desperdicio ", "Déchet ", "Abfall "}},
+        {"Scarti", {"Waste", "Desperdicios", "Déchets", "Abfall"}},
+        {"Totale scarti", {"Total scrap", "Total sobrante", "Total hors pièces", "Verschnitt gesamt"}},
+    });
+    // The stems each language writes the parts with: waste, remnant, cut.
+    const QStringList parti[4] = {{"waste", "remnant", "cut"},
+                                  {"desperdicio", "retal", "corte"},
+                                  {"déchet", "chute", "coupe"},
+                                  {"abfall", "rest", "schnitt"}};
+    const QStringList frasiDelloSfrido{"Sfridi",
+                                       "Scarti",
+                                       "Resti e Scarti",
+                                       "Resti e gli Scarti",
+                                       "i resti e gli sfridi",
+                                       "Dare priorità ai resti rispetto agli sfridi",
+                                       "Percentuale totale di sfrido",
+                                       "Se spuntato nel raggruppamento prende in considerazione solo i Pezzi "
+                                       "altrimenti anche i Resti e gli Scarti"};
+    const auto parole = [](const QString& t) {
+        static const QRegularExpression separa(QStringLiteral("[^\\w]+"),
+                                                QRegularExpression::UseUnicodePropertiesOption);
+        return t.toLower().split(separa, Qt::SkipEmptyParts);
+    };
+    const auto usa = [&](const QString& testo, const QString& radice) {
+        for (const QString& p : parole(testo))
+            if (p.startsWith(radice))
+                return true;
+        return false;
+    };
+    for (int lingua = 2; lingua <= 5; ++lingua) {
+        usaLingua(lingua);
+        const QStringList& radici = parti[lingua - 2];
+        for (const QString& f : frasiDelloSfrido)
+            EXPECT_TRUE(usa(DFT(f), radici[0])) << lingua << ": " << f.toStdString() << " shows " << DFT(f).toStdString();
+        for (const QString& radice : radici)
+            EXPECT_FALSE(usa(DFT("Totale scarti"), radice)) << lingua << ": the sum reads as a total of " << radice.toStdString();
+    }
+}
+
+// The machine exports' commands name their windows too: worded as the other
+// titles are ("Export data for CURSAL"), not as a hint saying what a command
+// does ("Exports the data ...").
+TEST_F(Dictionary, TheMachineExportsAreWordedAsTitles)
+{
+    controllaNelDizionarioDistribuito({
+        {"Esporta i dati per la macchina automatica XSMART",
+         {"Export the data for the XSMART automatic machine", "Exportar los datos para la máquina automática XSMART",
+          "Exporter les données pour la machine automatique XSMART", "Daten für den Automaten XSMART exportieren"}},
+        {"Esporta i dati per la Troncatrice CURSAL",
+         {"Export the data for the CURSAL cut-off saw", "Exportar los datos para la tronzadora CURSAL",
+          "Exporter les données pour la tronçonneuse CURSAL", "Daten für die Kappsäge CURSAL exportieren"}},
+        {"Esporta dati per CURSAL",
+         {"Export data for CURSAL", "Exportar datos para CURSAL", "Exporter les données pour CURSAL", "Daten für CURSAL exportieren"}},
+    });
+}
+
+// The priority column is "Pr." with its dot in every table and report and
+// in every language: the stock table writes it so, and the materials table
+// and the summary of plans wrote "Pr" beside it.
+TEST_F(Dictionary, ThePriorityIsPrWithItsDotEverywhere)
+{
+    controllaNelDizionarioDistribuito({{"Pr.", {"Pr.", "Pr.", "Pr.", "Pr."}}, {"Pr", {"Pr.", "Pr.", "Pr.", "Pr."}}});
+    const QStringList letterali = LetteraliDelProgramma();
+    EXPECT_TRUE(letterali.contains(QStringLiteral("Pr."))) << "the sources were not read";
+    EXPECT_FALSE(letterali.contains(QStringLiteral("Pr"))) << "a heading \"Pr\" without its dot";
+}

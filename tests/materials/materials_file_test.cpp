@@ -40,7 +40,7 @@ TEST_F(MaterialsFile, HandWrittenRectangularFileIsNormalisedCellByCell)
     EXPECT_EQ(g.rowCount(), 1 + 4 + 300);
     EXPECT_EQ(g.rowTexts(0), QStringList({"N.", "Materiale", "Descrizione", "Numero", TitoloDimensione1(),
                                           TitoloDimensione2(), "Prezzo a " + UnitaArea(), "Rotazione", "Prezzo 2",
-                                          "UM 2", "Fattore", "Note", "Pr", "L H", "C/V"}));
+                                          "UM 2", "Fattore", "Note", "Pr.", "L H", "C/V"}));
     EXPECT_EQ(cells(1), QStringList({"1", "ROVERE NAT", "Rovere naturale", "1.200", "2.800", "2.070", "12,50", "S",
                                      "1,01", "KG", "2", "nota", "1", "300 200", "V"}));
     EXPECT_EQ(cells(2), QStringList({"2", "MDF", "MDF grezzo", "", "3.050", "1.830", "", "S", "", "", "", "", "", "",
@@ -61,7 +61,7 @@ TEST_F(MaterialsFile, LinearFileUsesTheLengthAsSecondSize)
     const StringGrid& g = TabellaMateriali.Griglia;
     EXPECT_EQ(g.colCount(), 13);
     EXPECT_EQ(g.rowTexts(0), QStringList({"N.", "Materiale", "Descrizione", "Numero", TitoloDimensione1(),
-                                          "Prezzo a " + UnitaArea(), "Prezzo 2", "UM 2", "Fattore", "Note", "Pr",
+                                          "Prezzo a " + UnitaArea(), "Prezzo 2", "UM 2", "Fattore", "Note", "Pr.",
                                           "L min", "C"}));
     EXPECT_EQ(cells(1), QStringList({"1", "ALU 20", "Profilo alluminio", "10", "6.000", "3,20", "1,50", "m", "2,5",
                                      "nota", "2", "500", "3"}));

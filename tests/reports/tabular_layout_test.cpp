@@ -509,3 +509,60 @@ TEST(LayoutTabellare, LineSpacingThatDoesNotRead)
     LeggiInterlinea(r.S);
     EXPECT_DOUBLE_EQ(r.S.Interlinea, 1.8);
 }
+
+// A summary of plans with grid lines, its texts as wide as their columns
+// (the size of a stock item, the measure lists), left-aligned and centred:
+// every text of the table keeps a millimetre from the rules on both sides
+// of its column, at the headings and in every row.
+TEST(LayoutTabellare, CellTextsKeepClearOfTheColumnRules)
+{
+    ReportTabellare r;
+    const QStringList titoli = {QStringLiteral("Nr."),   QStringLiteral("Material"), QStringLiteral("Menge"),
+                                QStringLiteral("Platte"), QStringLiteral("Teile"),    QStringLiteral("Pr.")};
+    r.Griglia = StringGrid(int(titoli.size()), 5);
+    for (int i = 0; i < titoli.size(); ++i)
+        r.Griglia.setCell(i, 1, titoli[i]);
+    for (int k = 1; k <= 3; ++k) {
+        r.Griglia.setCell(0, k + 1, QString::number(k));
+        r.Griglia.setCell(1, k + 1, QStringLiteral("TRUCIOLARE"));
+        r.Griglia.setCell(2, k + 1, QStringLiteral("1"));
+        r.Griglia.setCell(3, k + 1, QStringLiteral("2 800x2 070"));
+        r.Griglia.setCell(4, k + 1, QStringLiteral("6=596x176   6=715x396   4=880x700"));
+        r.Griglia.setCell(5, k + 1, QStringLiteral("2"));
+    }
+    r.UltimaRigaDati = 3;
+    r.S.SpunteColonne = QStringLiteral("SSSSSS");
+    r.S.Titolo = QStringLiteral("Riepilogo");
+    r.S.FontDati.Punti = 10;
+    r.S.StampaGriglia = true;
+    r.TreInsiemi = true;
+    r.Insieme3 = {0, 1, 2, 3, 5}; // centred; the measure lists left-aligned
+    DocumentoRegistrato d(TipoDestinazione::Stampante);
+    ASSERT_TRUE(Stampa(r, d).Riuscito);
+    std::vector<int64_t> regole;
+    for (const Chiamata& l : d.pagine.at(0)->di(QStringLiteral("Linea")))
+        if (l.v[0] == l.v[2])
+            regole.push_back(l.v[0]);
+    ASSERT_GE(regole.size(), titoli.size() - 1) << d.pagine[0]->elenco().toStdString();
+    // The table's own edges: the first column starts at 1 mm, the last ends
+    // at the usable width (A4 at ten units a millimetre, 7 mm margins).
+    regole.push_back(std::llround((7 + 1) * 10));
+    regole.push_back(std::llround((7 + 210 - 7 - 7 - 1 - 0.3) * 10));
+    int guardati = 0;
+    for (const Chiamata& t : Testi(d, 0)) {
+        if (t.testo.startsWith(QStringLiteral("R i e p")))
+            continue;
+        ++guardati;
+        const int64_t inizio = t.v[0], fine = t.v[0] + t.testo.size() * t.font.Punti / 2;
+        int64_t sinistra = 0, destra = INT64_MAX;
+        for (int64_t x : regole) {
+            if (x <= inizio)
+                sinistra = std::max(sinistra, x);
+            else
+                destra = std::min(destra, x);
+        }
+        EXPECT_GE(inizio - sinistra, 9) << t.testo.toStdString() << " from the rule at its left";
+        EXPECT_GE(destra - fine, 9) << t.testo.toStdString() << " from the rule at its right";
+    }
+    EXPECT_EQ(guardati, int(titoli.size()) * 4);
+}

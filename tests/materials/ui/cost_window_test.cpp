@@ -694,20 +694,21 @@ TEST_F(CostWindow, TheMaterialsHeadingsAndTheTaxInEachLanguage)
 // nor "Rab"), the unit is the language's word (not the Italian "UM"), a size
 // per piece or in total is not a letter ("Preis E", "LxW U"), and "whole"
 // agrees with the item ("ganze Platte"), the volume is in the language's m³
-// (not the Italian "mc"). Italian is as the program writes it.
+// (not the Italian "mc") and the area beside it in m² (not the Italian
+// "mq"). Italian is as the program writes it.
 TEST_F(CostWindow, TheQuotationHeadingsAndTotalsInEachLanguage)
 {
     ASSERT_TRUE(QFile::copy(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat"), home.path() + "Dati/Dizionario.dat"));
     struct Caso {
         int lingua;
-        QString sconto, prezzo, unita, unita2, area, intero, volume;
+        QString sconto, prezzo, unita, unita2, area, intero, volume, superficie;
     };
     const Caso casi[] = {
-        {1, "Sc", "Prezzo U", "UM", "UM 2", "LxH U", "intero Pannello", "Volume mc"},
-        {2, "Disc.", "Unit Pr.", "Unit", "Unit 2", "LxW each", "whole panel", "Volume m³"},
-        {3, "Dto.", "Precio unit.", "Ud.", "Ud. 2", "LxA unit.", "tablero entero", "Volumen m³"},
-        {4, "Rem.", "Prix unit.", "Unité", "Unité 2", "LxH unit.", "panneau entier", "Volume m³"},
-        {5, "Rab.", "Einzelpr.", "ME", "ME 2", "BxH/Stk.", "ganze Platte", "Volumen m³"},
+        {1, "Sc", "Prezzo U", "UM", "UM 2", "LxH U", "intero Pannello", "Volume mc", "Superficie mq"},
+        {2, "Disc.", "Unit Pr.", "Unit", "Unit 2", "LxW each", "whole panel", "Volume m³", "Area m²"},
+        {3, "Dto.", "Precio unit.", "Ud.", "Ud. 2", "LxA unit.", "tablero entero", "Volumen m³", "Superficie m²"},
+        {4, "Rem.", "Prix unit.", "Unité", "Unité 2", "LxH unit.", "panneau entier", "Volume m³", "Surface m²"},
+        {5, "Rab.", "Einzelpr.", "ME", "ME 2", "BxH/Stk.", "ganze Platte", "Volumen m³", "Fläche m²"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.lingua);
@@ -724,7 +725,7 @@ TEST_F(CostWindow, TheQuotationHeadingsAndTotalsInEachLanguage)
         EXPECT_EQ(g.cell(ColPrev.UM2, 0), c.unita2);
         EXPECT_TRUE(g.cell(ColPrev.LxHU, 0).startsWith(c.area + u' ')) << g.cell(ColPrev.LxHU, 0).toStdString();
         EXPECT_EQ(f.CheckBox_Intero->text(), c.intero);
-        QStringList totali, altriCosti, volume;
+        QStringList totali, altriCosti, volume, superficie;
         for (QLabel* l : f.findChildren<QLabel*>()) {
             if (l->toolTip() == DFT(QStringLiteral("Sconto")))
                 totali << l->text();
@@ -732,10 +733,13 @@ TEST_F(CostWindow, TheQuotationHeadingsAndTotalsInEachLanguage)
                 volume << l->text();
             if (l->text() == c.unita)
                 altriCosti << l->text();
+            if (l->text().startsWith(c.superficie.section(u' ', 0, 0) + u' '))
+                superficie << l->text();
         }
         EXPECT_EQ(totali, QStringList{c.sconto}) << "the discount among the totals";
         EXPECT_EQ(altriCosti.size(), 1) << "the unit over the extra costs";
         EXPECT_EQ(volume, QStringList{c.volume}) << "the volume's unit among the totals";
+        EXPECT_EQ(superficie, QStringList{c.superficie}) << "the area's unit among the totals";
     }
     LinguaCorrente = -1;
 }

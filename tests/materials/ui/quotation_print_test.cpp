@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
@@ -173,6 +174,65 @@ TEST_F(QuotationPrint, ANewProgramFolderPrintsThroughTheStarterTemplateInItsLang
     const QString foto = qEnvironmentVariable("BRALVO_SCREENSHOTS");
     if (!foto.isEmpty())
         QProcess::execute("pdftoppm", {"-png", "-r", "100", "-f", "1", "-l", "1", pdf, foto + "/preventivo_nuovo_de"});
+}
+
+// The starter quotation's column headings in every language and both modes:
+// each at the size given and on one line with the others, none made smaller
+// to fit a column too narrow for its word ("Unité" stood smaller and higher).
+TEST_F(QuotationPrint, TheStarterHeadingsShareOneSizeAndLineInEveryLanguage)
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    home.writeBytes("Altri/Dizionario.dat", BytesFile(QStringLiteral(BRALVO_RESOURCES "/Dizionario.dat")));
+    static const QRegularExpression parola(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    for (bool barre : {false, true})
+        for (int lingua = 1; lingua <= 5; ++lingua) {
+            SCOPED_TRACE(std::to_string(lingua) + (barre ? " bars" : " panels"));
+            home.writeBytes("Dati/Sys/Lingua.dat", QByteArray::number(lingua) + "\r\n");
+            LeggiLingua();
+            DizionarioDaRicaricare = true;
+            ImpostaModoBarre(barre);
+            ImpostaColonneGriglie();
+            NomiArticolo();
+            QFile::remove(FileArchivio(NomeModelloIniziale() + u'.' + EstModelloStampa()));
+            PlanBuilder b(4);
+            pianoFissato(b);
+            rModuloPreventivo m = modulo();
+            m.Modulo.clear();
+            calcola(m, b.lists());
+            const QString pdf = home.path() + QStringLiteral("intestazioni.pdf");
+            QFile::remove(pdf);
+            dialogs.expectSaveFile(pdf);
+            dialogs.expectQuestion("", 2);
+            ASSERT_TRUE(StampaPreventivoPdf(m));
+            QProcess p;
+            p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+            p.waitForFinished();
+            const QString html = QString::fromUtf8(p.readAllStandardOutput());
+            // The grey band of the headings: 82 to 90 mm from the top.
+            QStringList parole;
+            double alte = 1e9, basse = -1e9, minima = 1e9, massima = -1e9;
+            for (auto it = parola.globalMatch(html); it.hasNext();) {
+                const QRegularExpressionMatch w = it.next();
+                const double y1 = w.captured(2).toDouble(), y2 = w.captured(3).toDouble();
+                if (y1 < 82 * 72 / 25.4 || y2 > 90 * 72 / 25.4)
+                    continue;
+                parole << w.captured(4);
+                alte = std::min(alte, y2);
+                basse = std::max(basse, y2);
+                minima = std::min(minima, y2 - y1);
+                massima = std::max(massima, y2 - y1);
+            }
+            ASSERT_GE(parole.size(), 8) << html.toStdString();
+            EXPECT_LT(basse - alte, 0.5) << "the headings' foot: " << parole.join(u' ').toStdString();
+            EXPECT_LT(massima - minima, 0.5) << "the headings' size: " << parole.join(u' ').toStdString();
+        }
+    ImpostaModoBarre(false);
+    ImpostaColonneGriglie();
+    LinguaCorrente = -1;
+    DizionarioDaRicaricare = true;
+    NomiArticolo();
 }
 
 TEST_F(QuotationPrint, AFailedRenderingLeavesTheOlderPdfAndOffersNothing)
