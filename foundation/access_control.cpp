@@ -563,7 +563,7 @@ void SegnalaNomeAmministratore(const QString& nome)
         MostraErroreTesto(QStringLiteral("Nome utente riservato all'Amministratore: "), n);
     else
         MostraErrore3(QStringLiteral("Nome utente riservato all'Amministratore: "), n,
-                      QStringLiteral(" - il dizionario traduce così \"Amministratore\""));
+                      QStringLiteral(" - è la traduzione di \"Amministratore\" nel dizionario"));
 }
 
 bool MemorizzaAccessi(const std::array<rRigaUtente, kNumeroUtenti>& righe, bool controllo, int fineOttimizzazione,

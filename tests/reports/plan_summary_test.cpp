@@ -310,10 +310,10 @@ TEST_F(Summary, PrintHandsSlot8TheRowsColumnsAndEndNotes)
     };
     const Caso casi[] = {
         {"without descriptions", false,
-         {"N.", "Materiale", "Numero", "Pannello", "Pezzi", "Scarti", "Resti", "Pr", "Riepilogo", "Pannelli"},
+         {"N.", "Materiale", "Numero", "Pannello", "Pezzi", "Scarti", "Resti", "Pr.", "Riepilogo", "Pannelli"},
          {8, 9}, {0, 1, 2, 3, 4, 5, 6, 7}},
         {"with descriptions", true,
-         {"N.", "Materiale", "Numero", "Pannello", "Descrizione", "Pezzi", "Scarti", "Resti", "Pr", "Riepilogo",
+         {"N.", "Materiale", "Numero", "Pannello", "Descrizione", "Pezzi", "Scarti", "Resti", "Pr.", "Riepilogo",
           "Pannelli"},
          {4, 9, 10}, {0, 1, 2, 3, 5, 6, 7, 8}},
     };

@@ -383,7 +383,7 @@ TEST_F(AccessWindow, ADictionaryWordForTheAdministratorStopsOnlyANameTypedAsIt)
     TFormDatiPassword altra;
     altra.show();
     Scrivi(altra, ColUtente, 2, QStringLiteral("rossi"));
-    dialoghi.expectError(QStringLiteral("Nome utente riservato all'Amministratore: ROSSI - il dizionario traduce così"));
+    dialoghi.expectError(QStringLiteral("Nome utente riservato all'Amministratore: ROSSI - è la traduzione di \"Amministratore\" nel dizionario"));
     test::click(altra, "Button_Ok");
     EXPECT_TRUE(altra.isVisible());
     EXPECT_TRUE(dialoghi.allAnswered());
