@@ -52,12 +52,7 @@ protected:
     // A login as the program's start asks it.
     static void Login(const QString& nome, const QString& password)
     {
-        FinestraLogin = [nome, password](QString& n, QString& p, bool) {
-            n = nome;
-            p = password;
-            return true;
-        };
-        ASSERT_TRUE(LoginUtente(false));
+        ASSERT_TRUE(test::Accedi(nome, password));
         ASSERT_EQ(Ultimo.UltimoUtente, nome);
     }
 

@@ -12,6 +12,7 @@
 #include "foundation/settings_startup.h"
 #include "foundation/text_file.h"
 #include "program_state.h"
+#include "restricted_user.h"
 #include "scripted_dialogs.h"
 #include "temp_home.h"
 
@@ -213,13 +214,7 @@ TEST(WorkingFolders, TheUsersAndTheirRightsHoldAfterTheArchiveFolderMoves)
         }
 
         // the administrator at the program: only he moves the archive folder
-        FinestraLogin = [](QString& n, QString& p, bool) {
-            n = QStringLiteral("AMMINISTRATORE");
-            p = QStringLiteral("NUOVA");
-            return true;
-        };
-        ASSERT_TRUE(LoginUtente(false));
-        FinestraLogin = {};
+        ASSERT_TRUE(Accedi(QStringLiteral("AMMINISTRATORE"), QStringLiteral("NUOVA")));
         ScriptedDialogs dialoghi;
         for (const QString& errore : k.errori)
             dialoghi.expectError(errore);
@@ -280,13 +275,7 @@ TEST(WorkingFolders, OnlyTheAdministratorMovesTheArchiveFolder)
     Ultimo.CartellaUtenti = QStringLiteral(".Utenti");
     ASSERT_TRUE(SalvaFileUtenti());
     Cartelle.Archivi = QStringLiteral(".Archivi");
-    FinestraLogin = [](QString& n, QString& p, bool) {
-        n = QStringLiteral("MARIO");
-        p = QStringLiteral("M");
-        return true;
-    };
-    ASSERT_TRUE(LoginUtente(false));
-    FinestraLogin = {};
+    ASSERT_TRUE(Accedi(QStringLiteral("MARIO"), QStringLiteral("M")));
     const QByteArray utenti = home.readBytes(QStringLiteral("Dati/Utenti/BrvPkey.dat"));
 
     for (const char* archivio : {".Mie", ".Archivi"}) {

@@ -39,14 +39,10 @@ inline bool AccessoControllatoConMario(const QString& accessi)
     return SalvaFileUtenti();
 }
 
-// The program started again as a new process starts it: nothing of this
-// run kept in memory, every setting read back from the files on disk, and
-// the login that the start asks for (`nome`, `password`). Returns whether
-// the login passed.
-inline bool NuovoAvvio(const QString& nome, const QString& password)
+// A login as the program asks it, answered with `nome` and `password`;
+// whether it passed.
+inline bool Accedi(const QString& nome, const QString& password)
 {
-    RipristinaStatoIniziale();
-    InizializzaProgramma(QString());
     FinestraLogin = [nome, password](QString& n, QString& p, bool) {
         n = nome;
         p = password;
@@ -55,6 +51,17 @@ inline bool NuovoAvvio(const QString& nome, const QString& password)
     const bool entrato = LoginUtente(false);
     FinestraLogin = {};
     return entrato;
+}
+
+// The program started again as a new process starts it: nothing of this
+// run kept in memory, every setting read back from the files on disk, and
+// the login that the start asks for (`nome`, `password`). Returns whether
+// the login passed.
+inline bool NuovoAvvio(const QString& nome, const QString& password)
+{
+    RipristinaStatoIniziale();
+    InizializzaProgramma(QString());
+    return Accedi(nome, password);
 }
 
 } // namespace bralvo::test
