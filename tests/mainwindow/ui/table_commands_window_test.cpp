@@ -2,7 +2,7 @@
 // cell, the double clicks and the test piece typed as "<", the operator of
 // "Dati Commessa" from its value table, the search of available stock, and
 // the automatic test, whose first question protects the work in hand. With BRALVO_SHOTS set to a folder, the stock table after the
-// search is saved as a picture.
+// search and both tables after pasted sizes are saved as pictures.
 #include "scripted_dialogs.h"
 #include "tests/mainwindow/program_start.h"
 #include "qstring_printer.h"
@@ -387,6 +387,13 @@ TEST_F(ComandiTabelleFinestra, PastedSizesReadAsTypedOnes)
             incolla(QStringLiteral("1000\r\n"), "Incollacolonnadaappunti_pan2Click",
                     "Incollacolonnadaappunti_ord1Click");
             EXPECT_EQ(g.cell(1, 1), QStringLiteral("1000")) << "a description is no size";
+        }
+        const QByteArray cartella = qgetenv("BRALVO_SHOTS");
+        if (!cartella.isEmpty()) {
+            f->resize(1366, 768);
+            QApplication::processEvents();
+            f->grab().save(QString::fromLocal8Bit(cartella) + (barre ? QStringLiteral("/incolla_misure_barre.png")
+                                                                     : QStringLiteral("/incolla_misure.png")));
         }
         EXPECT_TRUE(d.allAnswered());
         ProgramStart::Chiudi(*f);
