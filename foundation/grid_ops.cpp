@@ -583,11 +583,23 @@ int CampiPrimaRigaTesto(const QString& testo)
 
 int CampiPrimaRiga() { return CampiPrimaRigaTesto(LeggiAppunti ? LeggiAppunti() : QString()); }
 
-void IncollaTestoInGriglia(StringGrid& griglia, const QString& testo, bool aggiungi)
+bool TestoConRighe(const QStringList& righe)
+{
+    for (const QString& riga : righe)
+        for (const QChar c : riga)
+            if (c != u'\t' && !c.isSpace())
+                return true;
+    return false;
+}
+
+rIncollo IncollaTestoInGriglia(StringGrid& griglia, const QString& testo, bool aggiungi)
 {
     const QStringList righe = RigheAppunti(testo);
-    if (righe.isEmpty())
-        return;
+    // Checked before the grid is emptied: a paste that brings nothing must
+    // not cost the rows already there.
+    const int campi = CampiPrimaRigaTesto(testo);
+    if (!TestoConRighe(righe) || campi == 0)
+        return {};
     StringGrid::Batch batch(griglia);
     if (!aggiungi)
         for (int r = 1; r < griglia.rowCount(); ++r)
@@ -607,38 +619,40 @@ void IncollaTestoInGriglia(StringGrid& griglia, const QString& testo, bool aggiu
     const int n = int(righe.size());
     if (griglia.rowCount() < prima + n + 100)
         griglia.setRowCount(prima + n + 100);
-    const int campi = CampiPrimaRigaTesto(testo);
-    if (campi == 0)
-        return;
     const int ultimaColonna = std::min(griglia.lastCol(), campi + 1);
     for (int k = 0; k <= n; ++k) {
         const QStringList f = k < n ? righe[k].split(u'\t') : QStringList();
         for (int c = 1; c <= ultimaColonna; ++c)
             griglia.setCell(c, prima + k, c - 1 < f.size() ? f[c - 1] : QString());
     }
+    return {prima, n};
 }
 
-void IncollaInGriglia(StringGrid& griglia, bool aggiungi)
+rIncollo IncollaInGriglia(StringGrid& griglia, bool aggiungi)
 {
-    IncollaTestoInGriglia(griglia, LeggiAppunti ? LeggiAppunti() : QString(), aggiungi);
+    return IncollaTestoInGriglia(griglia, LeggiAppunti ? LeggiAppunti() : QString(), aggiungi);
 }
 
-void IncollaTestoColonna(StringGrid& griglia, const QString& testo, int primaRiga, int colonna)
+rIncollo IncollaTestoColonna(StringGrid& griglia, const QString& testo, int primaRiga, int colonna)
 {
-    const QStringList righe = RigheAppunti(testo);
-    if (righe.isEmpty() || primaRiga < 0 || colonna < 0)
-        return;
+    // Each line's text up to its first tab is what reaches the column.
+    QStringList campi = RigheAppunti(testo);
+    for (QString& campo : campi)
+        campo = campo.section(u'\t', 0, 0);
+    if (!TestoConRighe(campi) || primaRiga < 0 || colonna < 0)
+        return {};
     StringGrid::Batch batch(griglia);
-    const int n = int(righe.size());
+    const int n = int(campi.size());
     if (griglia.rowCount() < primaRiga + n + 99)
         griglia.setRowCount(primaRiga + n + 99);
     for (int k = 0; k < n; ++k)
-        griglia.setCell(colonna, primaRiga + k, righe[k].section(u'\t', 0, 0));
+        griglia.setCell(colonna, primaRiga + k, campi[k]);
+    return {primaRiga, n};
 }
 
-void IncollaColonna(StringGrid& griglia, int primaRiga, int colonna)
+rIncollo IncollaColonna(StringGrid& griglia, int primaRiga, int colonna)
 {
-    IncollaTestoColonna(griglia, LeggiAppunti ? LeggiAppunti() : QString(), primaRiga, colonna);
+    return IncollaTestoColonna(griglia, LeggiAppunti ? LeggiAppunti() : QString(), primaRiga, colonna);
 }
 
 QString TestoGrigliaPerAppunti(const StringGrid& griglia, const std::vector<bool>& spunte, int modoNumeri,

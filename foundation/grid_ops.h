@@ -141,10 +141,21 @@ QStringList RigheAppunti(const QString& testo);
 // Tab-separated fields of the first line; 0 without lines or beyond 99999.
 int CampiPrimaRigaTesto(const QString& testo);
 int CampiPrimaRiga();
-void IncollaTestoInGriglia(StringGrid& griglia, const QString& testo, bool aggiungi);
-void IncollaInGriglia(StringGrid& griglia, bool aggiungi);
-void IncollaTestoColonna(StringGrid& griglia, const QString& testo, int primaRiga, int colonna);
-void IncollaColonna(StringGrid& griglia, int primaRiga, int colonna);
+// True when some line holds more than blanks and tabs: a text of line
+// breaks only (an empty cell copied from a sheet, say) brings no row.
+bool TestoConRighe(const QStringList& righe);
+// The rows a paste filled, `Righe` of them from row `Prima`. Nothing pasted
+// (no text, or no line with text, or a first line too wide to read) leaves
+// the grid as it was, and what follows a paste should not run then.
+struct rIncollo {
+    int Prima = 0;
+    int Righe = 0;
+    explicit operator bool() const { return Righe > 0; }
+};
+rIncollo IncollaTestoInGriglia(StringGrid& griglia, const QString& testo, bool aggiungi);
+rIncollo IncollaInGriglia(StringGrid& griglia, bool aggiungi);
+rIncollo IncollaTestoColonna(StringGrid& griglia, const QString& testo, int primaRiga, int colonna);
+rIncollo IncollaColonna(StringGrid& griglia, int primaRiga, int colonna);
 // The text copied from the grid: a column is included when `tutte` or when
 // its item in `spunte` exists and is checked. Number modes 1 and 2 clean the
 // numeric columns (blanks and "." dropped; mode 2 then turns "," into ".").

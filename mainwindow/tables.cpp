@@ -483,6 +483,31 @@ void CancellaRiga(rTabelleDati& t, bool commessa)
     }
 }
 
+// ---- Paste ----
+
+rIncollo IncollaInTabella(StringGrid& g, ModoIncolla modo)
+{
+    const int colonna = g.col();
+    const rIncollo incollo = modo == ModoIncolla::Colonna ? IncollaColonna(g, g.row(), colonna)
+                                                          : IncollaInGriglia(g, modo == ModoIncolla::Aggiungi);
+    if (!incollo)
+        return incollo;
+    std::vector<int> misure{4};
+    if (colonnaMisura2(g) != 4)
+        misure.push_back(colonnaMisura2(g));
+    if (modo == ModoIncolla::Colonna)
+        std::erase_if(misure, [colonna](int c) { return c != colonna; });
+    StringGrid::Batch batch(g);
+    const int fino = std::min(incollo.Prima + incollo.Righe - 1, g.lastRow());
+    for (int r = incollo.Prima; r <= fino; ++r)
+        for (const int c : misure) {
+            double x = 0;
+            if (TestoNumero(g.cell(c, r), x, FormatoLunghezze))
+                g.setCell(c, r, FormattaNumero(FormatoLunghezze, true, x));
+        }
+    return incollo;
+}
+
 // ---- Commands: captions and enabling ----
 
 namespace {

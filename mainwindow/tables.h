@@ -9,6 +9,7 @@
 
 #include "cutting/reference_codes.h" // BordaturaAttiva, LunghezzaBordatura
 #include "foundation/grid_edit.h"
+#include "foundation/grid_ops.h" // rIncollo
 #include "foundation/string_grid.h"
 #include "foundation/working_mode.h"
 
@@ -186,6 +187,17 @@ void RuotaTutteRigheTabella(rTabelleDati& t, bool commessa);
 // re-activates the rows from there down, refreshes totals and photo.
 void CancellaRiga(rTabelleDati& t, bool commessa);
 void RiattivaRigheDopoCancella(StringGrid& griglia, int riga);
+
+// ---- Paste ----
+
+// "Incolla da appunti", "Incolla ed aggiungi da appunti" and "Incolla nella
+// colonna" (the first field of each line into the current column from the
+// current row) on an input table. The sizes that arrive read as typed ones
+// once their cell is left; one that is no number stays as pasted, for the
+// totals to report, with no box per cell. Nothing pasted: the table is as it
+// was, and the caller leaves its flags and the stock alone.
+enum class ModoIncolla { Sostituisci, Aggiungi, Colonna };
+rIncollo IncollaInTabella(StringGrid& griglia, ModoIncolla modo);
 
 // ---- Commands: captions and enabling ----
 

@@ -280,7 +280,11 @@ QWidget* TFormInterprete::creaPaginaMemo()
             ScriviAppunti(Memo_Testo1->toPlainText());
     });
     connect(incollaT2, &QPushButton::clicked, this, [this] {
-        Memo_Testo2->setPlainText(LeggiAppunti ? LeggiAppunti() : QString());
+        // An empty clipboard keeps the text there for the export.
+        const QString testo = LeggiAppunti ? LeggiAppunti() : QString();
+        if (!TestoConRighe(RigheAppunti(testo)))
+            return;
+        Memo_Testo2->setPlainText(testo);
         aggiornaTitoliMemo();
     });
     connect(esporta, &QPushButton::clicked, this, [this, intervallo] {

@@ -3,6 +3,7 @@
 // those of the chosen kind are shown.
 #include "foundation/ui/grid_dialogs.h"
 
+#include "foundation/grid_ops.h"
 #include "foundation/translation.h"
 #include "foundation/ui/form_domand.h"
 #include "foundation/ui/translators.h"
@@ -334,14 +335,20 @@ TFormLeggiStr::TFormLeggiStr(const rFinestraLeggiStringa& finestra, QWidget* par
     TraduciCheckBox(CheckBox_Nascondi);
 
     connect(Edit1, &QLineEdit::textEdited, this, [this] { CheckBox_Nascondi->setChecked(false); });
+    // A clipboard with no text leaves the field as typed, and "Incolla e
+    // vai" then confirms nothing: the window stays for the user.
     const auto incolla = [this] {
-        Edit1->setText(QApplication::clipboard()->text());
+        const QString testo = QApplication::clipboard()->text();
+        if (!TestoConRighe(RigheAppunti(testo)))
+            return false;
+        Edit1->setText(testo);
         CheckBox_Nascondi->setChecked(false);
+        return true;
     };
     connect(Button_Incolla, &QToolButton::clicked, this, incolla);
     connect(Button_IncollaVai, &QToolButton::clicked, this, [this, incolla] {
-        incolla();
-        conferma();
+        if (incolla())
+            conferma();
     });
     connect(Button_OK, &QPushButton::clicked, this, [this] { conferma(); });
     connect(Button_Annulla, &QPushButton::clicked, this, &QDialog::reject);

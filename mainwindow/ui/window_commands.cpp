@@ -279,28 +279,30 @@ void comandiFileTabelle(QHash<QString, rComando>& c)
 // Edits of the two input tables.
 void comandiModificheTabelle(QHash<QString, rComando>& c)
 {
-    const auto incolla = [](bool commessa, int modo) {
+    const auto incolla = [](bool commessa, ModoIncolla modo) {
         return rComando{[=](TForm1& f, int) {
                             StringGrid& g = griglia(f, commessa);
                             const int colonna = g.col();
-                            if (modo == 2)
-                                IncollaColonna(g, g.row(), colonna);
-                            else
-                                IncollaInGriglia(g, modo == 1);
+                            // Nothing arrived (an empty clipboard, one
+                            // nobody owns, or no line with text): the
+                            // tables, their flags and the stock stay.
+                            if (!IncollaInTabella(g, modo))
+                                return;
                             dopoModifica(f, commessa);
                             // Pasted orders, or pasted materials, bring their
                             // stock along as an import does.
-                            if (commessa && Ultimo.CercaPannelliDopoImport && (modo != 2 || colonna == 2))
+                            if (commessa && Ultimo.CercaPannelliDopoImport
+                                && (modo != ModoIncolla::Colonna || colonna == 2))
                                 CercaPannelliDisponibili(f);
                         },
                         {}};
     };
-    c[QStringLiteral("Incolladaappunti2_panClick")] = incolla(false, 0);
-    c[QStringLiteral("Incollaedaggiungidaappunti2_panClick")] = incolla(false, 1);
-    c[QStringLiteral("Incollacolonnadaappunti_pan2Click")] = incolla(false, 2);
-    c[QStringLiteral("Incolladaappunti1_ordClick")] = incolla(true, 0);
-    c[QStringLiteral("Incollaedaggiungidaappunti1_ordClick")] = incolla(true, 1);
-    c[QStringLiteral("Incollacolonnadaappunti_ord1Click")] = incolla(true, 2);
+    c[QStringLiteral("Incolladaappunti2_panClick")] = incolla(false, ModoIncolla::Sostituisci);
+    c[QStringLiteral("Incollaedaggiungidaappunti2_panClick")] = incolla(false, ModoIncolla::Aggiungi);
+    c[QStringLiteral("Incollacolonnadaappunti_pan2Click")] = incolla(false, ModoIncolla::Colonna);
+    c[QStringLiteral("Incolladaappunti1_ordClick")] = incolla(true, ModoIncolla::Sostituisci);
+    c[QStringLiteral("Incollaedaggiungidaappunti1_ordClick")] = incolla(true, ModoIncolla::Aggiungi);
+    c[QStringLiteral("Incollacolonnadaappunti_ord1Click")] = incolla(true, ModoIncolla::Colonna);
     const auto ordina = [](bool commessa, bool crescente) {
         return rComando{[=](TForm1& f, int) { OrdinaTabella(f, commessa, crescente); }, {}};
     };

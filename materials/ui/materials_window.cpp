@@ -428,12 +428,12 @@ void TFormTabMat::costruisciComandi()
     m_parametriMenu = comando("ParametriAnalisiCosti1", "Parametri Analisi Costi", "", parametri);
     m_modificaMenu = comando("AttivaModifica1", "Attiva Modifica dati Tabella", "", attiva);
     m_incolla = comando("Incolladaappunti1", "Incolla da appunti", "", [this, &g] {
-        IncollaInGriglia(g, false);
-        rigaCorrente();
+        if (IncollaInGriglia(g, false))
+            rigaCorrente();
     });
     m_incollaAggiungi = comando("Incollaedaggiungi1", "Incolla ed aggiungi da appunti", "", [this, &g] {
-        IncollaInGriglia(g, true);
-        rigaCorrente();
+        if (IncollaInGriglia(g, true))
+            rigaCorrente();
     });
     m_nessunaVena = comando("NessunaVenatura1", "Nessuna Venatura", "", [this, &g] {
         ImpostaMarca(g, g.row(), QString());

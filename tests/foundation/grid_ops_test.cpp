@@ -531,6 +531,50 @@ TEST_F(GridOps, PastingIntoOneColumn)
     EXPECT_EQ(g.cell(1, 1), "");
 }
 
+// Text that brings no row pastes nothing, in every paste: the grid keeps its
+// rows and its size, and the result says so, so what follows a paste (a
+// modified flag, a stock search) does not run. A real paste tells its rows.
+TEST_F(GridOps, PastingNothingChangesNothing)
+{
+    const QString troppiCampi = QString(100000, u'\t') + QStringLiteral("x");
+    const struct {
+        const char* nome;
+        QString testo;
+    } vuoti[] = {
+        {"empty", ""},
+        {"one line break", "\r\n"},
+        {"line breaks only", "\r\n\n\r"},
+        {"blanks and tabs", " \t \r\n\t\r\n"},
+        {"a first line too wide to read", troppiCampi},
+    };
+    const QStringList prima{"1|x|x|x|x|x", "2|y|y|y|y|y"};
+    for (const auto& v : vuoti) {
+        SCOPED_TRACE(v.nome);
+        for (const bool aggiungi : {false, true}) {
+            StringGrid g = griglia({"N|A|B|C|D|E", prima[0], prima[1]}, 6);
+            EXPECT_FALSE(IncollaTestoInGriglia(g, v.testo, aggiungi)) << aggiungi;
+            EXPECT_EQ(righe(g, 1, 2), prima) << aggiungi;
+            EXPECT_EQ(g.rowCount(), 3) << aggiungi;
+        }
+        if (v.testo == troppiCampi)
+            continue; // a column takes the first field of each line
+        StringGrid g = griglia({"N|A|B|C|D|E", prima[0], prima[1]}, 6);
+        EXPECT_FALSE(IncollaTestoColonna(g, v.testo, 1, 2));
+        EXPECT_EQ(righe(g, 1, 2), prima);
+        EXPECT_EQ(g.rowCount(), 3);
+    }
+    StringGrid g = griglia({"N|A|B|C|D|E", prima[0], prima[1]}, 6);
+    EXPECT_FALSE(IncollaTestoColonna(g, "\tz\r\n", 1, 2)) << "nothing before the tab: the column gets nothing";
+    EXPECT_EQ(righe(g, 1, 2), prima);
+
+    const rIncollo aggiunte = IncollaTestoInGriglia(g, "p\tq\r\n\r\nr\r\n", true);
+    EXPECT_EQ(std::pair(aggiunte.Prima, aggiunte.Righe), std::pair(3, 3)) << "an empty line among others is a row";
+    const rIncollo colonna = IncollaTestoColonna(g, "s\r\nt", 2, 1);
+    EXPECT_EQ(std::pair(colonna.Prima, colonna.Righe), std::pair(2, 2));
+    const rIncollo sostituite = IncollaTestoInGriglia(g, "u", false);
+    EXPECT_EQ(std::pair(sostituite.Prima, sostituite.Righe), std::pair(1, 1));
+}
+
 TEST_F(GridOps, CopyingInNumberModes)
 {
     const StringGrid g = griglia({"N.|Desc|Q.tà|Misura|Vuota", "1|Anta|1 234,5|1.000|", "2|F.lli|-2|+3|", "*3|||,|"}, 5);

@@ -469,6 +469,41 @@ TEST_F(TabelleDiProva, ToggleNeedsARowWithAMaterial)
     EXPECT_EQ(ord.cell(0, 2), "2");
 }
 
+// ---- Paste ----
+
+// Only the rows pasted take the sizes' format: a row typed before stays as it
+// is, and a size that is no number stays as pasted with no box for it (the
+// totals report it). Nothing pasted reports so and touches no cell.
+TEST_F(TabelleDiProva, PasteFormatsTheSizesOfThePastedRowsOnly)
+{
+    const auto appunti = LeggiAppunti;
+    const auto misura = [](double x) { return FormattaNumero(FormatoLunghezze, true, x); };
+    for (const bool barre : {false, true}) {
+        SCOPED_TRACE(barre ? "linear" : "rectangular");
+        Modo(barre);
+        StringGrid& g = ord;
+        for (int r = 1; r < g.rowCount(); ++r)
+            g.clearRow(r, 1);
+        Riga(g, 1, {"Anta", "MDF", "2", "1500,0"});
+        QString testo = QStringLiteral("Fianco\tMDF\t1\t12a\t600\r\nRipiano\tMDF\t1\t2400\t1200\r\n");
+        LeggiAppunti = [&testo] { return testo; };
+        const rIncollo incollo = IncollaInTabella(g, ModoIncolla::Aggiungi);
+        EXPECT_EQ(std::pair(incollo.Prima, incollo.Righe), std::pair(2, 2));
+        EXPECT_EQ(g.cell(4, 1), "1500,0") << "typed before: left as it is";
+        EXPECT_EQ(g.cell(4, 2), "12a");
+        EXPECT_EQ(g.cell(4, 3), misura(2400));
+        EXPECT_EQ(g.cell(ColonneGriglie.ColOrdMisura2, 3), barre ? misura(2400) : misura(1200));
+        testo = QStringLiteral("\r\n");
+        g.setCurrent(4, 1);
+        EXPECT_FALSE(IncollaInTabella(g, ModoIncolla::Colonna));
+        EXPECT_FALSE(IncollaInTabella(g, ModoIncolla::Sostituisci));
+        EXPECT_EQ(g.cell(4, 1), "1500,0");
+        EXPECT_EQ(g.cell(4, 3), misura(2400));
+    }
+    EXPECT_TRUE(d.allAnswered());
+    LeggiAppunti = appunti;
+}
+
 // ---- Merge, rotation, deletion ----
 
 TEST_F(TabelleDiProva, MergeAddsQuantitiesOfEqualRowsAndCompacts)

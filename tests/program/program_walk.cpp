@@ -6,8 +6,8 @@
 #include "mainwindow/shell_rules.h"
 #include "mainwindow/ui/main_window.h"
 #include "mainwindow/ui/window_captions.h"
+#include "widget_helpers.h"
 
-#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -180,19 +180,6 @@ const TastoAbituale kTastiAbituali[] = {
     {Qt::Key_Delete, Qt::NoModifier, Appunti::ComeSono},
     {Qt::Key_Insert, Qt::NoModifier, Appunti::ComeSono},
 };
-
-// Where a person's mouse reaches a box: the area of a text box or a
-// table, the line of a spin or combo box.
-QWidget* SottoIlMouse(QWidget& campo)
-{
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(&campo))
-        return area->viewport();
-    if (auto* scelta = qobject_cast<QComboBox*>(&campo))
-        return scelta->lineEdit();
-    if (qobject_cast<QAbstractSpinBox*>(&campo))
-        return campo.findChild<QLineEdit*>();
-    return &campo;
-}
 
 // The middle click in the box, which pastes X's selection, while no
 // program owns the selection (a new display, or the program that selected

@@ -4,8 +4,12 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QStringList>
 #include <QTabBar>
 #include <QTest>
@@ -92,6 +96,19 @@ inline QToolButton* toolButton(QWidget& form, const char* name)
                 return b;
     ADD_FAILURE() << "no tool button " << name;
     return nullptr;
+}
+
+// Where a person's mouse reaches a box: the area of a text box or a table,
+// the line of a spin or combo box, else the box itself.
+inline QWidget* SottoIlMouse(QWidget& campo)
+{
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&campo))
+        return area->viewport();
+    if (auto* scelta = qobject_cast<QComboBox*>(&campo))
+        return scelta->lineEdit();
+    if (qobject_cast<QAbstractSpinBox*>(&campo))
+        return campo.findChild<QLineEdit*>();
+    return &campo;
 }
 
 inline void click(QWidget& form, const char* name)

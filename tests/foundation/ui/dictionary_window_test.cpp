@@ -6,6 +6,7 @@
 
 #include "dictionary_lines.h"
 #include "foundation/grid_edit.h"
+#include "foundation/grid_ops.h"
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
@@ -193,6 +194,25 @@ TEST_F(DictionaryWindow, MemoPageImportsARangeAndExportsTheTranslations)
     click(form, "ToolButton_Precedente");
     click(form, "ToolButton_Precedente");
     EXPECT_EQ(std::pair(da->value(), a->value()), std::pair(1, 1)) << "cut at row 1";
+}
+
+// "Incolla T2" takes the clipboard's lines; with none there the text stays
+// for the export.
+TEST_F(DictionaryWindow, PasteIntoText2KeepsTheTextWhenTheClipboardHasNone)
+{
+    const auto appunti = LeggiAppunti;
+    TFormInterprete form(true);
+    auto* testo2 = child<QPlainTextEdit>(form, "Memo_Testo2");
+    testo2->setPlainText("B mia\nG mia");
+    for (const char* vuoto : {"", "\r\n"}) {
+        LeggiAppunti = [vuoto] { return QString::fromLatin1(vuoto); };
+        click(form, "Button_IncollaT2");
+        EXPECT_EQ(testo2->toPlainText(), "B mia\nG mia") << vuoto;
+    }
+    LeggiAppunti = [] { return QStringLiteral("uno\r\ndue\r\ntre"); };
+    click(form, "Button_IncollaT2");
+    EXPECT_EQ(child<QGroupBox>(form, "GroupBox_Testo2")->title(), " Testo 2 (3) ");
+    LeggiAppunti = appunti;
 }
 
 TEST_F(DictionaryWindow, SecondDictionaryPage)

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -243,6 +244,25 @@ TEST_F(GridEditWindows, PasteButtons)
     whenOpen<TFormLeggiStr>([](TFormLeggiStr& f) { click(f, "Button_IncollaVai"); });
     LeggiStringa("Titolo", "Nome", "[...]", risposta, true);
     EXPECT_EQ(risposta, "dagli appunti");
+
+    // With nothing on the clipboard (data nobody owns, or line breaks only)
+    // the field keeps what was typed and "Incolla e vai" confirms nothing.
+    for (const bool conTesto : {false, true}) {
+        if (conTesto)
+            QApplication::clipboard()->setText("\r\n");
+        else
+            QApplication::clipboard()->setMimeData(new QMimeData);
+        whenOpen<TFormLeggiStr>([](TFormLeggiStr& f) {
+            type(f, "Edit1", "mio");
+            click(f, "Button_Incolla");
+            click(f, "Button_IncollaVai");
+            EXPECT_TRUE(f.isVisible()) << "nothing was confirmed";
+            EXPECT_EQ(child<QLineEdit>(f, "Edit1")->text(), "mio");
+            click(f, "Button_Annulla");
+        });
+        LeggiStringa("Titolo", "Nome", "prima", risposta, false);
+        EXPECT_EQ(risposta, "prima") << "cancelled: " << conTesto;
+    }
 }
 
 TEST_F(GridEditWindows, SearchInAGridAsksThroughTheInputWindow)

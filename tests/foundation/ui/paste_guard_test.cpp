@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -56,19 +55,6 @@ void Appunti(const QString* testo)
         appunti->setText(*testo, QClipboard::Selection);
     else
         appunti->clear(QClipboard::Selection);
-}
-
-// Where the mouse reaches a box: the area of a text box, the line of a
-// spin or combo box.
-QWidget* SottoIlMouse(QWidget& scatola)
-{
-    if (auto* area = qobject_cast<QAbstractScrollArea*>(&scatola))
-        return area->viewport();
-    if (auto* scelta = qobject_cast<QComboBox*>(&scatola))
-        return scelta->lineEdit();
-    if (qobject_cast<QAbstractSpinBox*>(&scatola))
-        return scatola.findChild<QLineEdit*>();
-    return &scatola;
 }
 
 void Tasto(QWidget& scatola, Qt::Key tasto, Qt::KeyboardModifiers modificatori, const QString* testo)

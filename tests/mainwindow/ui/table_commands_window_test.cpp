@@ -2,14 +2,16 @@
 // cell, the double clicks and the test piece typed as "<", the operator of
 // "Dati Commessa" from its value table, the search of available stock, and
 // the automatic test, whose first question protects the work in hand. With BRALVO_SHOTS set to a folder, the stock table after the
-// search is saved as a picture.
+// search and both tables after pasted sizes are saved as pictures.
 #include "scripted_dialogs.h"
 #include "tests/mainwindow/program_start.h"
+#include "qstring_printer.h"
 #include "widget_helpers.h"
 
 #include "cutting/plan_lists.h"
 #include "cutting/run_control.h"
 #include "foundation/grid_ops.h"
+#include "foundation/settings_files.h"
 #include "foundation/number_format.h"
 #include "foundation/text_file.h"
 #include "foundation/translation.h"
@@ -26,12 +28,16 @@
 #include "mainwindow/ui/run_glue.h"
 #include "mainwindow/ui/table_command_window.h"
 #include "mainwindow/ui/table_view.h"
+#include "mainwindow/ui/table_window.h"
 #include "materials/materials_table.h"
 #include "materials_file.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -39,6 +45,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace bralvo {
 namespace {
@@ -254,6 +263,141 @@ TEST_F(ComandiTabelleFinestra, PastedOrdersBringTheirStockAlong)
     EXPECT_EQ(pan.cell(1, 1), QStringLiteral("Listellare")) << "the option is off";
     LeggiAppunti = appunti;
     ProgramStart::Chiudi(*f);
+}
+
+// A paste that brings nothing changes nothing, from any menu that holds the
+// command: an empty clipboard, one nobody owns (data without a format, as X
+// hands it out), and text of line breaks or blanks only. The stock typed by
+// hand keeps its rows and its note, the order stays, no table turns modified,
+// and the stock is not searched again though the import option asks for it.
+TEST_F(ComandiTabelleFinestra, PasteOfNothingChangesNeitherTableNorTheStock)
+{
+    ImpostaModoBarre(true);
+    ASSERT_TRUE(SalvaDirLavoro(true));
+    Materiali({{"PROF1", "Barra", "4", "6000"}, {"PROF2", "Barra", "2", "6000"}});
+    auto f = ProgramStart::Avvia();
+    ASSERT_TRUE(ModoBarre);
+    StringGrid& pan = f->StringGrid_pan;
+    StringGrid& ord = f->StringGrid_ord;
+    const auto riga = [](StringGrid& g, int r, const QStringList& celle, int colonnaNote, const QString& nota) {
+        for (int c = 0; c < celle.size(); ++c)
+            g.setCell(c + 1, r, celle[c]);
+        if (!nota.isEmpty())
+            g.setCell(colonnaNote, r, nota);
+    };
+    const int notePan = ColonneGriglie.ColPanNote;
+    riga(pan, 1, {"Barra", "PROF1", "3", "6 000"}, notePan, QStringLiteral("nota mia"));
+    riga(pan, 2, {"Barra", "PROF2", "1", "6 000"}, notePan, {});
+    riga(pan, 3, {"Barra_2", "PROF2", "1", "6 000"}, notePan, {});
+    riga(ord, 1, {"Traverso", "PROF1", "4", "1 200"}, ColonneGriglie.ColOrdNote, {});
+    riga(ord, 2, {"Montante", "PROF2", "2", "2 800"}, ColonneGriglie.ColOrdNote, {});
+    AggiornaRiepiloghiTabelle(*f);
+    const auto contenuto = [](const StringGrid& g) {
+        QStringList righe{QString::number(g.rowCount())};
+        for (int r = 1; r <= 4; ++r)
+            righe << g.rowTexts(r).join(u'|');
+        return righe;
+    };
+    const QStringList stock = contenuto(pan);
+    const QStringList ordine = contenuto(ord);
+    Ultimo.CercaPannelliDopoImport = true;
+    PannelliModificati = CommessaModificata = false;
+
+    const struct {
+        const char* nome;
+        std::function<void(QClipboard&)> prepara;
+    } appunti[] = {
+        {"nobody owns it", [](QClipboard& a) { a.setMimeData(new QMimeData); }},
+        {"emptied", [](QClipboard& a) { a.clear(); }},
+        {"empty text", [](QClipboard& a) { a.setText(QString()); }},
+        {"a line break", [](QClipboard& a) { a.setText(QStringLiteral("\r\n")); }},
+        {"blanks and tabs", [](QClipboard& a) { a.setText(QStringLiteral(" \t\r\n\t\r\n")); }},
+    };
+    const char* voci[] = {
+        "Incolladaappunti2_pan", "Incolladaappunti4_pan", "Incollaedaggiungidaappunti2_pan",
+        "Incollaedaggiungidaappunti4_pan", "Incollacolonnadaappunti_pan2", "Incollacolonnadaappunti_pan1",
+        "Incolladaappunti1_ord", "Incolladaappunti3_ord", "Incollaedaggiungidaappunti1_ord",
+        "Incollaedaggiungidaappunti3_ord", "Incollacolonnadaappunti_ord2", "Incollacolonnadaappunti_ord1",
+    };
+    for (const auto& a : appunti) {
+        for (const char* nome : voci) {
+            SCOPED_TRACE(std::string(a.nome) + ", " + nome);
+            QAction* voce = f->findChild<QAction*>(QString::fromLatin1(nome));
+            ASSERT_NE(voce, nullptr);
+            // The material column: a paste there would search the stock.
+            pan.setCurrent(2, 1);
+            ord.setCurrent(2, 1);
+            a.prepara(*QGuiApplication::clipboard());
+            EXPECT_TRUE(voce->isEnabled());
+            voce->trigger();
+            QApplication::processEvents();
+            EXPECT_EQ(contenuto(pan), stock);
+            EXPECT_EQ(contenuto(ord), ordine);
+            EXPECT_FALSE(PannelliModificati);
+            EXPECT_FALSE(CommessaModificata);
+        }
+    }
+    EXPECT_TRUE(d.allAnswered());
+    ProgramStart::Chiudi(*f);
+}
+
+// Pasted sizes read as typed ones once their cell is left, in both tables and
+// both modes, whether the rows replace, join or fill one column.
+TEST_F(ComandiTabelleFinestra, PastedSizesReadAsTypedOnes)
+{
+    for (const bool barre : {false, true}) {
+        SCOPED_TRACE(barre ? "linear" : "rectangular");
+        ImpostaModoBarre(barre);
+        ASSERT_TRUE(SalvaDirLavoro(true));
+        auto f = ProgramStart::Avvia();
+        ASSERT_EQ(ModoBarre, barre);
+        SeparatoreMigliaia = 0; // a blank
+        Ultimo.CercaPannelliDopoImport = false;
+        for (const bool commessa : {false, true}) {
+            SCOPED_TRACE(commessa ? "order" : "stock");
+            StringGrid& g = commessa ? f->StringGrid_ord : f->StringGrid_pan;
+            const int misura2 = commessa ? ColonneGriglie.ColOrdMisura2 : ColonneGriglie.ColPanMisura2;
+            const auto incolla = [&](const QString& testo, const char* pan, const char* ord) {
+                QGuiApplication::clipboard()->setText(testo);
+                EseguiComando(*f, QString::fromLatin1(commessa ? ord : pan), 0);
+            };
+            incolla(barre ? QStringLiteral("Anta\tMDF\t2\t2400\r\nFianco\tMDF\t1\t800\r\n")
+                          : QStringLiteral("Anta\tMDF\t2\t2400\t1200\r\nFianco\tMDF\t1\t800\t600\r\n"),
+                    "Incolladaappunti2_panClick", "Incolladaappunti1_ordClick");
+            EXPECT_EQ(g.cell(4, 1), QStringLiteral("2 400"));
+            EXPECT_EQ(g.cell(4, 2), QStringLiteral("800"));
+            if (!barre) {
+                EXPECT_EQ(g.cell(misura2, 1), QStringLiteral("1 200"));
+                EXPECT_EQ(g.cell(misura2, 2), QStringLiteral("600"));
+            }
+            incolla(QStringLiteral("Ripiano\tMDF\t1\t3000\t1250\r\n"), "Incollaedaggiungidaappunti2_panClick",
+                    "Incollaedaggiungidaappunti1_ordClick");
+            EXPECT_EQ(g.cell(4, 3), QStringLiteral("3 000"));
+            if (!barre)
+                EXPECT_EQ(g.cell(misura2, 3), QStringLiteral("1 250"));
+            g.setCurrent(4, 2);
+            incolla(QStringLiteral("5000\r\n7500\r\n"), "Incollacolonnadaappunti_pan2Click",
+                    "Incollacolonnadaappunti_ord1Click");
+            EXPECT_EQ(QStringList({g.cell(4, 2), g.cell(4, 3)}), QStringList({"5 000", "7 500"}));
+            g.setCurrent(misura2, 1);
+            incolla(QStringLiteral("2070\r\n"), "Incollacolonnadaappunti_pan2Click",
+                    "Incollacolonnadaappunti_ord1Click");
+            EXPECT_EQ(g.cell(misura2, 1), QStringLiteral("2 070"));
+            g.setCurrent(1, 1);
+            incolla(QStringLiteral("1000\r\n"), "Incollacolonnadaappunti_pan2Click",
+                    "Incollacolonnadaappunti_ord1Click");
+            EXPECT_EQ(g.cell(1, 1), QStringLiteral("1000")) << "a description is no size";
+        }
+        const QByteArray cartella = qgetenv("BRALVO_SHOTS");
+        if (!cartella.isEmpty()) {
+            f->resize(1366, 768);
+            QApplication::processEvents();
+            f->grab().save(QString::fromLocal8Bit(cartella) + (barre ? QStringLiteral("/incolla_misure_barre.png")
+                                                                     : QStringLiteral("/incolla_misure.png")));
+        }
+        EXPECT_TRUE(d.allAnswered());
+        ProgramStart::Chiudi(*f);
+    }
 }
 
 TEST_F(ComandiTabelleFinestra, AutomaticColoursRunDifferenziaMaterialiAndTickColori)

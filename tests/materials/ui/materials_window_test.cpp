@@ -279,6 +279,17 @@ TEST_F(MaterialsWindow, RadioGroupsRowMovesSortAndPastes)
         EXPECT_EQ(g().cell(pr, 5), "20");
         QCoreApplication::processEvents();
         test::SalvaPerVedere(f.grab().toImage(), QStringLiteral("materiali_modifica.png"));
+        // A clipboard of line breaks only brings no row: neither paste
+        // touches the table.
+        const QStringList prima = codici();
+        const auto appunti = LeggiAppunti;
+        for (const char* testo : {"", "\r\n", "\t\r\n\r\n"}) {
+            LeggiAppunti = [testo] { return QString::fromLatin1(testo); };
+            azione(f, "Incolladaappunti1")->trigger();
+            azione(f, "Incollaedaggiungi1")->trigger();
+            EXPECT_EQ(codici(), prima) << testo;
+        }
+        LeggiAppunti = appunti;
         // Pasting appends, or replaces the table.
         azione(f, "Incollaedaggiungi1")->trigger();
         EXPECT_EQ(codici().size(), 6);
