@@ -276,9 +276,15 @@ public:
                 const int w = m_larghezze[size_t(c)];
                 const QString testo = g.cell(c, i);
                 QStringList parti = m_divisi && w > 0 ? partiCella(testo, w, previste + 1) : QStringList{testo};
-                for (const QString& parte : parti)
-                    if (Pulisci(parte).size() > w)
-                        segnaTagliata(c);
+                // A heading names its column and keeps to the planned lines,
+                // as it did: spelt out a letter a line down a narrow column
+                // it would only push the data apart. The data go on whole.
+                if (i == 0 && parti.size() > previste + 1)
+                    parti = parti.mid(0, previste + 1);
+                else
+                    for (const QString& parte : parti)
+                        if (Pulisci(parte).size() > w)
+                            segnaTagliata(c);
                 righe = std::max(righe, parti.size());
                 celle.emplace_back(c, std::move(parti));
             }
