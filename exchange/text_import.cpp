@@ -9,6 +9,7 @@
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
 #include "foundation/program_parameters.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
@@ -169,6 +170,20 @@ rParametriImport ParametriImportNuovi(int campi)
     return p;
 }
 
+namespace {
+
+// The import parameters of the data folder, read by the import window and,
+// at every start when the last-run state says so, by the start-up import:
+// written only by the import window.
+const rFileImpostazioni& kDichiaratiParametriImport = DichiaraFileImpostazioni(
+    {QStringLiteral("<nome>.fpi, <nome>.fpL"), QStringLiteral("Importazione, Salva"),
+     [] { return QStringList{Cartelle.Dati}; }, {QStringLiteral("fpi"), QStringLiteral("fpL")},
+     QStringLiteral("ImpDtPan")});
+
+} // namespace
+
+const rFileImpostazioni& ParametriImportDichiarati() { return kDichiaratiParametriImport; }
+
 QString FileParametriImport(const QString& nome)
 {
     const QString base = NomeSenzaEstensione(nome.trimmed());
@@ -260,6 +275,7 @@ bool SalvaParametriImport(const QString& nome, const rParametriImport& p)
         for (const QString* cella : {&r.Posizione, &r.Lunghezza, &r.Leggi, &r.Inizializza, &r.Valore})
             linee << senzaControlli(*cella);
     riservate();
+    const ProtectedFileWrite propria(FileDi(kDichiaratiParametriImport));
     if (!writeTextFile(file, linee)) {
         Errore(DFT(QStringLiteral("Nel salvataggio dei parametri d'importazione (")) + file + u')');
         return false;

@@ -85,6 +85,10 @@ struct rParametriImport {
 // A new set for a number of field rows: every field read, nothing placed.
 rParametriImport ParametriImportNuovi(int campi);
 
+// The declaration of the import parameters of the data folder, for the
+// import window's own writes and removals of them.
+struct rFileImpostazioni;
+const rFileImpostazioni& ParametriImportDichiarati();
 // The file of a set: the name with the mode's extension in the data folder.
 QString FileParametriImport(const QString& nome);
 // Loads the set's file into `p` (rows beyond p.Campi dropped, rows p.Campi has

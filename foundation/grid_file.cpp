@@ -10,6 +10,7 @@
 #include "foundation/number_limits.h"
 #include "foundation/paths.h"
 #include "foundation/settings_lines.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_utils.h"
 #include "foundation/working_mode.h"
 
@@ -202,6 +203,17 @@ void ImportaListaTesto(StringGrid& griglia, const QString& nomeFile, bool commes
 
 // ---- Column widths ----
 
+namespace {
+
+// The column widths a table keeps ("Blocca e Memorizza"), for everyone:
+// written and removed by the table itself.
+const rFileImpostazioni& kDichiarateLarghezze = DichiaraFileImpostazioni(
+    {QStringLiteral("LCR_<tabella>.dat, LCL_<tabella>.dat"), QStringLiteral("ogni tabella, Blocca e Memorizza"),
+     [] { return QStringList{Cartelle.Dati}; }, {QStringLiteral("dat")}, QStringLiteral("LCR_Pannelli"),
+     {QStringLiteral("LCR_"), QStringLiteral("LCL_")}});
+
+} // namespace
+
 QString NomeFileLarghezze(const QString& chiave)
 {
     return FileDati((ModoBarre ? QStringLiteral("LCL_") : QStringLiteral("LCR_")) + chiave + QStringLiteral(".dat"));
@@ -239,6 +251,7 @@ void SalvaLarghezze(StringGrid& griglia, const QString& chiave)
     QStringList linee;
     for (int c = 0; c < griglia.colCount(); ++c)
         linee << QString::number(griglia.colWidth(c));
+    const ProtectedFileWrite propria(FileDi(kDichiarateLarghezze));
     writeTextFile(NomeFileLarghezze(chiave), linee);
     griglia.LarghezzeBloccate = 1;
 }
@@ -246,6 +259,7 @@ void SalvaLarghezze(StringGrid& griglia, const QString& chiave)
 void SbloccaLarghezze(StringGrid& griglia, const QString& chiave)
 {
     const QString nome = findExistingPath(NomeFileLarghezze(chiave));
+    const ProtectedFileWrite propria(FileDi(kDichiarateLarghezze));
     if (fileExists(nome))
         removeFile(nome);
     griglia.LarghezzeBloccate = 0;

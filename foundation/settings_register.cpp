@@ -41,6 +41,11 @@ bool MembroDi(const QString& percorso, const rFileImpostazioni& famiglia)
     for (const QString& c : candidati) {
         if (c.isEmpty() || !EstensioneDi(c, famiglia.Estensioni))
             continue;
+        const QString nome = QFileInfo(c).fileName();
+        if (!famiglia.Prefissi.isEmpty()
+            && std::none_of(famiglia.Prefissi.begin(), famiglia.Prefissi.end(),
+                            [&nome](const QString& p) { return nome.startsWith(p, Qt::CaseInsensitive); }))
+            continue;
         const QString cartella = realFolder(QFileInfo(c).absolutePath());
         if (std::any_of(cartelle.begin(), cartelle.end(),
                         [&cartella](const QString& f) { return !f.trimmed().isEmpty() && realFolder(f) == cartella; }))

@@ -36,6 +36,9 @@ struct rFileImpostazioni {
     // A family: one member's name without its extension, for the checks
     // that try each file.
     QString Esempio;
+    // A family whose members' names begin with one of these, compared
+    // ignoring case; empty: any name.
+    QStringList Prefissi;
 };
 
 // Adds a file to the table, so a reader's unit declares its files where it

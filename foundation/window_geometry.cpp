@@ -5,6 +5,7 @@
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_file.h"
 #include "foundation/working_mode.h"
 
@@ -76,8 +77,15 @@ bool LeggiFilePos(const QString& nomeFinestra, rPosForm& pos)
 
 namespace {
 
+// Where and how large each window opens, for everyone: written by the
+// window itself as it closes.
+const rFileImpostazioni& kDichiaratePosizioni = DichiaraFileImpostazioni(
+    {QStringLiteral("<finestra>.pos"), QStringLiteral("ogni finestra alla sua chiusura"),
+     [] { return QStringList{Cartelle.Sys, Cartelle.Dati}; }, {QStringLiteral("pos")}, QStringLiteral("Form1")});
+
 bool scriviQuattroRighe(const QString& nomeFinestra, QSize dimensione, int alto, int sinistra)
 {
+    const ProtectedFileWrite propria(FileDi(kDichiaratePosizioni));
     return writeTextFile(NomeFilePos(true, nomeFinestra),
                          {QString::number(dimensione.width()), QString::number(dimensione.height()),
                           QString::number(alto), QString::number(sinistra)});

@@ -3,10 +3,12 @@
 
 #include "exchange/grid_export.h"
 #include "foundation/file_choice.h"
+#include "foundation/file_system.h"
 #include "foundation/messages.h"
 #include "foundation/number_format.h"
 #include "foundation/paths.h"
 #include "foundation/settings_files.h"
+#include "foundation/settings_register.h"
 #include "foundation/text_file.h"
 #include "foundation/text_utils.h"
 #include "foundation/translation.h"
@@ -428,6 +430,8 @@ void TFormImpTxt::collegaComandi()
     connect(BitBtn_Salva, &QPushButton::clicked, this, [this] { salvaParametri(); });
     connect(BitBtn_Leggi, &QPushButton::clicked, this, [this] {
         const QString est = ModoBarre ? QStringLiteral("fpL") : QStringLiteral("fpi");
+        // the chooser's removals of parameter files are this window's own
+        const ProtectedFileWrite propria(FileDi(ParametriImportDichiarati()));
         if (!ScegliFile(QStringLiteral("File Parametri"), QString(), NomeParametri(), FileDati(QString()), est,
                         DFT(QStringLiteral("File Parametri")) + QStringLiteral("|*.") + est, QString(), false))
             return;

@@ -117,7 +117,7 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
     // the materials.
     for (const char* atteso : {"Dati/Sys/Tg_SysL.dat", "Dati/Sys/DatiUtente.dat", "Dati/ParamAuto.dat",
                                "Dati/Archivi/MEL18.poc", "Dati/Archivi/Materiali.TdB", "Dati/Archivi/MEL18.~04",
-                               "Dati/Cucine.~03"})
+                               "Dati/Cucine.~03", "Dati/ImpDtPan.fpi", "Dati/Sys/Form1.pos", "Dati/LCR_Pannelli.dat"})
         EXPECT_TRUE(configurazione.contains(QString::fromLatin1(atteso))) << atteso;
     for (const QString& file : configurazione)
         home.writeBytes(file, "prima " + file.toLatin1() + "\r\n");
@@ -140,12 +140,14 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
     // word; the others set their own extension (and so write beside the
     // files) or, as the import, say in their log what they left out.
     // `propria`: the one kept file the place writes as the program's own,
-    // whatever it is pointed at; it must have been written.
+    // whatever it is pointed at (or, `soloSeIndicata`, when it is the one
+    // pointed at); it must have been written.
     const struct {
         const char* luogo;
         std::function<void(const QString& file)> salva;
         bool nomeDato = true;
         const char* propria = nullptr;
+        bool soloSeIndicata = false;
     } luoghi[] = {
         {"stock list, order, materials table export (SalvaGriglia)",
          [](const QString& f) {
@@ -155,8 +157,11 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
          }},
         {"print template (SalvaModelloStampa)", [](const QString& f) { SalvaModelloStampa(f); }},
         {"label set (SalvaParametriEtichette)", [](const QString& f) { SalvaParametriEtichette(f); }, false},
+        // The import window's "Salva" writes the set named into the data
+        // folder with the mode's extension: a set of the start-up import
+        // is its own.
         {"text import parameters, \"Salva\" (SalvaParametriImport)",
-         [](const QString& f) { SalvaParametriImport(f, rParametriImport{}); }, false},
+         [](const QString& f) { SalvaParametriImport(f, rParametriImport{}); }, false, "Dati/ImpDtPan.fpi", true},
         {"working folder (CreaCartella)", [](const QString& f) { CreaCartella(f); }},
         {"labels window configuration (ScriviConfigurazioneEtichette)",
          [](const QString& f) { ScriviConfigurazioneEtichette(f, rFinestraEtichette{}); }},
@@ -283,7 +288,8 @@ TEST(ProtectedPlaces, NoPlaceWritesOverTheUsersFileOrTheAccessLog)
             l.salva(bersaglio);
             for (auto r = riservati.cbegin(); r != riservati.cend(); ++r) {
                 if (l.propria && r.key() == home.path() + QString::fromLatin1(l.propria)) {
-                    EXPECT_NE(Bytes(r.key()), r.value()) << "its own write";
+                    if (!l.soloSeIndicata || bersaglio == r.key())
+                        EXPECT_NE(Bytes(r.key()), r.value()) << "its own write";
                     home.writeBytes(QString::fromLatin1(l.propria), r.value());
                     continue;
                 }
