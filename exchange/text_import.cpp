@@ -430,10 +430,7 @@ QString rImportazione::ConvertiValoreCampo(int riga, const QString& valore)
     // A size lands in the table as a typed one does once its cell is left,
     // so both read alike in one column. One that is no number stays as read:
     // the totals report it, and a file of many rows raises no box per cell.
-    double x = 0;
-    if (TestoNumero(v, x, FormatoLunghezze))
-        v = FormattaNumero(FormatoLunghezze, true, x);
-    return v;
+    return RiformattaSeNumero(v, FormatoLunghezze);
 }
 
 QString CodiceBordi(const QString& riferimento, const QString& sup, const QString& inf, const QString& dx,

@@ -697,8 +697,6 @@ bool EFileAccessi(const QString& percorso)
     return f == &kDichiaratoUtenti || f == &kDichiaratoLog;
 }
 
-bool EFileConfigurazione(const QString& percorso) { return FileImpostazioniDi(percorso) && !EFileAccessi(percorso); }
-
 bool EFileRiservato(const QString& percorso) { return FileImpostazioniDi(percorso) != nullptr; }
 
 bool UtenteLimitato()

@@ -213,15 +213,10 @@ void ScriviLogAccessi(const QString& testo);
 // the name, another path to the same folder, a link to either file. A name
 // not there yet counts too.
 bool EFileAccessi(const QString& percorso);
-// Whether `percorso` is, spelled in any such way, a file of the program's own
-// configuration: "DirLavoro.DAT", "TgUltima.dat", "Lingua.dat", "Tg_Sys.dat"
-// and "Tg_SysL.dat" in Sys and in Dati, "Dizionario.dat" in Altri and in
-// Dati, "Materiali.TdM" and "Materiali.TdB" in the archive folder. Their own
-// writers (the working-folders window, the close, the parameters dialog, the
-// materials table's save, the dictionary's...) write them in a
-// ProtectedFileWrite for that file.
-bool EFileConfigurazione(const QString& percorso);
-// EFileAccessi or EFileConfigurazione.
+// Whether `percorso` is, spelled in any such way, any file of the table of
+// settings files (settings_register.h), the users file and the access log
+// among them. Their own writers write them in a ProtectedFileWrite for that
+// file or its family.
 bool EFileRiservato(const QString& percorso);
 // Whether the user at the program is kept from what belongs to the
 // administrator: the access control is on and the last login (LoginUtente)

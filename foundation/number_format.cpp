@@ -127,6 +127,12 @@ QString RiformattaNumero(const QString& testo, int codice)
     return FormattaNumero(codice, true, v);
 }
 
+QString RiformattaSeNumero(const QString& testo, int codice)
+{
+    double v = 0;
+    return TestoNumero(testo, v, codice) ? FormattaNumero(codice, true, v) : testo;
+}
+
 QString ArrotondaFormatta(double& x, bool vuotoSeZero, int codice)
 {
     x = ArrotondaCodice(codice, false, x);

@@ -33,6 +33,10 @@ QString Int64DueCifre(int64_t n);
 QString RealeTestoIntero(double x);
 QString RiformattaCampo(const QString& testo, bool vuotoSeZero, int codice);
 QString RiformattaNumero(const QString& testo, int codice);
+// As RiformattaNumero, without the error box: a text that is no number comes
+// back as it is (for rows that arrive many at a time, imported or pasted, and
+// that the totals report).
+QString RiformattaSeNumero(const QString& testo, int codice);
 QString ArrotondaFormatta(double& x, bool vuotoSeZero, int codice);
 
 } // namespace bralvo

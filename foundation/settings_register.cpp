@@ -29,15 +29,20 @@ bool EstensioneDi(const QString& nome, const QStringList& estensioni)
     });
 }
 
-// Whether the path, or the file it leads to through a link, lies in one of
-// the folders with one of the extensions.
-bool MembroDi(const QString& percorso, const rFileImpostazioni& famiglia)
+// The path as found on disk, and the file it leads to when it is a link.
+QStringList Candidati(const QString& percorso)
 {
     QStringList candidati{findExistingPath(percorso)};
     const QFileInfo info(candidati.first());
     if (info.isSymLink())
         candidati << info.canonicalFilePath();
-    const QStringList cartelle = famiglia.Luoghi ? famiglia.Luoghi() : QStringList();
+    return candidati;
+}
+
+// Whether one of the candidates lies in one of the family's folders with one
+// of its extensions (and prefixes).
+bool MembroDi(const QStringList& candidati, const rFileImpostazioni& famiglia)
+{
     for (const QString& c : candidati) {
         if (c.isEmpty() || !EstensioneDi(c, famiglia.Estensioni))
             continue;
@@ -47,6 +52,7 @@ bool MembroDi(const QString& percorso, const rFileImpostazioni& famiglia)
                             [&nome](const QString& p) { return nome.startsWith(p, Qt::CaseInsensitive); }))
             continue;
         const QString cartella = realFolder(QFileInfo(c).absolutePath());
+        const QStringList cartelle = famiglia.Luoghi ? famiglia.Luoghi() : QStringList();
         if (std::any_of(cartelle.begin(), cartelle.end(),
                         [&cartella](const QString& f) { return !f.trimmed().isEmpty() && realFolder(f) == cartella; }))
             return true;
@@ -74,9 +80,10 @@ const rFileImpostazioni* FileImpostazioniDi(const QString& percorso)
 {
     if (percorso.trimmed().isEmpty() || namesDrive(percorso))
         return nullptr;
+    const QStringList candidati = Candidati(percorso);
     for (const rFileImpostazioni& f : Tabella()) {
         if (!f.Estensioni.isEmpty()) {
-            if (MembroDi(percorso, f))
+            if (MembroDi(candidati, f))
                 return &f;
             continue;
         }

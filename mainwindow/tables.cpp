@@ -500,11 +500,8 @@ rIncollo IncollaInTabella(StringGrid& g, ModoIncolla modo)
     StringGrid::Batch batch(g);
     const int fino = std::min(incollo.Prima + incollo.Righe - 1, g.lastRow());
     for (int r = incollo.Prima; r <= fino; ++r)
-        for (const int c : misure) {
-            double x = 0;
-            if (TestoNumero(g.cell(c, r), x, FormatoLunghezze))
-                g.setCell(c, r, FormattaNumero(FormatoLunghezze, true, x));
-        }
+        for (const int c : misure)
+            g.setCell(c, r, RiformattaSeNumero(g.cell(c, r), FormatoLunghezze));
     return incollo;
 }
 

@@ -451,9 +451,8 @@ public:
         std::vector<double> massimo(n, 6), somma(n, 0);
         // A text needs its own width and the room the cell writer leaves
         // around it in its column (SpazioCella on each side and a unit for
-        // rounding), else the
-        // widest text of a column is shrunk by a point while the others keep
-        // the size.
+        // rounding), else the widest text of a column is shrunk by a point
+        // while the others keep the size.
         const int64_t margine = std::max<int64_t>(3, int64_t(std::ceil(2 * SpazioCella * scX)) + 1);
         const auto misura = [&](int64_t punti) {
             std::fill(massimo.begin(), massimo.end(), 6);
